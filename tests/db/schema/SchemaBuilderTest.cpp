@@ -274,6 +274,69 @@ TEST_F(SchemaBuilderTest, ATableLeftHalfMadeIsCompletedWithItsKeyGeneratorAndPro
     }
 }
 
+// Rows stored with their own codes by a program killed before it set the
+// generator: the check raises a generator behind its table's highest key to
+// it and says so, once; one at or past it, an empty table and a key of text
+// keep their generator as it was.
+TEST_F(SchemaBuilderTest, AGeneratorBehindItsTablesHighestKeyIsRaisedToItAndOthersStay) {
+    const TableDef kCnpj{"T_CNPJ", {NN("CODIGO", "BIGINT"), C("NOME", "VARCHAR(20)")}, {"CODIGO"}, true, true, 0};
+    const TableDef kTexto{"T_TEXTO", {NN("CODIGO", "VARCHAR(10)"), C("TITULO", "VARCHAR(20)")}, {"CODIGO"}, true, false, 0};
+    struct Caso {
+        const char* nome;
+        const TableDef* def;
+        QStringList linhas;  // rows stored with their codes
+        qint64 gerador;      // where the generator was left
+        const char* dito;    // the line the check gives; nullptr: none
+        qint64 depois;       // the generator after the check
+    };
+    const QStringList munic{"INSERT INTO T_MUNIC (CODIGO) VALUES (5)", "INSERT INTO T_MUNIC (CODIGO) VALUES (9)",
+                            "INSERT INTO T_MUNIC (CODIGO) VALUES (2)"};
+    const Caso casos[] = {
+        {"left at 0", &kMunic, munic, 0,
+         "tabela T_MUNIC: generator GEN_T_MUNIC estava em 0, atrás da maior chave (9), e foi elevado a 9", 9},
+        {"left below the highest key", &kMunic, munic, 5,
+         "tabela T_MUNIC: generator GEN_T_MUNIC estava em 5, atrás da maior chave (9), e foi elevado a 9", 9},
+        {"at the highest key", &kMunic, munic, 9, nullptr, 9},
+        {"past the highest key", &kMunic, munic, 40, nullptr, 40},
+        {"an empty table", &kMunic, {}, 0, nullptr, 0},
+        {"codes past 2^31", &kCnpj, {"INSERT INTO T_CNPJ (CODIGO) VALUES (12345678000195)"}, 0,
+         "tabela T_CNPJ: generator GEN_T_CNPJ estava em 0, atrás da maior chave (12345678000195), e foi elevado a "
+         "12345678000195",
+         12345678000195LL},
+        {"a key of text", &kTexto,
+         {"INSERT INTO T_TEXTO (CODIGO) VALUES ('12')", "INSERT INTO T_TEXTO (CODIGO) VALUES ('30')"}, 0, nullptr, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = QString::fromLatin1(c.def->name);
+        schema::SchemaBuilder b(*db, db->DefaultTransaction());
+        b.CreateTable(*c.def);
+        for (const QString& sql : c.linhas) db->ExecuteImmediate(sql);
+        db->ExecuteImmediate(QStringLiteral("SET GENERATOR GEN_%1 TO %2").arg(nome).arg(c.gerador));
+        b.Commit();
+
+        EXPECT_EQ(b.CompleteTables({c.def}), c.dito ? QStringList{QString::fromUtf8(c.dito)} : QStringList{});
+        {
+            auto outra = Outra();
+            EXPECT_EQ(fb::catalog::GeneratorValue(*outra, "GEN_" + nome), c.depois);
+            // The next key drawn is free: a new row takes it.
+            fb::StoredProc sp(*outra);
+            const qint64 proximo = Rotinasfirebird::ProximoCodigo(sp, nome);
+            if (c.def != &kTexto) {
+                EXPECT_EQ(proximo, c.depois + 1);
+                outra->ExecuteImmediate(QStringLiteral("INSERT INTO %1 (CODIGO) VALUES (%2)").arg(nome).arg(proximo));
+                outra->DefaultTransaction().Commit();
+            }
+        }
+        // Raised once: the next check has nothing to say.
+        EXPECT_TRUE(b.CompleteTables({c.def}).isEmpty());
+        db->ExecuteImmediate("DROP TABLE " + nome);
+        db->ExecuteImmediate("DROP PROCEDURE PROC_GEN_" + nome);
+        db->ExecuteImmediate("DROP GENERATOR GEN_" + nome);
+        db->DefaultTransaction().Commit();
+    }
+}
+
 // A key the rows break cannot be added: the check raises naming the table
 // and all it lacks, and makes nothing of it (no generator either).
 TEST_F(SchemaBuilderTest, ATableWhoseRowsBreakItsKeyIsNamedAndLeftAsItWas) {
