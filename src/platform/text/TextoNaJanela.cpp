@@ -40,6 +40,8 @@ QString TextoDasLinhasOmitidas(qsizetype omitidas) {
     return omitidas == 1 ? QStringLiteral("… (mais 1 linha)") : QStringLiteral("… (mais %1 linhas)").arg(omitidas);
 }
 
+QString CitaComando(QStringView comando) { return Cita(comando, kLarguraDaLinhaNaJanela); }
+
 QString TextoParaJanela(const QString& texto) {
     // Fewer characters than either bound: no line can be too long, nor the
     // lines too many.
@@ -69,6 +71,13 @@ LinhasNaJanela LinhasParaJanela(const QStringList& linhas) {
     r.omitidas = linhas.size() - i;
     r.linhas = corte.cortou() || r.omitidas > 0 ? corte.linhas() : linhas;
     return r;
+}
+
+QString TextoParaJanela(const QStringList& linhas) {
+    const LinhasNaJanela r = LinhasParaJanela(linhas);
+    QString texto = r.linhas.join(QLatin1Char('\n'));
+    if (r.omitidas > 0) texto += QLatin1Char('\n') + TextoDasLinhasOmitidas(r.omitidas);
+    return texto;
 }
 
 }  // namespace text

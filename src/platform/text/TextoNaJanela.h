@@ -36,6 +36,15 @@ struct LinhasNaJanela {
 };
 LinhasNaJanela LinhasParaJanela(const QStringList& linhas);
 
+// The lines of a list as one text a window lays out, one a line: the lines
+// kept (LinhasParaJanela) and, when some were left out, the line that says
+// how many. The list is never joined whole.
+QString TextoParaJanela(const QStringList& linhas);
+
+// A statement quoted in an error text: whole up to the width of a window's
+// line, else its start, "…" and its length.
+QString CitaComando(QStringView comando);
+
 // What a window says of the lines it left out: "… (mais 1 linha)",
 // "… (mais N linhas)".
 QString TextoDasLinhasOmitidas(qsizetype omitidas);

@@ -123,6 +123,14 @@ TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasMantidasAsOutrasContadas) {
         EXPECT_TRUE(r.linhas == c.esperadas);
         EXPECT_EQ(r.omitidas, c.omitidas);
     }
+    // The same lines as one text: a short list joined, a long one cut
+    // before it is joined.
+    EXPECT_EQ(text::TextoParaJanela(QStringList{QStringLiteral("SELECT *"), QStringLiteral("FROM X")}),
+              QStringLiteral("SELECT *\nFROM X"));
+    const QString milhaoComoTexto = text::TextoParaJanela(milhao);
+    EXPECT_TRUE(milhaoComoTexto.startsWith(QStringLiteral("1\n2\n3\n")));
+    EXPECT_TRUE(milhaoComoTexto.endsWith(QStringLiteral("\n5000\n… (mais 995000 linhas)")));
+    EsperaLimitado(milhaoComoTexto);
     EXPECT_EQ(text::TextoDasLinhasOmitidas(1), QStringLiteral("… (mais 1 linha)"));
     EXPECT_EQ(text::TextoDasLinhasOmitidas(995000), QStringLiteral("… (mais 995000 linhas)"));
 }

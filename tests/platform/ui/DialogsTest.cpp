@@ -509,6 +509,8 @@ TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
     const QString enumeracao = itens.join(QStringLiteral(", "));
     QStringList largas;
     for (int i = 0; i < 300; ++i) largas << QString(20000, QLatin1Char('a' + i % 26));
+    QStringList recusas;
+    for (int i = 1; i <= 1000000; ++i) recusas << QStringLiteral("linha %1 recusada").arg(i);
     struct Caso {
         const char* nome;
         QString texto;
@@ -519,6 +521,9 @@ TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
         {"one line of 5,000,000", linha, QStringLiteral("linha 2 recusada: xxx"), QStringLiteral("… (5000018 caracteres)")},
         {"an enumeration of a million", enumeracao, QStringLiteral("0,\n1,\n2,"), QStringLiteral("linhas)")},
         {"300 wide lines", largas.join('\n'), QStringLiteral("aaaa"), QStringLiteral("linhas)")},
+        // Only the lines kept are measured.
+        {"a refusal of a million lines", recusas.join('\n'), QStringLiteral("linha 1 recusada\nlinha 2 recusada\n"),
+         QStringLiteral("\nlinha 5000 recusada\n… (mais 995000 linhas)")},
     };
     for (const Caso& c : casos) {
         for (const bool pergunta : {false, true}) {
@@ -546,6 +551,7 @@ TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
             EXPECT_TRUE(visto.startsWith(c.inicio)) << visto.left(60).toStdString();
             EXPECT_TRUE(visto.endsWith(c.fim)) << visto.right(60).toStdString();
             EXPECT_LE(visto.size(), ui::kCaracteresNaCaixa + ui::kLarguraDaLinhaNaCaixa + 40);
+            EXPECT_LE(visto.count(QLatin1Char('\n')), ui::kLinhasNaCaixa);
         }
     }
 }
