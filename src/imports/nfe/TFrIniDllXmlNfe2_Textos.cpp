@@ -20,6 +20,7 @@
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "db/xmlstore/VarDbImpXML2.h"
+#include "text/TextoNaJanela.h"
 #include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -204,8 +205,8 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
                 }
             } catch (const std::exception& e) {
                 ++falhas;
-                Memo9->appendPlainText(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não gravado: ") +
-                                       consulta::TextoDoErro(e));
+                Memo9->appendPlainText(text::TextoParaJanela(QStringLiteral("arquivo ") + caminho +
+                                                             QStringLiteral(" não gravado: ") + consulta::TextoDoErro(e)));
                 continue;
             }
             ++gravados;
@@ -218,7 +219,7 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
         xml.ConfirmaTransacao();
         if (!interrompida) espera.Posiciona(passadas);
     } catch (const std::exception& e) {
-        Memo9->appendPlainText(consulta::TextoDoErro(e));
+        Memo9->appendPlainText(text::TextoParaJanela(consulta::TextoDoErro(e)));
     }
     if (interrompida)
         Memo9->appendPlainText(QStringLiteral("operação interrompida: os textos gravados até aqui ficaram gravados; "
