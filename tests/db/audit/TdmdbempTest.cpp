@@ -6,6 +6,7 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/audit/TInfCmdSql.h"
 #include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivos.h"
 #include "db/schema/SchemaBuilder.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "imports/ecf/Tdmecf.h"
@@ -24,6 +25,7 @@
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
+#include "FalhaInjetada.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -1148,6 +1150,102 @@ TEST_F(AuditDatabaseModule, AnEmptyApplicationMvaTableIsReportedAndTheAuditStill
     ASSERT_TRUE(M().PreparaBancoDeDados());
     EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA")), 2);
     vazia->DefaultTransaction().Rollback();
+}
+
+// ---- key generators and the codes the MVA copy stored ---------------------------
+
+QStringList LinhasMva(const QStringList& linhas) {
+    QStringList r;
+    for (const QString& l : linhas)
+        if (l.contains(QStringLiteral("MVA"))) r << l;
+    return r;
+}
+
+// The copied rows committed and some of their generators never set, as a
+// program killed between the two left them: the next opening raises each
+// generator behind its table's highest code to it and says so, and the next
+// row the register adds takes a new code; a generator past its table keeps
+// its value.
+TEST_F(AuditDatabaseModule, GeneratorsBehindTheCopiedCodesAreRaisedAtTheNextOpeningAndSaid) {
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_100MVA_VIGENCIA TO 0"));
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_101MVA_GR TO 10"));
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 0"));
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_1032MVA_IT_CEST TO 500"));
+    // As the auditor met it: the code drawn is one the copy stored.
+    ASSERT_EQ(M().ProximoCodigo(QStringLiteral("AUD_101MVA_GR")), 11);
+    EXPECT_THROW(M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 3, 'novo')")),
+                 std::exception);
+    if (M().tr.InTransaction()) M().tr.RollbackRetaining();
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_101MVA_GR TO 10"));
+
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(LinhasMva(IbTabFiscal().TabCompletadas),
+              (QStringList{QStringLiteral("tabela AUD_100MVA_VIGENCIA: generator GEN_AUD_100MVA_VIGENCIA estava em 0, atrás da "
+                                          "maior chave (7), e foi elevado a 7"),
+                           QStringLiteral("tabela AUD_101MVA_GR: generator GEN_AUD_101MVA_GR estava em 10, atrás da maior "
+                                          "chave (11), e foi elevado a 11"),
+                           QStringLiteral("tabela AUD_1031MVA_IT_NCM: generator GEN_AUD_1031MVA_IT_NCM estava em 0, atrás da "
+                                          "maior chave (51), e foi elevado a 51")}));
+    EXPECT_EQ(fb::catalog::GeneratorValue(M().db, QStringLiteral("GEN_AUD_1032MVA_IT_CEST")), 500);
+
+    // The register's NCM of an item takes the code after the copied ones.
+    Tdmarquivos dm;
+    dm.AtribuiDb(&M().db, &M().tr);
+    dialogos->clear();
+    dialogos->answerYes();
+    EXPECT_TRUE(dm.AdicionaNcmItemMva(QStringLiteral("31"), QStringLiteral("2202")));
+    dm.AtribuiDb(nullptr, nullptr);
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("51|22030000"), QStringLiteral("52|2202")}));
+    const int grupo = M().ProximoCodigo(QStringLiteral("AUD_101MVA_GR"));
+    EXPECT_EQ(grupo, 12);
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (%1, 3, 'novo')").arg(grupo));
+
+    // Raised once: the opening after has nothing to say of them.
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(LinhasMva(IbTabFiscal().TabCompletadas), QStringList());
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD_1031MVA_IT_NCM WHERE CODIGO = 52"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD_101MVA_GR WHERE CODIGO = 12"));
+}
+
+// The copy and its generators are one unit: refused at its third generator
+// (a program killed there), the company tables keep their rows and every
+// generator its value, the refused statement is reported; a copy run whole
+// sets them all after the copied codes.
+TEST_F(AuditDatabaseModule, AMvaCopyCutShortAtItsGeneratorsLeavesTablesAndGeneratorsAsTheyWere) {
+    const QStringList geradores{"GEN_AUD_100MVA_VIGENCIA", "GEN_AUD_101MVA_GR",       "GEN_AUD_102MVA_SUBGR",
+                                "GEN_AUD_103MVA_ITENS",    "GEN_AUD_103MVA_SUBITENS", "GEN_AUD_1031MVA_IT_NCM",
+                                "GEN_AUD_1032MVA_IT_CEST"};
+    const auto valores = [&] {
+        QStringList v;
+        for (const QString& g : geradores) v << QString::number(fb::catalog::GeneratorValue(M().db, g));
+        return v;
+    };
+    for (const QString& g : geradores) M().EnviaComandoDb(QStringLiteral("SET GENERATOR %1 TO 90").arg(g));
+    M().EnviaComandoDb(QStringLiteral("UPDATE AUD_100MVA_VIGENCIA SET DESCRICAO = 'da empresa'"));
+    const fb::ConnectParams p = M().db.params();
+    M().FechaBancoDeDados();
+    falhainjetada::FalhaNoComandoDdl(p, 3, geradores);
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    ASSERT_EQ(falhainjetada::ComandosDdlContados(p), 0);
+
+    EXPECT_THROW(M().ObtemMvasDaAplicacao(), std::exception);
+    EXPECT_EQ(falhainjetada::ComandosDdlContados(p), 3);
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DISTINCT DESCRICAO FROM AUD_100MVA_VIGENCIA")),
+              QStringList{QStringLiteral("da empresa")});
+    EXPECT_EQ(valores(), QStringList(7, QStringLiteral("90")));
+    ASSERT_FALSE(relatos->linhas.isEmpty());
+    EXPECT_EQ(relatos->linhas.last(), QStringList{QStringLiteral("SET GENERATOR GEN_AUD_102MVA_SUBGR TO 21")});
+
+    M().FechaBancoDeDados();
+    falhainjetada::RetiraFalhas(p);
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    M().ObtemMvasDaAplicacao();
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT DESCRICAO FROM AUD_100MVA_VIGENCIA WHERE CODIGO = 7")),
+              QStringLiteral("Antiga"));
+    EXPECT_EQ(valores(), (QStringList{"7", "11", "21", "31", "41", "51", "61"}));
 }
 
 // Last of the suite: the program's procedures read many columns, which the
