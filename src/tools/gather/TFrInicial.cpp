@@ -3,9 +3,11 @@
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
+#include "common/TFrAguarde.h"
 #include "tools/gather/ArquivoLista.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
+#include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -31,6 +34,8 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace sorvanela {
 
@@ -64,12 +69,19 @@ QStringList Textos(const QListWidget* lista) {
     return r;
 }
 
+// The lists' order: alphabetical, letter case ignored.
+bool VemAntes(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
 // The first row whose text comes after texto, letter case ignored: where
-// texto goes in a sorted list (after its equals).
+// texto goes in a sorted list (after its equals). A search by halves.
 int PosicaoOrdenada(const QListWidget* lista, const QString& texto) {
-    int i = 0;
-    while (i < lista->count() && QString::compare(lista->item(i)->text(), texto, Qt::CaseInsensitive) <= 0) ++i;
-    return i;
+    int inicio = 0, fim = lista->count();
+    while (inicio < fim) {
+        const int meio = inicio + (fim - inicio) / 2;
+        if (VemAntes(texto, lista->item(meio)->text())) fim = meio;
+        else inicio = meio + 1;
+    }
+    return inicio;
 }
 
 // The list control's own lookup: a whole-text match as the file system
@@ -175,6 +187,73 @@ QLineEdit* Edicao(QWidget* pai, const char* nome) {
     e->setObjectName(QLatin1String(nome));
     return e;
 }
+
+// The lines of a list taken out in their order, the line the user was on
+// remembered: Devolve puts them back in place of what the list holds then;
+// those not put back are deleted with this.
+class ListaGuardada {
+public:
+    explicit ListaGuardada(QListWidget* lista) : lista_(lista), atual_(lista->currentItem()) {
+        itens_.resize(lista->count());
+        for (int i = lista->count() - 1; i >= 0; --i) itens_[i] = lista->takeItem(i);
+    }
+    ~ListaGuardada() { qDeleteAll(itens_); }
+    ListaGuardada(const ListaGuardada&) = delete;
+    ListaGuardada& operator=(const ListaGuardada&) = delete;
+
+    void Devolve() {
+        lista_->clear();
+        for (QListWidgetItem* item : itens_) lista_->addItem(item);
+        itens_.clear();
+        if (atual_) lista_->setCurrentItem(atual_);
+    }
+
+private:
+    QListWidget* lista_;
+    QListWidgetItem* atual_;
+    QList<QListWidgetItem*> itens_;
+};
+
+// The wait of a check over many lines: from kLinhasSemEspera lines on, the
+// waiting window shows the step, a bar over the lines and "Cancela"; every
+// kPassoEspera lines it is painted and heard (and only it: the rest of the
+// program takes no click meanwhile). Continua is asked before each line;
+// false from the "Cancela" on, or once a close is asked for from outside.
+// The window goes down with this.
+class EsperaConferencia {
+public:
+    static constexpr int kLinhasSemEspera = 5000;
+    static constexpr int kPassoEspera = 500;
+
+    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas)
+        : janela_(linhas >= kLinhasSemEspera ? janela : nullptr) {
+        if (!janela_) return;
+        janela_->MostraProgresso(passo, linhas);
+        continua_ = ContinuaNaJanelaAguarde(janela_);
+    }
+    ~EsperaConferencia() {
+        if (janela_) janela_->hide();
+    }
+    EsperaConferencia(const EsperaConferencia&) = delete;
+    EsperaConferencia& operator=(const EsperaConferencia&) = delete;
+
+    bool Continua() {
+        if (parou_) return false;
+        if (janela_ && feitas_ % kPassoEspera == 0) {
+            janela_->Posiciona(feitas_);
+            parou_ = !continua_();
+        }
+        ++feitas_;
+        parou_ = parou_ || ui::CloseRequested();
+        return !parou_;
+    }
+
+private:
+    TFrAguarde* janela_;
+    std::function<bool()> continua_;
+    int feitas_ = 0;
+    bool parou_ = false;
+};
 
 }  // namespace
 
@@ -460,14 +539,11 @@ void TFrInicial::constroi() {
 
 // ------------------------------------------------------------- searches
 
-bool TFrInicial::ProcuraOrigem(const QString& texto, int& indice) const {
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->text() == texto) {
-            indice = i;
-            return true;
-        }
-    indice = -1;
-    return false;
+QSet<QString> TFrInicial::OrigensListadas() const {
+    QSet<QString> r;
+    r.reserve(CheckListBox1->count());
+    for (int i = 0; i < CheckListBox1->count(); ++i) r.insert(CheckListBox1->item(i)->text());
+    return r;
 }
 
 int TFrInicial::ProcuraDestino(const QString& texto) const {
@@ -476,12 +552,52 @@ int TFrInicial::ProcuraDestino(const QString& texto) const {
     return -1;
 }
 
-QListWidgetItem* TFrInicial::AdicionaOrigem(const QString& caminho) {
+namespace {
+
+QListWidgetItem* NovaOrigem(const QString& caminho, Qt::CheckState marca) {
     auto* item = new QListWidgetItem(caminho);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
-    item->setCheckState(Qt::Unchecked);
+    item->setCheckState(marca);
+    return item;
+}
+
+}  // namespace
+
+QListWidgetItem* TFrInicial::AdicionaOrigem(const QString& caminho) {
+    QListWidgetItem* item = NovaOrigem(caminho, Qt::Unchecked);
     CheckListBox1->insertItem(PosicaoOrdenada(CheckListBox1, caminho), item);
     return item;
+}
+
+void TFrInicial::AdicionaOrigens(const QStringList& caminhos, Qt::CheckState marca) {
+    if (caminhos.isEmpty()) return;
+    struct Linha {
+        QString texto;
+        QListWidgetItem* item;
+    };
+    const auto antes = [](const Linha& a, const Linha& b) { return VemAntes(a.texto, b.texto); };
+    std::vector<Linha> novas;
+    novas.reserve(size_t(caminhos.size()));
+    for (const QString& c : caminhos) novas.push_back({c, NovaOrigem(c, marca)});
+    std::stable_sort(novas.begin(), novas.end(), antes);
+    // From the row the first new line goes to on, the lines listed are taken
+    // out and put back merged with the new ones, each new one after its
+    // equals; the rows before stay as they are. The line the user was on
+    // and the selected ones stay so.
+    const int desde = PosicaoOrdenada(CheckListBox1, novas.front().texto);
+    QListWidgetItem* atual = CheckListBox1->currentItem();
+    const QList<QListWidgetItem*> selecionadas = CheckListBox1->selectedItems();
+    std::vector<Linha> seguintes(size_t(CheckListBox1->count() - desde));
+    for (int i = CheckListBox1->count() - 1; i >= desde; --i) {
+        QListWidgetItem* item = CheckListBox1->takeItem(i);
+        seguintes[size_t(i - desde)] = {item->text(), item};
+    }
+    std::vector<Linha> todas;
+    todas.reserve(seguintes.size() + novas.size());
+    std::merge(seguintes.begin(), seguintes.end(), novas.begin(), novas.end(), std::back_inserter(todas), antes);
+    for (const Linha& l : todas) CheckListBox1->addItem(l.item);
+    if (atual && CheckListBox1->currentItem() != atual) CheckListBox1->setCurrentItem(atual, QItemSelectionModel::NoUpdate);
+    for (QListWidgetItem* item : selecionadas) item->setSelected(true);
 }
 
 QListWidgetItem* TFrInicial::AdicionaDestino(const QString& pasta) {
@@ -518,11 +634,17 @@ void TFrInicial::BtAdicionarClick() {
         "arquivos de programas(*.exe,*.dll)|*.exe;*.dll;*.com|arquivos textos|*.txt|todos os arquivos|*.*|");
     if (!Abre(OpenDialog1)) return;
     IniNovoAdicionaArquivoOrigem(DiretorioDoArquivo(OpenDialog1.Files.first()), true);
+    QSet<QString> listadas = OrigensListadas();
+    QStringList novas;
     for (const QString& arquivo : OpenDialog1.Files) {
-        int indice;
-        if (ProcuraOrigem(arquivo, indice)) ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" já adicionado"));
-        else AdicionaOrigem(arquivo);
+        if (listadas.contains(arquivo)) {
+            ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" já adicionado"));
+            continue;
+        }
+        listadas.insert(arquivo);
+        novas << arquivo;
     }
+    AdicionaOrigens(novas, Qt::Unchecked);
 }
 
 void TFrInicial::Button1Click() {
@@ -532,12 +654,12 @@ void TFrInicial::Button1Click() {
     ArquivoIni->WriteString(QStringLiteral("DIRETORIOS"), QStringLiteral("DIR_ADCPASTA"), pasta);
     QStringList nomes;
     Rotinasgerais::ListaArquivos(QStringLiteral("*.*"), pasta, nomes, false);
-    for (const QString& nome : nomes) {
-        int indice;
-        // A file already listed stays once: a run would handle it twice.
-        if (ProcuraOrigem(pasta + nome, indice)) continue;
-        AdicionaOrigem(pasta + nome)->setCheckState(Qt::Checked);
-    }
+    // A file already listed stays once: a run would handle it twice.
+    const QSet<QString> listadas = OrigensListadas();
+    QStringList novas;
+    for (const QString& nome : nomes)
+        if (!listadas.contains(pasta + nome)) novas << pasta + nome;
+    AdicionaOrigens(novas, Qt::Checked);
 }
 
 void TFrInicial::BitBtn12Click() {
@@ -598,10 +720,10 @@ void TFrInicial::BitBtn5Click() { PegaNomesSemPath(); }
 
 void TFrInicial::PegaNomesSemPath() {
     ListBox1->clear();
-    for (const QString& caminho : Textos(CheckListBox1)) {
-        const QString nome = NomeDoArquivo(caminho);
-        ListBox1->insertItem(PosicaoOrdenada(ListBox1, nome), nome);
-    }
+    QStringList nomes;
+    for (const QString& caminho : Textos(CheckListBox1)) nomes << NomeDoArquivo(caminho);
+    std::stable_sort(nomes.begin(), nomes.end(), VemAntes);
+    ListBox1->addItems(nomes);
 }
 
 void TFrInicial::ListBox1DblClick() {
@@ -778,30 +900,49 @@ void TFrInicial::BtAbrirClick() {
                     c.Recusa);
         return;
     }
-    Label3->setText(arquivo);
-    IniAbrirArquivo(DiretorioDoArquivo(arquivo), true);
-    Edit1->clear();
-    Edit2->clear();
-    CheckListBox1->clear();
-    CheckListBox2->clear();
+    // The lists as they were stay aside until the new ones are checked: a
+    // "Cancela" or a close asked for from outside meanwhile gives them back.
+    const QString edit1Antes = Edit1->text();
+    const QString edit2Antes = Edit2->text();
+    ListaGuardada origensAntes(CheckListBox1), destinosAntes(CheckListBox2), faltantesAntes(ListBox3);
     Edit1->setText(c.Edit1);
     Edit2->setText(c.Edit2);
-    for (const QString& o : c.Origens) AdicionaOrigem(o);
+    AdicionaOrigens(c.Origens, Qt::Unchecked);
     for (const QString& d : c.Destinos) AdicionaDestino(d);
-    ConfereOrigens();
-    DesativaOrigensInexistentes();
+    bool conferida;
+    {
+        EsperaConferencia espera(janelaAguarde(), QStringLiteral("abrindo ") + arquivo +
+                                                      QStringLiteral(":\nconferindo as origens nos destinos ..."),
+                                 2 * CheckListBox1->count());
+        const std::function<bool()> continua = [&espera] { return espera.Continua(); };
+        conferida = ConfereOrigens(continua) && DesativaOrigensInexistentes(continua);
+    }
+    if (!conferida) {
+        origensAntes.Devolve();
+        destinosAntes.Devolve();
+        faltantesAntes.Devolve();
+        Edit1->setText(edit1Antes);
+        Edit2->setText(edit2Antes);
+        ShowMessage(QStringLiteral("arquivo ") + arquivo +
+                    QStringLiteral(" não foi aberto, as listas ficam como estão: a conferência das origens foi cancelada"));
+        return;
+    }
+    Label3->setText(arquivo);
+    IniAbrirArquivo(DiretorioDoArquivo(arquivo), true);
     ListasAlteradas = 1;
     if (!c.Aviso.isEmpty()) ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + c.Aviso);
 }
 
-void TFrInicial::ConfereOrigens() {
+bool TFrInicial::ConfereOrigens(const std::function<bool()>& continua) {
     ListBox3->clear();
     const QStringList destinos = Textos(CheckListBox2);
-    ParaCada(CheckListBox1, [&](QListWidgetItem* item) {
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        if (continua && !continua()) return false;
+        QListWidgetItem* item = CheckListBox1->item(i);
         const QString origem = item->text();
         if (!ExisteArquivo(origem)) {
             ListBox3->addItem(origem);
-            return;
+            continue;
         }
         const InfArquivo infOrigem(origem);
         const QString nome = NomeDoArquivo(origem);
@@ -812,17 +953,30 @@ void TFrInicial::ConfereOrigens() {
             if (!ExisteArquivo(copia) || ArquivoMaisRecente(InfArquivo(copia), infOrigem)) desatualizada = true;
         }
         Marca(item, desatualizada);
-    });
+    }
     ParaCada(CheckListBox2, [](QListWidgetItem* item) { Marca(item, true); });
+    return true;
 }
 
-void TFrInicial::DesativaOrigensInexistentes() {
-    ParaCada(CheckListBox1, [this](QListWidgetItem* item) {
-        if (ExisteArquivo(item->text())) return;
+bool TFrInicial::DesativaOrigensInexistentes(const std::function<bool()>& continua) {
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        if (continua && !continua()) return false;
+        QListWidgetItem* item = CheckListBox1->item(i);
+        if (ExisteArquivo(item->text())) continue;
         item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate));
         item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
         item->setData(kDesativada, true);
-    });
+    }
+    return true;
+}
+
+TFrAguarde* TFrInicial::janelaAguarde() {
+    if (FrAguarde) return FrAguarde;
+    if (!aguarde_) {
+        aguarde_ = new TFrAguarde(this);
+        aguarde_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return aguarde_;
 }
 
 }  // namespace sorvanela

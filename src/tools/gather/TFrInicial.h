@@ -8,8 +8,11 @@
 // questions go through Pergunta.
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -22,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TFrAguarde;
 
 namespace sorvanela {
 
@@ -106,10 +110,12 @@ public:
 
     // After a list file was read: marks each origin by its copies at the
     // destinations (ticked when missing or older at any of them), lists the
-    // missing origins in ListBox3 and ticks every destination.
-    void ConfereOrigens();
-    // Disables every origin whose file is missing.
-    void DesativaOrigensInexistentes();
+    // missing origins in ListBox3 and ticks every destination. continua,
+    // when given, is asked before each origin; its false stops the check
+    // there, and the result is false.
+    bool ConfereOrigens(const std::function<bool()>& continua = {});
+    // Disables every origin whose file is missing; continua as above.
+    bool DesativaOrigensInexistentes(const std::function<bool()>& continua = {});
 
     // True while the origin at the row is disabled: its box no longer
     // answers the user's clicks.
@@ -194,20 +200,26 @@ public:
     QListWidget* ListBox5 = nullptr;
 
 private:
-    // Exact search, letter case counting: true with the row of the first
-    // equal origin, or false with -1.
-    bool ProcuraOrigem(const QString& texto, int& indice) const;
+    // The origins' texts, for the exact search (letter case counting) the
+    // additions make.
+    QSet<QString> OrigensListadas() const;
     // Exact search among the destinations: the first equal row or -1.
     int ProcuraDestino(const QString& texto) const;
     // Adds an origin in its alphabetical place, unticked and enabled; the
     // new line.
     QListWidgetItem* AdicionaOrigem(const QString& caminho);
+    // Adds the origins each in its alphabetical place, after its equals and
+    // in the given order among them, enabled and with the mark given.
+    void AdicionaOrigens(const QStringList& caminhos, Qt::CheckState marca);
     QListWidgetItem* AdicionaDestino(const QString& pasta);
     void PegaNomesSemPath();
     // Fills a folder edit from the picker (BtDir, Button2).
     void EscolhePastaDoEdit(QLineEdit* edit);
 
     void constroi();
+    // The waiting window of a long check: the program's, or else the
+    // window's own, made at its first use.
+    TFrAguarde* janelaAguarde();
 
     // The runs' own state and wiring (TFrInicialExecucoes.cpp).
     struct Execucao;
@@ -221,6 +233,7 @@ private:
     bool mesmaPasta(const QString& a, const QString& b) const;
 
     TFrDlgDiretorioAqui* picker_;
+    TFrAguarde* aguarde_ = nullptr;
     bool destinosOrdenados_ = false;
 };
 
