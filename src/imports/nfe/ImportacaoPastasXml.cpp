@@ -153,6 +153,13 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
             ++Resumo.contagens[linha.resultado];
             Resumo.log << linha;
             if (avisa) emit ArquivoLido(Resumo.lidos);
+            // A cancel heard while the file's note waited for another
+            // program's write undid that note: the run was stopped with the
+            // file not stored, even when it was the last one.
+            if (EsperaOutroPrograma.Cancelada()) {
+                Resumo.interrompida = true;
+                return;
+            }
         }
     }
 }

@@ -55,9 +55,12 @@ struct ResumoImportacaoXml {
     QStringList avisosLote;
     // Anything else that ended the run early.
     QString falha;
-    // A cancel left files unread; such a batch is not marked as ended.
+    // A cancel left files unread, or undid the note that waited for another
+    // program's write when it came (the last file's too); such a batch is
+    // not marked as ended.
     bool interrompida = false;
-    // "Cancela" came once the last file had begun: every file was read.
+    // "Cancela" came once the last file had begun and that file was read
+    // whole: every file was read.
     bool cancelaTardio = false;
     int lidos = 0;
     // Files per outcome (NomeResultadoXml).

@@ -3,6 +3,7 @@
 // with its summary, results file and store rows, a cancel, and a batch row
 // that cannot be written.
 
+#include "CancelaAoLadoDeGravacao.h"
 #include "CorpusSupport.h"
 #include "GravacaoAberta.h"
 #include "ImportWindowFixture.h"
@@ -728,11 +729,12 @@ QString EsperaPelaPrimeiraNota() {
            QString::number(QCoreApplication::applicationPid()) + QStringLiteral(", usuário SYSDBA, nesta máquina");
 }
 
-// The file row of note 1 stored and not committed by another connection.
-QString LinhaDaPrimeiraNota() {
-    return QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (-1, -1, '") + Id(1) +
+// The file row of note n stored and not committed by another connection.
+QString LinhaDaNota(int n) {
+    return QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (-1, -1, '") + Id(n) +
            QStringLiteral("')");
 }
+QString LinhaDaPrimeiraNota() { return LinhaDaNota(1); }
 
 }  // namespace
 
@@ -881,4 +883,55 @@ TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteThatIsUndoneIsStore
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
                                       "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
               (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
+}
+
+// "Cancela" pressed while a note waits for another program's open write
+// undoes that note; whether it was the first file or the last, the summary
+// says the run was stopped and counts the notes the store holds, and the
+// batch is not marked as ended.
+TEST(ImportWindowRun, ACancelWhileTheFirstOrTheLastNoteWaitsSaysTheStopAndCountsTheNotesStored) {
+    const struct {
+        const char* caso;
+        int notas[2];  // the notes of n01.xml and n02.xml; note 1 waits
+        const char* resumo;
+        QStringList log;
+    } casos[] = {
+        {"first of two", {1, 2}, "IMPORTAÇÃO 1: operação interrompida; notas gravadas: 0 (arquivos lidos: 1)",
+         {"n01.xml|ERRO|PegaNfeProc"}},
+        {"last of two", {2, 1}, "IMPORTAÇÃO 1: operação interrompida; notas gravadas: 1 (arquivos lidos: 2)",
+         {"n01.xml|NOTA|AUTORIZADA", "n02.xml|ERRO|PegaNfeProc"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        JanelaImportacao t;
+        TFrIniDllXmlNfe2& w = *t.janela;
+        ASSERT_TRUE(w.Prepara());
+        const QString pasta = t.armazem.pasta.file(QStringLiteral("duas"));
+        for (int i = 0; i < 2; ++i)
+            GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(i + 1, 2, 10, QLatin1Char('0')), NotaAutorizada(c.notas[i]));
+        w.Button3->click();
+        w.ListBox1->addItem(CaminhoNativo(pasta));
+        testsupport::GravacaoPorConfirmar gravacao(t.armazem.xml->db.params(), false, QString());
+        ASSERT_TRUE(gravacao.Abre(LinhaDaPrimeiraNota()));
+        t.dialogos().answerYes().answerYes();
+        const testsupport::CancelaVisto visto = testsupport::CancelaAoLadoDe(gravacao, [&] { w.Button8->click(); });
+
+        EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
+        EXPECT_TRUE(w.Resumo.interrompida);
+        EXPECT_FALSE(w.Resumo.cancelaTardio);
+        EXPECT_EQ(w.Label21->text(), QString::fromUtf8(c.resumo));
+        EXPECT_EQ(Log(w.StringGrid2), c.log);
+        // The count said is the store's: the notes held whole, none of the
+        // one that waited.
+        const QStringList gravadas = t.Linhas(QStringLiteral("SELECT ID FROM X001_IDE ORDER BY ID"));
+        EXPECT_TRUE(w.Label21->text().contains(QStringLiteral("notas gravadas: %1 ").arg(gravadas.size())));
+        EXPECT_FALSE(gravadas.contains(Id(1)));
+        EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML WHERE INFNFE_ID = '") + Id(1) +
+                           QLatin1Char('\'')),
+                  QStringList{"0"});
+        EXPECT_EQ(Situacoes(t), QStringList{"1|INTERROMPIDA"});
+        const QStringList resultado = Resultado(t, 1);
+        EXPECT_TRUE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
+        EXPECT_FALSE(resultado.contains(AvisoCancelaTardio())) << resultado.join("\n").toStdString();
+    }
 }
