@@ -7,6 +7,7 @@
 #include "common/TFrAguarde.h"
 #include "common/TFrMensBrevanton2.h"
 #include "fb/Database.h"
+#include "fb/Error.h"
 #include "fb/Query.h"
 #include "ui/CloseRequest.h"
 
@@ -122,7 +123,25 @@ bool LeEmEspera(fb::Database* db, const QString& passo, const std::function<void
     const std::function<bool()> continua = ContinuaNaJanelaAguarde();
     // Its first question puts "Cancela" up before the reading starts.
     bool cancelado = continua && !continua();
-    auto run = std::async(std::launch::async, [&leitura] { leitura(); });
+    // The reading's failure, and whether the engine stopped one of its
+    // statements by a cancel on the way: the failure then is the stop,
+    // whatever the reading made of it (its own error, the statement's text),
+    // and whether or not the flag was seen before it came.
+    struct Fim {
+        std::exception_ptr falha;
+        bool paradaPeloBanco = false;
+    };
+    auto run = std::async(std::launch::async, [&leitura] {
+        Fim fim;
+        const unsigned long long antes = fb::CancelledOnThisThread();
+        try {
+            leitura();
+        } catch (...) {
+            fim.falha = std::current_exception();
+            fim.paradaPeloBanco = fb::CancelledOnThisThread() != antes;
+        }
+        return fim;
+    });
     for (int volta = 1; run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++volta) {
         if (volta % 5 == 0) mostraLidas();
         if (!cancelado) cancelado = (continua && !continua()) || ui::CloseRequested();
@@ -130,8 +149,11 @@ bool LeEmEspera(fb::Database* db, const QString& passo, const std::function<void
         // of its statements stops the next one.
         if (cancelado && db) db->CancelRunning();
     }
-    // A cancel pressed while the reading ended counts too.
+    const Fim fim = run.get();
+    // A cancel pressed while the reading ended counts too, as does a
+    // statement the engine stopped.
     if (!cancelado && continua && !continua()) cancelado = true;
+    if (fim.paradaPeloBanco) cancelado = true;
     TFrMensBrevanton2::DefineRelator(anterior);
     // What a cancelled reading reports is the cancel itself: not shown.
     if (!cancelado)
@@ -141,13 +163,8 @@ bool LeEmEspera(fb::Database* db, const QString& passo, const std::function<void
             else
                 TFrMensBrevanton2::RelataDetalhe(r.mensagem, r.detalhe);
         }
-    try {
-        run.get();
-    } catch (...) {
-        if (cancelado) return false;
-        throw;
-    }
     if (cancelado) return false;
+    if (fim.falha) std::rethrow_exception(fim.falha);
     if (FrAguarde) {
         mostraLidas();
         FrAguarde->DefineMaximo(1);

@@ -19,9 +19,12 @@ class Database;
 // shows the records the attachment has read so far. What the reading
 // reports to the message window meanwhile is reported on the window's
 // thread once it is over. Returns true when the reading ran to its end (its
-// bar then whole, the count said once more); false when it was cancelled,
-// what it reported then dropped and its failure, if any, not passed on: the
-// caller gives back what it opened. A failure of a reading not cancelled
+// bar then whole, the count said once more); false when it was cancelled
+// (its "Cancela", a close asked for from outside, or a failure of it that
+// comes from a statement the engine stopped by a cancel, however the reading
+// passed it on and whether or not the press had been seen by then), what it
+// reported then dropped and its failure, if any, not passed on: the caller
+// gives back what it opened. A failure of a reading not cancelled
 // passes on, on the window's thread. The waiting window is taken down on
 // every way out.
 bool LeEmEspera(fb::Database* db, const QString& passo, const std::function<void()>& leitura, bool contaLidas = false);

@@ -23,7 +23,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -609,6 +612,60 @@ TEST_F(ExibeCaixa, ALevelIsReadUnderTheWaitingWindowAndItsCancelShowsNothing) {
     }
     EXPECT_EQ(Exibe()->NotasForaDiario->Texto()->text(), QStringLiteral("Nenhuma nota de entrada ficou fora deste caixa."));
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// A statement of a level stopped by the engine's cancel before any
+// "Cancela" was seen: the reading fails with the engine's "operation was
+// cancelled", reported and raised as the module's own error with its SQL.
+// The level is taken as stopped, as by its "Cancela": it says so, shows
+// nothing, gives its queries back, and neither the error window nor the
+// module's error comes up. The statement never ends of itself; the cancel
+// is asked of the engine until it stops.
+TEST_F(ExibeCaixa, ALevelWhoseStatementTheEngineCancelledIsSaidAsStoppedNotAsAnError) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    Recebimento("2010-01-10", "100.00");
+    w->MostraCaixa();
+    bool parada = false;
+    Exibe()->AoLer = [&] {
+        std::atomic<bool> fim{false};
+        fb::Database* db = dmarquivos->db();
+        std::thread cancela([&fim, db] {
+            while (!fim.load()) {
+                db->CancelRunning();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        const auto junta = qScopeGuard([&] {
+            fim = true;
+            cancela.join();
+        });
+        try {
+            dmarquivos->Leitura(consulta::OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudCsCaixaProcTotAnoM1\n ")),
+                                [](QStringList& l) {
+                                    l << QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, "
+                                                        "RDB$FIELDS D, RDB$FIELDS E");
+                                },
+                                [](fb::Query&) {});
+        } catch (const std::exception& e) {
+            parada = consulta::TextoDoErro(e).contains(QStringLiteral("operation was cancelled"));
+            throw;
+        }
+    };
+    const auto semLeitura = qScopeGuard([this] { Exibe()->AoLer = nullptr; });
+    const int ocupados = dmarquivos->pool().Ocupados();
+    const int mensagens = Mensagens().size();
+    const int relatados = relatos.size();
+    Clica(QStringLiteral("Button138"));
+    ASSERT_TRUE(parada) << "the reading was not stopped by the engine's cancel";
+    EXPECT_EQ(Mensagens().mid(mensagens), QStringList{QStringLiteral("leitura do caixa interrompida: nenhum resultado exibido")});
+    EXPECT_EQ(relatos.mid(relatados), QStringList{});
+    EXPECT_EQ(Erros(), QStringList{});
+    EXPECT_EQ(Exibe()->DBGrid78->dataSource(), nullptr);
+    EXPECT_EQ(dmarquivos->pool().Ocupados(), ocupados) << "the stopped level's query is given back";
+    EXPECT_FALSE(aguarde.isVisible());
 }
 
 TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderRow) {

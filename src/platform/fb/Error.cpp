@@ -15,6 +15,12 @@ bool PreparedOnChangedIndex(const Error& e) {
            (e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("index unexpectedly deleted")));
 }
 
+namespace {
+thread_local unsigned long long cancelledStatements = 0;
+}  // namespace
+
+unsigned long long CancelledOnThisThread() { return cancelledStatements; }
+
 namespace detail {
 
 Firebird::IMaster* master() {
@@ -41,6 +47,7 @@ void rethrow(const Firebird::FbException& e, const QString& sql, const QString& 
     long code = 0;
     const intptr_t* v = st->getErrors();
     if (v && v[0] == isc_arg_gds) code = long(v[1]);
+    if (code == gds::cancelled) ++cancelledStatements;
     char state[6] = {0};
     fb_sqlstate(state, v);
     QString msg = statusText(st);

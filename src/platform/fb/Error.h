@@ -51,4 +51,11 @@ constexpr long obsolete_metadata = 335544356;
 // the statement prepared again runs.
 bool PreparedOnChangedIndex(const Error& e);
 
+// How many times the engine has told the calling thread that one of its
+// statements was stopped by a cancel (gds::cancelled) since the thread
+// began: a run that passes the database's failures on as failures of its
+// own still tells, by the count before and after it, that one of its
+// statements was stopped so.
+unsigned long long CancelledOnThisThread();
+
 }  // namespace fb
