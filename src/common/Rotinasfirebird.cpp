@@ -9,6 +9,7 @@
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -470,7 +471,7 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
                 ibsql.ParamCheck = true;
                 if (tr.InTransaction()) tr.RollbackRetaining();
                 throw Rotinasgerais::Erro(
-                    QStringLiteral("erro na linha %1 do script: %2\n").arg(i + 1).arg(linha) +
+                    QStringLiteral("erro na linha %1 do script: %2\n").arg(QString::number(i + 1), text::CitaComando(linha)) +
                     Rotinasgerais::interno::TextoExcecao(e) + QLatin1Char('\n') +
                     (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas; as seguintes foram desfeitas")
                                           .arg(gravadaAte)

@@ -106,8 +106,9 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
 //   committed itself, since a table created in a transaction cannot be used
 //   before that transaction commits.
 // - A failing line rolls back what ran since the last commit and raises
-//   Rotinasgerais::Erro naming the line (counted from 1), its text, the
-//   database's message and up to which line the work stays committed.
+//   Rotinasgerais::Erro naming the line (counted from 1), its text (quoted by
+//   its start and length, text::CitaComando), the database's message and up
+//   to which line the work stays committed.
 // progresso, when given, is told the position (from 0) of each line done.
 // Returns the number of statements run.
 int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});

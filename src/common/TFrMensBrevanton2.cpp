@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -115,19 +116,28 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {
-    Memo1->clear();
-    Memo1->appendPlainText(mensagem);
-    AoInicio(Memo1);
+void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
     StringGrid1->clear();
     StringGrid1->setRowCount(1);
     StringGrid1->setColumnCount(2);
-    StringGrid1->setColumnWidth(1, 1000);
-    for (int j = 0; j < lista.size(); ++j) {
-        if (StringGrid1->rowCount() < j + 1) StringGrid1->setRowCount(j + 1);
-        StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + 1)));
-        StringGrid1->setItem(j, 1, new QTableWidgetItem(lista.at(j)));
+    const text::LinhasNaJanela linhas = text::LinhasParaJanela(lista);
+    const int n = int(linhas.linhas.size());
+    if (n > 0) StringGrid1->setRowCount(n + (linhas.omitidas > 0 ? 1 : 0));
+    for (int j = 0; j < n; ++j) {
+        StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + primeiro)));
+        StringGrid1->setItem(j, 1, new QTableWidgetItem(linhas.linhas.at(j)));
     }
+    // The lines left out, said on a row without a number.
+    if (linhas.omitidas > 0)
+        StringGrid1->setItem(n, 1, new QTableWidgetItem(text::TextoDasLinhasOmitidas(linhas.omitidas)));
+}
+
+void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {
+    Memo1->clear();
+    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
+    AoInicio(Memo1);
+    PreencheLinhas(lista, 1);
+    StringGrid1->setColumnWidth(1, 1000);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(1);
 }
@@ -135,7 +145,7 @@ void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringLis
 void TFrMensBrevanton2::PreparaMensagem(const QString& mensagem) {
     Memo1->clear();
     Memo2->clear();
-    Memo1->appendPlainText(mensagem);
+    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
     AoInicio(Memo1);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(0);
@@ -144,8 +154,8 @@ void TFrMensBrevanton2::PreparaMensagem(const QString& mensagem) {
 void TFrMensBrevanton2::PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe) {
     Memo1->clear();
     Memo2->clear();
-    Memo1->appendPlainText(mensagem);
-    Memo2->appendPlainText(detalhe);
+    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
+    Memo2->appendPlainText(text::TextoParaJanela(detalhe));
     AoInicio(Memo1);
     AoInicio(Memo2);
     Memo1->setVisible(true);
@@ -208,7 +218,12 @@ void TFrMensBrevanton2::Button1Click() {
             const QTableWidgetItem* t = StringGrid1->item(k, 1);
             bool ok = false;
             const int numero = n ? n->text().toInt(&ok) : 0;
-            if (!ok) continue;  // the empty row of an empty list has no number
+            // The empty row of an empty list has no number, nor has the
+            // row that says how many lines were left out.
+            if (!ok) {
+                if (t && !t->text().isEmpty()) texto += t->text() + fimLinha;
+                continue;
+            }
             texto += Rotinasfirebird::IntComZeros(numero, 4) + QLatin1Char(' ') + (t ? t->text() : QString()) + fimLinha;
         }
     } else {

@@ -16,7 +16,9 @@ class PageControl;
 
 // The window that shows a failure with the SQL text that caused it (as
 // numbered lines), or a message with a detail text; what it shows can be
-// saved to a text file.
+// saved to a text file. Every text and list it shows is laid out as a
+// window lays out a text (text::TextoParaJanela), so a message, a detail or
+// a statement of megabytes shows at once, cut with what was left out said.
 class TFrMensBrevanton2 : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,10 @@ public:
     void PreparaExecute(const QString& mensagem, const QStringList& lista);
     void PreparaMensagem(const QString& mensagem);
     void PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe);
+    // The list in StringGrid1 (cleared, one row at least), numbered from
+    // primeiro, as a window lays out a list (text::LinhasParaJanela): a row
+    // without a number says how many lines were left out.
+    void PreencheLinhas(const QStringList& lista, int primeiro);
 
     void BitBtn1Click();
     // "Salvar": asks for a file name (its extension becomes .txt) and writes

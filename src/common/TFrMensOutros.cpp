@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "common/TVarDb.h"
+#include "text/TextoNaJanela.h"
 #include "ui/PageControl.h"
 
 #include <QFrame>
@@ -24,18 +25,11 @@ namespace {
 void PreencheMensagem(TFrMensBrevanton2& w, const QString& mensagem, const QStringList& lista, int primeiro,
                       bool largura) {
     w.Memo1->clear();
-    w.Memo1->appendPlainText(mensagem);
+    w.Memo1->appendPlainText(text::TextoParaJanela(mensagem));
     // Opens at its first line, from its start, whatever the last one's length.
     w.Memo1->moveCursor(QTextCursor::Start);
-    w.StringGrid1->clear();
-    w.StringGrid1->setRowCount(1);
-    w.StringGrid1->setColumnCount(2);
+    w.PreencheLinhas(lista, primeiro);
     if (largura) w.StringGrid1->setColumnWidth(1, 1000);
-    for (int j = 0; j < lista.size(); ++j) {
-        if (w.StringGrid1->rowCount() < j + 1) w.StringGrid1->setRowCount(j + 1);
-        w.StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + primeiro)));
-        w.StringGrid1->setItem(j, 1, new QTableWidgetItem(lista.at(j)));
-    }
     w.PageControl1->setActivePage(w.TabSheet2);
 }
 
@@ -126,8 +120,10 @@ void TFrExbeMensSintegra::Prepara(const QString& mensagem, const QStringList& li
     setWindowTitle(Rotinasgerais::TextoVersao());
     Memo1->clear();
     Memo2->clear();
-    Memo1->appendPlainText(mensagem);
-    for (const QString& l : lista) Memo2->appendPlainText(l);
+    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
+    // The statement's lines cut before they are joined: a list of a million
+    // is never laid out whole.
+    if (!lista.isEmpty()) Memo2->appendPlainText(text::TextoParaJanela(lista));
     for (QPlainTextEdit* m : {Memo1, Memo2}) m->moveCursor(QTextCursor::Start);
     PageControl1->setActivePage(TabSheet1);
 }

@@ -113,4 +113,18 @@ TEST_F(ScriptRunner, AFailingLineUndoesTheWorkSinceTheLastCommitAndIsNamed) {
     EXPECT_EQ(Gravado(QStringLiteral("OUTRA")), QStringList{"2|Z"});
 }
 
+// A failing line of a command file chosen by mistake is named by its start
+// and its length, never quoted whole.
+TEST_F(ScriptRunner, AFailingLongLineIsQuotedByItsStartAndLength) {
+    const QString longa = QStringLiteral("INSERT INTO ITENS (CODIGO, NOME) VALUES (1, '") + QString(300000, QLatin1Char('x')) +
+                          QStringLiteral("')");
+    const QString erro = Falha({"INSERT INTO ITENS (CODIGO, NOME) VALUES (7, 'G')", longa});
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro na linha 2 do script: INSERT INTO ITENS (CODIGO, NOME) VALUES (1, 'xxx")))
+        << erro.left(100).toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("xxx… (%1 caracteres)\n").arg(longa.size()))) << erro.right(300).toStdString();
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("\nnenhuma linha do script ficou gravada")));
+    EXPECT_LT(erro.size(), 4000);
+    EXPECT_EQ(Gravado(QStringLiteral("ITENS")), QStringList());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -26,18 +27,11 @@ namespace {
 // least, the second column 1000 pixels wide; the lines' page showing.
 void Preenche(TFrMensBrevanton2& w, const QString& texto, const QStringList& linhas) {
     w.Memo1->clear();
-    w.Memo1->appendPlainText(texto);
+    w.Memo1->appendPlainText(text::TextoParaJanela(texto));
     // Shown from its first line, whatever the last one's length.
     w.Memo1->moveCursor(QTextCursor::Start);
-    w.StringGrid1->clear();
-    w.StringGrid1->setRowCount(1);
-    w.StringGrid1->setColumnCount(2);
+    w.PreencheLinhas(linhas, 1);
     w.StringGrid1->setColumnWidth(1, 1000);
-    for (int j = 0; j < linhas.size(); ++j) {
-        if (w.StringGrid1->rowCount() < j + 1) w.StringGrid1->setRowCount(j + 1);
-        w.StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + 1)));
-        w.StringGrid1->setItem(j, 1, new QTableWidgetItem(linhas.at(j)));
-    }
     w.PageControl1->setActivePage(w.TabSheet2);
 }
 
