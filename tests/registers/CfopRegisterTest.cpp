@@ -2,7 +2,8 @@
 // rows: a code already registered is refused naming the registered row, a
 // code changes to a free one only, "Ver" shows read-only, a No to the
 // statement writes nothing and still reopens, the default order, and the
-// text file written whole and read back whole.
+// text file written whole and read back whole, a code of other than four
+// digits refusing it.
 
 #include "CadastrosAuditoriaTeste.h"
 
@@ -180,6 +181,39 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("registros importados de \n") + cortado +
                                        QStringLiteral("\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado")});
     EXPECT_EQ(Linha(9004), QStringLiteral("9004|SN|QUA"));
+}
+
+TEST_F(RegistroCfop, ACodeOfOtherThanFourDigitsRefusesTheFileNamingTheLineAndTheRegisterStillOpens) {
+    // The list sorts the codes as texts of four characters: a code stored
+    // longer would keep it from opening.
+    const char* codigos[] = {"51020", "510", "51A2", "0510", "-510", "5 102", "", "99999999"};
+    for (const char* codigo : codigos) {
+        SCOPED_TRACE(codigo);
+        dialogos.clear();
+        const QString arquivo =
+            Arquivo("codigos.txt", QByteArray("9003;SN;TRES\r\n\r\n") + codigo + ";SN;OUTRO\r\n9004;SN;QUATRO\r\n");
+        dialogos.answerOpenFile(arquivo);
+        Clica("Button191");
+        EXPECT_EQ(Erros(), QStringList{QStringLiteral("linha 3 do arquivo [") + arquivo + QStringLiteral("]: CODIGO inválido (") +
+                                       QLatin1String(codigo) +
+                                       QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999; nenhum CFOP foi importado")});
+        EXPECT_EQ(Conta(), 619);
+        EXPECT_EQ(Linha(9003), QString());
+    }
+    dialogos.clear();
+    janela->AbreCadCfop(QString());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const QStringList c = Codigos();
+    ASSERT_EQ(c.size(), 619);
+    EXPECT_EQ(c.front(), QStringLiteral("1000"));
+
+    // The first and the last code of four digits go in, with blanks around.
+    const QString bom = Arquivo("limites.txt", " 1000 ;SN;JA EXISTE\r\n9999 ;SN;ULTIMO\r\n");
+    dialogos.answerOpenFile(bom);
+    Clica("Button191");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linha(9999), QStringLiteral("9999|SN|ULTIMO"));
+    EXPECT_EQ(Codigos().size(), 620);
 }
 
 TEST_F(RegistroCfop, AnExportedRegisterImportedIntoAnEmptyTableComesBackWhole) {
