@@ -1,7 +1,8 @@
 // The older audit register window on a new audit database: the payment and
-// receipt form pickers and registers, the NCM vigencies with their sections
-// and chapters, the sections' SQL command file, and the revenue codes with
-// their filter, guards, view, and transfer from the ZUF data.
+// receipt form pickers and registers (a typed form is not left unasked), the
+// NCM vigencies with their sections and chapters, the sections' SQL command
+// file, and the revenue codes with their filter, guards, view, and transfer
+// from the ZUF data.
 
 #include "JanelasAntecTeste.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -295,6 +297,72 @@ TEST_F(Cadastros2, FormRegistersStoreWhatIsTypedUnderKeysOfTheKeyProcedure) {
     }
 }
 
+TEST_F(Cadastros2, RetornarOverATypedFormAsksWhetherToSaveItAndDoesWhatTheAnswerSays) {
+    const QString salva = QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?");
+    const QString semSalvar = QStringLiteral("retorna sem salvar os dados digitados?");
+    const QString inclusao = QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?");
+    const QString alteracao = QStringLiteral("você está propondo uma ALTERACÃO. Confirma esta operação?");
+    const QStringList antes{"DINHEIRO|S"};
+    struct Caso {
+        const char* nome;
+        const char* operacao;   // "&Adiciona" or "Altera"
+        const char* descricao;  // typed in its box (nullptr: nothing typed)
+        const char* caixa;      // typed in "Caixa?" (nullptr: nothing typed)
+        std::vector<bool> respostas;
+        QStringList perguntas;
+        bool fecha;
+        QStringList linhas;  // the register afterwards, by description
+        bool erro = false;
+    };
+    const Caso casos[] = {
+        {"add, Sim: saved, then closed", "Button110", "CHEQUE", nullptr, {true, true}, {salva, inclusao}, true,
+         {"CHEQUE|", "DINHEIRO|S"}},
+        {"alteration, Sim: saved, then closed", "Button111", "DINHEIRO VIVO", nullptr, {true, true}, {salva, alteracao},
+         true, {"DINHEIRO VIVO|S"}},
+        {"Sim, then a No to the confirmation: nothing written, the page stays", "Button110", "CHEQUE", nullptr,
+         {true, false}, {salva, inclusao}, false, antes},
+        {"Sim, a box refused: nothing written, the page stays", "Button110", "CHEQUE", "x", {true}, {salva}, false, antes,
+         true},
+        {"Não, then Sim: dropped and closed", "Button110", "CHEQUE", nullptr, {false, true}, {salva, semSalvar}, true,
+         antes},
+        {"Não, then Não: the page stays", "Button111", nullptr, "n", {false, false}, {salva, semSalvar}, false, antes},
+        {"add, nothing typed: closed unasked", "Button110", nullptr, nullptr, {}, {}, true, antes},
+        {"alteration, nothing changed: closed unasked", "Button111", nullptr, nullptr, {}, {}, true, antes},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD040_FORMASPGTOS");
+        Sql("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('2', 'DINHEIRO', 'S')");
+        dialogos.clear();
+        bool fechou = false, painelAberto = false;
+        QString descricao;
+        janela->MostraModal = [&] {
+            Linha(janela->DBGrid60, QStringLiteral("2"));
+            Clica(c.operacao);
+            if (c.descricao) Digita("Edit117", c.descricao);
+            if (c.caixa) Digita("Edit119", c.caixa);
+            for (bool r : c.respostas) dialogos.answerQuestion(r);
+            Clica("BitBtn100");
+            fechou = janela->result() == 2;
+            painelAberto = Filho<QWidget>("GroupBox39")->isVisibleTo(janela.get());
+            descricao = Texto("Edit117");
+            return janela->result();
+        };
+        EXPECT_FALSE(janela->SelecionaFormaPgto().Ok());
+        EXPECT_EQ(dialogos.questions(), c.perguntas);
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(fechou, c.fecha);
+        EXPECT_EQ(Linhas("SELECT DESCRICAO, CAIXA FROM AUD040_FORMASPGTOS ORDER BY DESCRICAO"), c.linhas);
+        EXPECT_EQ(Erros().size(), c.erro ? 1 : 0) << Erros().join(" | ").toStdString();
+        // A refused save leaves the box open with what was typed.
+        if (c.erro) {
+            EXPECT_TRUE(painelAberto);
+            EXPECT_EQ(descricao, QLatin1String(c.descricao));
+        }
+    }
+}
+
+// ------------------------------------------------------- NCM vigencies
 // ------------------------------------------------------- NCM vigencies
 
 class VigenciasNcm : public Cadastros2 {
