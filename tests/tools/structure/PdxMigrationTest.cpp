@@ -1,7 +1,8 @@
 // Listed desktop tables into Firebird: a table at a time, a refused table
 // leaving nothing behind and named in the summary, the records copied
 // through one prepared insert, the new database refused over an existing
-// file, and the run cancelled between tables.
+// file that is no half-made migration of the listed tables, and the run
+// cancelled between tables.
 
 #include "PdxApoio.h"
 #include "PrancheloFixture.h"
@@ -278,10 +279,16 @@ TEST(PdxMigration, MigrateIntoAChosenDatabaseCreatesAMissingOneAndLeavesExisting
     ASSERT_EQ(amb.relatos.size(), 1u);
     EXPECT_EQ(amb.relatos.back().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
 
-    amb.dialogos.answerOpenFile(banco);
+    // Its table without the source's records is offered to be completed;
+    // declined, the run goes on as asked.
+    amb.dialogos.answerOpenFile(banco).answerNo();
     MigraDadosInterbase(db, {clientes}, abrir, "x");
+    EXPECT_EQ(amb.dialogos.questions(),
+              QStringList{"O Banco de Dados é uma migração incompleta destas tabelas (sem os registros: CLIENTES). "
+                          "Completa a migração, passando os registros?"});
     ASSERT_EQ(amb.relatos.size(), 2u);
     EXPECT_EQ(amb.relatos.back().linhas, QStringList{"CLIENTES: já existe no banco de dados; deixada como está"});
+    EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"0"});
 
     amb.dialogos.clear();
     amb.dialogos.answerOpenFile(QString());
@@ -530,10 +537,12 @@ TEST(PdxMigration, ARetryBringsATableLeftWithoutRecordsOrWithItsGeneratorBehindL
         db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
         EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
 
-        // Level now: a retry leaves it as it is.
+        // Level now (the new row not committed yet): a retry finds it whole
+        // and leaves it as it is.
         MigracaoInterbase outra(db, {notas}, true);
         outra.Executa();
-        EXPECT_EQ(outra.Resumo().Linhas(), QStringList{"NOTAS: já existe no banco de dados; deixada como está"});
+        EXPECT_EQ(outra.Resumo().Linhas(), QStringList{"NOTAS: já existe no banco de dados; completa, 3 registro(s)"});
+        EXPECT_TRUE(outra.Resumo().Completa());
         db.Close();
     }
 }
@@ -573,4 +582,65 @@ TEST(PdxMigration, RecordsAndTheirGeneratorAreOneUnit) {
     db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
     EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
     db.Close();
+}
+
+// An existing file that is no half-made migration of the listed tables is
+// refused as any existing file is, without a word about completing it and
+// without being opened: each case but the first differs from a half-made
+// migration of CLIENTES and NOTAS (NOTAS made, its records not in) in one
+// thing only.
+TEST(PdxMigration, AnExistingFileThatIsNoHalfMadeMigrationOfTheListIsStillRefused) {
+    struct Caso {
+        const char* nome;
+        bool banco;              // else a file that is not a database
+        bool notasComRegistros;  // the records of NOTAS in too
+        const char* depois;      // then run on it
+    };
+    const Caso casos[] = {
+        {"not a database", false, false, nullptr},
+        {"a table of its own beside the listed ones", true, false, "create table EXTRA (A integer)"},
+        {"a listed table in other columns", true, false, "alter table CLIENTES add OUTRA integer"},
+        {"a listed table with some of its source's records only", true, false, "delete from CLIENTES where ITEM = 2"},
+        {"every table whole", true, true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pranchelotest::Ambiente amb;
+        testsupport::TempFolder pasta;
+        const QString clientes = pdxtest::Clientes(pasta.path());
+        const QString notas = Notas(pasta);
+        const QString banco = pasta.file("existe.fdb");
+        if (!c.banco) {
+            pranchelotest::Grava(banco, "isto não é um banco de dados");
+        } else {
+            fb::Database db;
+            CriaBancoInterbase(db, banco, "x");
+            ConectaBancoInterbase(db, banco, "x");
+            {
+                MigracaoInterbase m(db, {clientes}, true);
+                m.Executa();
+                MigracaoInterbase n(db, {notas}, c.notasComRegistros);
+                n.Executa();
+                ASSERT_TRUE(m.Resumo().Completa() && n.Resumo().Completa());
+            }
+            const MigracaoIncompleta base = LeMigracaoIncompleta(db, {clientes, notas});
+            EXPECT_EQ(base.Incompleta(), !c.notasComRegistros);
+            EXPECT_EQ(base.inteiras, c.notasComRegistros ? QStringList({"CLIENTES", "NOTAS"}) : QStringList{"CLIENTES"});
+            if (c.depois) {
+                db.ExecuteImmediate(QString::fromLatin1(c.depois));
+                db.DefaultTransaction().CommitRetaining();
+                EXPECT_TRUE(LeMigracaoIncompleta(db, {clientes, notas}).alheia);
+            }
+            db.Close();
+        }
+        const QByteArray antes = pranchelotest::Le(banco);
+        fb::Database db;
+        amb.dialogos.answerYes().answerSaveFile(banco);
+        CriaBancoDadosInterbase(db, {clientes, notas}, pasta.path(), "x");
+        EXPECT_EQ(amb.dialogos.questions(), QStringList{"Passa também os registros?"});
+        EXPECT_EQ(amb.dialogos.messages(), QStringList{"Arquivo já existe. não pode ser criado"});
+        EXPECT_FALSE(db.Connected());
+        EXPECT_TRUE(amb.relatos.empty());
+        EXPECT_TRUE(pranchelotest::Le(banco) == antes) << "the file was not opened";
+    }
 }

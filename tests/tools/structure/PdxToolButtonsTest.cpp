@@ -3,12 +3,14 @@
 // exports, the hand-offs to other windows, the Firebird command text, the
 // migration buttons and the project export.
 
+#include "FalhaInjetada.h"
 #include "PdxApoio.h"
 #include "PdxDbaseApoio.h"
 
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Aliases.h"
 #include "fb/Query.h"
+#include "tools/structure/pdxdbase/MigracaoInterbase.h"
 #include "tools/structure/pdxdbase/ProjetoDasTabelas.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
@@ -538,6 +540,123 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
     EXPECT_TRUE(Consulta(j->IBDatabase1, "select rdb$index_name from rdb$indices where rdb$system_flag = 0").isEmpty());
     EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
     j->IBDatabase1.Close();
+}
+
+namespace {
+
+// NOTAS.DB: an auto-increment key whose highest value (9) is in the middle.
+QString TabelaNotas(const QString& caminho) {
+    pdxtest::CriaTabela(caminho, {DefCampo{"Num", desktop::kAutoInc}, DefCampo{"Obs", desktop::kString, 10}}, {},
+                        {Linha{fb::Value(int64_t(5)), fb::Value(QStringLiteral("a"))},
+                         Linha{fb::Value(int64_t(9)), fb::Value(QStringLiteral("b"))},
+                         Linha{fb::Value(int64_t(3)), fb::Value(QStringLiteral("c"))}});
+    return caminho;
+}
+
+// What a run of CLIENTES and NOTAS with their records leaves when it is
+// killed as the records of NOTAS go in: CLIENTES whole, NOTAS made without
+// records, and nothing of the tables listed after them. The engine refuses
+// the generator's setting that ends the copy of NOTAS, so its transaction
+// goes back as a killed program's does.
+void MigracaoMorta(const QString& banco, const QStringList& antes) {
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    fb::ConnectParams p = db.params();
+    p.databaseName = banco;
+    falhainjetada::FalhaNoComandoDdl(p, 2, {"NOTAS_GEN"});
+    ConectaBancoInterbase(db, banco, "x");
+    {
+        MigracaoInterbase m(db, antes, true);
+        m.Executa();
+        ASSERT_EQ(m.Resumo().tabelas.size(), 2u);
+        ASSERT_EQ(m.Resumo().tabelas[1].situacao, TabelaMigrada::Situacao::RegistrosRecusados)
+            << m.Resumo().Linhas().join(" / ");
+    }
+    ASSERT_EQ(Consulta(db, "select count(*) from NOTAS"), QStringList{"0"});
+    db.Close();
+    falhainjetada::RetiraFalhas(p);
+}
+
+}  // namespace
+
+// A migration killed during its record copy, chosen again in either
+// migration button: the window finds it half made, offers to complete it,
+// and the run passes what is missing, naming each table. Chosen again, the
+// whole database is refused and stays as it is.
+TEST(PdxToolButtons, AMigrationKilledInItsRecordsIsCompletedFromEitherButtonAndThenLeftAlone) {
+    struct Caso {
+        const char* nome;
+        bool criaBanco;  // "Cria Banco de Dados Interbase", else "Migra Dados p/Interbase"
+        const char* pergunta;
+    };
+    const Caso casos[] = {
+        {"Cria Banco de Dados Interbase", true, "O arquivo já existe e é uma migração incompleta destas tabelas"},
+        {"Migra Dados p/Interbase", false, "O Banco de Dados é uma migração incompleta destas tabelas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Botoes t;
+        auto* j = t.j;
+        const QString clientes = pdxtest::Clientes(t.pasta.path());
+        const QString notas = TabelaNotas(t.Arquivo("NOTAS.DB"));
+        const QString itens = t.Arquivo("ITENS.DB");
+        pdxtest::CriaTabela(itens, {DefCampo{"Cod", desktop::kAutoInc}, DefCampo{"Descr", desktop::kString, 20}},
+                            {DefIndice{QString(), "Cod", desktop::ixPrimary | desktop::ixUnique}},
+                            {Linha{fb::Value(), fb::Value(QStringLiteral("Parafuso"))},
+                             Linha{fb::Value(), fb::Value(QStringLiteral("Porca"))}});
+        const QString banco = t.Arquivo("morta.fdb");
+        MigracaoMorta(banco, {clientes, notas});
+        if (HasFatalFailure()) return;
+        t.Lista({clientes, notas, itens});
+        ASSERT_EQ(Itens(j->LBoxArquivos), (QStringList{clientes, itens, notas}));
+
+        // The records asked for or not, the completion passes them.
+        if (c.criaBanco) {
+            t.dialogos.answerNo().answerSaveFile(banco).answerYes();
+            j->BtCriaBcoDadosInterb->click();
+        } else {
+            t.dialogos.answerSaveFile(banco).answerYes();
+            j->BbMigraDados->click();
+        }
+        ASSERT_FALSE(t.dialogos.questions().isEmpty());
+        EXPECT_EQ(t.dialogos.questions().last(),
+                  QString::fromUtf8(c.pergunta) +
+                      " (sem os registros: NOTAS; não criadas: ITENS). Completa a migração, passando os registros?");
+        ASSERT_TRUE(j->IBDatabase1.Connected()) << t.dialogos.messages().join(" / ");
+        EXPECT_EQ(j->IBDatabase1.params().databaseName, banco);
+        ASSERT_EQ(t.relatos.size(), 1u) << t.dialogos.messages().join(" / ");
+        EXPECT_EQ(t.relatos.back().mensagem, "Ok. Migração completada no Banco de Dados");
+        EXPECT_EQ(t.relatos.back().linhas, (QStringList{"CLIENTES: já existe no banco de dados; completa, 2 registro(s)",
+                                                        "ITENS: criada, 2 registro(s)",
+                                                        "NOTAS: já existe no banco de dados; registros passados: 3"}))
+            << "in the list's order";
+        const QStringList registros{"1|1|CAIXA D'AGUA|12,5|15/03/2005|T", "2|2|Pedra|<null>|<null>|F", "3|c", "5|a",
+                                    "9|b", "1|Parafuso", "2|Porca"};
+        const auto todos = [&] {
+            return Consulta(j->IBDatabase1,
+                            "select CODIGO, ITEM, NOME, VALOR, NASC, ATIVO from CLIENTES order by ITEM") +
+                   Consulta(j->IBDatabase1, "select NUM, OBS from NOTAS order by NUM") +
+                   Consulta(j->IBDatabase1, "select COD, DESCR from ITENS order by COD");
+        };
+        EXPECT_EQ(todos(), registros);
+        EXPECT_EQ(Tabelas(j->IBDatabase1), (QStringList{"CLIENTES", "ITENS", "NOTAS"}));
+        EXPECT_TRUE(j->Table1.Active()) << "the data page holds its table again";
+
+        // Whole now: chosen again it is refused, nothing asked, nothing run.
+        const int perguntas = int(t.dialogos.questions().size());
+        t.dialogos.answerYes().answerSaveFile(banco);
+        j->BtCriaBcoDadosInterb->click();
+        EXPECT_EQ(t.dialogos.questions().mid(perguntas), QStringList{"Passa também os registros?"});
+        EXPECT_EQ(t.dialogos.messages().last(), "Arquivo já existe. não pode ser criado");
+        EXPECT_EQ(t.relatos.size(), 1u);
+        EXPECT_EQ(todos(), registros);
+        EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+
+        // The generator of NOTAS came along with its records.
+        j->IBDatabase1.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
+        EXPECT_EQ(Consulta(j->IBDatabase1, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
+        j->IBDatabase1.Close();
+    }
 }
 
 TEST(PdxToolButtons, OnThePrivateServerMigraDadosMakesTheServersFileWithThePasswordOfTheSettings) {

@@ -12,11 +12,15 @@
 #include "ui/FileDialog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <map>
 #include <memory>
 
 namespace pranchelo {
@@ -46,6 +50,8 @@ QString Mensagem(const std::exception& e) {
     if (const auto* d = dynamic_cast<const desktop::Erro*>(&e)) return d->message();
     return QString::fromStdString(e.what());
 }
+
+const QString kCompletaMigracao = QStringLiteral("). Completa a migração, passando os registros");
 
 }  // namespace
 
@@ -98,7 +104,8 @@ QStringList ComandosMigracaoTabela(desktop::Table& tabela) {
 bool ResumoMigracao::Completa() const {
     if (cancelada) return false;
     for (const TabelaMigrada& t : tabelas)
-        if (t.situacao != TabelaMigrada::Situacao::Criada && t.situacao != TabelaMigrada::Situacao::Completada)
+        if (t.situacao != TabelaMigrada::Situacao::Criada && t.situacao != TabelaMigrada::Situacao::Completada &&
+            t.situacao != TabelaMigrada::Situacao::Inteira)
             return false;
     return true;
 }
@@ -119,6 +126,10 @@ QStringList ResumoMigracao::Linhas() const {
             case TabelaMigrada::Situacao::Completada:
                 out << nome + QStringLiteral(": já existe no banco de dados; ") + t.completada;
                 break;
+            case TabelaMigrada::Situacao::Inteira:
+                out << nome + QStringLiteral(": já existe no banco de dados; completa, ") + QString::number(t.registros) +
+                           QStringLiteral(" registro(s)");
+                break;
             case TabelaMigrada::Situacao::Recusada:
                 out << nome + QStringLiteral(": não criada: ") + t.mensagem;
                 break;
@@ -133,6 +144,118 @@ QStringList ResumoMigracao::Linhas() const {
     if (cancelada) out << QStringLiteral("migração cancelada");
     return out;
 }
+
+bool MigracaoIncompleta::Incompleta() const {
+    return !alheia && (!inteiras.isEmpty() || !semRegistros.isEmpty()) &&
+           (!semRegistros.isEmpty() || !naoCriadas.isEmpty());
+}
+
+QString MigracaoIncompleta::Descricao() const {
+    QStringList partes;
+    const QString virgula = QStringLiteral(", ");
+    if (!semRegistros.isEmpty()) partes << QStringLiteral("sem os registros: ") + semRegistros.join(virgula);
+    if (!naoCriadas.isEmpty()) partes << QStringLiteral("não criadas: ") + naoCriadas.join(virgula);
+    return partes.join(QStringLiteral("; "));
+}
+
+MigracaoIncompleta LeMigracaoIncompleta(fb::Database& db, const QStringList& arquivos) {
+    MigracaoIncompleta m;
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    try {
+        // Every table and view of the database's own, with its columns.
+        std::map<QString, QSet<QString>> tabelas;
+        fb::BoundCommand relacoes(db, tr,
+                                  QStringLiteral("select trim(r.rdb$relation_name), trim(f.rdb$field_name) from "
+                                                 "rdb$relations r left join rdb$relation_fields f on "
+                                                 "f.rdb$relation_name = r.rdb$relation_name where "
+                                                 "coalesce(r.rdb$system_flag, 0) = 0"));
+        relacoes.EachRow({}, [&](const std::vector<fb::Value>& linha) {
+            QSet<QString>& colunas = tabelas[linha[0].toString()];
+            if (!linha[1].isNull()) colunas.insert(linha[1].toString());
+        });
+        QSet<QString> vistas;
+        for (const QString& arquivo : arquivos) {
+            const QString nome = NomeTabelaFirebird(arquivo);
+            if (nome.size() > 31 || vistas.contains(nome)) continue;
+            vistas.insert(nome);
+            const auto t = tabelas.find(nome);
+            desktop::Table origem;
+            origem.setTableName(arquivo);
+            if (t == tabelas.end()) {
+                try {
+                    origem.Open();
+                } catch (const std::exception&) {
+                    continue;  // refused by every run: nothing left to do
+                }
+                m.naoCriadas << nome;
+                continue;
+            }
+            // A table of the run's: the source's columns, and its records
+            // all there or none.
+            origem.Open();
+            QSet<QString> colunas;
+            for (const desktop::DefCampo& c : origem.FieldDefinitions()) colunas.insert(c.Name.toUpper());
+            const bool mesmasColunas = colunas == t->second;
+            tabelas.erase(t);
+            if (!mesmasColunas) {
+                m.alheia = true;
+                break;
+            }
+            fb::BoundCommand conta(db, tr, QStringLiteral("select count(*) from ") + Aspas(nome));
+            const auto linha = conta.FirstRow({});
+            const int64_t registros = linha.empty() ? 0 : linha.front().toInt64();
+            if (registros == origem.RecordCount()) {
+                m.inteiras << nome;
+            } else if (registros == 0) {
+                m.semRegistros << nome;
+            } else {
+                m.alheia = true;
+                break;
+            }
+        }
+        // A table the list does not make is the database's own.
+        if (!tabelas.empty()) m.alheia = true;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    tr.Commit();
+    return m;
+}
+
+namespace {
+
+// An existing file read on a copy of it: attaching writes to a database
+// file (its header counts attachments and transactions), and a file that
+// is refused stays as it was. A file that cannot be copied or attached, or
+// read, is no such migration.
+MigracaoIncompleta LeMigracaoIncompletaNaCopia(const QString& arquivo, const QString& senha,
+                                               const QStringList& arquivos) {
+    MigracaoIncompleta alheia;
+    alheia.alheia = true;
+    QTemporaryDir pasta;
+    const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
+    if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return alheia;
+    // A read-only file gives a read-only copy, which the engine would not attach.
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    fb::Database leitura;
+    try {
+        Parametros(leitura, copia, senha);
+        leitura.Open();
+        const MigracaoIncompleta m = LeMigracaoIncompleta(leitura, arquivos);
+        leitura.Close();
+        return m;
+    } catch (const std::exception&) {
+        try {
+            if (leitura.Connected()) leitura.Close();
+        } catch (const std::exception&) {
+        }
+        return alheia;
+    }
+}
+
+}  // namespace
 
 MigracaoInterbase::MigracaoInterbase(fb::Database& db, QStringList arquivos, bool comRegistros)
     : db_(db), arquivos_(std::move(arquivos)), comRegistros_(comRegistros) {}
@@ -174,6 +297,9 @@ void MigracaoInterbase::MigraTabela(const QString& arquivo) {
                 if (r.situacao == TabelaMigrada::Situacao::Criada) {
                     r.situacao = TabelaMigrada::Situacao::Completada;
                     relata(r.tabela + QStringLiteral(": já existe no banco de dados; ") + r.completada);
+                } else if (r.situacao == TabelaMigrada::Situacao::Inteira) {
+                    relata(r.tabela + QStringLiteral(": já existe no banco de dados; completa, ") +
+                           QString::number(r.registros) + QStringLiteral(" registro(s)"));
                 }
             } else {
                 r.situacao = TabelaMigrada::Situacao::JaExistia;
@@ -277,7 +403,8 @@ bool MigracaoInterbase::CompletaExistente(desktop::Table& origem, TabelaMigrada&
             tr.Commit();
             return false;
         }
-    const bool vazia = valor(QStringLiteral("select first 1 1 from ") + Aspas(r.tabela)) == 0;
+    const int64_t registros = valor(QStringLiteral("select count(*) from ") + Aspas(r.tabela));
+    const bool vazia = registros == 0;
     tr.Commit();
 
     QStringList feito;
@@ -312,13 +439,19 @@ bool MigracaoInterbase::CompletaExistente(desktop::Table& origem, TabelaMigrada&
         t.Commit();
         break;
     }
-    if (feito.isEmpty()) return false;
+    if (feito.isEmpty()) {
+        // Nothing to do: whole when it holds as many records as its source.
+        if (registros != origem.RecordCount()) return false;
+        r.situacao = TabelaMigrada::Situacao::Inteira;
+        r.registros = int(registros);
+        return true;
+    }
     r.completada = feito.join(QStringLiteral("; "));
     return true;
 }
 
 ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros, QWidget* pai,
-                                    bool bancoCriado) {
+                                    BancoDaMigracao banco) {
     TFrAguarde aguarde(pai);
     auto* cancela = new QPushButton(QStringLiteral("Cancela"), &aguarde);
     cancela->setObjectName(QStringLiteral("BtCancelaMigracao"));
@@ -340,14 +473,19 @@ ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivo
 
     const ResumoMigracao& resumo = migracao.Resumo();
     QString titulo;
-    if (resumo.Completa())
-        titulo = bancoCriado ? QStringLiteral("Ok. Banco de Dados criado juntamente com tabelas")
-                             : QStringLiteral("Ok. Tabelas criadas no Banco de Dados");
-    else if (resumo.cancelada)
+    if (resumo.cancelada)
         titulo = QStringLiteral("Migração cancelada: as tabelas abaixo foram passadas");
+    else if (banco == BancoDaMigracao::Incompleto)
+        titulo = resumo.Completa()
+                     ? QStringLiteral("Ok. Migração completada no Banco de Dados")
+                     : QStringLiteral("Migração não completada; tabelas que não passaram estão indicadas abaixo");
+    else if (resumo.Completa())
+        titulo = banco == BancoDaMigracao::Criado ? QStringLiteral("Ok. Banco de Dados criado juntamente com tabelas")
+                                                  : QStringLiteral("Ok. Tabelas criadas no Banco de Dados");
     else
-        titulo = bancoCriado ? QStringLiteral("Banco de Dados criado; tabelas que não passaram estão indicadas abaixo")
-                             : QStringLiteral("Tabelas que não passaram estão indicadas abaixo");
+        titulo = banco == BancoDaMigracao::Criado
+                     ? QStringLiteral("Banco de Dados criado; tabelas que não passaram estão indicadas abaixo")
+                     : QStringLiteral("Tabelas que não passaram estão indicadas abaixo");
     TFrMensBrevanton2::Relata(titulo, resumo.Linhas());
     return resumo;
 }
@@ -382,7 +520,20 @@ void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, cons
                                                                   "Todos os Arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
     if (Rotinasgerais::ExisteArquivo(arquivo)) {
-        ui::ShowMessage(QStringLiteral("Arquivo já existe. não pode ser criado"));
+        const MigracaoIncompleta m = LeMigracaoIncompletaNaCopia(arquivo, senha, arquivos);
+        if (!m.Incompleta() ||
+            !Rotinasgerais::Pergunta(QStringLiteral("O arquivo já existe e é uma migração incompleta destas tabelas (") +
+                                     m.Descricao() + kCompletaMigracao)) {
+            ui::ShowMessage(QStringLiteral("Arquivo já existe. não pode ser criado"));
+            return;
+        }
+        try {
+            ConectaBancoInterbase(db, arquivo, senha);
+        } catch (const std::exception& e) {
+            TFrMensBrevanton2::Relata(Mensagem(e), {});
+            return;
+        }
+        CriaTabelasInterbase(db, arquivos, true, pai, BancoDaMigracao::Incompleto);
         return;
     }
     try {
@@ -422,7 +573,21 @@ void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::File
         TFrMensBrevanton2::Relata(Mensagem(e), {});
         return;
     }
-    CriaTabelasInterbase(db, arquivos, false, pai, criado);
+    if (!criado) {
+        MigracaoIncompleta m;
+        try {
+            m = LeMigracaoIncompleta(db, arquivos);
+        } catch (const std::exception&) {
+            m.alheia = true;  // what cannot be read is not offered
+        }
+        if (m.Incompleta() &&
+            Rotinasgerais::Pergunta(QStringLiteral("O Banco de Dados é uma migração incompleta destas tabelas (") +
+                                    m.Descricao() + kCompletaMigracao)) {
+            CriaTabelasInterbase(db, arquivos, true, pai, BancoDaMigracao::Incompleto);
+            return;
+        }
+    }
+    CriaTabelasInterbase(db, arquivos, false, pai, criado ? BancoDaMigracao::Criado : BancoDaMigracao::Existente);
 }
 
 }  // namespace pranchelo

@@ -15,7 +15,8 @@
 // retry: the records go into it when it has none (a run killed before its
 // records were committed), and its generator is raised to its highest key
 // when it is behind (a table left by an older run killed before that), each
-// said in its line; otherwise, and a table in other columns, it is reported
+// said in its line; a table that holds as many records as its source is
+// reported whole; otherwise, and a table in other columns, it is reported
 // and left as it is. Whatever a table does, the run goes on with the next
 // one; the end summary names every table that did not pass, with the
 // engine's message.
@@ -55,11 +56,11 @@ void ConectaBancoInterbase(fb::Database& db, const QString& arquivo, const QStri
 QStringList ComandosMigracaoTabela(desktop::Table& tabela);
 
 struct TabelaMigrada {
-    enum class Situacao { Criada, JaExistia, Completada, Recusada, RegistrosRecusados, Cancelada };
+    enum class Situacao { Criada, JaExistia, Completada, Inteira, Recusada, RegistrosRecusados, Cancelada };
     QString arquivo;  // the file-list entry
     QString tabela;   // the Firebird table's name
     Situacao situacao = Situacao::Criada;
-    int registros = 0;  // records copied
+    int registros = 0;  // records copied (those it holds, for a table found whole)
     QString mensagem;   // why it did not pass
     QString notaIndices;  // the index files of the table that were not read
     QString completada;   // what a retry did to a table already there
@@ -69,11 +70,34 @@ struct ResumoMigracao {
     std::vector<TabelaMigrada> tabelas;
     bool cancelada = false;
     // Every table created, or already there and brought level (with its
-    // records when they were asked for).
+    // records when they were asked for) or whole.
     bool Completa() const;
     // One line per table: its name and what happened to it.
     QStringList Linhas() const;
 };
+
+// What an existing database holds of the listed tables, against what a run
+// cut short leaves: each table it made holds its source's columns and all
+// the source's records or none (they go in in one transaction), and the
+// tables after it are not there yet. Such a half-made migration holds at
+// least one listed table, no table that is not a listed one, each of them
+// in its source's columns with all its records or none, and has something
+// left to do: a table without the records its source has, or a listed
+// table not made yet (but one whose source cannot be read or whose name the
+// catalogue cannot hold, which no run makes).
+struct MigracaoIncompleta {
+    QStringList semRegistros;  // made, their source's records not in yet
+    QStringList naoCriadas;    // listed, not made yet
+    QStringList inteiras;      // made, with all their records
+    bool alheia = false;       // a database that is no such migration
+    bool Incompleta() const;
+    // What is left to do, for the question: "sem os registros: A, B; não
+    // criadas: C".
+    QString Descricao() const;
+};
+// Reads the connected database (a Firebird error raises fb::Error, a
+// source that cannot be read while its table is there desktop::Erro).
+MigracaoIncompleta LeMigracaoIncompleta(fb::Database& db, const QStringList& arquivos);
 
 // The run itself, in whatever thread calls Executa; nothing here touches a
 // window. Relata gets each progress line (from that thread).
@@ -107,26 +131,33 @@ private:
     ResumoMigracao resumo_;
 };
 
+// The database a run goes into, for the title of its summary.
+enum class BancoDaMigracao { Criado, Existente, Incompleto };
+
 // Every listed table into the connected database, off the interface thread,
 // with the wait window ("Criando tabelas Interbase", a line per table, the
 // engine's message of a refused one, "Cancela"), then the end summary in the
-// message window, whose title says the database was created only when
-// bancoCriado. Returns the summary.
+// message window, whose title says whether the database was created, already
+// there, or a half-made migration the run completed. Returns the summary.
 ResumoMigracao CriaTabelasInterbase(fb::Database& db, const QStringList& arquivos, bool comRegistros,
-                                    QWidget* pai = nullptr, bool bancoCriado = true);
+                                    QWidget* pai = nullptr, BancoDaMigracao banco = BancoDaMigracao::Criado);
 
 // "Cria tabela Interbase": the data page's table, created alone (no key, no
 // index) in a database chosen in the open dialog, after the user has read its
 // statement.
 void CriaTabelaInterbase(fb::Database& db, desktop::Table& tabela, ui::FileDialog& abrir, const QString& senha);
 // "Cria Banco de Dados Interbase": asks whether the records go too, picks a
-// new file in a save dialog, refuses one that exists, creates and connects
-// it and migrates every listed table.
+// new file in a save dialog, creates and connects it and migrates every
+// listed table. A file that exists is refused, but a half-made migration of
+// these tables (read on a copy, so that a refused file is not opened): the
+// user is offered to complete it, and on Yes the run goes over it with the
+// records.
 void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, const QString& pasta, const QString& senha,
                              QWidget* pai = nullptr);
 // "Migra Dados p/Interbase": a database chosen in a save dialog, so a new
 // name may be typed (created when missing), then every listed table,
-// without records.
+// without records; an existing database that is a half-made migration of
+// these tables is offered to be completed, with the records.
 void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& salvar, const QString& senha,
                          QWidget* pai = nullptr);
 
