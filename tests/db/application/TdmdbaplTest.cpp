@@ -1,3 +1,4 @@
+#include "FalhaInjetada.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
@@ -719,6 +720,87 @@ TEST_F(DmdbaplTest, MaximumCodeAndThePool) {
     EXPECT_EQ(m->PegaQueryGenericoVazio(), &m->Ds(7));
     for (auto* ds : abertos) m->FechaQueryGenerico(ds->DataSet());
     EXPECT_EQ(m->PegaQueryGenericoVazio(), &m->Ds(1));
+}
+
+// ---- the MVA tables' codes and their generators ------------------------------------
+
+QStringList LinhasMva(const QStringList& linhas) {
+    QStringList r;
+    for (const QString& l : linhas)
+        if (l.contains(QStringLiteral("MVA"))) r << l;
+    return r;
+}
+
+// The MVA tables' rows committed without their generators, as a program
+// killed between the two left them: the next opening raises each generator
+// behind its table's highest code to it and says so, and the next code drawn
+// is a new one; the opening after has nothing more to say.
+TEST_F(DmdbaplTest, AnOpeningRaisesTheGeneratorsBehindTheMvaCodesAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    m->EnviaComando("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (3, 1, '2019-01-01', 'V')");
+    m->EnviaComando("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 3, 'G')");
+    m->EnviaComando("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (12, 3, 'H')");
+    m->EnviaComando("SET GENERATOR GEN_AA0140MVA_VIGENCIA TO 0");
+    m->EnviaComando("SET GENERATOR GEN_AA0141MVA_GR TO 4");
+
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_EQ(LinhasMva(IbTabFiscalApl().TabCompletadas),
+              (QStringList{"tabela AA0140MVA_VIGENCIA: generator GEN_AA0140MVA_VIGENCIA estava em 0, atrás da maior chave "
+                           "(3), e foi elevado a 3",
+                           "tabela AA0141MVA_GR: generator GEN_AA0141MVA_GR estava em 4, atrás da maior chave (12), e foi "
+                           "elevado a 12"}));
+    const int codigo = m->ProximoCodigo("AA0141MVA_GR");
+    EXPECT_EQ(codigo, 13);
+    m->EnviaComando(QStringLiteral("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (%1, 3, 'N')").arg(codigo));
+    EXPECT_EQ(m->ProximoCodigo("AA0140MVA_VIGENCIA"), 4);
+
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_EQ(LinhasMva(IbTabFiscalApl().TabCompletadas), QStringList());
+}
+
+// The MVA file's rows and the generators set after its codes are one unit:
+// refused at a generator (a program killed there), the load leaves the
+// tables empty and every generator as it was, and the next opening loads
+// the file whole with its generators.
+TEST_F(DmdbaplTest, AnMvaLoadRefusedAtAGeneratorStoresNothingAndTheNextOpeningLoadsItWhole) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    ASSERT_EQ(m->ObtemMaxCodigoTab("AA0140MVA_VIGENCIA"), 0);
+    const fb::ConnectParams p = m->db.params();
+    m->FechaBancoDeDados();
+    {
+        QFile f(prog.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("0001|2|1|01/01/2014|31/12/2014|2014\r\n"
+                "0001|5|2|01/01/2015|31/12/2015|2015\r\n"
+                "0002|7|5|BEBIDAS\r\n"
+                "0003|9|7|AGUAS\r\n");
+    }
+    falhainjetada::FalhaNoComandoDdl(p, 1, {"GEN_AA0141MVA_GR"});
+    const auto geradores = [this] {
+        return QStringList{QString::number(fb::catalog::GeneratorValue(m->db, "GEN_AA0140MVA_VIGENCIA")),
+                           QString::number(fb::catalog::GeneratorValue(m->db, "GEN_AA0141MVA_GR")),
+                           QString::number(fb::catalog::GeneratorValue(m->db, "GEN_AA0142MVA_SUBGR"))};
+    };
+
+    erros.clear();
+    m->AbreBancoDeDados();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains("Tdmdbapl::PreencheTabelasMva")) << erros.first().toStdString();
+    EXPECT_TRUE(erros.first().contains("falha injetada")) << erros.first().toStdString();
+    EXPECT_EQ(falhainjetada::ComandosDdlContados(p), 1);
+    ASSERT_TRUE(m->db.Connected());
+    for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR"})
+        EXPECT_EQ(m->ObtemMaxCodigoTab(QString::fromLatin1(t)), 0) << t;
+    EXPECT_EQ(geradores(), (QStringList{"0", "0", "0"}));
+
+    m->FechaBancoDeDados();
+    falhainjetada::RetiraFalhas(p);
+    encerrou = 0;
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_FALSE(fillFalhou);
+    EXPECT_EQ(m->ObtemMaxCodigoTab("AA0140MVA_VIGENCIA"), 5);
+    EXPECT_EQ(m->ObtemMaxCodigoTab("AA0142MVA_SUBGR"), 9);
+    EXPECT_EQ(geradores(), (QStringList{"5", "7", "9"}));
 }
 
 }  // namespace
