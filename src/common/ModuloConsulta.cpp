@@ -5,6 +5,7 @@
 #include "common/TFrMensBrevanton2.h"
 #include "common/RotinasConsulta.h"
 #include "common/UnidadeTrabalho.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHash>
 
@@ -56,7 +57,8 @@ void ModuloConsulta::Falha(const QString& texto, Trata trata, const QStringList&
 
 void ModuloConsulta::Reporta(const Operacao& op, const std::exception& e, const QStringList& linhas) {
     const QString msg = TextoDoErro(e);
-    const QString corpo = msg + op.sufixo + (op.comSql ? linhas.join(QLatin1Char('\n')) : QString());
+    // The statement quoted by its start and length.
+    const QString corpo = msg + op.sufixo + (op.comSql ? text::CitaComando(linhas.join(QLatin1Char('\n'))) : QString());
     switch (op.variante) {
         case Variante::U:
             throw;
@@ -69,7 +71,7 @@ void ModuloConsulta::Reporta(const Operacao& op, const std::exception& e, const 
             TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
             throw ErroConsulta(msg);
         case Variante::Modulo:
-            TFrMensBrevanton2::RelataDetalhe(op.prefixo + linhas.join(QLatin1Char('\n')) + QLatin1Char('\n') + msg,
+            TFrMensBrevanton2::RelataDetalhe(op.prefixo + text::CitaComando(linhas.join(QLatin1Char('\n'))) + QLatin1Char('\n') + msg,
                                              QString());
             throw ErroConsulta(msg);
     }

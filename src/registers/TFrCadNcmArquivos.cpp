@@ -26,6 +26,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -449,7 +450,8 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
     InterrompeNcm = false;
     MemoLogNcm->clear();
     MemoLogNcm->setVisible(true);
-    const auto registra = [this](const QString& t) { MemoLogNcm->appendPlainText(t); };
+    // Each entry of the log laid out as a window lays out a text.
+    const auto registra = [this](const QString& t) { MemoLogNcm->appendPlainText(text::TextoParaJanela(t)); };
     registra(QStringLiteral("arquivo ") + imp.arquivo + QStringLiteral(" - início ") +
              QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     ProgressBarNcm->setRange(0, 1);

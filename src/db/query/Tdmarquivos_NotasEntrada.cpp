@@ -13,6 +13,7 @@
 #include "db/query/NotasEntradaSql.h"
 #include "common/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 
 #include <functional>
@@ -202,7 +203,7 @@ void RodaCascata(fb::Database& db, fb::Transaction* tr, Detalhe detalhe, const s
         }
     }
     if (detalhe == Detalhe::Comando)
-        TFrMensBrevanton2::RelataDetalhe(texto, comando);
+        TFrMensBrevanton2::RelataDetalhe(texto, text::CitaComando(comando));
     else
         TFrMensBrevanton2::Relata(texto, listagem);
     throw ErroConsulta(texto);

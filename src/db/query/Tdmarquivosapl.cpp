@@ -14,6 +14,7 @@
 #include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "records/TListaParamBrevanton.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,7 +105,9 @@ void Tdmarquivosapl::EnviaComandoDb(const QString& sql) {
     } catch (const std::exception& e) {
         const QString texto =
             QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n") + TextoDoErro(e);
-        TFrMensBrevanton2::RelataDetalhe(texto, sql);
+        // The statement quoted by its start and length: one built from a
+        // value of megabytes is never shown whole.
+        TFrMensBrevanton2::RelataDetalhe(texto, text::CitaComando(sql));
         throw ErroConsulta(texto);
     }
 }
@@ -137,7 +140,7 @@ void Tdmarquivosapl::EnviaComandosDbUnidade(const QStringList& comandos, const Q
         const QString origem = i < origens.size() && !origens.at(i).isEmpty() ? origens.at(i) + QStringLiteral(": ") : QString();
         const QString texto = origem + QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n") +
                               TextoDoErro(e);
-        TFrMensBrevanton2::RelataDetalhe(texto, i < comandos.size() ? comandos.at(i) : QString());
+        TFrMensBrevanton2::RelataDetalhe(texto, i < comandos.size() ? text::CitaComando(comandos.at(i)) : QString());
         throw ErroConsulta(texto);
     }
 }

@@ -15,6 +15,7 @@
 #include "imports/ecf/Tdmecf.h"
 #include "common/Geralbrevanton_4.h"
 #include "records/TParamImporta.h"
+#include "text/TextoNaJanela.h"
 #include "common/TVarDb.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "common/JanelaSobDemanda.h"
@@ -939,8 +940,11 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, imp.Interrompida);
     if (!imp.Falha.isEmpty()) resumo.prepend(imp.Falha);
     resumo << S("log gravado em ") + QDir::toNativeSeparators(UltimoLog);
-    LabelResumo->setText(resumo.join(u'\n'));
-    MemoLog->setPlainText(imp.Log.join(u'\n'));
+    // The summary (with the failure's text) and the log laid out as a window
+    // lays out a text: a log of a million lines is shown cut, and whole in
+    // the file written above.
+    LabelResumo->setText(text::TextoParaJanela(resumo));
+    MemoLog->setPlainText(text::TextoParaJanela(imp.Log));
     PageControl1->setActivePage(TabSheet3);
 }
 

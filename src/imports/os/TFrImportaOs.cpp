@@ -12,6 +12,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "text/Citacao.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "queries/TFrConsultaApl.h"
 #include "db/query/OsImportacoesSql.h"
@@ -731,7 +732,7 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
 
 void TFrImportaOs::MostraFimImportacao(const QString& rotina) {
     const ResumoImportacaoOs& r = UltimoResumo;
-    Memo1->setPlainText(r.Linhas().join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(r.Linhas()));
     CamposRegistro = r.camposFalha;
     if (!r.falha.isEmpty()) {
         // The fields shown cut to a readable width; CamposRegistro keeps them whole.

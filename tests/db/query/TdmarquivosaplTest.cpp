@@ -11,6 +11,7 @@
 #include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "records/TListaParamBrevanton.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -274,6 +275,26 @@ TEST_F(DmArquivosAplTest, CommandsAreCommittedAndFailuresShowTheStatementThenRai
     EXPECT_EQ(relatos[1].linhas, linhas);
     // What ran before the failures stays.
     EXPECT_EQ(dm.ValorDetermParamApl(1, "A:B"), "x");
+}
+
+// A statement refused for a value of megabytes (a company file's name read
+// from a file chosen by mistake) is shown by its start and its length, alone
+// and within a unit of commands.
+TEST_F(DmArquivosAplTest, ARefusedStatementOfMegabytesIsShownByItsStartAndLength) {
+    const QString sql = QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (3, 'N', '") +
+                        QString(1000000, QLatin1Char('n')) + QStringLiteral("')");
+    const QString inicio = QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (3, 'N', 'nnn");
+    const QString fim = QStringLiteral("n… (%1 caracteres)").arg(sql.size());
+    EXPECT_NE(Erro([&] { dm.EnviaComandoDb(sql); }), "<nada lançado>");
+    EXPECT_NE(Erro([&] { dm.EnviaComandosDbUnidade(QStringList{sql}); }), "<nada lançado>");
+    ASSERT_EQ(relatos.size(), 2u);
+    for (const Relato& r : relatos) {
+        EXPECT_TRUE(r.detalhe.startsWith(inicio)) << r.detalhe.left(80).toStdString();
+        EXPECT_TRUE(r.detalhe.endsWith(fim)) << r.detalhe.right(80).toStdString();
+        EXPECT_LE(r.detalhe.size(), text::kLarguraDaLinhaNaJanela + fim.size());
+        EXPECT_LT(r.mensagem.size(), 4000) << r.mensagem.left(200).toStdString();
+    }
+    EXPECT_EQ(dm.ValorDetermParamApl(3, "N"), "");
 }
 
 TEST_F(DmArquivosAplTest, AbreTabelaOrdersOnlyWhenAskedAndRefusesUnknownNames) {

@@ -4,6 +4,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "tools/xmlcontrol/Rotinasimportaxml.h"
+#include "text/TextoNaJanela.h"
 #include "tools/xmlcontrol/TFrMensMiraduto.h"
 #include "ui/PageControl.h"
 
@@ -64,6 +65,29 @@ TEST(MiradutoMessages, LinesAreNumberedFromOneOnTheLinesPage) {
     EXPECT_FALSE(e.Button1->isVisibleTo(&e)) << "the error window has nothing to save";
     EXPECT_TRUE(e.BitBtn1->isVisibleTo(&e)) << "the error window has its way out";
     EXPECT_TRUE(m.Panel2->isVisibleTo(&m));
+}
+
+// A message of a million characters and a statement of a million lines
+// are laid out cut, what was left out said, in both windows.
+TEST(MiradutoMessages, AMessageAndLinesOfMegabytesAreLaidOutCut) {
+    const QString mensagem = QStringLiteral("erro: ") + QString(1000000, QLatin1Char('x'));
+    QStringList linhas;
+    for (int i = 1; i <= 1000000; ++i) linhas << QStringLiteral("linha %1").arg(i);
+    miraduto::TFrMensMiraduto m;
+    miraduto::TFrExibeErro e;
+    const std::function<void()> prepara[] = {[&] { m.Prepara(mensagem, linhas); }, [&] { e.Prepara(mensagem, linhas); }};
+    TFrMensBrevanton2* janelas[] = {&m, &e};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(janelas[k]->objectName().toStdString());
+        prepara[k]();
+        const QString memo = janelas[k]->Memo1->toPlainText();
+        EXPECT_LE(memo.size(), text::kLarguraDaLinhaNaJanela + 30);
+        EXPECT_TRUE(memo.endsWith(QStringLiteral("… (1000006 caracteres)"))) << memo.right(40).toStdString();
+        const QTableWidget* g = janelas[k]->StringGrid1;
+        ASSERT_EQ(g->rowCount(), text::kLinhasNaJanela + 1);
+        EXPECT_EQ(Grade(g).mid(text::kLinhasNaJanela - 1),
+                  (QStringList{QStringLiteral("5000|linha 5000"), QStringLiteral("|… (mais 995000 linhas)")}));
+    }
 }
 
 TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
