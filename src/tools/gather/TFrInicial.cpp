@@ -214,21 +214,22 @@ private:
     QList<QListWidgetItem*> itens_;
 };
 
-// The wait of a check over many lines: from kLinhasSemEspera lines on, the
-// waiting window shows the step, a bar over the lines and "Cancela"; every
-// kPassoEspera lines it is painted and heard (and only it: the rest of the
-// program takes no click meanwhile). Continua is asked before each line;
-// false from the "Cancela" on, or once a close is asked for from outside.
-// The window goes down with this.
+// The wait of a check that passes over a list's lines a number of times:
+// from kLinhasSemEspera lines on, the waiting window shows the step, a bar
+// over every line of every pass and "Cancela"; every kPassoEspera lines it
+// is painted and heard (and only it: the rest of the program takes no click
+// meanwhile). Continua is asked before each line of a pass; false from the
+// "Cancela" on, or once a close is asked for from outside. The window goes
+// down with this.
 class EsperaConferencia {
 public:
     static constexpr int kLinhasSemEspera = 5000;
     static constexpr int kPassoEspera = 500;
 
-    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas)
+    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas, int passadas)
         : janela_(linhas >= kLinhasSemEspera ? janela : nullptr) {
         if (!janela_) return;
-        janela_->MostraProgresso(passo, linhas);
+        janela_->MostraProgresso(passo, linhas * passadas);
         continua_ = ContinuaNaJanelaAguarde(janela_);
     }
     ~EsperaConferencia() {
@@ -913,7 +914,7 @@ void TFrInicial::BtAbrirClick() {
     {
         EsperaConferencia espera(janelaAguarde(), QStringLiteral("abrindo ") + arquivo +
                                                       QStringLiteral(":\nconferindo as origens nos destinos ..."),
-                                 2 * CheckListBox1->count());
+                                 CheckListBox1->count(), 2);
         const std::function<bool()> continua = [&espera] { return espera.Continua(); };
         conferida = ConfereOrigens(continua) && DesativaOrigensInexistentes(continua);
     }

@@ -5,6 +5,9 @@
 #include "GatherFixture.h"
 #include "tools/gather/ArquivoLista.h"
 #include "tools/gather/Geralsorvanela.h"
+#include "common/EncerraPorSinal.h"
+#include "common/TFrAguarde.h"
+#include "ui/CloseRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -61,6 +66,7 @@ TEST(GatherListLines, EntryLinesAreReadWholeAfterTheTwoFolderLines) {
         {"any three characters lead an origin", "\r\n\r\nXYZ/a.txt\r\n", "", "", {"/a.txt"}, {}},
         {"line feeds alone, no final one", "um\ndois\n002/d/", "um", "dois", {}, {"/d/"}},
         {"carriage returns alone", "um\rdois\r001/o\r002/d/\r", "um", "dois", {"/o"}, {"/d/"}},
+        {"LF CR line ends", "/trabalho/\n\r/sep/\n\r001/o\n\r002/d/\n\r", "/trabalho/", "/sep/", {"/o"}, {"/d/"}},
         {"a single line, in the code page", "s\xF3\r\n", "s\xF3", "", {}, {}},
         {"nothing", "", "", "", {}, {}},
     };
@@ -286,6 +292,106 @@ TEST_F(GatherListFile, ASaveThatCannotBeCompletedIsReportedAndTheEarlierFileStay
     EXPECT_TRUE(j.dialogos.messages().isEmpty());
     EXPECT_TRUE(Le(lista).startsWith("\r\n\r\n001"));
     EXPECT_EQ(sorvanela::IniSalvaArquivo("<ausente>", false), QDir::toNativeSeparators(pasta));
+}
+
+TEST_F(GatherListFile, OpenedOriginsAreSortedLetterCaseIgnoredEachAfterItsEqualsInTheFilesOrder) {
+    Preenche({D("antes.txt")}, {});
+    QByteArray linhas = "\r\n\r\n";
+    for (const char* nome : {"b", "B", "a", "C", "c", "A"}) linhas += "001" + D(nome).toUtf8() + "\r\n";
+    Cria(D("lista.txt"), linhas);
+    Abre(D("lista.txt"));
+    EXPECT_EQ(Itens(w().CheckListBox1), (QStringList{D("a"), D("A"), D("b"), D("B"), D("C"), D("c")}));
+}
+
+// A list of this many origins is checked under the waiting window.
+constexpr int kOrigensLongas = 6000;
+
+TEST_F(GatherListFile, ACancelOrACloseAskedForWhileALongListIsCheckedLeavesTheListsAsTheyWere) {
+    // The window as an earlier list left it.
+    Cria(D("o/a.txt"));
+    const QString curta = D("curta.txt");
+    Cria(curta, ("/trabalho/\r\n/sep/\r\n001" + D("o/a.txt") + "\r\n001" + D("o/falta.txt") + "\r\n002" + D("d") +
+                 "/\r\n").toUtf8());
+    QDir().mkpath(D("d"));
+    Abre(curta);
+    w().CheckListBox1->item(1)->setCheckState(Qt::PartiallyChecked);
+    w().CheckListBox1->setCurrentRow(1);
+    const QStringList origens = Itens(w().CheckListBox1);
+    const QStringList destinos = Itens(w().CheckListBox2);
+    const QString marcas = Marcas(w().CheckListBox1);
+    ASSERT_EQ(Itens(w().ListBox3), QStringList{D("o/falta.txt")});
+    ASSERT_TRUE(w().OrigemDesativada(1));
+
+    QByteArray linhas = "/longa/\r\n/sep-longa/\r\n";
+    for (int i = 0; i < kOrigensLongas; ++i) linhas += "001" + D("longa/f" + QString::number(i)).toUtf8() + "\r\n";
+    linhas += "002" + D("outro").toUtf8() + "/\r\n";
+    const QString longa = D("longa.txt");
+    Cria(longa, linhas);
+
+    enum class Acao { Nenhuma, Cancela, Sigterm };
+    for (const Acao acao : {Acao::Cancela, Acao::Sigterm, Acao::Nenhuma}) {
+        const char* porque = acao == Acao::Cancela ? "Cancela" : acao == Acao::Sigterm ? "SIGTERM" : "nothing";
+        j.dialogos.clear();
+        w().ListasAlteradas = 0;
+        QStringList log;
+        const ui::CloseLogSink anterior = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+        bool oferecida = false, principalFechada = false;
+        // Between two steps of the check the window is heard: "Cancela" is
+        // pressed, or the close asked for, as soon as it is offered.
+        QTimer vigia;
+        vigia.setInterval(0);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* aguarde = w().findChild<TFrAguarde*>();
+            if (!aguarde || !aguarde->isVisible() || !aguarde->ButtonCancela->isVisible()) return;
+            vigia.stop();
+            oferecida = true;
+            if (acao == Acao::Cancela) aguarde->ButtonCancela->click();
+            if (acao == Acao::Sigterm) EncerraPorSinal(SIGTERM, [&] { principalFechada = true; });
+        });
+        vigia.start();
+        Abre(longa);
+        vigia.stop();
+        const bool fechando = ui::CloseRequested();
+        ui::ClearCloseRequest();
+        ui::SetCloseLogSink(anterior);
+
+        EXPECT_TRUE(oferecida) << porque;
+        auto* aguarde = w().findChild<TFrAguarde*>();
+        ASSERT_TRUE(aguarde) << porque;
+        EXPECT_FALSE(aguarde->isVisible()) << porque;
+        if (acao == Acao::Nenhuma) {
+            EXPECT_TRUE(j.dialogos.messages().isEmpty()) << porque;
+            EXPECT_EQ(w().CheckListBox1->count(), kOrigensLongas);
+            EXPECT_EQ(w().ListBox3->count(), kOrigensLongas);
+            EXPECT_EQ(w().Edit1->text(), "/longa/");
+            EXPECT_EQ(w().Label3->text(), longa);
+            EXPECT_EQ(w().ListasAlteradas, 1);
+            continue;
+        }
+        const QString aviso =
+            "arquivo " + longa + " não foi aberto, as listas ficam como estão: a conferência das origens foi cancelada";
+        if (acao == Acao::Cancela) {
+            EXPECT_EQ(j.dialogos.messages(), QStringList{aviso});
+        } else {
+            // Nothing shown: the message goes to the close log.
+            EXPECT_TRUE(fechando);
+            EXPECT_TRUE(principalFechada);
+            EXPECT_TRUE(j.dialogos.messages().isEmpty());
+            EXPECT_EQ(log.filter(aviso).size(), 1) << log.join("\n").toStdString();
+        }
+        EXPECT_EQ(Itens(w().CheckListBox1), origens) << porque;
+        EXPECT_EQ(Marcas(w().CheckListBox1), marcas) << porque;
+        EXPECT_FALSE(w().OrigemDesativada(0)) << porque;
+        EXPECT_TRUE(w().OrigemDesativada(1)) << porque;
+        EXPECT_EQ(w().CheckListBox1->currentRow(), 1) << porque;
+        EXPECT_EQ(Itens(w().CheckListBox2), destinos) << porque;
+        EXPECT_EQ(Marcas(w().CheckListBox2), "v") << porque;
+        EXPECT_EQ(Itens(w().ListBox3), QStringList{D("o/falta.txt")}) << porque;
+        EXPECT_EQ(w().Edit1->text(), "/trabalho/") << porque;
+        EXPECT_EQ(w().Edit2->text(), "/sep/") << porque;
+        EXPECT_EQ(w().Label3->text(), curta) << porque;
+        EXPECT_EQ(w().ListasAlteradas, 0) << porque;
+    }
 }
 
 TEST_F(GatherListFile, OpeningMarksAnOriginWhenAnyDestinationLacksItOrHoldsAnOlderCopy) {

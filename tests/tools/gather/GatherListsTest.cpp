@@ -84,6 +84,70 @@ TEST_F(GatherLists, AddingAFolderAddsItsPlainFilesTickedOnceEachAndNothingElse) 
     }
 }
 
+TEST_F(GatherLists, AddedOriginsGoAfterTheirEqualsLetterCaseIgnoredAndOnesAlreadyListedAreSkipped) {
+    // Names of a folder of their own per case; "listados" are chosen first
+    // and grayed, the user's line left on the last of them; "novos" are then
+    // chosen (unticked, each one listed already named) or, as the folder's
+    // files, added by "Adicionar Pasta" (ticked, the listed ones skipped
+    // silently).
+    enum class Como { Escolhidos, Pasta };
+    struct Caso {
+        const char* porque;
+        Como como;
+        QStringList listados, novos, esperados;
+        QString marcas;
+        QStringList nomeados;
+    } casos[] = {
+        {"a file chosen twice", Como::Escolhidos, {}, {"b", "a", "b"}, {"a", "b"}, "--", {"b"}},
+        {"another letter case is another file, after the listed one whatever the case", Como::Escolhidos,
+         {"m", "Z"}, {"M", "b", "z"}, {"b", "m", "M", "Z", "z"}, "-?-?-", {}},
+        {"listed ones named, the new ones between them", Como::Escolhidos, {"c", "a"}, {"d", "a", "b", "c"},
+         {"a", "b", "c", "d"}, "?-?-", {"a", "c"}},
+        {"the folder's files beside listed ones of its own", Como::Pasta, {"b", "D"}, {"c", "b", "a", "D", "d", "E"},
+         {"a", "b", "c", "D", "d", "E"}, "v?v?vv", {}},
+        {"the folder's files all after the listed ones", Como::Pasta, {"a"}, {"y", "X", "a"}, {"a", "X", "y"}, "?vv",
+         {}},
+        {"the folder's files all before the listed ones", Como::Pasta, {"x"}, {"B", "a", "x"}, {"a", "B", "x"}, "vv?",
+         {}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        w().CheckListBox1->clear();
+        const QString pasta = "ordem" + QString::number(n++) + "/";
+        const auto caminhos = [&](const QStringList& nomes) {
+            QStringList r;
+            for (const QString& nome : nomes) r << D(pasta + nome);
+            return r;
+        };
+        for (const QString& nome : c.novos) Cria(j.dados.file(pasta + nome));
+        if (!c.listados.isEmpty()) {
+            AdicionaOrigens(caminhos(c.listados));
+            for (int i = 0; i < w().CheckListBox1->count(); ++i)
+                w().CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+            w().CheckListBox1->setCurrentRow(w().CheckListBox1->count() - 1);
+        }
+        const QString atual = w().CheckListBox1->currentItem() ? w().CheckListBox1->currentItem()->text() : QString();
+        j.dialogos.clear();
+        if (c.como == Como::Escolhidos) {
+            AdicionaOrigens(caminhos(c.novos));
+        } else {
+            j.dialogos.answerOpenFiles({D(pasta + c.novos.first())});
+            w().Button1Click();
+        }
+        QStringList nomeados;
+        for (const QString& caminho : caminhos(c.nomeados)) nomeados << "arquivo " + caminho + " já adicionado";
+        EXPECT_EQ(j.dialogos.messages(), nomeados) << c.porque;
+        EXPECT_EQ(Itens(w().CheckListBox1), caminhos(c.esperados)) << c.porque;
+        EXPECT_EQ(Marcas(w().CheckListBox1), c.marcas) << c.porque;
+        if (!atual.isEmpty()) {
+            ASSERT_TRUE(w().CheckListBox1->currentItem()) << c.porque;
+            EXPECT_EQ(w().CheckListBox1->currentItem()->text(), atual) << c.porque;
+            EXPECT_TRUE(w().CheckListBox1->currentItem()->isSelected()) << c.porque;
+            EXPECT_EQ(w().CheckListBox1->selectedItems().size(), 1) << c.porque;
+        }
+    }
+}
+
 TEST_F(GatherLists, ATypedOriginMustBeGivenExistAndBeNewBeforeItIsAdded) {
     const QString a = CriaArquivo("a.txt");
     const QString maiuscula = CriaArquivo("A.txt");
