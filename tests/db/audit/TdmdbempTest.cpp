@@ -1167,6 +1167,9 @@ QStringList LinhasMva(const QStringList& linhas) {
 // row the register adds takes a new code; a generator past its table keeps
 // its value.
 TEST_F(AuditDatabaseModule, GeneratorsBehindTheCopiedCodesAreRaisedAtTheNextOpeningAndSaid) {
+    // The company tables as the copy makes them, whatever the tests before
+    // left in them.
+    M().ObtemMvasDaAplicacao();
     M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_100MVA_VIGENCIA TO 0"));
     M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_101MVA_GR TO 10"));
     M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 0"));
