@@ -179,9 +179,11 @@ void Monta(QStringList& l, Parametros& p, const Pedido& d) {
     Onde(l, condicoes);
     if (!grupos.isEmpty()) l << QStringLiteral("GROUP BY ") + grupos.join(QStringLiteral(", "));
     // The rows of a year keep the procedure's order; a day's rows come as
-    // the procedure gives them.
+    // the procedure gives them. A month's rows are sorted as the procedure
+    // sorts them (by source and record within a day), so that each shows
+    // its balance after the row above it.
     if (!grupos.isEmpty()) l << QStringLiteral("ORDER BY ") + grupos.join(QStringLiteral(", "));
-    else if (d.vista == Vista::LinhasMes) l << QStringLiteral("ORDER BY DATA");
+    else if (d.vista == Vista::LinhasMes) l << QStringLiteral("ORDER BY DATA, ORIG_LANC, ORIG_REG");
 }
 
 const char* NomeVista(Vista v) {

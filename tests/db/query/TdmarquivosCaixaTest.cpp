@@ -256,6 +256,267 @@ TEST_F(Caixa, TheCashMovementOfAPeriodGathersCouponsNotesAndRegisters) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// A year whose whole movement falls on 2 to 31 December, and one receipt on
+// the first day of the next: every level of every model reads the year
+// to its last day and not a day beyond, the figures summed here from the
+// movement typed, not from what a view gives.
+class CaixaDezembro : public Auditoria {
+protected:
+    struct Movimento {
+        QDate data;
+        qint64 recebido = 0, pago = 0;  // cents
+    };
+    void SetUp() override {
+        Auditoria::SetUp();
+        if (HasFatalFailure()) return;
+        servico.Estab.CODIGO = QStringLiteral("10");
+        MontaAudCaixaM1();
+        Sql(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM2();
+        Sql(CmdSqlAudCaixaM2.TextoComando());
+        MontaAudCaixaM3();
+        Sql(CmdSqlAudCaixaM3.TextoComando());
+        // A receipt every day from 2 December on, a payment every third
+        // day, amounts with cents; then 5,00 on 1 January.
+        for (int d = 2; d <= 31; ++d) {
+            Movimento m{QDate(2024, 12, d), 10000 + 137 * d, d % 3 == 0 ? 20000 + 59 * d : 0};
+            Grava(m);
+            movimento.push_back(m);
+        }
+        Grava({QDate(2025, 1, 1), 500, 0});
+    }
+    void Grava(const Movimento& m) {
+        const QString data = m.data.toString(Qt::ISODate);
+        if (m.recebido)
+            Sql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (%1, '%2', 'VENDA', %3)")
+                    .arg(++codigo)
+                    .arg(data, Valor(m.recebido)));
+        if (m.pago)
+            Sql(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (%1, '%2', 'COMPRA', %3)")
+                    .arg(++codigo)
+                    .arg(data, Valor(m.pago)));
+    }
+    static QString Valor(qint64 centavos) {
+        return QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+    }
+    static qint64 Centavos(const fb::Query& q, const char* campo) {
+        return q.FieldByName(QLatin1String(campo)).AsDecimal().rescaled(-2).value;
+    }
+    // Each row as "DATA|RECEBIMENTO|PAGAMENTO" (amounts in cents, none as
+    // 0) in the view's order, with each row's SALDO apart; the pair is
+    // given back.
+    struct Linhas {
+        QStringList movimento;
+        QList<qint64> saldos, liquidos;
+        QList<QDate> datas;
+    };
+    Linhas LeLinhas(ui::DataSource* ds) {
+        Linhas r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QDate d = q.FieldByName(QStringLiteral("DATA")).AsDate();
+            r.datas << d;
+            r.movimento << QStringLiteral("%1|%2|%3")
+                               .arg(d.toString(Qt::ISODate))
+                               .arg(Centavos(q, "RECEBIMENTO"))
+                               .arg(Centavos(q, "PAGAMENTO"));
+            r.saldos << Centavos(q, "SALDO");
+            r.liquidos << Centavos(q, "RECEBIMENTO") - Centavos(q, "PAGAMENTO");
+        }
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    // Totals as "key|TOT_RECEB|TOT_PAGAM|SALDO", key the columns given.
+    QStringList LeTotais(ui::DataSource* ds, const QStringList& chave) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (const QString& k : chave)
+                c << (k == QLatin1String("DATA") ? q.FieldByName(k).AsDate().toString(Qt::ISODate) : q.FieldByName(k).AsString());
+            c << QString::number(Centavos(q, "TOT_RECEB")) << QString::number(Centavos(q, "TOT_PAGAM"))
+              << QString::number(Centavos(q, "SALDO"));
+            r << c.join(QLatin1Char('|'));
+        }
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    // The rows each day of the movement gives: its receipt, then its payment.
+    QStringList LinhasDe(const std::function<bool(const QDate&)>& dia) const {
+        QStringList r;
+        for (const Movimento& m : movimento) {
+            if (!dia(m.data)) continue;
+            r << QStringLiteral("%1|%2|0").arg(m.data.toString(Qt::ISODate)).arg(m.recebido);
+            if (m.pago) r << QStringLiteral("%1|0|%2").arg(m.data.toString(Qt::ISODate)).arg(m.pago);
+        }
+        r.sort();
+        return r;
+    }
+    // The balance at the end of each day, from 0 before 2 December.
+    QMap<QDate, qint64> SaldosDoDia() const {
+        QMap<QDate, qint64> r;
+        qint64 saldo = 0;
+        for (const Movimento& m : movimento) r[m.data] = saldo += m.recebido - m.pago;
+        return r;
+    }
+    // The first row whose balance is not the one above it (or the starting
+    // one) plus its own receipt less its payment; -1 when there is none.
+    static int SaldoForaDeOrdem(const Linhas& l, qint64 inicial) {
+        qint64 saldo = inicial;
+        for (int i = 0; i < l.saldos.size(); ++i) {
+            saldo += l.liquidos[i];
+            if (l.saldos[i] != saldo) return i;
+        }
+        return -1;
+    }
+    // The balance each day's last row shows.
+    static QMap<QDate, qint64> UltimoSaldoDoDia(const Linhas& l) {
+        QMap<QDate, qint64> r;
+        for (int i = 0; i < l.datas.size(); ++i) r[l.datas[i]] = l.saldos[i];
+        return r;
+    }
+
+    // The year's figures, summed from the movement typed.
+    qint64 Recebido() const {
+        qint64 r = 0;
+        for (const Movimento& m : movimento) r += m.recebido;
+        return r;
+    }
+    qint64 Pago() const {
+        qint64 r = 0;
+        for (const Movimento& m : movimento) r += m.pago;
+        return r;
+    }
+    qint64 SaldoAno() const { return Recebido() - Pago(); }
+    // "2024|TOT_RECEB|TOT_PAGAM|SALDO" of the year.
+    QString TotaisAno() const { return QStringLiteral("2024|%1|%2|%3").arg(Recebido()).arg(Pago()).arg(SaldoAno()); }
+    static bool Dezembro(const QDate& d) { return d.year() == 2024 && d.month() == 12; }
+
+    // Every view of a model, over the year, its December, its last day and
+    // the first day of the next year.
+    struct Modelo {
+        int modelo;
+        std::function<ui::DataSource*()> totAno, totMes2024, totMes2025, totDia12, totDia11, linhasAno, linhasMes,
+            linhasDia31, linhasDia1;
+        std::function<double(const QString&)> saldoAnterior;
+    };
+    std::vector<Modelo> Modelos() {
+        return {
+            {1, [this] { return dm.AudCsCaixaProcTotAnoM1("10", "0", 0); },
+             [this] { return dm.AudCsCaixaProcTotMesM1("10", "2024", "0"); },
+             [this] { return dm.AudCsCaixaProcTotMesM1("10", "2025", "0"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM1("2024", "12", "10"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM1("2024", "11", "10"); },
+             [this] { return dm.AudCsCaixaProcM1("10", "2024", "0"); },
+             [this] { return dm.AudCsCaixaProcDetMesM1("2024", "12", "10", "0"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM1("31/12/2024", "10", "0"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM1("01/01/2025", "10", "0"); },
+             [this](const QString& a) { return dm.AudSdoAntCaixaProcTotMesM1("10", a, "0"); }},
+            {2, [this] { return dm.AudCsCaixaProcTotAnoM2("10"); }, [this] { return dm.AudCsCaixaProcTotMesM2("10", "2024"); },
+             [this] { return dm.AudCsCaixaProcTotMesM2("10", "2025"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM2("2024", "12"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM2("2024", "11"); },
+             [this] { return dm.AudCsCaixaProcM2("10", "2024", "0"); },
+             [this] { return dm.AudCsCaixaProcDetMesM2("2024", "12"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM2("31/12/2024"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM2("01/01/2025"); },
+             [this](const QString& a) { return dm.AudSdoAntCaixaProcTotMesM2("10", a); }},
+            {3, [this] { return dm.AudCsCaixaProcTotAnoM3("10"); }, [this] { return dm.AudCsCaixaProcTotMesM3("10", "2024"); },
+             [this] { return dm.AudCsCaixaProcTotMesM3("10", "2025"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM3("2024", "12"); },
+             [this] { return dm.AudCsCaixaProcTotDiaM3("2024", "11"); },
+             [this] { return dm.AudCsCaixaProcM3("10", "2024", "0"); },
+             [this] { return dm.AudCsCaixaProcDetMesM3("2024", "12"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM3("31/12/2024"); },
+             [this] { return dm.AudCsCaixaProcDetDiaM3("01/01/2025"); },
+             [this](const QString& a) { return dm.AudSdoAntCaixaProcTotMesM3("10", a); }},
+        };
+    }
+    void TearDown() override {
+        EXPECT_TRUE(relatos.empty());
+        EXPECT_EQ(dm.pool().Ocupados(), 0);
+        Auditoria::TearDown();
+    }
+
+    std::vector<Movimento> movimento;
+    int codigo = 0;
+};
+
+// The yearly and the monthly totals: the whole year in December, the first
+// of January in the next year alone.
+TEST_F(CaixaDezembro, TheYearlyAndMonthlyTotalsHoldTheYearInDecemberAndTheFirstOfJanuaryInTheNext) {
+    for (const Modelo& m : Modelos()) {
+        SCOPED_TRACE(m.modelo);
+        EXPECT_EQ(LeTotais(m.totAno(), {"ANO"}), (QStringList{TotaisAno(), "2025|500|0|500"}));
+        EXPECT_EQ(LeTotais(m.totMes2024(), {"ANO", "MES"}), QStringList{QStringLiteral("2024|12|") + TotaisAno().mid(5)});
+        EXPECT_EQ(LeTotais(m.totMes2025(), {"ANO", "MES"}), QStringList{"2025|1|500|0|500"});
+    }
+}
+
+// The days of December, each once, from the 2nd to the 31st; November has none.
+TEST_F(CaixaDezembro, TheDailyTotalsOfDecemberRunFromTheSecondToTheThirtyFirst) {
+    QStringList dias;
+    for (const Movimento& m : movimento)
+        dias << QStringLiteral("%1|%2|%3|%4")
+                    .arg(m.data.toString(Qt::ISODate))
+                    .arg(m.recebido)
+                    .arg(m.pago)
+                    .arg(m.recebido - m.pago);
+    ASSERT_EQ(dias.size(), 30);
+    for (const Modelo& m : Modelos()) {
+        SCOPED_TRACE(m.modelo);
+        EXPECT_EQ(LeTotais(m.totDia12(), {"DATA"}), dias);
+        EXPECT_EQ(LeTotais(m.totDia11(), {"DATA"}), QStringList{});
+    }
+}
+
+// The rows of the year and of December: every one of the movement, none of
+// January, each showing its balance after the row above it, each day ending
+// on the balance summed so far.
+TEST_F(CaixaDezembro, TheRowsOfTheYearAndOfDecemberCarryTheBalanceRowByRow) {
+    const QStringList linhas = LinhasDe(Dezembro);
+    const QMap<QDate, qint64> saldos = SaldosDoDia();
+    for (const Modelo& m : Modelos()) {
+        SCOPED_TRACE(m.modelo);
+        const struct {
+            const char* vista;
+            Linhas lidas;
+        } vistas[] = {{"ano", LeLinhas(m.linhasAno())}, {"dezembro", LeLinhas(m.linhasMes())}};
+        for (const auto& v : vistas) {
+            SCOPED_TRACE(v.vista);
+            QStringList movimentoLido = v.lidas.movimento;
+            movimentoLido.sort();
+            EXPECT_EQ(movimentoLido, linhas);
+            EXPECT_EQ(SaldoForaDeOrdem(v.lidas, 0), -1) << v.lidas.movimento.join(' ').toStdString();
+            EXPECT_EQ(UltimoSaldoDoDia(v.lidas), saldos);
+        }
+    }
+}
+
+// The last day closes on the year's balance, which is what the year brings
+// into the next and what the next year's first row starts from; nothing
+// comes into the year.
+TEST_F(CaixaDezembro, TheLastDayClosesOnTheYearsBalanceAndTheNextYearStartsFromIt) {
+    // A year in credit: a negative one would bring 0 into the next.
+    ASSERT_GT(SaldoAno(), 0);
+    const QMap<QDate, qint64> saldos = SaldosDoDia();
+    for (const Modelo& m : Modelos()) {
+        SCOPED_TRACE(m.modelo);
+        const Linhas dia31 = LeLinhas(m.linhasDia31());
+        QStringList movimento31 = dia31.movimento;
+        movimento31.sort();
+        EXPECT_EQ(movimento31, LinhasDe([](const QDate& d) { return d == QDate(2024, 12, 31); }));
+        EXPECT_EQ(SaldoForaDeOrdem(dia31, saldos.value(QDate(2024, 12, 30))), -1);
+        ASSERT_FALSE(dia31.saldos.isEmpty());
+        EXPECT_EQ(dia31.saldos.last(), SaldoAno());
+        const Linhas dia1 = LeLinhas(m.linhasDia1());
+        EXPECT_EQ(dia1.movimento, QStringList{"2025-01-01|500|0"});
+        EXPECT_EQ(dia1.saldos, QList<qint64>{SaldoAno() + 500});
+        EXPECT_DOUBLE_EQ(m.saldoAnterior(QStringLiteral("2025")), double(SaldoAno()) / 100.0);
+        EXPECT_DOUBLE_EQ(m.saldoAnterior(QStringLiteral("2024")), 0);
+    }
+}
+
 TEST(CaixaTotAno, ChainsTheMonthsAndWritesTheGrid) {
     TInfCaixaTotAno ano;
     const double meses[][3] = {{1, 1000, 400}, {2, 200, 1500}, {3, 900, 100}};
