@@ -17,6 +17,7 @@
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
@@ -80,40 +81,67 @@ struct LinhaCaixa {
     fb::Decimal valor;
 };
 
+// The characters the history column holds.
+constexpr int kLarguraHist = 200;
+
 // The rows of a cash file as the export writes it: a title line, then
 // CODIGO;DATA;HIST;VALOR per row, a field holding the separator, a quote or
 // a line break between quotes. Blank lines are skipped; fields after the
 // fourth are ignored. Any line that is not a row (fewer than four fields, no
-// date, an empty history, no amount) stops the reading with its line number,
-// before anything is written.
-QList<LinhaCaixa> LeArquivoCaixa(const QStringList& linhas) {
+// date, an empty history, a history longer than its column, no amount) stops
+// the reading with its line number, before anything is written; so does a
+// line holding a NUL byte, wherever it lies.
+// A last line without its end may be a file cut short. Its row is taken
+// only when a separator follows its amount: the amount closes the row, and
+// an amount cut ("12," of "12,34", "1.2" of "1.234,56") still reads as a
+// number, so the row is refused, named with the line, unless a fifth field
+// shows the amount whole. A failure in that line says it may be cut.
+QList<LinhaCaixa> LeArquivoCaixa(const QStringList& linhas, const text::RelatorioLeitura& leitura) {
+    if (!leitura.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = leitura.LinhasComNul().first();
+        throw Erro(text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    }
+    const int semFim = leitura.UltimaSemFim();
     QList<LinhaCaixa> r;
     QStringList campos;
     for (int i = 1; i < linhas.size(); ++i) {
         const int numero = i + 1;
         QString registro = linhas.at(i);
         if (registro.trimmed().isEmpty()) continue;
+        // A row reaching the last line without its end says so in its refusal.
+        const auto recusa = [&](const QString& motivo) {
+            return Erro(semFim > 0 && i + 1 >= semFim ? motivo + QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(semFim)
+                                                      : motivo);
+        };
         // A quoted field still open goes on in the next line.
         while (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';'))) {
-            if (++i >= linhas.size())
-                throw Erro(QStringLiteral("linha %1: aspas sem fechamento").arg(numero));
-            registro += QStringLiteral("\r\n") + linhas.at(i);
+            if (i + 1 >= linhas.size()) throw recusa(QStringLiteral("linha %1: aspas sem fechamento").arg(numero));
+            registro += QStringLiteral("\r\n") + linhas.at(++i);
         }
         if (campos.size() < 4)
-            throw Erro(QStringLiteral("linha %1: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há %2")
-                           .arg(numero)
-                           .arg(campos.size()));
+            throw recusa(QStringLiteral("linha %1: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há %2")
+                             .arg(numero)
+                             .arg(campos.size()));
         LinhaCaixa l;
         l.data = campos.at(1).trimmed();
         if (!DataDigitada(l.data).isValid())
-            throw Erro(QStringLiteral("linha %1: data inválida: '%2'").arg(numero).arg(campos.at(1)));
+            throw recusa(QStringLiteral("linha %1: data inválida: '%2'").arg(numero).arg(text::Cita(campos.at(1))));
         l.hist = campos.at(2);
-        if (l.hist.trimmed().isEmpty()) throw Erro(QStringLiteral("linha %1: histórico vazio").arg(numero));
+        if (l.hist.trimmed().isEmpty()) throw recusa(QStringLiteral("linha %1: histórico vazio").arg(numero));
+        if (l.hist.size() > kLarguraHist)
+            throw recusa(QStringLiteral("linha %1: histórico com %2 caracteres, mais que os %3 da coluna: '%4'")
+                             .arg(numero)
+                             .arg(l.hist.size())
+                             .arg(kLarguraHist)
+                             .arg(text::Cita(l.hist)));
         try {
             l.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR"), campos.at(3), 2);
         } catch (const std::exception& e) {
-            throw Erro(QStringLiteral("linha %1: ").arg(numero) + consulta::TextoDoErro(e));
+            throw recusa(QStringLiteral("linha %1: ").arg(numero) + consulta::TextoDoErro(e));
         }
+        if (semFim > 0 && i + 1 == semFim && campos.size() == 4)
+            throw Erro(text::AvisoUltimaLinhaSemFim(semFim) +
+                       QStringLiteral(" (o VALOR '%1', último campo, pode estar incompleto)").arg(text::Cita(campos.at(3))));
         r << l;
     }
     return r;
@@ -501,25 +529,35 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
     dlg.Filter = QStringLiteral("Arquivos CSV (*.csv);;Todos (*.*)");
     if (!dlg.Execute()) return;
     const QString caminho = dlg.FileName;
-    QFile f(caminho);
-    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly)) {
+    text::TextoLido lido;
+    if (!QFileInfo(caminho).isFile() || !text::LeArquivoTexto(caminho, lido)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não existe"));
         return;
     }
     QStringList linhas;
-    for (const QByteArray& linha : text::SeparaLinhas(f.readAll()).Linhas) linhas << text::Cp1252::decode(linha);
-    f.close();
+    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + caminho)) return;
 
     // Every line is read and checked first; then all rows go in together or
     // none does.
     QList<LinhaCaixa> registros;
     try {
-        registros = LeArquivoCaixa(linhas);
+        registros = LeArquivoCaixa(linhas, lido.Relatorio);
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::") +
                    (Recebimentos ? QStringLiteral("Button218Click") : QStringLiteral("Button217Click")) +
-                   QStringLiteral(": nenhum registro importado, ") + consulta::TextoDoErro(e));
+                   QStringLiteral(": nenhum registro importado de ") + caminho + QStringLiteral(", ") +
+                   consulta::TextoDoErro(e));
+    }
+    const QString aviso = lido.Relatorio.Aviso();
+    // A file without a row is said as such, not as an import.
+    if (registros.isEmpty()) {
+        const bool vazio = lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas();
+        ui::ShowMessage(QStringLiteral("arquivo ") + caminho +
+                        (vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem registros após a linha de títulos")) +
+                        QStringLiteral(": nenhum registro importado") +
+                        (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
+        return;
     }
     Tdmarquivos& dm = *dmarquivos;
     QStringList comandos;
@@ -536,8 +574,9 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
     Contador->repaint();
     if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
     Mostra();
+    // A last line without its end taken as whole is named.
     ui::ShowMessage(QStringLiteral("Operação concluída. ") + QString::number(comandos.size()) +
-                    QStringLiteral(" registros importados"));
+                    QStringLiteral(" registros importados") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
     Contador->hide();
 }
 

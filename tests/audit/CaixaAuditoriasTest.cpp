@@ -11,6 +11,7 @@
 #include "common/Rotinasgerais.h"
 #include "audit/TFrAuditoriasCaixa.h"
 #include "reports/RelatoriosComum.h"
+#include "text/Citacao.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
@@ -288,40 +289,108 @@ TEST_F(Caixa, AFileWithOneBadLineImportsNothing) {
         dialogos.clear();
         dialogos.answerYes().answerOpenFile(arquivo).answerYes();
         Clica(QStringLiteral("Button218"));
-        EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA TFrAuditorias::Button218Click: nenhum registro importado, ") +
-                                        QString::fromUtf8(c.motivo)}));
+        EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA TFrAuditorias::Button218Click: nenhum registro importado de ") +
+                                        arquivo + QStringLiteral(", ") + QString::fromUtf8(c.motivo)}));
         EXPECT_TRUE(Linhas(QStringLiteral("AUD011_CXRECTO")).isEmpty());
     }
 }
 
 TEST_F(Caixa, BlankLinesAreSkippedLinesEndedByCrOrLfAloneAreReadAndATitleOnlyFileImportsNoRow) {
+    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("curto.csv"));
     struct Caso {
         QByteArray conteudo;
-        const char* mensagem;
+        QString mensagem;
         int linhas;
     };
     const Caso casos[] = {
-        {"CODIGO;DATA;HIST;VALOR\r\n", "Operação concluída. 0 registros importados", 0},
+        {"CODIGO;DATA;HIST;VALOR\r\n",
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem registros após a linha de títulos: nenhum registro importado"),
+         0},
         {"CODIGO;DATA;HIST;VALOR\r\n\r\n1;02/01/2010;BOA;5,00;EXTRA\r\n   \r\n", "Operação concluída. 1 registros importados", 1},
-        {"CODIGO;DATA;HIST;VALOR\r2;03/01/2010;CR;6,00\r3;04/01/2010;LF;7,00\n4;05/01/2010;FIM;8,00",
+        {"CODIGO;DATA;HIST;VALOR\r2;03/01/2010;CR;6,00\r3;04/01/2010;LF;7,00\n4;05/01/2010;FIM;8,00\n",
          "Operação concluída. 3 registros importados", 3},
     };
-    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("curto.csv"));
     w->MostraCaixaPagamentos(QString());
     int total = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.mensagem);
+        SCOPED_TRACE(c.mensagem.toStdString());
         EscreveArquivo(arquivo, c.conteudo);
         dialogos.clear();
         dialogos.answerYes().answerOpenFile(arquivo).answerYes();
         Clica(QStringLiteral("Button217"));
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-        EXPECT_EQ(Mensagens(), QStringList({QString::fromUtf8(c.mensagem)}));
+        EXPECT_EQ(Mensagens(), QStringList({c.mensagem}));
         total += c.linhas;
         EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")).size(), total);
     }
     EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")),
               QStringList({"02/01/2010|BOA|5,00", "03/01/2010|CR|6,00", "04/01/2010|LF|7,00", "05/01/2010|FIM|8,00"}));
+}
+
+// Files cut short or not of text, through the import's button over a
+// register already holding a row: a last line without its end is stored
+// only when a field after its amount shows the amount whole, and named; a
+// cut amount, a NUL, a line of megabytes and a PNG refuse the file naming
+// the line, the long value quoted by its start; a file of CRs or of nothing
+// says it had no row. The row stored before is kept in every case.
+TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
+    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("caixa_caso.csv"));
+    const QString recusa = QStringLiteral("ERRO ROTINA TFrAuditorias::Button217Click: nenhum registro importado de ") +
+                           arquivo + QStringLiteral(", ");
+    const QString cortado = QStringLiteral("última linha sem fim de linha: o arquivo pode estar cortado");
+    const QByteArray titulo = "CODIGO;DATA;HIST;VALOR\r\n";
+    const QByteArray boa = "1;02/01/2010;BOA;5,00\r\n";
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        QString erro;      // the refusal, empty when the file is taken
+        QString mensagem;  // the closing words, when taken
+        QStringList novas;  // rows stored after the earlier one
+    };
+    const Caso casos[] = {
+        {"last line cut inside the amount", titulo + boa + "2;03/01/2010;CORTADA;12",
+         recusa + QStringLiteral("linha 3: ") + cortado + QStringLiteral(" (o VALOR '12', último campo, pode estar incompleto)"),
+         QString(), {}},
+        {"last line cut inside the cents", titulo + boa + "2;03/01/2010;CORTADA;1.234,5",
+         recusa + QStringLiteral("linha 3: ") + cortado +
+             QStringLiteral(" (o VALOR '1.234,5', último campo, pode estar incompleto)"),
+         QString(), {}},
+        {"last line cut inside the date", titulo + boa + "2;03/01/20",
+         recusa + QStringLiteral("linha 3: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há 2\nlinha 3: ") + cortado, QString(), {}},
+        {"last line cut inside a quoted history", titulo + boa + "2;03/01/2010;\"ALUGUEL\r\nDE JAN",
+         recusa + QStringLiteral("linha 3: aspas sem fechamento\nlinha 4: ") + cortado, QString(), {}},
+        {"last line cut after its amount", titulo + boa + "2;03/01/2010;INTEIRA;1.234,56;OBS",
+         QString(), QStringLiteral("Operação concluída. 2 registros importados\nlinha 3: ") + cortado,
+         {"02/01/2010|BOA|5,00", "03/01/2010|INTEIRA|1.234,56"}},
+        {"NUL in a history", titulo + QByteArray("1;02/01/2010;BO#A;5,00\r\n").replace('#', '\0') + boa,
+         recusa + QStringLiteral("linha 2: byte NUL na posição 16"), QString(), {}},
+        {"3000 CRs", QByteArray(3000, '\r'), QString(),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nenhum registro importado"), {}},
+        {"empty", QByteArray(), QString(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nenhum registro importado"),
+         {}},
+        {"LF CR", "CODIGO;DATA;HIST;VALOR\n\r1;02/01/2010;BOA;5,00\n\r2;03/01/2010;OUTRA;6,00\n\r", QString(),
+         QStringLiteral("Operação concluída. 2 registros importados"), {"02/01/2010|BOA|5,00", "03/01/2010|OUTRA|6,00"}},
+        {"a history of 5 MB", titulo + "1;02/01/2010;" + QByteArray(5000000, 'A') + ";5,00\r\n",
+         recusa + QStringLiteral("linha 2: histórico com 5000000 caracteres, mais que os 200 da coluna: '") +
+             text::Cita(QString(5000000, QLatin1Char('A'))) + QLatin1Char('\''),
+         QString(), {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
+         recusa + QStringLiteral("linha 3: byte NUL na posição 1"), QString(), {}},
+    };
+    w->MostraCaixaPagamentos(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD010_CXPAGTO"));
+        Sql(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (901, '2009-12-31', 'ANTERIOR', 1.00)"));
+        EscreveArquivo(arquivo, c.conteudo);
+        dialogos.clear();
+        dialogos.answerYes().answerOpenFile(arquivo).answerYes();
+        Clica(QStringLiteral("Button217"));
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
+        EXPECT_EQ(Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")), QStringList{"31/12/2009|ANTERIOR|1,00"} + c.novas);
+    }
 }
 
 TEST_F(Caixa, TheImportStopsBeforeAMissingFileOrWhenTheFormatIsNotConfirmed) {
