@@ -16,6 +16,7 @@
 #include "fb/Query.h"
 #include "reports/RelatoriosComum.h"
 #include "records/TInfServico.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -31,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -500,12 +500,25 @@ void TFrAuditorias::ExaminaXmlRequisitados1Click() { PageControl1->setActivePage
 void TFrAuditorias::Button14Click() {
     const QString arquivo = ui::dialogs().OpenFile(QString(), QString(), QStringLiteral("arquivos xml (*.xml);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(arquivo, lido))
         throw std::runtime_error(QStringLiteral("não foi possível abrir o arquivo %1").arg(arquivo).toStdString());
+    // An XML holds no NUL byte: a file with one is refused and what is shown
+    // stays. Its last line needs no end, the text closing with its root.
+    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = lido.Relatorio.LinhasComNul().first();
+        throw std::runtime_error((QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, não é um texto xml: ") +
+                                  text::AvisoLinhaComNul(nul.linha, nul.posicao))
+                                     .toStdString());
+    }
+    if (lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada a mostrar"));
+        return;
+    }
     QStringList linhas;
-    QTextStream in(&f);
-    while (!in.atEnd()) linhas << in.readLine();
+    for (const QByteArray& l : lido.Linhas) linhas << QString::fromUtf8(l);
+    // The UTF-8 mark that opens the file is not part of the text.
+    if (linhas.first().startsWith(QChar(0xFEFF))) linhas.first().remove(0, 1);
     Label11->setText(QFileInfo(arquivo).absoluteFilePath());
     Memo4->setPlainText(linhas.join(QLatin1Char('\n')));
 }

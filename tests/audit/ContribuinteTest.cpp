@@ -427,6 +427,55 @@ TEST_F(VisorXml, OpensAFileIntoTheMemoAndReturnGoesToTheImportedNotesPageThenHom
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// Files that are not whole XML texts: a NUL (a PNG among them) is refused
+// naming its line and what is shown stays; a file of nothing or of CRs says
+// so; LF CR ends one line; a last line without its end and a line of
+// megabytes are shown whole.
+TEST_F(VisorXml, AFileWithANulIsRefusedNamingTheLineAndAnyOtherTextIsShownWhole) {
+    const QString antes = QStringLiteral("<anterior/>");
+    const QString arquivo = pasta.file(QStringLiteral("caso.xml"));
+    const QString linhaLonga = QStringLiteral("<a>") + QString(5000000, QLatin1Char('x')) + QStringLiteral("</a>");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString erro;      // the refusal, when there is one
+        QString mensagem;  // what is said otherwise
+        QString mostrado;  // the viewer's text after it
+    };
+    const Caso casos[] = {
+        {"NUL", QByteArray("<nfe>\r\n<x>1#2</x>\r\n</nfe>").replace('#', '\0'),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, não é um texto xml: linha 2: byte NUL na posição 5"),
+         QString(), antes},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, não é um texto xml: linha 3: byte NUL na posição 1"),
+         QString(), antes},
+        {"empty", QByteArray(), QString(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada a mostrar"), antes},
+        {"3000 CRs", QByteArray(3000, '\r'), QString(),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada a mostrar"), antes},
+        {"LF CR", "\xEF\xBB\xBF<nfe>\n\r<v>1234,56</v>\n\r</nfe>\n\r", QString(), QString(),
+         QStringLiteral("<nfe>\n<v>1234,56</v>\n</nfe>")},
+        {"last line without its end", "<nfe>\r\n<v>1234,5", QString(), QString(), QStringLiteral("<nfe>\n<v>1234,5")},
+        {"a line of 5 MB", linhaLonga.toUtf8(), QString(), QString(), linhaLonga},
+    };
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ExaminaXmlRequisitados1Click")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->Memo4->setPlainText(antes);
+        w->Label11->clear();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        w->Button14->click();
+        EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
+        EXPECT_EQ(Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_TRUE(w->Memo4->toPlainText() == c.mostrado) << w->Memo4->toPlainText().left(200).toStdString();
+        EXPECT_EQ(w->Label11->text(), c.mostrado == antes ? QString() : arquivo);
+    }
+}
+
 TEST_F(VisorXml, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ExaminaXmlRequisitados1Click")));
     dialogos.answerOpenFile(pasta.file(QStringLiteral("nao_existe.xml")));
