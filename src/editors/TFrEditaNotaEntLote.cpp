@@ -16,7 +16,9 @@
 #include "editors/TFrEditaNotaEntComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfNotas.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -43,15 +45,29 @@ namespace {
 
 const QString kFiltroTexto = QStringLiteral("arquivos texto (*.txt *.svc);;todos os arquivos (*.*)");
 
-QStringList LeTexto(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+// A text file read into a page's box, its lines as they were. A line
+// holding a NUL byte refuses the file naming the line, and a file of no
+// text is said: the box keeps what it held, so nothing of that file runs. A
+// last line without its end is read and named, the file may be cut.
+void LeTextoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(arquivo, lido))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
-    QStringList linhas = text::Cp1252::decode(f.readAll()).split(QLatin1Char('\n'));
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    return linhas;
+    const text::RelatorioLeitura& leitura = lido.Relatorio;
+    if (!leitura.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = leitura.LinhasComNul().first();
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") +
+                                  text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    }
+    if (leitura.LinhasEmBranco() == leitura.Linhas()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
+        return;
+    }
+    QStringList linhas;
+    for (const QByteArray& l : lido.Linhas) linhas << text::Cp1252::decode(l);
+    quadro->setPlainText(linhas.join(QLatin1Char('\n')));
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + aviso);
 }
 
 void GravaTexto(const QString& arquivo, const QString& texto) {
@@ -162,7 +178,7 @@ void TFrEditaNotaEnt::Button64Click() {
     dm.OpenDialog1.Filter = kFiltroTexto;
     if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.OpenDialog1.Execute()) return;
-    Memo5->setPlainText(LeTexto(dm.OpenDialog1.FileName).join(QLatin1Char('\n')));
+    LeTextoNoQuadro(dm.OpenDialog1.FileName, Memo5);
 }
 
 void TFrEditaNotaEnt::Button65Click() {
@@ -205,7 +221,7 @@ void TFrEditaNotaEnt::Button68Click() {
     dm.OpenDialog1.Filter = kFiltroTexto;
     if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.OpenDialog1.Execute()) return;
-    Memo6->setPlainText(LeTexto(dm.OpenDialog1.FileName).join(QLatin1Char('\n')));
+    LeTextoNoQuadro(dm.OpenDialog1.FileName, Memo6);
 }
 
 namespace {
@@ -220,7 +236,7 @@ QString NumeroImportado(int linha, const QString& campo, const QString& texto, b
     if (t.isEmpty()) return QStringLiteral("NULL");
     if (!(inteiro ? codigo : decimal).match(t).hasMatch())
         throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(linha) + QStringLiteral(": campo ") +
-                                  campo + QStringLiteral(" inválido: '") + texto + QLatin1Char('\''));
+                                  campo + QStringLiteral(" inválido: '") + text::Cita(texto) + QLatin1Char('\''));
     return t;
 }
 
@@ -272,7 +288,7 @@ void TFrEditaNotaEnt::Button70Click() {
             throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) +
                                       QStringLiteral(": são esperados 4 campos (produto, quantidade, valor unitário, "
                                                      "valor total): '") +
-                                      linha + QLatin1Char('\''));
+                                      text::Cita(linha) + QLatin1Char('\''));
         Item it;
         it.campos << NumeroImportado(n, QStringLiteral("código do produto"), f.at(0), true)
                   << NumeroImportado(n, QStringLiteral("quantidade"), f.at(1), false)

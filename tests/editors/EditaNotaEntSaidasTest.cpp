@@ -256,6 +256,68 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
     EXPECT_EQ(janela->Memo5->toPlainText(), QStringLiteral("AUD_ENT001_ITENS\nAUD_ENT001_ITENS"));
 }
 
+// Command files read into the batch page: a NUL (a PNG among them) refuses
+// the file naming its line, the box keeps what it held and the run finds
+// nothing of the file; a file of nothing or of CRs is said and read as
+// nothing; a last line without its end is read and named; LF CR ends one
+// line; a line of megabytes comes whole.
+TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
+    const QString arquivo = saida.file(QStringLiteral("comandos.txt"));
+    const QByteArray umaSerie = "UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\r\n";
+    const QByteArray longa = "UPDATE AUD_ENT000_NOTAS SET SERIE = 'L' WHERE CODIGO = 1 OR 'x' = '" + QByteArray(5000000, 'x') + "'";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString erro;      // the refusal, when there is one
+        QString aviso;     // what is said otherwise
+        QString quadro;    // the box's text after it
+    };
+    const Caso casos[] = {
+        {"NUL", umaSerie + QByteArray("UPDATE AUD_ENT000_NOTAS SET SERIE = 'X#' WHERE CODIGO = 2\r\n").replace('#', '\0'),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: linha 2: byte NUL na posição 39"),
+         QString(), QString()},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: linha 3: byte NUL na posição 1"),
+         QString(), QString()},
+        {"empty", QByteArray(), QString(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"),
+         QString()},
+        {"3000 CRs", QByteArray(3000, '\r'), QString(),
+         QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"), QString()},
+        {"last line cut inside a number", umaSerie + "UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1", QString(),
+         QStringLiteral("arquivo ") + arquivo +
+             QStringLiteral(" lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
+         QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\n"
+                        "UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1")},
+        {"LF CR", "UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\n\rSELECT 1 FROM RDB$DATABASE\n\r", QString(),
+         QString(),
+         QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\nSELECT 1 FROM RDB$DATABASE")},
+        {"a line of 5 MB", longa + "\r\n", QString(), QString(), QString::fromLatin1(longa)},
+    };
+    AbreDetalhe("1");
+    janela->Button63->click();
+    const QStringList series = Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        janela->Memo5->clear();
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        janela->Button64->click();
+        EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
+        EXPECT_EQ(Avisos(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_TRUE(janela->Memo5->toPlainText() == c.quadro) << janela->Memo5->toPlainText().left(200).toStdString();
+        if (!c.quadro.isEmpty()) continue;
+        // A file not read leaves the run nothing of it.
+        dialogos.clear();
+        janela->Button66->click();
+        EXPECT_EQ(Avisos(), QStringList{"arquivo de texto dos comandos está vazio"});
+        EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
+    }
+}
+
 class Duplicacao : public Saidas {
 protected:
     void SetUp() override {
