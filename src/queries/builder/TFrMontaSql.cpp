@@ -11,6 +11,7 @@
 #include "common/TFrMensOutros.h"
 #include "fb/Error.h"
 #include "queries/builder/TIbTabMontaSql.h"
+#include "queries/builder/TextoArquivo.h"
 #include "common/TVarDb.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
@@ -1420,22 +1421,6 @@ void TFrMontaSql::BitBtn29Click() {
 
 // ------------------------------------------------------- pages 17, 18, 40
 
-namespace {
-
-// The lines of a text file in the Windows code page; false when it cannot
-// be read.
-bool LeLinhasTexto(const QString& arquivo, QStringList& linhas) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QString t = text::Cp1252::decode(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    linhas = t.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    return true;
-}
-
-}  // namespace
-
 void TFrMontaSql::salvaMemo(QPlainTextEdit* memo) {
     if (!SaveDialog1.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, LinhasMemo(memo));
@@ -1443,11 +1428,7 @@ void TFrMontaSql::salvaMemo(QPlainTextEdit* memo) {
 
 void TFrMontaSql::leMemo(QPlainTextEdit* memo) {
     if (!OpenDialog1.Execute()) return;
-    QStringList linhas;
-    if (!LeLinhasTexto(OpenDialog1.FileName, linhas))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + OpenDialog1.FileName +
-                                  QStringLiteral(" não pode ser lido"));
-    memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    montasql::LeArquivoNoQuadro(OpenDialog1.FileName, memo);
 }
 
 void TFrMontaSql::BitBtn6Click() { salvaMemo(Memo4); }

@@ -6,6 +6,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "queries/builder/TextoArquivo.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Error.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -430,14 +430,7 @@ void TFrMontaSql::LerGenerico(int n) {
     OpenDialog1.Filter = kFiltroTexto;
     if (OpenDialog1.InitialDir.isEmpty()) OpenDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!OpenDialog1.Execute()) return;
-    QFile f(OpenDialog1.FileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + OpenDialog1.FileName +
-                                  QStringLiteral(" não pode ser lido"));
-    QString t = QString::fromUtf8(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
-    Generico(n).texto->setPlainText(t);
+    montasql::LeArquivoNoQuadro(OpenDialog1.FileName, Generico(n).texto, true);
 }
 
 void TFrMontaSql::ExportaHtmlGenerico(int n) {

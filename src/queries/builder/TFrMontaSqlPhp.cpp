@@ -5,17 +5,16 @@
 #include "queries/builder/TFrMontaSql.h"
 
 #include "common/Rotinasgerais.h"
-#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrInicialControles.h"
 #include "fb/Error.h"
-#include "text/Cp1252.h"
+#include "queries/builder/TextoArquivo.h"
+#include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +36,9 @@ constexpr int kLinhasParametros = 6;
 constexpr int kLinhasFixas = 13;
 // The longest rest of a "110" to "140" line that is taken.
 constexpr int kMaximoResto = 999;
+// The characters a line box holds (its default bound): a text line of the
+// settings file longer than that would be cut in its box.
+constexpr int kLarguraCaixa = 32767;
 
 QString Texto(const std::exception& e) {
     if (auto f = dynamic_cast<const fb::Error*>(&e)) return f->message();
@@ -416,12 +418,20 @@ QString TFrMontaSql::RecusaConfiguracaoPhp(const QStringList& linhas) {
         return QStringLiteral("arquivo de configuração incompleto: tem %1 linhas, falta a linha %2")
             .arg(linhas.size())
             .arg(linhas.size() + 1);
+    for (int i = 0; i < 6; ++i)
+        if (linhas[i].size() > kLarguraCaixa)
+            return QStringLiteral("arquivo de configuração inválido: a linha %1 tem %2 caracteres, mais que os %3 do "
+                                  "campo: '%4'")
+                .arg(i + 1)
+                .arg(linhas[i].size())
+                .arg(kLarguraCaixa)
+                .arg(text::Cita(linhas[i]));
     for (int i = 6; i < kLinhasFixas; ++i) {
         int valor = 0;
         if (!LeBandeira(linhas[i], valor))
             return QStringLiteral("arquivo de configuração inválido: a linha %1 ('%2') não é um número inteiro")
                 .arg(i + 1)
-                .arg(linhas[i]);
+                .arg(text::Cita(linhas[i]));
     }
     return QString();
 }
@@ -479,20 +489,31 @@ void TFrMontaSql::BitBtn50Click() {
     OpenDialog1.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
     OpenDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!OpenDialog1.Execute()) return;
-    QFile f(OpenDialog1.FileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + OpenDialog1.FileName +
-                                  QStringLiteral(" não pode ser aberto: ") + Rotinasgerais::MotivoFalhaArquivo(f));
-    QString t = text::Cp1252::decode(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList linhas = t.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    const QString recusa = RecusaConfiguracaoPhp(linhas);
+    const QString arquivo = OpenDialog1.FileName;
+    montasql::TextoArquivo texto;
+    QString motivo;
+    if (!montasql::LeTextoArquivo(arquivo, texto, motivo))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto: ") + motivo);
+    // A file that is not a text or holds nothing changes nothing; a last line
+    // without its end is named beside a refusal and after the settings are
+    // taken.
+    QString recusa;
+    if (!texto.recusa.isEmpty()) {
+        recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado: ") + texto.recusa;
+    } else if (texto.vazio) {
+        recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio");
+    } else {
+        recusa = RecusaConfiguracaoPhp(texto.linhas);
+        if (!recusa.isEmpty() && !texto.aviso.isEmpty()) recusa += QLatin1Char('\n') + texto.aviso;
+    }
     if (!recusa.isEmpty()) {
         ui::ShowMessage(recusa + QStringLiteral("\nnada foi alterado"));
         return;
     }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("le dados anteriormente salvos da consulta denominada ") + linhas[0]))
+    const QStringList& linhas = texto.linhas;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("le dados anteriormente salvos da consulta denominada ") +
+                                 text::Cita(linhas[0])))
         return;
     AplicaConfiguracaoPhp(linhas);
+    if (!texto.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
 }

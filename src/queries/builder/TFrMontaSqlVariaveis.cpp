@@ -13,14 +13,13 @@
 #include "common/TFrMensOutros.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
-#include "text/Cp1252.h"
+#include "queries/builder/TextoArquivo.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,25 +206,32 @@ void TFrMontaSql::Button87Click() {
     const bool escolhido = OpenDialog1.Execute();
     OpenDialog1.Filter = filtro;
     if (!escolhido) return;
-    QFile f(OpenDialog1.FileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + OpenDialog1.FileName + QStringLiteral(" não pode ser aberto"));
+    const QString arquivo = OpenDialog1.FileName;
+    montasql::TextoArquivo texto;
+    QString motivo;
+    if (!montasql::LeTextoArquivo(arquivo, texto, motivo)) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    QString t = text::Cp1252::decode(f.readAll());
-    f.close();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList linhas = t.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    // A file that is not a text or holds nothing leaves the box as it was.
+    if (!texto.recusa.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") + texto.recusa);
+        return;
+    }
+    if (texto.vazio) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
+        return;
+    }
     // Up to five lines; a longer line counts as one line per 999 characters.
     QStringList lidas;
-    for (const QString& l : linhas) {
+    for (const QString& l : texto.linhas) {
         for (qsizetype i = 0; lidas.size() < kVariaveis && (i == 0 || i < l.size()); i += kPedaco)
             lidas << l.mid(i, kPedaco);
         if (lidas.size() >= kVariaveis) break;
     }
     Memo16->setPlainText(lidas.join(QLatin1Char('\n')));
     PageControlTab31->setActivePage(TabSheet31_3);
+    if (!texto.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
 }
 
 void TFrMontaSql::Button90Click() {

@@ -154,6 +154,46 @@ TEST_F(Variaveis, AShortFileEmptiesTheMissingFieldsAndAMissingOneIsNamed) {
     EXPECT_EQ(w->Memo16->toPlainText(), "antes");
 }
 
+// Variables files that are not whole texts: a NUL (a PNG among them)
+// refuses the file naming its line and a file of nothing or of CRs is said,
+// the box keeping what it held; LF CR ends one line; a last line without its
+// end is read and named; a line of megabytes gives its first pieces.
+TEST_F(Variaveis, AFileWithANulIsRefusedNamingTheLineAndACutLastLineIsNamed) {
+    const QString arquivo = pasta.file("vars_caso.txt");
+    const QString antes = "antes";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString dito;    // the one message, if any
+        QString quadro;  // the box's text after it
+    };
+    const Caso casos[] = {
+        {"NUL", QByteArray("um\r\ndo#s\r\n").replace('#', '\0'),
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 2: byte NUL na posição 3", antes},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 3: byte NUL na posição 1", antes},
+        {"empty", QByteArray(), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"3000 CRs", QByteArray(3000, '\r'), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"LF CR", "um\n\rdois\n\rtr\xEAs\n\r", QString(), QString::fromUtf8("um\ndois\ntrês")},
+        {"last line cut", "um\r\ndo", "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         "um\ndo"},
+        {"a line of 5 MB", QByteArray(5000000, 'x') + "\r\n", QString(), QStringList(5, QString(999, 'x')).join('\n')},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        w->Memo16->setPlainText(antes);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        w->Button87->click();
+        EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
+        EXPECT_EQ(w->Memo16->toPlainText(), c.quadro);
+    }
+}
+
 // ------------------------------------------------------ preserved groups
 
 TEST_F(Variaveis, GravaWritesTheGroupAndItsFiveRowsOrNothing) {

@@ -293,6 +293,49 @@ TEST_F(Genericos, EverySystemRegsQueryRunsAndListsTheCataloguesRows) {
     });
 }
 
+// A command file read into an editor, in UTF-8: a NUL refuses it naming
+// the line and a file of nothing or of CRs is said, the editor keeping its
+// text, so nothing of the file runs; LF CR ends one line; a last line
+// without its end is read and named.
+TEST_F(Genericos, ACommandFileWithANulIsRefusedNamingTheLineAndTheEditorKeepsItsText) {
+    const QString arquivo = pasta.file(QStringLiteral("generico.sql"));
+    const QString antes = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString dito;   // the one message, if any
+        QString texto;  // the editor's text after it
+    };
+    const Caso casos[] = {
+        {"NUL", QByteArray("DELETE FROM CLIENTES#\r\n").replace('#', '\0'),
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 1: byte NUL na posição 21", antes},
+        {"3000 CRs", QByteArray(3000, '\r'), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"empty", QByteArray(), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"LF CR", "SELECT NOME\n\rFROM CLIENTES WHERE NOME = 'AÇÚCAR'\n\r", QString(),
+         QStringLiteral("SELECT NOME\nFROM CLIENTES WHERE NOME = 'AÇÚCAR'")},
+        {"last line cut inside a number", "DELETE FROM CLIENTES\r\nWHERE CODIGO = 1",
+         "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         QStringLiteral("DELETE FROM CLIENTES\nWHERE CODIGO = 1")},
+    };
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(1);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+            f.close();
+            e.texto->setPlainText(antes);
+            dialogos.clear();
+            dialogos.answerOpenFile(arquivo);
+            e.ler->click();
+            EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
+            EXPECT_EQ(e.texto->toPlainText(), c.texto);
+        }
+    });
+    EXPECT_EQ(Codigos(), QStringList{"1"});
+}
+
 // ---------------------------------------------------- running the text
 
 TEST_F(Genericos, AnEmptyEditorRunsNothingWhicheverButton) {

@@ -10,6 +10,7 @@
 #include "common/Rotinasgerais.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TPaginaPhp.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -594,8 +595,40 @@ TEST_F(PaginaPhpJanela, ReadingFillsSixRowsAtMostAndSkipsLinesOfNoKind) {
     EXPECT_TRUE(w->Memo11->toPlainText().contains("$linkDet = \"d\";"));
 }
 
+// A settings file ended by LF CR reads as one ended by CR LF; one whose
+// last line has no end is taken as read, and the line is named once the
+// settings are in place.
+TEST_F(PaginaPhpJanela, AFileOfLfCrOrWithItsLastLineCutIsTakenAndTheCutLineNamed) {
+    const QByteArray treze = "cfg\r\nt\r\nc\r\nv\r\nd\r\ne\r\n1\r\n0\r\n0\r\n1\r\n0\r\n1\r\n1\r\n";
+    const QString arquivo = pasta.file("lido.txt");
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QStringList mensagens;
+    } casos[] = {
+        {"LF CR", QByteArray(treze + "130a#b\r\n").replace("\r\n", "\n\r"), {}},
+        {"last line cut", treze + "130a#b",
+         {"arquivo " + arquivo + " lido\nlinha 14: última linha sem fim de linha: o arquivo pode estar cortado"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        w = std::make_unique<TFrMontaSql>();
+        dialogos.clear();
+        dialogos.answerOpenFile(Grava("lido.txt", c.bytes)).answerYes();
+        w->BitBtn50->click();
+        EXPECT_EQ(dialogos.questions(), QStringList{"le dados anteriormente salvos da consulta denominada cfg?"});
+        EXPECT_EQ(dialogos.messages(), c.mensagens);
+        EXPECT_EQ(w->Edit26->text(), "e");
+        EXPECT_TRUE(w->CheckBox16->isChecked());
+        EXPECT_EQ(w->StringGrid2->item(0, 0)->text(), "a");
+        EXPECT_EQ(w->StringGrid2->item(0, 1)->text(), "b");
+    }
+}
+
 TEST_F(PaginaPhpJanela, ABadFileOrANoChangesNothing) {
     const QByteArray doze = "cfg\r\nt\r\nc\r\nv\r\nd\r\ne\r\n1\r\n0\r\n0\r\n1\r\n0\r\n1\r\n";
+    const QString ruim = pasta.file("ruim.txt");
+    const QString cortado = "última linha sem fim de linha: o arquivo pode estar cortado";
     const struct {
         const char* caso;
         QByteArray bytes;
@@ -607,6 +640,17 @@ TEST_F(PaginaPhpJanela, ABadFileOrANoChangesNothing) {
         {"a flag line x", "cfg\r\nt\r\nc\r\nv\r\nd\r\ne\r\n1\r\n0\r\nx\r\n1\r\n0\r\n1\r\n0\r\n", false,
          "arquivo de configuração inválido: a linha 9 ('x') não é um número inteiro\nnada foi alterado"},
         {"answered No", doze + "0\r\n120CODIGO\r\n130a#b\r\n", true, QString()},
+        {"twelve lines, the last cut", doze.chopped(2), false,
+         "arquivo de configuração incompleto: tem 12 linhas, falta a linha 13\nlinha 12: " + cortado + "\nnada foi alterado"},
+        {"NUL", QByteArray(doze + "0\r\n").replace("t\r\n", QByteArray("t#\r\n").replace('#', '\0')), false,
+         "arquivo " + ruim + " recusado: linha 2: byte NUL na posição 2\nnada foi alterado"},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'), false,
+         "arquivo " + ruim + " recusado: linha 3: byte NUL na posição 1\nnada foi alterado"},
+        {"empty", QByteArray(), false, "arquivo " + ruim + " vazio\nnada foi alterado"},
+        {"3000 CRs", QByteArray(3000, '\r'), false, "arquivo " + ruim + " vazio\nnada foi alterado"},
+        {"a name of 5 MB", QByteArray(5000000, 'n') + "\r\n" + doze.mid(5) + "0\r\n", false,
+         "arquivo de configuração inválido: a linha 1 tem 5000000 caracteres, mais que os 32767 do campo: '" +
+             text::Cita(QString(5000000, 'n')) + "'\nnada foi alterado"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

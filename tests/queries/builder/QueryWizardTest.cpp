@@ -562,6 +562,51 @@ TEST_F(Assistente, SavedAndReadCommandTextsKeepTheirLines) {
     EXPECT_EQ(Conteudo(pasta.file(QStringLiteral("b.txt"))), QByteArray("DELETE FROM NOTAS\r\n"));
 }
 
+// Command texts read into the command page: a NUL (a PNG among them)
+// refuses the file naming its line and a file of nothing or of CRs is said,
+// the box keeping what it held; LF CR ends one line; a last line without
+// its end is read and named; a line of megabytes comes whole.
+TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsReadWhole) {
+    const QString arquivo = pasta.file(QStringLiteral("caso.sql"));
+    const QString antes = QStringLiteral("SELECT ANTES FROM NOTAS");
+    const QByteArray longa = "SELECT CODIGO FROM NOTAS WHERE 'x' <> '" + QByteArray(5000000, 'x') + "'";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString dito;    // the one message, if any
+        QString quadro;  // the box's text after it
+    };
+    const Caso casos[] = {
+        {"NUL", QByteArray("SELECT CODIGO\r\nFROM NOTAS#\r\n").replace('#', '\0'),
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 2: byte NUL na posição 11", antes},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 3: byte NUL na posição 1", antes},
+        {"empty", QByteArray(), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"3000 CRs", QByteArray(3000, '\r'), "arquivo " + arquivo + " vazio: nada foi lido", antes},
+        {"LF CR", "SELECT CODIGO\n\rFROM NOTAS\n\rWHERE T = 'A\xC7\xDA" "CAR'\n\r", QString(),
+         QStringLiteral("SELECT CODIGO\nFROM NOTAS\nWHERE T = 'AÇÚCAR'")},
+        {"last line cut inside a number", "SELECT CODIGO\r\nFROM NOTAS WHERE CODIGO = 1",
+         "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         QStringLiteral("SELECT CODIGO\nFROM NOTAS WHERE CODIGO = 1")},
+        {"a line of 5 MB", longa + "\r\n", QString(), QString::fromLatin1(longa)},
+    };
+    Abre([&](TFrMontaSql& j) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+            f.close();
+            j.Memo4->setPlainText(antes);
+            dialogos.clear();
+            dialogos.answerOpenFile(arquivo);
+            j.BitBtn7->click();
+            EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
+            EXPECT_TRUE(j.Memo4->toPlainText() == c.quadro) << j.Memo4->toPlainText().left(200).toStdString();
+        }
+    });
+}
+
 // ------------------------------------------------------------ exports
 
 TEST_F(Assistente, TheTextExportWritesHeaderAndRowsUnquoted) {

@@ -1,0 +1,59 @@
+#include "queries/builder/TextoArquivo.h"
+
+#include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
+#include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace montasql {
+
+bool LeTextoArquivo(const QString& arquivo, TextoArquivo& texto, QString& motivo, bool utf8) {
+    texto = TextoArquivo();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        motivo = Rotinasgerais::MotivoFalhaArquivo(f);
+        return false;
+    }
+    text::LeitorLinhas leitor(f);
+    QByteArrayView linha;
+    QStringList linhas;
+    while (leitor.Proxima(linha))
+        linhas << (utf8 ? QString::fromUtf8(linha) : text::Cp1252::decode(linha.data(), linha.size()));
+    if (f.error() != QFileDevice::NoError) {
+        motivo = Rotinasgerais::MotivoFalhaArquivo(f);
+        return false;
+    }
+    const text::RelatorioLeitura& leitura = leitor.Relatorio();
+    if (!leitura.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = leitura.LinhasComNul().first();
+        texto.recusa = text::AvisoLinhaComNul(nul.linha, nul.posicao);
+        return true;
+    }
+    texto.vazio = leitura.LinhasEmBranco() == leitura.Linhas();
+    if (!texto.vazio) texto.linhas = std::move(linhas);
+    texto.aviso = leitura.Aviso();
+    return true;
+}
+
+void LeArquivoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8) {
+    TextoArquivo texto;
+    QString motivo;
+    if (!LeTextoArquivo(arquivo, texto, motivo, utf8))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
+    if (!texto.recusa.isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") +
+                                  texto.recusa);
+    if (texto.vazio) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
+        return;
+    }
+    quadro->setPlainText(texto.linhas.join(QLatin1Char('\n')));
+    if (!texto.aviso.isEmpty())
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
+}
+
+}  // namespace montasql
