@@ -78,13 +78,6 @@ const Leiaute& LeiautePosicoes() {
     return l;
 }
 
-// The lines of a file as the reader numbers them.
-QStringList LinhasDoArquivo(const QByteArray& conteudo) {
-    QStringList linhas;
-    for (const QByteArray& l : text::SeparaLinhas(conteudo).Linhas) linhas << text::Cp1252::decode(l);
-    return linhas;
-}
-
 QString Literal(const fb::Value& v) {
     if (v.isNull()) return QStringLiteral("NULL");
     if (std::holds_alternative<QString>(v.storage())) return Rotinasgerais::TrataStringFirebird(v.toString());
@@ -194,8 +187,12 @@ void TFrEditaTabelasNcm::Button2Click() {
     QStringList mostradas;
     int capitulos = 0;
     size_t proxima = 0;
-    const QStringList linhas = LinhasDoArquivo(conteudo);
-    for (const QString& linha : linhas) {
+    // The lines as the reader numbers them; what the reading found beyond
+    // the NULs refused above (a last line without its end) is said in the
+    // question and in the closing words.
+    const text::TextoLido lido = text::SeparaLinhas(conteudo);
+    for (const QByteArray& bytes : lido.Linhas) {
+        const QString linha = text::Cp1252::decode(bytes);
         if (linha.startsWith(QLatin1Char('*'))) {
             // The chapter range is not in the file: 0 to 0 until the editor sets it.
             const NcmArquivos::Linha& l = leitura.linhas.at(proxima++);
@@ -216,7 +213,7 @@ void TFrEditaTabelasNcm::Button2Click() {
                        QStringLiteral(" seção(ões) e ") + QString::number(capitulos) +
                        QStringLiteral(" linha(s) de capítulo (mostradas, não gravadas):\n") +
                        mostradas.join(QLatin1Char('\n'));
-    const QString semFim = leitura.AvisoUltimaSemFim();
+    const QString semFim = lido.Relatorio.Aviso();
     if (!semFim.isEmpty()) pergunta += QStringLiteral("\n") + semFim;
     pergunta += QStringLiteral("\ngrava as ") + QString::number(secoes.size()) + QStringLiteral(" seção(ões)");
     if (!Rotinasgerais::Pergunta(pergunta)) {
