@@ -4,6 +4,7 @@
 // with pdftotext and the spreadsheet file of the sheet.
 
 #include "BancadaTeste.h"
+#include "ParadaPeloBanco.h"
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
 #include "common/TFrAguarde.h"
@@ -23,10 +24,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -619,8 +617,7 @@ TEST_F(ExibeCaixa, ALevelIsReadUnderTheWaitingWindowAndItsCancelShowsNothing) {
 // cancelled", reported and raised as the module's own error with its SQL.
 // The level is taken as stopped, as by its "Cancela": it says so, shows
 // nothing, gives its queries back, and neither the error window nor the
-// module's error comes up. The statement never ends of itself; the cancel
-// is asked of the engine until it stops.
+// module's error comes up.
 TEST_F(ExibeCaixa, ALevelWhoseStatementTheEngineCancelledIsSaidAsStoppedNotAsAnError) {
     TFrAguarde aguarde;
     TFrAguarde* anterior = FrAguarde;
@@ -630,29 +627,8 @@ TEST_F(ExibeCaixa, ALevelWhoseStatementTheEngineCancelledIsSaidAsStoppedNotAsAnE
     w->MostraCaixa();
     bool parada = false;
     Exibe()->AoLer = [&] {
-        std::atomic<bool> fim{false};
-        fb::Database* db = dmarquivos->db();
-        std::thread cancela([&fim, db] {
-            while (!fim.load()) {
-                db->CancelRunning();
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-        const auto junta = qScopeGuard([&] {
-            fim = true;
-            cancela.join();
-        });
-        try {
-            dmarquivos->Leitura(consulta::OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudCsCaixaProcTotAnoM1\n ")),
-                                [](QStringList& l) {
-                                    l << QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, "
-                                                        "RDB$FIELDS D, RDB$FIELDS E");
-                                },
-                                [](fb::Query&) {});
-        } catch (const std::exception& e) {
-            parada = consulta::TextoDoErro(e).contains(QStringLiteral("operation was cancelled"));
-            throw;
-        }
+        testsupport::LeituraParadaPeloBanco(*dmarquivos, QStringLiteral("ERRO Tdmarquivos::AudCsCaixaProcTotAnoM1\n "),
+                                            parada);
     };
     const auto semLeitura = qScopeGuard([this] { Exibe()->AoLer = nullptr; });
     const int ocupados = dmarquivos->pool().Ocupados();

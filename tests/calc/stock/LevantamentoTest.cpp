@@ -19,6 +19,7 @@
 //      goods that left.
 
 #include "EstoquesTeste.h"
+#include "ParadaPeloBanco.h"
 #include "common/TFrAguarde.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -265,6 +266,30 @@ TEST_F(Levantamento, ACancelClickedWithTheMouseWhileTheWindowRunsModalStopsTheSu
     EXPECT_TRUE(modal) << "the stock window was not running modal with Cancela up";
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
     EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_FALSE(aguarde.isVisible());
+}
+
+// A statement of the survey stopped by the engine's cancel before any
+// "Cancela" was seen: the survey is taken as stopped, as by its "Cancela",
+// with no error window and not as the module's error.
+TEST_F(Levantamento, ASurveyWhoseStatementTheEngineCancelledIsSaidAsStoppedNotAsAnError) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    bool parada = false;
+    janela->AoLevantar = [&] {
+        testsupport::LeituraParadaPeloBanco(dm, QStringLiteral("ERRO Tdmarquivos::AudEstoqueTotaisItens\n "), parada);
+    };
+    const auto semLeitura = qScopeGuard([this] { janela->AoLevantar = nullptr; });
+    janela->DBGrid4->setDataSource(nullptr);
+    Roda(0);
+    ASSERT_TRUE(parada) << "the survey was not stopped by the engine's cancel";
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("levantamento interrompido: nenhum resultado exibido")});
+    EXPECT_EQ(relatos, QStringList{});
+    EXPECT_EQ(Erros(), QStringList{});
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_EQ(dm.pool().Ocupados(), 0) << "the stopped survey's query is given back";
     EXPECT_FALSE(aguarde.isVisible());
 }
 
