@@ -5,7 +5,10 @@
 // a job, and the list file that stores them. Every operation is a handler
 // that runs to its end on the user-interface thread; tests call the
 // handlers the buttons call. Messages are plain boxes with an OK button,
-// questions go through Pergunta.
+// questions go through Pergunta. A list file of many origins is checked
+// under the waiting window, which alone hears the user meanwhile: its
+// "Cancela", or a close asked for from outside, leaves the lists as they
+// were before the opening.
 
 #include <QMainWindow>
 #include <QSet>

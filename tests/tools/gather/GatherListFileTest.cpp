@@ -1,12 +1,14 @@
 // The list file: its lines and code pages, the round trip through "&Salvar"
 // and "&Abrir", the marks "&Abrir" sets from the copies at the
-// destinations, and a save that fails leaving the earlier file whole.
+// destinations, a save that fails leaving the earlier file whole, and the
+// check of a long list that a "Cancela" or a close stops, the lists then as
+// they were.
 
 #include "GatherFixture.h"
-#include "tools/gather/ArquivoLista.h"
-#include "tools/gather/Geralsorvanela.h"
 #include "common/EncerraPorSinal.h"
 #include "common/TFrAguarde.h"
+#include "tools/gather/ArquivoLista.h"
+#include "tools/gather/Geralsorvanela.h"
 #include "ui/CloseRequest.h"
 
 #include <gtest/gtest.h>
