@@ -19,6 +19,7 @@
 #include "fb/Table.h"
 #include "text/BrFormat.h"
 #include "text/Citacao.h"
+#include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "text/ValueText.h"
 #include "ui/DBGrid.h"
@@ -889,6 +890,27 @@ QString LinhaComNul(int numeroLinha, QByteArrayView linha) {
 QString LinhaComNul(int numeroLinha, QStringView linha) {
     const qsizetype nul = linha.indexOf(QChar(0));
     return nul < 0 ? QString() : text::AvisoLinhaComNul(numeroLinha, nul + 1);
+}
+
+QStringList LeLinhasTexto(const QString& arquivo, text::RelatorioLeitura& leitura) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + MotivoFalhaArquivo(f));
+    text::LeitorLinhas leitor(f);
+    QStringList linhas;
+    QByteArrayView linha;
+    while (leitor.Proxima(linha)) {
+        if (leitor.LinhaTemNul()) {
+            const auto& nul = leitor.Relatorio().LinhasComNul().last();
+            throw Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") +
+                       text::AvisoLinhaComNul(nul.linha, nul.posicao));
+        }
+        linhas << text::Cp1252::decode(linha.data(), linha.size());
+    }
+    if (f.error() != QFileDevice::NoError)
+        throw Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + MotivoFalhaArquivo(f));
+    leitura = leitor.Relatorio();
+    return linhas;
 }
 
 QString AvisoLinhasUtf8(int primeiraLinha) {

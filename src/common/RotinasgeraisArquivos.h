@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "text/LeitorLinhas.h"
+
 class QFileDevice;
 
 namespace Rotinasgerais {
@@ -52,6 +54,13 @@ QString ByteNulDaLinha(QStringView linha);
 // posição P"; empty when the line holds none.
 QString LinhaComNul(int numeroLinha, QByteArrayView linha);
 QString LinhaComNul(int numeroLinha, QStringView linha);
+
+// The lines of a text file in the Windows code page, read through the one
+// reading (text::LeArquivoTexto): raises Erro naming the file when it cannot
+// be read ("arquivo X não pode ser lido: reason") and naming the line when
+// one holds a NUL ("arquivo X: linha N: byte NUL na posição P"). leitura
+// gets what the reading found, for the caller's summary.
+QStringList LeLinhasTexto(const QString& arquivo, text::RelatorioLeitura& leitura);
 
 // The note of a line file meant for the Windows code page whose lines from
 // primeiraLinha on (the first found) were written in UTF-8 and read as such.

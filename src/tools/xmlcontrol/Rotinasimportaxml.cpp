@@ -5,6 +5,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
+#include "text/LeitorLinhas.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportacaoXmlMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -33,13 +34,16 @@ QByteArray TextoArmazenado(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
-    QByteArray bytes = f.readAll();
-    bytes.replace("\r\n", "\n");
-    bytes.replace('\r', '\n');
-    if (bytes.endsWith('\n')) bytes.chop(1);
+    // The text is stored with its lines ended in CR LF; a NUL would be
+    // stored inside it.
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
+        const auto& nul = lido.Relatorio.LinhasComNul().first();
+        throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não armazenado: ") +
+                                     text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    }
     QByteArray texto;
-    if (bytes.isEmpty()) return texto;
-    for (const QByteArray& linha : bytes.split('\n')) texto += linha + "\r\n";
+    for (const QByteArray& linha : lido.Linhas) texto += linha + "\r\n";
     return texto;
 }
 

@@ -8,10 +8,12 @@
 #include "fb/Query.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmdb.h"
 #include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
 
@@ -181,16 +183,21 @@ QString LiteralMostrado(const fb::Value& v, bool data = false) {
 }
 
 // The lines of a file in the Windows code page, without their line ends; a
-// last line end adds no empty line.
-QStringList LeLinhas(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
+// last line end adds no empty line. A line holding a NUL refuses the file,
+// naming it, before anything is asked.
+QStringList LeLinhas(const QString& caminho, text::RelatorioLeitura& leitura) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(caminho, lido))
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    QString texto = text::Cp1252::decode(f.readAll());
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    leitura = lido.Relatorio;
+    if (!leitura.LinhasComNul().isEmpty()) {
+        const auto& nul = leitura.LinhasComNul().first();
+        throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nada foi gravado: ") +
+                           text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    }
+    QStringList linhas;
+    linhas.reserve(lido.Linhas.size());
+    for (const QByteArray& l : lido.Linhas) linhas << text::Cp1252::decode(l);
     return linhas;
 }
 
@@ -672,20 +679,28 @@ void TFrSelServico::Button3Click() {
     dlg.Title = QStringLiteral("Importa TXT brevanton");
     dlg.Filter = QStringLiteral("Arquivos texto (*.txt);;Todos (*)");
     if (!dlg.Execute()) return;
-    LinhasArquivo = LeLinhas(dlg.FileName);
+    text::RelatorioLeitura leitura;
+    LinhasArquivo = LeLinhas(dlg.FileName, leitura);
 
-    // Every line read and checked before anything is asked or written.
+    // Every line read and checked before anything is asked or written. A
+    // last line without its end that fails a check may have been cut: its
+    // refusal says so.
     lidas_.clear();
     for (int i = 0; i < LinhasArquivo.size(); ++i) {
         const QString& linha = LinhasArquivo[i];
         const QString tipo = linha.left(2);
         const int numero = i + 1;
-        if (tipo == QLatin1String("01")) ImportaEmpresaTxt(linha, numero);
-        else if (tipo == QLatin1String("02")) ImportaEstabTxt(linha, numero);
-        else if (tipo == QLatin1String("03")) ImportaExercicioTxt(linha, numero);
-        else
-            throw ErroCadastro(kErroImporta + QStringLiteral("Tipo de registro não previsto (") + tipo +
-                               QStringLiteral(") na linha ") + QString::number(numero));
+        try {
+            if (tipo == QLatin1String("01")) ImportaEmpresaTxt(linha, numero);
+            else if (tipo == QLatin1String("02")) ImportaEstabTxt(linha, numero);
+            else if (tipo == QLatin1String("03")) ImportaExercicioTxt(linha, numero);
+            else
+                throw ErroCadastro(kErroImporta + QStringLiteral("Tipo de registro não previsto (") + tipo +
+                                   QStringLiteral(") na linha ") + QString::number(numero));
+        } catch (const ErroCadastro& e) {
+            if (numero != leitura.UltimaSemFim()) throw;
+            throw ErroCadastro(e.texto() + QLatin1Char('\n') + leitura.Aviso());
+        }
     }
 
     // Each statement shown as it will run; No leaves the line out.
@@ -731,6 +746,10 @@ void TFrSelServico::Button3Click() {
         });
     }
     PreencheEmpresas(QString());
+    // A last line without its end that passed every check was stored as
+    // read, and is named.
+    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
+        ui::ShowMessage(QStringLiteral("arquivo ") + dlg.FileName + QStringLiteral(":\n") + aviso);
 }
 
 }  // namespace miraduto

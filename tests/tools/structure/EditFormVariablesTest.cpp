@@ -278,7 +278,7 @@ TEST(EditFormVariableFile, TheFileGivesAtMostTwentyOneLinesAndClearsWhatItLacks)
 // A last line without its end (LF or CR LF ends before it) gives its
 // variable and is named; one past the variables is not; a NUL in a line
 // refuses the file and no variable changes.
-TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableAndANulChangesNone) {
+TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableLfCrEndsReadAsCrLfAndANulChangesNone) {
     const auto semFim = [](const QStringList& linhas, const char* fim) {
         QByteArray b;
         for (int i = 0; i < linhas.size(); ++i) b += text::Cp1252::encode(linhas[i]) + (i + 1 < linhas.size() ? fim : "");
@@ -298,6 +298,8 @@ TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableAndANulChanges
         {"LF ends, the last cut", semFim(kValores, "\n"), kValores, cortada},
         {"CR LF ends, the last cut", semFim(kValores, "\r\n"), kValores, cortada},
         {"the cut line past the variables", semFim(vinteCinco, "\r\n"), kValores, {}},
+        {"LF CR ends", semFim(kValores, "\n\r") + "\n\r", kValores, {}},
+        {"LF CR ends, the last cut", semFim(kValores, "\n\r"), kValores, cortada},
         {"a NUL in a value", comNul, {},
          QString::fromUtf8("arquivo %1 recusado, nenhuma variável foi lida: linha 2: byte NUL na posição 4")},
     };

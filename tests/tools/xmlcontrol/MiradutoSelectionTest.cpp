@@ -560,6 +560,11 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         {"a date that is no date", "03->1;5;X;31/02/2019;31/12/2019;\r\n", 0, prefixo + QStringLiteral("linha 1: DATA_INICIO")},
         {"a company code already stored", "01->1;A;;;\r\n01->44555666000199;OUTRA;;;\r\n", 2,
          prefixo + QStringLiteral("linha 2 recusada; nada foi gravado:")},
+        {"a line holding a NUL", QByteArray("01->1;A;;;\r\n01->2;B\0X;;;\r\n", 25), 0,
+         prefixo + QStringLiteral("arquivo %1 recusado, nada foi gravado: linha 2: byte NUL na posição 8")},
+        {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0,
+         prefixo + QStringLiteral("linha 2: 3 campos")},
+        {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("Tipo de registro não previsto () na linha 1")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -577,11 +582,39 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         });
         EXPECT_EQ(d.questions().size(), c.perguntas);
         ASSERT_EQ(t.Erros().size(), 1);
-        EXPECT_TRUE(t.Erros().first().startsWith(c.erro)) << t.Erros().first().toStdString();
+        const QString erro = c.erro.contains(QStringLiteral("%1")) ? c.erro.arg(arquivo) : c.erro;
+        EXPECT_TRUE(t.Erros().first().startsWith(erro)) << t.Erros().first().toStdString();
+        // A last line cut short says so in its refusal; a whole one does not.
+        const bool cortada = !c.arquivo.endsWith('\n') && !c.arquivo.endsWith('\r');
+        EXPECT_EQ(t.Erros().first().contains(QStringLiteral("última linha sem fim de linha")), cortada)
+            << t.Erros().first().toStdString();
         EXPECT_EQ(t.Tabela("SELECT CODIGO FROM A01_EMPRESA"), QStringList{"44555666000199"}) << "nothing written";
         EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A02_ESTAB UNION ALL SELECT COUNT(*) FROM A03_PERIODO"),
                   (QStringList{"0", "0"}));
     }
+}
+
+// A file in LF CR ends reads as one in CR LF; a last line without its end
+// that passes every check is stored and named once the import ends.
+TEST(MiradutoCompanyImport, LfCrEndsReadAsCrLfAndAWholeLastLineWithoutItsEndIsStoredAndNamed) {
+    Selecao t;
+    t.Abre();
+    const QString arquivo = t.p.programa.file("empresas.txt");
+    Grava(arquivo, "01->11222333000181;ALFA;;;\n\r01->44555666000199;BETA;;;");
+    auto& d = t.p.dialogos;
+    t.Define([&] {
+        d.answerOpenFile(arquivo);
+        d.answerYes().answerYes();
+        t.s->Button3->click();
+        t.s->TabSheet1->BotaoRetorna->click();
+    });
+    EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+    EXPECT_EQ(d.questions().size(), 2) << "no blank line between the two";
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME FROM A01_EMPRESA ORDER BY CODIGO"),
+              (QStringList{"11222333000181 | ALFA", "44555666000199 | BETA"}));
+    ASSERT_FALSE(d.messages().isEmpty());
+    EXPECT_EQ(d.messages().last(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") +
+                                       QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado"));
 }
 
 TEST(MiradutoSelection, AServiceRestoredAtOpeningLeadsToTheControlWindowAndItsImportPage) {

@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 
 #include <QCoreApplication>
@@ -55,9 +56,13 @@ QString Hex8Bits(const QString& s, bool minusculas) {
 bool TTabelaServicosDFe::Carregar(const QString& arquivo) {
     servicos_.clear();
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    while (!f.atEnd()) {
-        const QString linha = QString::fromUtf8(f.readLine()).trimmed();
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    text::LeitorLinhas leitor(f);
+    QByteArrayView bytes;
+    while (leitor.Proxima(bytes)) {
+        // A line holding a NUL is no service, as a line short of fields.
+        if (leitor.LinhaTemNul()) continue;
+        const QString linha = QString::fromUtf8(bytes).trimmed();
         if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
         const QStringList c = linha.split(QLatin1Char(';'));
         if (c.size() < 6) continue;

@@ -1,6 +1,7 @@
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 
 #include "common/Rotinasgerais.h"
+#include "text/LeitorLinhas.h"
 #include "text/Cp1252.h"
 #include "tools/danfe/nfe/lmqConversao.h"
 
@@ -67,11 +68,13 @@ QString Offset(int segundos) {
 QSet<int> ListaRecurso(const char* nome) {
     QSet<int> r;
     QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/dfe/") + QLatin1String(nome));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
-    while (!f.atEnd()) {
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    text::LeitorLinhas leitor(f);
+    QByteArrayView linha;
+    while (leitor.Proxima(linha)) {
         bool ok = false;
-        const int n = QString::fromLatin1(f.readLine()).trimmed().toInt(&ok);
-        if (ok) r.insert(n);
+        const int n = QString::fromLatin1(linha).trimmed().toInt(&ok);
+        if (ok && !leitor.LinhaTemNul()) r.insert(n);
     }
     return r;
 }

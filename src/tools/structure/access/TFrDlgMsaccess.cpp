@@ -814,6 +814,8 @@ void TFrDlgMsaccess::BitBtn24Click() {
     text::LeitorLinhas leitor(f);
     QByteArray bytes;
     while (leitor.Proxima(bytes)) {
+        // A line holding a NUL is no entry of the list, as an unmarked one.
+        if (leitor.LinhaTemNul()) continue;
         QString linha = text::Cp1252::decode(bytes);
         while (linha.endsWith(QLatin1Char(' '))) linha.chop(1);
         const QString marca = linha.left(2), resto = linha.mid(2);

@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -117,14 +118,13 @@ bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, con
 
 bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade) {
     tabelas.clear();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
-    f.close();
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(arquivo, lido)) return false;
     int linhaGrade = 1;
-    for (QByteArray linha : bytes.split('\n')) {
-        if (linha.endsWith('\r')) linha.chop(1);
-        const QString texto = text::Cp1252::decode(linha);
+    for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
+        // A line holding a NUL names no table and no alias.
+        if (lido.Relatorio.TemNul(int(i + 1))) continue;
+        const QString texto = text::Cp1252::decode(lido.Linhas[i]);
         if (texto.startsWith(kTabela)) {
             tabelas << texto.mid(kTabela.size());
         } else if (texto.startsWith(kAlias)) {

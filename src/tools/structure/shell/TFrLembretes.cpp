@@ -67,17 +67,13 @@ void TFrLembretes::DefineLinhas(const QStringList& linhas) { Memo1->setPlainText
 
 void TFrLembretes::FormShow() {
     if (Rotinasgerais::ExisteArquivo(Arquivo)) {
-        QFile f(Arquivo);
-        if (f.open(QIODevice::ReadOnly)) {
-            QString texto = text::Cp1252::decode(f.readAll());
-            texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            QStringList linhas = texto.split(QLatin1Char('\n'));
-            // The break after the last line ends it; it opens no line.
-            if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-            DefineLinhas(linhas);
-        } else {
-            ui::ShowMessage(QStringLiteral("arquivo ") + Arquivo + QStringLiteral(" não pode ser lido: ") +
-                            Rotinasgerais::MotivoFalhaArquivo(f));
+        // The break after the last line ends it; it opens no line. A file
+        // that cannot be read, or holds a NUL, is named and not shown.
+        try {
+            text::RelatorioLeitura leitura;
+            DefineLinhas(Rotinasgerais::LeLinhasTexto(Arquivo, leitura));
+        } catch (const Rotinasgerais::Erro& e) {
+            ui::ShowMessage(e.message());
         }
     }
     // Loading is no change.

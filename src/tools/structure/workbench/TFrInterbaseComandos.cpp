@@ -316,15 +316,9 @@ QStringList LinhasDoMemo(const QPlainTextEdit* m) {
 
 // The lines of a text file in the Windows code page, whatever ends them.
 QStringList LeLinhas(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo + QStringLiteral(": ") +
-                                  Rotinasgerais::MotivoFalhaArquivo(f));
-    QString texto = text::Cp1252::decode(f.readAll());
-    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
-    if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
-    if (texto.isEmpty()) return {};
-    return texto.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    // A command holding a NUL would run cut where the file does not end it.
+    text::RelatorioLeitura leitura;
+    return Rotinasgerais::LeLinhasTexto(arquivo, leitura);
 }
 
 }  // namespace

@@ -77,14 +77,8 @@ QStringList LinhasDe(const QPlainTextEdit* memo) {
 }
 
 QStringList LeArquivo(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
-    QString texto = text::Cp1252::decode(f.readAll());
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    return linhas;
+    text::RelatorioLeitura leitura;
+    return Rotinasgerais::LeLinhasTexto(arquivo, leitura);
 }
 
 QStringList Itens(const QListWidget* l) {
