@@ -16,7 +16,9 @@
 #include "common/Rotinasgerais.h"
 #include "db/application/NcmArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
+#include "fb/Catalog.h"
 #include "fb/Error.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "common/Geralbrevanton_4.h"
@@ -27,6 +29,7 @@
 #include "ui/Dialogs.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <exception>
 #include <vector>
@@ -124,20 +127,117 @@ void Passo(const QString& tabela, F&& corpo) {
     }
 }
 
-// The lines of a file of the fill folder; empty when the file is missing.
-QStringList LinhasArquivoPreenche(const QString& nome) {
-    QStringList linhas;
-    const QString caminho = ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
-    text::RelatorioLeitura leitura;
-    if (Rotinasgerais::ExisteArquivo(caminho)) PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
-    return linhas;
+// The widths of the text columns (CHAR, VARCHAR) of a table, by column.
+QHash<QString, int> LargurasTexto(fb::Database& db, const QString& tabela) {
+    QHash<QString, int> larguras;
+    for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela))
+        if (c.typeName == QLatin1String("CHAR") || c.typeName == QLatin1String("VARCHAR")) larguras.insert(c.name, c.length);
+    return larguras;
+}
+
+// A text field that its column cannot hold, named by the column and quoted
+// by its start and length; empty when it fits (or the column is no text).
+QString TextoNaoCabe(const QHash<QString, int>& larguras, const QString& coluna, const QString& texto) {
+    const auto w = larguras.constFind(coluna);
+    if (w == larguras.cend() || texto.size() <= *w) return {};
+    return coluna + QStringLiteral(" com ") + QString::number(texto.size()) +
+           QStringLiteral(" caracteres, a coluna guarda até ") + QString::number(*w) + QStringLiteral(": ") +
+           text::Cita(texto);
+}
+
+// A file of the fill (the PreencheTabelas folder's or the program folder's)
+// as its table's fill reads it: its lines that are not blank, each with its
+// number in the file. A file holding a NUL byte is refused whole, naming the
+// line; a refusal of one of its lines names the file and the line, and says
+// that the file may be cut when that line is a last line without its end.
+class ArquivoPreenche {
+public:
+    // A missing file has no lines.
+    explicit ArquivoPreenche(const QString& caminho) : caminho_(caminho) {
+        if (!Rotinasgerais::ExisteArquivo(caminho_)) return;
+        QStringList todas;
+        if (!PreencheTabelasApl::LeLinhasArquivo(caminho_, todas, leitura_))
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho_ + QStringLiteral(" não pode ser lido"));
+        if (!leitura_.LinhasComNul().isEmpty())
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho_ + QStringLiteral(": ") + leitura_.Aviso());
+        for (qsizetype i = 0; i < todas.size(); ++i) {
+            if (Rotinasgerais::Trim(todas.at(i)).isEmpty()) {
+                ++brancas_;
+                continue;
+            }
+            linhas_ << todas.at(i);
+            numeros_ << int(i + 1);
+        }
+    }
+
+    const QString& Caminho() const { return caminho_; }
+    // The lines that are not blank, in file order.
+    const QStringList& Linhas() const { return linhas_; }
+    int Numero(qsizetype i) const { return numeros_.at(i); }
+    // Blank lines (only CRs among them) left out.
+    int Brancas() const { return brancas_; }
+
+    // Raises the refusal of the line at index i.
+    [[noreturn]] void Recusa(qsizetype i, const QString& motivo) const {
+        const int numero = Numero(i);
+        QString t = QStringLiteral("arquivo ") + caminho_ + QStringLiteral(", linha ") + QString::number(numero) +
+                    QStringLiteral(": ") + motivo;
+        if (numero == leitura_.UltimaSemFim()) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
+        throw Rotinasgerais::Erro(t);
+    }
+    // Refuses the line at index i when the text does not fit its column.
+    void ConfereLargura(qsizetype i, const QHash<QString, int>& larguras, const QString& coluna,
+                        const QString& texto) const {
+        if (const QString r = TextoNaoCabe(larguras, coluna, texto); !r.isEmpty()) Recusa(i, r);
+    }
+
+    // What the fill says of the reading once the lines are stored: a last
+    // line without its end, kept since it passed every check. Empty when
+    // the reading found nothing to say.
+    QString Aviso() const {
+        const QString a = leitura_.Aviso();
+        return a.isEmpty() ? a : QStringLiteral("arquivo ") + caminho_ + QStringLiteral(": ") + a;
+    }
+
+private:
+    QString caminho_;
+    text::RelatorioLeitura leitura_;
+    QStringList linhas_;
+    QList<int> numeros_;
+    int brancas_ = 0;
+};
+
+// A file of the PreencheTabelas folder.
+QString CaminhoPreenche(const QString& nome) { return ArquivoSemente(QStringLiteral("PreencheTabelas"), nome); }
+
+// A table filled from a fill file. Its refusal (of the file, of a line, or
+// of the rows by the database) is reported naming the file and the line,
+// the table is left without rows, so that an opening with a mended file
+// fills it, and the opening goes on. A last line without its end that was
+// stored is named the same way.
+template <typename F>
+void PassoArquivo(Tdmdbapl& m, const QString& tabela, F&& corpo) {
+    const QString inicio = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela + QStringLiteral(" - ");
+    QString aviso;
+    try {
+        aviso = corpo();
+    } catch (const std::exception& e) {
+        if (m.RelataErro)
+            m.RelataErro(inicio + Mensagem(e) + QStringLiteral("\ntabela ") + tabela +
+                         QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido"));
+        return;
+    }
+    if (!aviso.isEmpty() && m.RelataErro) m.RelataErro(inicio + aviso);
 }
 
 // The lines of the file when it has any, else the built-in descriptions:
 // one row each, CODIGO the table's next key.
-void PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& arquivo, const QStringList& internas) {
-    QStringList linhas = LinhasArquivoPreenche(arquivo);
-    if (linhas.isEmpty()) linhas = internas;
+QString PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& nome, const QStringList& internas) {
+    const ArquivoPreenche arquivo(CaminhoPreenche(nome));
+    const QHash<QString, int> larguras = LargurasTexto(m.db, tabela);
+    for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i)
+        arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), arquivo.Linhas().at(i));
+    const QStringList& linhas = arquivo.Linhas().isEmpty() ? internas : arquivo.Linhas();
     Carga carga(m);
     for (const QString& descricao : linhas) {
         const int codigo = m.ProximoCodigo(tabela);
@@ -145,6 +245,7 @@ void PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& arqui
                       QString::number(codigo) + QStringLiteral(", ") + Texto(descricao) + QStringLiteral(" )"));
     }
     carga.Confirma();
+    return arquivo.Aviso();
 }
 
 const QString SeparadorArquivo = QStringLiteral("||");
@@ -254,11 +355,9 @@ const std::vector<RegistroMva>& RegistrosMva() {
     return r;
 }
 
-const QString& Campo(const QStringList& campos, int i) {
-    if (i < 0 || i >= campos.size())
-        throw Rotinasgerais::Erro(QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i));
-    return campos.at(i);
-}
+// The longest number or date field of the MVA tables file: more digits
+// than any of its columns holds.
+constexpr qsizetype kMaiorNumeroMva = 40;
 
 }  // namespace
 
@@ -353,13 +452,30 @@ void Tdmdbapl::PreencheTabelasMva() {
         QFile arquivo(caminho);
         if (arquivo.open(QIODevice::ReadOnly)) {
             Carga carga(*this);
+            QHash<QString, QHash<QString, int>> larguras;  // of the text columns, by table
             fase = 5;
             text::LeitorLinhas leitor(arquivo);
             QByteArray bytes;
+            int registros = 0;
             while (leitor.Proxima(bytes)) {
+                const int numero = leitor.NumeroLinha();
+                ListaSql.clear();
+                // A refusal names the line; a last line without its end may
+                // be a file cut short.
+                const auto recusa = [&](const QString& motivo) {
+                    QString t = QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
+                                QString::number(numero) + QStringLiteral(": ") + motivo;
+                    if (!leitor.FimDeLinha()) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
+                    return Rotinasgerais::Erro(t);
+                };
+                // A NUL would go into a description or a number as it stands.
+                if (leitor.LinhaTemNul())
+                    throw Rotinasgerais::Erro(
+                        QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") +
+                        text::AvisoLinhaComNul(numero, leitor.Relatorio().LinhasComNul().constLast().posicao));
                 const QString linha = text::Cp1252::decode(bytes);
                 fase = 6;
-                if (linha.isEmpty()) continue;
+                if (Rotinasgerais::Trim(linha).isEmpty()) continue;
                 PreencheTabelasApl::SeparaCamposArquivo(ListaAux2, linha);
                 fase = 7;
                 const QString tipo = ListaAux2.at(0);
@@ -367,51 +483,90 @@ void Tdmdbapl::PreencheTabelasMva() {
                 for (const RegistroMva& r : RegistrosMva())
                     if (tipo == QLatin1String(r.tipo)) registro = &r;
                 if (!registro)
-                    throw Rotinasgerais::Erro(
-                        QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase") + QString::number(fase) +
-                        QStringLiteral(" (Importa Registros tabelas MVA): Prefixo de registro (") + tipo +
-                        QStringLiteral(") não esperado"));
+                    throw recusa(QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase") + QString::number(fase) +
+                                 QStringLiteral(" (Importa Registros tabelas MVA): Prefixo de registro (") +
+                                 text::Cita(tipo) + QStringLiteral(") não esperado"));
+                auto larg = larguras.find(*registro->tabela);
+                if (larg == larguras.end())
+                    larg = larguras.insert(*registro->tabela, LargurasTexto(db, *registro->tabela));
                 const bool reuso = tipo == QStringLiteral("0008");
-                ListaSql.clear();
                 ListaAux.clear();
                 ListaSql << QStringLiteral("INSERT INTO ") + *registro->tabela << QStringLiteral("(");
                 ListaAux << (reuso ? QStringLiteral("values (") : QStringLiteral("VALUES ("));
                 const int n = int(registro->campos.size());
                 for (int i = 0; i < n; ++i) {
                     const CampoMva& c = registro->campos[size_t(i)];
-                    const QString& campo = Campo(ListaAux2, i + 1);
+                    const QString coluna = QLatin1String(c.coluna);
+                    if (i + 1 >= ListaAux2.size())
+                        throw recusa(QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i + 1));
+                    const QString& campo = ListaAux2.at(i + 1);
+                    // A number or a date that ends a line cut short may have
+                    // lost its last digits and still read as one.
+                    if (!leitor.FimDeLinha() && i + 1 == ListaAux2.size() - 1 && c.conversao != Conversao::Texto &&
+                        c.conversao != Conversao::TextoExigido && !Rotinasgerais::Trim(campo).isEmpty())
+                        throw recusa(coluna + QStringLiteral(" no fim da linha: '") + text::Cita(campo) +
+                                     QLatin1Char('\''));
                     QString valor;
-                    switch (c.conversao) {
-                        case Conversao::Numero:
-                            valor = NumeroArquivoFirebird(campo);
-                            break;
-                        case Conversao::Texto:
-                            valor = TrataStringFirebird(campo);
-                            break;
-                        case Conversao::TextoExigido:
-                            valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
-                            break;
-                        case Conversao::Data:
-                            valor = Rotinasgerais::TrataDataFirebird(campo);
-                            break;
+                    try {
+                        switch (c.conversao) {
+                            case Conversao::Numero:
+                                if (campo.size() > kMaiorNumeroMva)
+                                    throw Rotinasgerais::Erro(QStringLiteral("valor numérico com ") +
+                                                              QString::number(campo.size()) +
+                                                              QStringLiteral(" caracteres: ") + text::Cita(campo));
+                                valor = NumeroArquivoFirebird(campo);
+                                break;
+                            case Conversao::Texto:
+                                valor = TrataStringFirebird(campo);
+                                break;
+                            case Conversao::TextoExigido:
+                                valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
+                                break;
+                            case Conversao::Data:
+                                if (campo.size() > kMaiorNumeroMva)
+                                    throw Rotinasgerais::Erro(QStringLiteral("data inválida: ") + text::Cita(campo));
+                                valor = Rotinasgerais::TrataDataFirebird(campo);
+                                break;
+                        }
+                    } catch (const Rotinasgerais::Erro& e) {
+                        throw recusa(coluna + QStringLiteral(": ") + e.message());
                     }
+                    if (const QString r = TextoNaoCabe(*larg, coluna, campo);
+                        !r.isEmpty() && c.conversao != Conversao::Numero && c.conversao != Conversao::Data)
+                        throw recusa(r);
                     const QString virgula = i + 1 < n ? QStringLiteral(",") : QString();
-                    ListaSql << QLatin1String(c.coluna) + virgula;
+                    ListaSql << coluna + virgula;
                     ListaAux << valor + virgula;
                 }
                 ListaSql << QStringLiteral(")");
                 ListaAux << (reuso ? QStringLiteral(");") : QStringLiteral(")"));
                 ListaSql << ListaAux;
-                carga.ComandoDb(ListaSql);
+                try {
+                    carga.ComandoDb(ListaSql);
+                } catch (const Rotinasgerais::Erro& e) {
+                    throw recusa(e.message());
+                }
+                ++registros;
                 fase = 5;
             }
             arquivo.close();
+            // A file without a record (empty, or only blank lines) is as
+            // good as none.
+            if (registros == 0)
+                throw Rotinasgerais::Erro(
+                    QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO SEM REGISTROS: ") + caminho +
+                    QStringLiteral("\nProvidencie este arquivo para que a aplicação possa funcionar"));
             // The keys handed out later follow the file's codes, set in the
             // same unit: a load cut short leaves neither rows nor generators
             // of it, and the next opening loads the file again.
             fase = 8;
             carga.AcertaGenerators(TabelasMva());
             carga.Confirma();
+            // A last line without its end that passed every check (it ends
+            // in a text) is stored, and named.
+            if (const QString aviso = leitor.Relatorio().Aviso(); !aviso.isEmpty() && RelataErro)
+                RelataErro(QStringLiteral("Tdmdbapl::PreencheTabelasMva: arquivo ") + caminho + QStringLiteral(": ") +
+                           aviso);
         }
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
@@ -493,39 +648,61 @@ void Tdmdbapl::PreencheTabelas() {
     if (TabelaVazia(q, AA_011DISTA_UF)) PreencheDistancias();
 
     // 9 to 11. Process types, categories and formats.
-    if (TabelaVazia(q, VIST_PROC_TIPOS))
-        PreencheDescricoes(*this, VIST_PROC_TIPOS, ArqTabProcTipo, SementesTabelasApl::ProcTipos());
-    if (TabelaVazia(q, VIST_PROC_CATEG))
-        PreencheDescricoes(*this, VIST_PROC_CATEG, ArqTabProcCateg, SementesTabelasApl::ProcCategorias());
-    if (TabelaVazia(q, VIST_PROC_FORMATOS))
-        PreencheDescricoes(*this, VIST_PROC_FORMATOS, ArqTabProcFormato, SementesTabelasApl::ProcFormatos());
+    const struct {
+        const QString* tabela;
+        const QString* arquivo;
+        QStringList (*internas)();
+    } descricoes[] = {{&VIST_PROC_TIPOS, &ArqTabProcTipo, &SementesTabelasApl::ProcTipos},
+                      {&VIST_PROC_CATEG, &ArqTabProcCateg, &SementesTabelasApl::ProcCategorias},
+                      {&VIST_PROC_FORMATOS, &ArqTabProcFormato, &SementesTabelasApl::ProcFormatos}};
+    for (const auto& d : descricoes)
+        if (TabelaVazia(q, *d.tabela))
+            PassoArquivo(*this, *d.tabela, [&] { return PreencheDescricoes(*this, *d.tabela, *d.arquivo, d.internas()); });
 
     // Opinion types: description || flag.
     if (TabelaVazia(q, VIST_PARECER_TIPO)) {
-        std::vector<SementesTabelasApl::ParecerTipo> tipos;
-        const QStringList arquivo = LinhasArquivoPreenche(ArqTabParecerTipo);
-        for (const QString& linha : arquivo) {
-            const qsizetype p = linha.indexOf(SeparadorArquivo);
-            // Without the separator the description is empty and the flag is
-            // the line's second character.
-            tipos.push_back({p < 0 ? QString() : linha.left(p), linha.mid(p < 0 ? 1 : p + 2, 1)});
-        }
-        if (tipos.empty()) tipos = SementesTabelasApl::ParecerTipos();
-        Carga carga(*this);
-        for (const auto& t : tipos)
-            carga.Comando(QStringLiteral("INSERT INTO ") + VIST_PARECER_TIPO +
-                          QStringLiteral(" ( CODIGO, DESCRICAO, DEFERE ) VALUES ( ") +
-                          QString::number(ProximoCodigo(VIST_PARECER_TIPO)) + QStringLiteral(", ") +
-                          Texto(t.descricao) + QStringLiteral(", ") + Texto(t.defere) + QStringLiteral(" )"));
-        carga.Confirma();
+        PassoArquivo(*this, VIST_PARECER_TIPO, [&] {
+            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabParecerTipo));
+            const QHash<QString, int> larguras = LargurasTexto(db, VIST_PARECER_TIPO);
+            std::vector<SementesTabelasApl::ParecerTipo> tipos;
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
+                const QString& linha = arquivo.Linhas().at(i);
+                const qsizetype p = linha.indexOf(SeparadorArquivo);
+                // Without the separator the description is empty and the flag
+                // is the line's second character.
+                tipos.push_back({p < 0 ? QString() : linha.left(p), linha.mid(p < 0 ? 1 : p + 2, 1)});
+                arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), tipos.back().descricao);
+            }
+            if (tipos.empty()) tipos = SementesTabelasApl::ParecerTipos();
+            Carga carga(*this);
+            for (const auto& t : tipos)
+                carga.Comando(QStringLiteral("INSERT INTO ") + VIST_PARECER_TIPO +
+                              QStringLiteral(" ( CODIGO, DESCRICAO, DEFERE ) VALUES ( ") +
+                              QString::number(ProximoCodigo(VIST_PARECER_TIPO)) + QStringLiteral(", ") +
+                              Texto(t.descricao) + QStringLiteral(", ") + Texto(t.defere) + QStringLiteral(" )"));
+            carga.Confirma();
+            return arquivo.Aviso();
+        });
     }
 
     // Servants: name || post. The table has no key generator; a servant
     // read from the file is registered under the next number after the
     // highest registration of the table.
     if (TabelaVazia(q, VIST_SERVIDOR)) {
-        Passo(VIST_SERVIDOR, [&] {
-            const QStringList arquivo = LinhasArquivoPreenche(ArqTabServidor);
+        PassoArquivo(*this, VIST_SERVIDOR, [&] {
+            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabServidor));
+            const QHash<QString, int> larguras = LargurasTexto(db, VIST_SERVIDOR);
+            struct Servidor {
+                QString nome, cargo;
+            };
+            std::vector<Servidor> servidores;
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
+                const QString& linha = arquivo.Linhas().at(i);
+                const qsizetype p = linha.indexOf(SeparadorArquivo);
+                servidores.push_back({p < 0 ? linha : linha.left(p), p < 0 ? QString() : linha.mid(p + 2)});
+                arquivo.ConfereLargura(i, larguras, QStringLiteral("NOME"), servidores.back().nome);
+                arquivo.ConfereLargura(i, larguras, QStringLiteral("CARGO"), servidores.back().cargo);
+            }
             Carga carga(*this);
             auto insere = [&](int cadastro, const QString& nome, const QString& cargo) {
                 carga.Comando(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR +
@@ -533,7 +710,7 @@ void Tdmdbapl::PreencheTabelas() {
                               QStringLiteral(", ") + Texto(nome) + QStringLiteral(", ") + Texto(cargo) +
                               QStringLiteral(" )"));
             };
-            if (arquivo.isEmpty()) {
+            if (servidores.empty()) {
                 const SementesTabelasApl::Servidor s = SementesTabelasApl::ServidorSede();
                 insere(s.cadastro, s.nome, s.cargo);
             } else {
@@ -542,12 +719,10 @@ void Tdmdbapl::PreencheTabelas() {
                 c.Open();
                 int cadastro = c.Fields(0).AsInteger();
                 c.Close();
-                for (const QString& linha : arquivo) {
-                    const qsizetype p = linha.indexOf(SeparadorArquivo);
-                    insere(++cadastro, p < 0 ? linha : linha.left(p), p < 0 ? QString() : linha.mid(p + 2));
-                }
+                for (const Servidor& s : servidores) insere(++cadastro, s.nome, s.cargo);
             }
             carga.Confirma();
+            return arquivo.Aviso();
         });
     }
 
@@ -564,35 +739,57 @@ void Tdmdbapl::PreencheTabelas() {
         });
     }
 
-    // Required documents: group;description, from the program folder.
+    // Required documents: group;description, from the program folder. The
+    // whole file is checked before a row is written; a blank line is a
+    // line out of form.
     if (TabelaVazia(q, AA0101_DOC_EXIG_IT)) {
-        Passo(AA0101_DOC_EXIG_IT, [&] {
+        PassoArquivo(*this, AA0101_DOC_EXIG_IT, [&] {
             const QString caminho = ArquivoSemente(QString(), ArqDocExigItens);
             if (!Rotinasgerais::ExisteArquivo(caminho)) {
                 ui::ShowMessage(QStringLiteral("arquivo ") + caminho +
                                 QStringLiteral(" não encontrado para preencher os dados"));
-                return;
+                return QString();
             }
-            text::RelatorioLeitura leitura;
-            PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
-            Carga carga(*this);
-            for (const QString& linha : linhas) {
+            const ArquivoPreenche arquivo(caminho);
+            if (arquivo.Linhas().isEmpty() && arquivo.Brancas() == 0)
+                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho +
+                                          QStringLiteral(" sem linhas: nenhum documento a gravar"));
+            if (arquivo.Brancas() > 0) {
+                // The first blank line, by the numbers of the lines kept.
+                int numero = 1;
+                for (qsizetype i = 0; i < arquivo.Linhas().size() && arquivo.Numero(i) == numero; ++i) ++numero;
+                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
+                                          QString::number(numero) + QStringLiteral(": linha vazia"));
+            }
+            const QHash<QString, int> larguras = LargurasTexto(db, AA0101_DOC_EXIG_IT);
+            std::vector<std::pair<QString, QString>> itens;  // group and description, as SQL
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
+                const QString& linha = arquivo.Linhas().at(i);
                 Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));
-                if (ListaAux.isEmpty())
-                    throw Rotinasgerais::Erro(QStringLiteral("erro rotina Tdmdbapl::PreencheTabelas: ") +
-                                              AA0101_DOC_EXIG_IT + QStringLiteral(" - linha vazia no arquivo ") +
-                                              caminho);
-                if (ListaAux.size() < 2)
-                    throw Rotinasgerais::Erro(QStringLiteral("linha sem descrição no arquivo ") + caminho +
-                                              QStringLiteral(": ") + linha);
-                const QString grupo = NumeroArquivoFirebird(ListaAux.at(0));
-                const QString descricao = TrataStringFirebird(ListaAux.at(1));
-                carga.Comando(QStringLiteral("INSERT INTO ") + AA0101_DOC_EXIG_IT +
-                              QStringLiteral(" ( CODIGO, CODIGO_GR, DESCRICAO ) VALUES ( ") +
-                              QString::number(ProximoCodigo(AA0101_DOC_EXIG_IT)) + QStringLiteral(", ") + grupo +
-                              QStringLiteral(", ") + descricao + QStringLiteral(" )"));
+                if (ListaAux.size() < 2) arquivo.Recusa(i, QStringLiteral("linha sem descrição: ") + text::Cita(linha));
+                QString grupo;
+                try {
+                    grupo = NumeroArquivoFirebird(ListaAux.at(0));
+                } catch (const Rotinasgerais::Erro&) {
+                    arquivo.Recusa(i, QStringLiteral("grupo inválido: ") + text::Cita(ListaAux.at(0)));
+                }
+                arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), ListaAux.at(1));
+                itens.emplace_back(grupo, TrataStringFirebird(ListaAux.at(1)));
+            }
+            Carga carga(*this);
+            for (qsizetype i = 0; i < qsizetype(itens.size()); ++i) {
+                try {
+                    carga.Comando(QStringLiteral("INSERT INTO ") + AA0101_DOC_EXIG_IT +
+                                  QStringLiteral(" ( CODIGO, CODIGO_GR, DESCRICAO ) VALUES ( ") +
+                                  QString::number(ProximoCodigo(AA0101_DOC_EXIG_IT)) + QStringLiteral(", ") +
+                                  itens[size_t(i)].first + QStringLiteral(", ") + itens[size_t(i)].second +
+                                  QStringLiteral(" )"));
+                } catch (const std::exception& e) {
+                    arquivo.Recusa(i, Mensagem(e));
+                }
             }
             carga.Confirma();
+            return arquivo.Aviso();
         });
     }
 

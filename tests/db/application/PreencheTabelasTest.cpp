@@ -5,6 +5,7 @@
 #include "db/application/PreencheTabelasApl.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
+#include "seed/SementesTabelasApl.h"
 #include "fb/Query.h"
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -420,7 +422,7 @@ TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGen
         {"date that does not exist", "0001|2|2|01/01/2015|31/02/2015|DATA IMPOSSÍVEL", nullptr},
         {"CEST record without its last separator", "0007|3|1|0300400|Sem controle", nullptr},
         {"record type outside the list", "0009|1|1",
-         "ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = 7: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
+         ", linha 9: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
          "(Importa Registros tabelas MVA): Prefixo de registro (0009) não esperado"},
     };
     const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
@@ -519,17 +521,19 @@ TEST_F(PreencheTabelasTest, RequiredDocumentItemsFileMissingOrBroken) {
     EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
     m->FechaBancoDeDados();
 
-    // An empty line half-way: nothing of the file stays.
+    // An empty line half-way: nothing of the file stays, the line is named
+    // and the program opens.
     EscreveCp1252(doc, {QStringLiteral("1;Livro Caixa"), QString(), QStringLiteral("2;Extratos")});
     Abre();
-    ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(
-        erros.at(0).endsWith(QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: AA0101_DOC_EXIG_IT - erro "
-                                            "rotina Tdmdbapl::PreencheTabelas: AA0101_DOC_EXIG_IT - linha vazia "
-                                            "no arquivo ") +
-                             Caminho("DocExigItens.txt")))
-        << erros.at(0).toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(encerramentos, 0);
+    ASSERT_EQ(relatos.size(), 1);
+    EXPECT_EQ(relatos.at(0), QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: AA0101_DOC_EXIG_IT - arquivo ") +
+                                 Caminho("DocExigItens.txt") +
+                                 QStringLiteral(", linha 2: linha vazia\ntabela AA0101_DOC_EXIG_IT não preenchida: "
+                                                "será preenchida quando o arquivo for corrigido"));
     EXPECT_EQ(Conta("AA0101_DOC_EXIG_IT"), 0);
+    EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
     m->FechaBancoDeDados();
 
     // Fields after the second are ignored; a trailing ';' makes no field.
@@ -771,6 +775,199 @@ TEST_F(PreencheTabelasTest, DecimalPointInTheMvaFileIsADecimalPoint) {
               (QStringList{"1|1|40", "2|NULL|37,5"}));
     EXPECT_EQ(Linhas("SELECT NORDEM FROM AA0140MVA_VIGENCIA"), QStringList{"NULL"});
     EXPECT_EQ(Linhas("SELECT COM_4_PERC, COM_7_PERC FROM AA0150MVA_SUBIT_REUSO"), QStringList{"12,5|NULL"});
+}
+
+// ------------------------------------------------- fill files read badly
+
+void EscreveBytes(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray B(const char* bytes, qsizetype n) { return QByteArray(bytes, n); }
+
+// The head of a PNG image: its signature and the start of its first chunk.
+const QByteArray kPng = B("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+const QByteArray kCincoMb(5 * 1024 * 1024, 'X');
+
+TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndTheProgramOpens) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;  // the table's rows after the opening; none when the file is refused
+        QString relato;      // what the report says after the file's name; empty when it says nothing
+    };
+    struct Arquivo {
+        const char* rel;
+        const char* tabela;
+        const char* consulta;
+        QByteArray bom;
+        QStringList linhasBom;
+        std::vector<Caso> casos;
+    };
+    const QString semFim2 = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    const SementesTabelasApl::Servidor sede = SementesTabelasApl::ServidorSede();
+    const QStringList servidorSede{sede.nome + QLatin1Char('|') + sede.cargo};
+    const Arquivo arquivos[] = {
+        {"PreencheTabelas/TabServidor.txt",
+         "VIST_SERVIDOR",
+         "SELECT NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO",
+         "ANA||Auditora\r\nBETO||Agente\r\n",
+         {"ANA|Auditora", "BETO|Agente"},
+         {
+             {"cut last line", "ANA||Auditora\r\nBETO||Agen", {"ANA|Auditora", "BETO|Agen"}, ": " + semFim2},
+             {"NUL in a name", B("ANA||Auditora\r\nBE\0TO||Agente\r\n", 29), {}, ": linha 2: byte NUL na posição 3"},
+             {"only CRs", QByteArray(3000, '\r'), servidorSede, {}},
+             {"LF CR", "ANA||Auditora\n\rBETO||Agente\n\r", {"ANA|Auditora", "BETO|Agente"}, {}},
+             {"empty", "", servidorSede, {}},
+             {"5 MB line", "ANA||Auditora\r\n" + kCincoMb + "||Agente\r\n", {},
+              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até "},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+         }},
+        {"DocExigItens.txt",
+         "AA0101_DOC_EXIG_IT",
+         "SELECT CODIGO_GR, DESCRICAO FROM AA0101_DOC_EXIG_IT ORDER BY CODIGO",
+         "1;Livro Caixa\r\n2;Extratos\r\n",
+         {"1|Livro Caixa", "2|Extratos"},
+         {
+             {"cut last line inside the group", "1;Livro Caixa\r\n2", {},
+              ", linha 2: linha sem descrição: 2\n" + semFim2},
+             {"cut last line inside the description", "1;Livro Caixa\r\n2;Extra", {"1|Livro Caixa", "2|Extra"},
+              ": " + semFim2},
+             {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ": linha 1: byte NUL na posição 8"},
+             {"only CRs", QByteArray(3000, '\r'), {}, ", linha 1: linha vazia"},
+             {"LF CR", "1;Livro Caixa\n\r2;Extratos\n\r", {"1|Livro Caixa", "2|Extratos"}, {}},
+             {"empty", "", {}, " sem linhas: nenhum documento a gravar"},
+             {"5 MB line", "1;" + kCincoMb + "\r\n", {},
+              ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até "},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+         }},
+        {"PreencheTabelas/TabProcCateg.txt",
+         "VIST_PROC_CATEG",
+         "SELECT DESCRICAO FROM VIST_PROC_CATEG ORDER BY CODIGO",
+         "Fiscal\r\nCadastral\r\n",
+         {"Fiscal", "Cadastral"},
+         {
+             {"cut last line", "Fiscal\r\nCadas", {"Fiscal", "Cadas"}, ": " + semFim2},
+             {"NUL", B("Fis\0cal\r\n", 9), {}, ": linha 1: byte NUL na posição 4"},
+             {"only CRs", QByteArray(3000, '\r'), SementesTabelasApl::ProcCategorias(), {}},
+             {"LF CR", "Fiscal\n\rCadastral\n\r", {"Fiscal", "Cadastral"}, {}},
+             {"5 MB line", kCincoMb, {}, ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até "},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+         }},
+    };
+    for (const Arquivo& a : arquivos) {
+        const QString tabela = QString::fromLatin1(a.tabela);
+        const QString inicio = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela +
+                               QStringLiteral(" - arquivo ") + Caminho(QString::fromLatin1(a.rel));
+        for (const Caso& c : a.casos) {
+            SCOPED_TRACE(std::string(a.rel) + ": " + c.nome);
+            Executa(QStringLiteral("DELETE FROM ") + tabela);
+            m->FechaBancoDeDados();
+            EscreveBytes(prog.file(QString::fromLatin1(a.rel)), c.bytes);
+            Abre();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+            EXPECT_EQ(encerramentos, 0);
+            EXPECT_EQ(Linhas(QString::fromLatin1(a.consulta)), c.linhas);
+            for (const QString& r : relatos) EXPECT_LT(r.size(), 1000) << r.left(300).toStdString();
+            if (c.relato.isEmpty()) {
+                EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').left(1000).toStdString();
+                continue;
+            }
+            ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').left(1000).toStdString();
+            EXPECT_TRUE(relatos.at(0).startsWith(inicio + c.relato)) << relatos.at(0).toStdString();
+            if (!c.linhas.isEmpty()) continue;
+            EXPECT_TRUE(relatos.at(0).endsWith(QStringLiteral("tabela ") + tabela +
+                                               QStringLiteral(" não preenchida: será preenchida quando o arquivo "
+                                                              "for corrigido")))
+                << relatos.at(0).toStdString();
+            // The table left empty is filled by an opening with the file mended.
+            m->FechaBancoDeDados();
+            EscreveBytes(prog.file(QString::fromLatin1(a.rel)), a.bom);
+            Abre();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+            EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+            EXPECT_EQ(Linhas(QString::fromLatin1(a.consulta)), a.linhasBom);
+        }
+    }
+}
+
+TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNothing) {
+    const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QString caminho = Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QStringList bom = LeCp1252(mva);
+    ASSERT_EQ(bom.size(), 14);
+    ASSERT_TRUE(bom.at(10).endsWith(QStringLiteral("|58,47")));
+    const auto junta = [](const QStringList& linhas, const char* fim) {
+        QByteArray b;
+        for (const QString& l : linhas) b += text::Cp1252::encode(l) + fim;
+        return b;
+    };
+    // The file up to the second subitem, its MVA cut after "58,4".
+    QByteArray cortadoNoNumero = junta(bom.mid(0, 10), "\r\n") + text::Cp1252::encode(bom.at(10));
+    cortadoNoNumero.chop(1);
+    QStringList comNul = bom;
+    comNul[1] = QStringLiteral("0002|1|1|PRODUTOS") + QChar(0) + QStringLiteral("ALIMENTÍCIOS");
+    const QString semRegistros = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO SEM REGISTROS: ") +
+                                 caminho + QStringLiteral("\nProvidencie este arquivo para que a aplicação possa funcionar");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString recusa;  // a part of the refusal
+    } casos[] = {
+        {"cut last line inside a number", cortadoNoNumero,
+         QStringLiteral("arquivo ") + caminho +
+             QStringLiteral(", linha 11: MVA no fim da linha: '58,4'\nlinha 11: última linha sem fim de linha: o "
+                            "arquivo pode estar cortado")},
+        {"NUL in a description", junta(comNul, "\r\n"),
+         QStringLiteral("arquivo ") + caminho + QStringLiteral(": linha 2: byte NUL na posição 18")},
+        {"only CRs", QByteArray(3000, '\r'), semRegistros},
+        {"empty", QByteArray(), semRegistros},
+        {"5 MB line", junta(bom.mid(0, 1), "\r\n") + "0002|1|1|" + kCincoMb + "\r\n",
+         QStringLiteral("arquivo ") + caminho +
+             QStringLiteral(", linha 2: DESCRICAO com 5242880 caracteres, a coluna guarda até ")},
+        {"PNG", kPng,
+         QStringLiteral("arquivo ") + caminho +
+             QStringLiteral(", linha 1: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 (Importa Registros tabelas "
+                            "MVA): Prefixo de registro (‰PNG) não esperado")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EscreveBytes(mva, c.bytes);
+        Abre();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.at(0).contains(c.recusa)) << erros.at(0).toStdString();
+        EXPECT_LT(erros.at(0).size(), 1000);
+        for (const QString& r : relatos) EXPECT_LT(r.size(), 2000) << r.left(300).toStdString();
+        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        m->FechaBancoDeDados();
+    }
+
+    // Line ends of LF CR read as CR LF; the MVA is whole.
+    EscreveBytes(mva, junta(bom, "\n\r"));
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, MVA FROM AA0144MVA_SUBITENS ORDER BY CODIGO"), (QStringList{"1|40", "2|58,47"}));
+    EXPECT_EQ(Conta("AA0150MVA_SUBIT_REUSO"), 1);
+    QStringList tabelas = Tdmdbapl::TabelasMva();
+    std::reverse(tabelas.begin(), tabelas.end());
+    for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
+    m->FechaBancoDeDados();
+
+    // A last line cut inside a text passes every check: it is stored, and
+    // named.
+    EscreveBytes(mva, junta(bom.mid(0, 2), "\r\n") + "0003|1|1|CA");
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(relatos, QStringList{QStringLiteral("Tdmdbapl::PreencheTabelasMva: arquivo ") + caminho +
+                                   QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar "
+                                                  "cortado")});
+    EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AA0142MVA_SUBGR"), QStringList{"1|CA"});
 }
 
 }  // namespace
