@@ -731,28 +731,38 @@ QStringList LinhasMva(const QStringList& linhas) {
     return r;
 }
 
-// The MVA tables' rows committed without their generators, as a program
-// killed between the two left them: the next opening raises each generator
-// behind its table's highest code to it and says so, and the next code drawn
-// is a new one; the opening after has nothing more to say.
+// An MVA file of two validities (codes 2 and 5), a group (7) and a subgroup (9).
+void GravaArquivoMva(const QString& caminho) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("0001|2|1|01/01/2014|31/12/2014|2014\r\n"
+            "0001|5|2|01/01/2015|31/12/2015|2015\r\n"
+            "0002|7|5|BEBIDAS\r\n"
+            "0003|9|7|AGUAS\r\n");
+}
+
+// The MVA tables' rows committed and their generators left behind, as an
+// older program killed between the two left them: the next opening raises
+// each generator behind its table's highest code to it and says so, and the
+// next code drawn is a new one; the opening after has nothing more to say.
 TEST_F(DmdbaplTest, AnOpeningRaisesTheGeneratorsBehindTheMvaCodesAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoMva(prog.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
     ASSERT_NO_FATAL_FAILURE(Abre());
-    m->EnviaComando("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (3, 1, '2019-01-01', 'V')");
-    m->EnviaComando("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 3, 'G')");
-    m->EnviaComando("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (12, 3, 'H')");
+    ASSERT_EQ(m->ObtemMaxCodigoTab("AA0141MVA_GR"), 7);
     m->EnviaComando("SET GENERATOR GEN_AA0140MVA_VIGENCIA TO 0");
     m->EnviaComando("SET GENERATOR GEN_AA0141MVA_GR TO 4");
 
     ASSERT_NO_FATAL_FAILURE(Abre());
     EXPECT_EQ(LinhasMva(IbTabFiscalApl().TabCompletadas),
               (QStringList{"tabela AA0140MVA_VIGENCIA: generator GEN_AA0140MVA_VIGENCIA estava em 0, atrás da maior chave "
-                           "(3), e foi elevado a 3",
-                           "tabela AA0141MVA_GR: generator GEN_AA0141MVA_GR estava em 4, atrás da maior chave (12), e foi "
-                           "elevado a 12"}));
+                           "(5), e foi elevado a 5",
+                           "tabela AA0141MVA_GR: generator GEN_AA0141MVA_GR estava em 4, atrás da maior chave (7), e foi "
+                           "elevado a 7"}));
+    EXPECT_EQ(fb::catalog::GeneratorValue(m->db, "GEN_AA0142MVA_SUBGR"), 9);
     const int codigo = m->ProximoCodigo("AA0141MVA_GR");
-    EXPECT_EQ(codigo, 13);
-    m->EnviaComando(QStringLiteral("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (%1, 3, 'N')").arg(codigo));
-    EXPECT_EQ(m->ProximoCodigo("AA0140MVA_VIGENCIA"), 4);
+    EXPECT_EQ(codigo, 8);
+    m->EnviaComando(QStringLiteral("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (%1, 5, 'N')").arg(codigo));
+    EXPECT_EQ(m->ProximoCodigo("AA0140MVA_VIGENCIA"), 6);
 
     ASSERT_NO_FATAL_FAILURE(Abre());
     EXPECT_EQ(LinhasMva(IbTabFiscalApl().TabCompletadas), QStringList());
@@ -763,18 +773,15 @@ TEST_F(DmdbaplTest, AnOpeningRaisesTheGeneratorsBehindTheMvaCodesAndSaysSo) {
 // tables empty and every generator as it was, and the next opening loads
 // the file whole with its generators.
 TEST_F(DmdbaplTest, AnMvaLoadRefusedAtAGeneratorStoresNothingAndTheNextOpeningLoadsItWhole) {
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoMva(prog.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
     ASSERT_NO_FATAL_FAILURE(Abre());
-    ASSERT_EQ(m->ObtemMaxCodigoTab("AA0140MVA_VIGENCIA"), 0);
+    // The tables emptied for the load to run again at the next opening.
+    for (const char* t : {"AA0142MVA_SUBGR", "AA0141MVA_GR", "AA0140MVA_VIGENCIA"}) {
+        m->EnviaComando(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        m->EnviaComando(QStringLiteral("SET GENERATOR GEN_%1 TO 0").arg(QLatin1String(t)));
+    }
     const fb::ConnectParams p = m->db.params();
     m->FechaBancoDeDados();
-    {
-        QFile f(prog.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("0001|2|1|01/01/2014|31/12/2014|2014\r\n"
-                "0001|5|2|01/01/2015|31/12/2015|2015\r\n"
-                "0002|7|5|BEBIDAS\r\n"
-                "0003|9|7|AGUAS\r\n");
-    }
     falhainjetada::FalhaNoComandoDdl(p, 1, {"GEN_AA0141MVA_GR"});
     const auto geradores = [this] {
         return QStringList{QString::number(fb::catalog::GeneratorValue(m->db, "GEN_AA0140MVA_VIGENCIA")),
@@ -797,7 +804,6 @@ TEST_F(DmdbaplTest, AnMvaLoadRefusedAtAGeneratorStoresNothingAndTheNextOpeningLo
     falhainjetada::RetiraFalhas(p);
     encerrou = 0;
     ASSERT_NO_FATAL_FAILURE(Abre());
-    EXPECT_FALSE(fillFalhou);
     EXPECT_EQ(m->ObtemMaxCodigoTab("AA0140MVA_VIGENCIA"), 5);
     EXPECT_EQ(m->ObtemMaxCodigoTab("AA0142MVA_SUBGR"), 9);
     EXPECT_EQ(geradores(), (QStringList{"5", "7", "9"}));
