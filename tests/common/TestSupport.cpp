@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 TempFolder::TempFolder() : dir_(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-test-XXXXXX")) {
@@ -118,14 +120,38 @@ QString corpusDir() {
     return escolhida.isEmpty() ? QString(BREVANTON_CORPUS_DIR) : escolhida;
 }
 
-QString corpusPath(const QString& relative) { return corpusDir() + "/" + relative; }
+namespace {
 
-QString corpusMissing(const QString& relative) {
-    const QString pasta = QDir::cleanPath(corpusPath(relative));
-    if (QFileInfo(pasta).isDir()) return QString();
+QString semCorpus(const QString& pasta) {
     return QStringLiteral("the corpus folder %1 is not here; set BREVANTON_CORPUS_DIR to the folder of the real "
                           "input files to run this test")
         .arg(QDir::toNativeSeparators(pasta));
+}
+
+}  // namespace
+
+// Every test reads the corpus through here: on a machine without the corpus
+// folder (or without the folder of its first level the path lies in) the
+// running test is skipped there and then, naming the folder, whatever it
+// was going to do with the path. The skip is recorded first and the test
+// left through the exception GoogleTest takes as an outcome already
+// reported. Outside a running test the path is only given back.
+QString corpusPath(const QString& relative) {
+    const QString caminho = corpusDir() + "/" + relative;
+    if (!::testing::UnitTest::GetInstance()->current_test_info()) return caminho;
+    const QString primeira = relative.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    const QString pasta = QDir::cleanPath(primeira.isEmpty() ? corpusDir() : corpusDir() + "/" + primeira);
+    if (QFileInfo::exists(pasta)) return caminho;
+    const std::string motivo = semCorpus(pasta).toStdString();
+    [&motivo] { GTEST_SKIP() << motivo; }();
+    throw ::testing::AssertionException(
+        ::testing::TestPartResult(::testing::TestPartResult::kSkip, __FILE__, __LINE__, motivo.c_str()));
+}
+
+QString corpusMissing(const QString& relative) {
+    const QString pasta = QDir::cleanPath(corpusDir() + "/" + relative);
+    if (QFileInfo(pasta).isDir()) return QString();
+    return semCorpus(pasta);
 }
 QString binPath(const QString& relative) { return QString(BREVANTON_BIN_DIR) + "/" + relative; }
 QString cachePath(const QString& relative) { return QString(BREVANTON_BUILD_DIR) + "/test-cache/" + relative; }
