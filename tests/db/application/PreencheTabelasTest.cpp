@@ -1,3 +1,4 @@
+#include "FalhaInjetada.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
@@ -454,14 +455,15 @@ TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGen
 }
 
 TEST_F(PreencheTabelasTest, DocumentTreeThatFailsHalfWayIsWrittenWholeAtTheNextOpen) {
-    // A subgroup already holding the key that the fifth subgroup will draw.
+    // The fifth subgroup the fill writes is refused.
     Abre();
     ASSERT_TRUE(erros.isEmpty());
     Executa("DELETE FROM AA_INTIMA_DOC03_ITEM");
     Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
     Executa("DELETE FROM AA_INTIMA_DOC01_GRUPO");
-    Executa("INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (16, 99, 'BLOQUEIO')");
+    const fb::ConnectParams p = m->db.params();
     m->FechaBancoDeDados();
+    falhainjetada::FalhaNaLinha(p, QStringLiteral("AA_INTIMA_DOC02_SUBGR"), 5);
 
     Abre();
     ASSERT_EQ(erros.size(), 1);
@@ -470,10 +472,10 @@ TEST_F(PreencheTabelasTest, DocumentTreeThatFailsHalfWayIsWrittenWholeAtTheNextO
                                             "PreencheCadAaDocSubGrupo\n ERRO ROTINA Tdmdbapl::EnviaComandoDb: ")))
         << erros.at(0).toStdString();
     EXPECT_EQ(Conta("AA_INTIMA_DOC01_GRUPO"), 0);
-    EXPECT_EQ(Conta("AA_INTIMA_DOC02_SUBGR"), 1);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC02_SUBGR"), 0);
     EXPECT_EQ(Conta("AA_INTIMA_DOC03_ITEM"), 0);
-    Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
     m->FechaBancoDeDados();
+    falhainjetada::RetiraFalhas(p);
 
     Abre();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();

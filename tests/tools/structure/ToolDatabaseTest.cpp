@@ -212,13 +212,14 @@ TEST(ToolDatabase, ALaterOpeningCreatesOnlyWhatIsMissingAndShowsNoBox) {
         EXPECT_EQ(Tabelas(*outra), (QStringList{"A_01VARIAVEIS_GR", "A_02VARIAVEIS_ITENS"})) << c.caso;
         EXPECT_EQ(ChavePrimaria(*outra, "A_02VARIAVEIS_ITENS"), QStringList{"CODIGO"}) << c.caso;
         EXPECT_EQ(TipoDoDomain(*outra, "CODIGO_TALPO"), (Tipo{14, 0, 0, 0, 20})) << c.caso;
-        // What was there stays as it was: the group row, its key generator.
+        // What was there stays: the group row, and its key generator, which
+        // the first later opening raised from 1 to the row's code.
         fb::Query q(*outra);
         q.setSql("SELECT DESCRICAO FROM A_01VARIAVEIS_GR WHERE CODIGO = 5");
         q.Open();
         EXPECT_EQ(q.Fields(0).AsString(), "GRUPO") << c.caso;
         q.Close();
-        EXPECT_EQ(ValorGenerator(*outra, "GEN_A_01VARIAVEIS_GR"), 1) << c.caso;
+        EXPECT_EQ(ValorGenerator(*outra, "GEN_A_01VARIAVEIS_GR"), 5) << c.caso;
         // The generator of the dropped table was kept, so its keys go on.
         EXPECT_EQ(ValorGenerator(*outra, "GEN_A_02VARIAVEIS_ITENS"), 0) << c.caso;
     }
