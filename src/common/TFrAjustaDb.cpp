@@ -11,7 +11,9 @@
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -77,6 +79,9 @@ const QString kFiltroScript = QStringLiteral("arquivos textos (*.txt *.sql);;tod
 // gives up (and says so) instead of freezing the window.
 constexpr int kEsperaExclusao = 3;
 
+// The longest statement text the database takes, in bytes.
+constexpr qsizetype kMaiorComando = 65535;
+
 QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na lista abaixo"); }
 
 }  // namespace
@@ -84,22 +89,45 @@ QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na l
 QStringList TFrAjustaDb::LinhasDe(const QPlainTextEdit* memo) {
     QString t = memo->toPlainText();
     if (t.isEmpty()) return {};
-    return t.split(QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));  // leitura: the lines of the editor box, not of a file
 }
 
 void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
     memo->setPlainText(linhas.join(QLatin1Char('\n')));
 }
 
-// The file's lines in the Windows code page, without their line ends.
-QStringList TFrAjustaDb::LeArquivoTexto(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo);
-    QString t = text::Cp1252::decode(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList l = t.split(QLatin1Char('\n'));
-    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+// The file's lines in the Windows code page, without their line ends. The
+// file is to be SQL text: a NUL byte, a line longer than a statement of the
+// database may be, or a file without a line of text is refused naming the
+// file (and the line); a last line without its end is read and named in
+// aviso.
+QStringList TFrAjustaDb::LeArquivoTexto(const QString& arquivo, QString* aviso) {
+    text::TextoLido lido;
+    QString erro;
+    if (!text::LeArquivoTexto(arquivo, lido, &erro))
+        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo + QStringLiteral(": ") + erro);
+    const text::RelatorioLeitura& r = lido.Relatorio;
+    if (!r.LinhasComNul().isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não é um texto SQL: ") +
+                                  r.Aviso());
+    if (r.LinhasEmBranco() == r.Linhas())
+        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não tem nenhuma linha de texto"));
+    QStringList l;
+    l.reserve(lido.Linhas.size());
+    for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
+        const QByteArray& linha = lido.Linhas.at(i);
+        if (linha.size() > kMaiorComando)
+            throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(", linha ") +
+                                      QString::number(i + 1) + QStringLiteral(": linha com ") +
+                                      QString::number(linha.size()) +
+                                      QStringLiteral(" caracteres, mais do que um comando do banco de dados aceita (") +
+                                      QString::number(kMaiorComando) + QStringLiteral("): ") + text::Cita(linha));
+        l << text::Cp1252::decode(linha);
+    }
+    if (aviso) {
+        const QString a = r.Aviso();
+        *aviso = a.isEmpty() ? a : QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + a;
+    }
     return l;
 }
 
@@ -1063,7 +1091,9 @@ QString TFrAjustaDb::pastaDialogos() {
 bool TFrAjustaDb::escolheAbrir(const QString& filtro, QStringList& linhas) {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Abrir"), pastaDialogos(), filtro);
     if (arquivo.isEmpty()) return false;
-    linhas = LeArquivoTexto(arquivo);
+    QString aviso;
+    linhas = LeArquivoTexto(arquivo, &aviso);
+    if (!aviso.isEmpty()) ui::dialogs().Message(aviso);
     return true;
 }
 

@@ -225,7 +225,7 @@ public:
     // Windows code page.
     static QStringList LinhasDe(const QPlainTextEdit* memo);
     static void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas);
-    static QStringList LeArquivoTexto(const QString& arquivo);
+    static QStringList LeArquivoTexto(const QString& arquivo, QString* aviso = nullptr);
     static void GravaArquivoTexto(const QStringList& linhas, const QString& arquivo);
 
 private:

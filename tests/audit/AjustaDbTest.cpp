@@ -587,6 +587,55 @@ TEST_F(Manutencao, RunsScriptsAsOneUnitNamingTheFailingLine) {
     EXPECT_EQ(w->Memo2->toPlainText(), texto);
 }
 
+// Script files as a damaged disk, another editor or a mistaken choice
+// leave them: the editor gets whole lines of text, or keeps what it held.
+TEST_F(Manutencao, AScriptFileReadBadlyIsRefusedNamingItsLineOrItsCutLastLineIsNamed) {
+    const QString arquivo = pasta.file(QStringLiteral("lido.sql"));
+    const QString antes = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
+    const QString cabeca = QStringLiteral("o arquivo ") + arquivo;
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString editor;  // the editor's text after the choice
+        QString dito;    // the message shown, or the refusal
+    } casos[] = {
+        {"cut last line", "INSERT INTO NOVA VALUES (1)\r\nINSERT INTO NOVA VAL",
+         "INSERT INTO NOVA VALUES (1)\nINSERT INTO NOVA VAL",
+         "arquivo " + arquivo + ": linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"NUL", QByteArray("SELECT 1\r\nSELECT \0 2\r\n", 22), antes,
+         cabeca + " não é um texto SQL: linha 2: byte NUL na posição 8"},
+        {"only CRs", QByteArray(3000, '\r'), antes, cabeca + " não tem nenhuma linha de texto"},
+        {"LF CR", "SELECT 1\n\rFROM X\n\r", "SELECT 1\nFROM X", {}},
+        {"empty", "", antes, cabeca + " não tem nenhuma linha de texto"},
+        {"5 MB line", QByteArray(5 * 1024 * 1024, 'X') + "\r\n", antes,
+         cabeca + ", linha 1: linha com 5242880 caracteres, mais do que um comando do banco de dados aceita (65535): " +
+             QString(100, 'X') + QStringLiteral("… (5242880 caracteres)")},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), antes,
+         cabeca + " não é um texto SQL: linha 3: byte NUL na posição 1\nlinha 4: byte NUL na posição 5\n"
+                  "linha 4: última linha sem fim de linha: o arquivo pode estar cortado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        w->Memo2->setPlainText(antes);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        const QString erro = ErroDe([&] { w->BitBtn12Click(); });
+        EXPECT_EQ(w->Memo2->toPlainText(), c.editor);
+        if (c.editor == antes) {
+            EXPECT_EQ(erro, c.dito);
+            EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+        } else {
+            EXPECT_EQ(erro, QStringLiteral("<nada lançado>"));
+            EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
+        }
+    }
+}
+
 TEST_F(Manutencao, AScriptsBarMovesByTwentiethsAndAFailureLeavesItAtTheLastLineDone) {
     w->Memo2->setPlainText(QStringLiteral("CREATE TABLE LOTE100 (CODIGO INTEGER NOT NULL PRIMARY KEY)"));
     w->BitBtn14Click();
