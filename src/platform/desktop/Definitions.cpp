@@ -2,6 +2,7 @@
 
 #include "desktop/Table.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,18 @@ int OpcoesDoTexto(const QString& texto) {
 QString ArquivoIndices(const QString& tabela) { return tabela + QStringLiteral(".indices"); }
 
 std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela) {
-    QFile f(ArquivoIndices(tabela));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QString arquivo = ArquivoIndices(tabela);
+    if (!QFileInfo::exists(arquivo)) return std::nullopt;
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(arquivo, lido)) return std::nullopt;
+    // The file is written here, every line ended: a NUL or a last line
+    // without its end is a damaged file, whose definitions (a list of fields
+    // cut short among them) are not to be taken for the table's.
+    if (const QString aviso = lido.Relatorio.Aviso(); !aviso.isEmpty())
+        throw Erro(QStringLiteral("arquivo de índices ") + arquivo + QStringLiteral(" danificado:\n") + aviso);
     std::vector<DefIndice> out;
-    for (const QByteArray& linha : f.readAll().split('\n')) {
-        const QString l = text::Cp1252::decode(linha).remove(QLatin1Char('\r'));
+    for (const QByteArray& linha : lido.Linhas) {
+        const QString l = text::Cp1252::decode(linha);
         if (l.trimmed().isEmpty()) continue;
         const QStringList p = l.split(QLatin1Char('\t'));
         DefIndice d;

@@ -56,7 +56,9 @@ QString TextoOpcoes(int opcoes);
 int OpcoesDoTexto(const QString& texto);
 
 // The side file of index definitions beside a table: one line per index,
-// its name, fields, options and expression separated by tabs.
+// its name, fields, options and expression separated by tabs. Reading it
+// raises Erro, naming the file and the line, for a line holding a NUL or a
+// last line without its end (every line written here is ended).
 QString ArquivoIndices(const QString& tabela);
 std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela);
 void GravaArquivoIndices(const QString& tabela, const std::vector<DefIndice>& indices);

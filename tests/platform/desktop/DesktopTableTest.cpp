@@ -355,6 +355,51 @@ TEST_F(DesktopTable, IndexDefinitionsComeBackAfterReopening) {
     }
 }
 
+// The side file as a damaged disk, another program or a mistaken copy
+// leaves it: only whole lines are definitions.
+TEST_F(DesktopTable, ADamagedIndexSideFileIsRefusedNamingItsLine) {
+    Table t;
+    t.setTableName(caminho("LADO.DB"));
+    t.FieldDefinitions() = {{"Codigo", desktop::kInteger, 0, true, 0}, {"Nome", desktop::kString, 20, false, 0}};
+    t.IndexDefinitions() = {{"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
+                            {"xNome", "Nome", desktop::ixCaseInsensitive, "", ""}};
+    t.CreateTable();
+    const QString lado = caminho("LADO.DB.indices");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QStringList indices;  // name|fields of what is read; none when refused
+        const char* recusa;   // the end of the refusal
+    } casos[] = {
+        {"cut last line", "\tCodigo\tixPrimary,ixUnique\t\r\nxNome\tNo", {},
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"NUL", QByteArray("xNome\tNo\0me\tixCaseInsensitive\t\r\n", 32), {}, "linha 1: byte NUL na posição 9"},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), {},
+         "linha 3: byte NUL na posição 1\nlinha 4: byte NUL na posição 5\n"
+         "linha 4: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"only CRs", QByteArray(3000, '\r'), {"|Codigo"}, nullptr},
+        {"LF CR", "\tCodigo\tixPrimary,ixUnique\t\n\rxNome\tNome\tixCaseInsensitive\t\n\r", {"|Codigo", "xNome|Nome"},
+         nullptr},
+        {"empty", "", {"|Codigo"}, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(lado, c.bytes);
+        Table r;
+        r.setTableName(caminho("LADO.DB"));
+        try {
+            r.ReadDefinitions();
+            EXPECT_EQ(c.recusa, nullptr) << "read";
+            QStringList lidos;
+            for (const DefIndice& d : r.IndexDefinitions()) lidos << d.Name + "|" + d.Fields;
+            EXPECT_EQ(lidos.join(" / ").toStdString(), c.indices.join(" / ").toStdString());
+        } catch (const desktop::Erro& e) {
+            ASSERT_NE(c.recusa, nullptr) << e.message().toStdString();
+            EXPECT_EQ(e.message(), "arquivo de índices " + lado + " danificado:\n" + QString::fromUtf8(c.recusa));
+        }
+    }
+}
+
 TEST_F(DesktopTable, NativeSecondaryIndexesThatCannotBeReadAreNamed) {
     Table t;
     t.setTableName(caminho("NAT.DB"));
