@@ -5,6 +5,8 @@
 #include "ui/ExternalScript.h"
 
 #include "ui/ScriptedDialogs.h"
+#include "text/Citacao.h"
+#include "text/LeitorLinhas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -83,7 +85,9 @@ QAction* FindAction(const QString& name) {
 class Runner {
 public:
     explicit Runner(std::vector<Step> steps) : steps_(std::move(steps)) {}
-    void Next() { QTimer::singleShot(50, qApp, [this] { Poll(); }); }
+    // The polls are the runner's own: a runner replaced by another script's
+    // leaves none behind.
+    void Next() { QTimer::singleShot(50, &polls_, [this] { Poll(); }); }
 
 private:
     void Poll() {
@@ -174,21 +178,29 @@ private:
     std::vector<Step> steps_;
     std::size_t index_ = 0;
     QStringList watched_;
+    QObject polls_;
 };
 
 }  // namespace
 
 bool ExternalScript::Start(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(file, lido)) {
         Note(QStringLiteral("o roteiro ") + file + QStringLiteral(" não pode ser lido"));
+        return false;
+    }
+    // A NUL is no part of any step: the file is not a script (or a damaged one).
+    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
+        Note(QStringLiteral("o roteiro ") + file + QStringLiteral(" não é um texto: ") + lido.Relatorio.Aviso());
         return false;
     }
     static ScriptDialogs dialogs;
     std::vector<Step> steps;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+    int number = 0;
+    const int answersBefore = dialogs.pendingAnswers();
+    for (const QByteArray& raw : lido.Linhas) {
+        ++number;
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QString target = line.section(QLatin1Char(' '), 1, 1);
@@ -207,10 +219,18 @@ bool ExternalScript::Start(const QString& file) {
                    !target.isEmpty()) {
             steps.push_back({verb, target, text});
         } else {
-            Note(QStringLiteral("linha do roteiro não entendida: ") + line);
+            Note(QStringLiteral("linha %1 do roteiro não entendida: ").arg(number) + text::Cita(line));
             return false;
         }
     }
+    if (steps.empty() && dialogs.pendingAnswers() == answersBefore) {
+        Note(QStringLiteral("o roteiro ") + file + QStringLiteral(" não tem nenhum passo"));
+        return false;
+    }
+    // A last step without its line end is run as read, and named: the file
+    // may have been cut.
+    if (const QString warning = lido.Relatorio.Aviso(); !warning.isEmpty())
+        Note(QStringLiteral("o roteiro ") + file + QStringLiteral(": ") + warning);
     setDialogs(&dialogs);
     static std::unique_ptr<Runner> runner;
     runner = std::make_unique<Runner>(std::move(steps));

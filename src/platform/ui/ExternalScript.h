@@ -39,8 +39,9 @@ namespace ui {
 class ExternalScript {
 public:
     // Reads the script and starts it once the event loop runs. False (and a
-    // line on the standard error) when the file cannot be read or a line is
-    // not understood.
+    // line on the standard error) when the file cannot be read, holds a NUL
+    // byte, has neither a step nor an answer, or a line is not understood
+    // (each named by its line). A last line without its end is run and named.
     static bool Start(const QString& file);
 };
 
