@@ -431,17 +431,26 @@ QString LinhaLida(const QByteArray& bytes) {
     return QString::fromUtf8(bytes.constData(), n);
 }
 
-QStringList LinhasTdm(const QByteArray& conteudo) {
+QStringList LinhasTdm(const QByteArray& conteudo, text::RelatorioLeitura* leitura) {
+    const text::TextoLido lido = text::SeparaLinhas(conteudo);
     QStringList linhas;
-    for (const QByteArray& l : text::SeparaLinhas(conteudo).Linhas) linhas << LinhaArquivoTdm(l);
+    for (const QByteArray& l : lido.Linhas) linhas << LinhaArquivoTdm(l);
+    if (leitura) *leitura = lido.Relatorio;
     return linhas;
 }
 
-QStringList LinhasArquivoTdm(const QString& caminho) {
+QStringList LinhasArquivoTdm(const QString& caminho, text::RelatorioLeitura* leitura) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    return LinhasTdm(f.readAll());
+    text::RelatorioLeitura r;
+    QStringList linhas = LinhasTdm(f.readAll(), &r);
+    // A dump's records are text: a NUL is a damaged file, or no dump.
+    if (!r.LinhasComNul().isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") +
+                                  text::AvisoLinhaComNul(r.LinhasComNul().first().linha, r.LinhasComNul().first().posicao));
+    if (leitura) *leitura = r;
+    return linhas;
 }
 
 int RegistrosTdm::Corta(const QString& linha) {

@@ -22,6 +22,10 @@
 #include <memory>
 #include <span>
 
+namespace text {
+class RelatorioLeitura;
+}
+
 namespace ecf {
 
 // How a field's text reaches its member.
@@ -107,12 +111,14 @@ QString LinhaArquivoTdm(const QByteArray& bytes);
 // line is written so (text::Cp1252::writtenInUtf8), otherwise as
 // LinhaArquivoTdm decodes it; its line end removed either way.
 QString LinhaLida(const QByteArray& bytes);
-// Every line of a dump's contents (ended by CR LF, LF or CR), each through
-// LinhaArquivoTdm. A last line without a line end counts; the empty text
-// after a final line end does not.
-QStringList LinhasTdm(const QByteArray& conteudo);
-// The same for a file; raises Rotinasgerais::Erro when it cannot be read.
-QStringList LinhasArquivoTdm(const QString& caminho);
+// Every line of a dump's contents (ended by CR LF, LF, CR or LF CR), each
+// through LinhaArquivoTdm. A last line without a line end counts; the empty
+// text after a final line end does not. leitura, when given, receives what
+// the reading found (a last line without its end, the lines holding a NUL).
+QStringList LinhasTdm(const QByteArray& conteudo, text::RelatorioLeitura* leitura = nullptr);
+// The same for a file; raises Rotinasgerais::Erro when it cannot be read or
+// a line holds a NUL byte (naming the file and the line).
+QStringList LinhasArquivoTdm(const QString& caminho, text::RelatorioLeitura* leitura = nullptr);
 
 }  // namespace ecf
 

@@ -268,11 +268,25 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
         while (leitor.Proxima(bytes)) {
             const QString linha = ecf::LinhaLida(bytes);
             if (linha.startsWith(QLatin1String("E02"))) {
+                // The taxpayer is not taken from a record with a NUL in it,
+                // nor from one that a file cut short may have cut (a dump
+                // never ends in its E02).
+                QString recusa;
+                if (leitor.LinhaTemNul())
+                    recusa = text::AvisoLinhaComNul(leitor.NumeroLinha(),
+                                                    leitor.Relatorio().LinhasComNul().constLast().posicao);
+                else if (!leitor.FimDeLinha())
+                    recusa = text::AvisoUltimaLinhaSemFim(leitor.NumeroLinha());
+                if (!recusa.isEmpty())
+                    throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\narquivo \n[") +
+                                    arquivo + QStringLiteral("]\n\n\nregistro E02 recusado: ") + recusa);
                 r.Limpa();
                 r.PegaDadosTxt(linha);
                 break;
             }
         }
+    } catch (const fb::Error&) {
+        throw;
     } catch (const std::exception& e) {
         throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n") + QString::fromUtf8(e.what()));
     }

@@ -92,7 +92,9 @@ public:
     // ---- the taxpayer check
     // The first E02 record of the file, empty when it has none. A file that
     // cannot be read raises "ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n"
-    // + "arquivo \n[<name>]\n\n\no arquivo não pode ser aberto".
+    // + "arquivo \n[<name>]\n\n\no arquivo não pode ser aberto"; an E02 line
+    // holding a NUL, or one that is the last line without its end, raises the
+    // same head with "registro E02 recusado: " and the line named.
     TRegE02 ContribDoArquivoTdm(const QString& arquivo);
     // Whether the file belongs to the audited taxpayer (VarDbImpEcf.cnpj):
     // its E02's CnpjUsuario and the audited number are compared as numbers

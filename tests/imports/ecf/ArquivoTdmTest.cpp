@@ -6,6 +6,8 @@
 
 #include "CorpusSupport.h"
 #include "TestSupport.h"
+#include "common/Rotinasgerais.h"
+#include "text/LeitorLinhas.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,43 @@ TEST(EcfDumpLines, AFileThatCannotBeReadIsReported) {
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nao_existe.tdm"))) << e.what();
+    }
+}
+
+// A dump's file as a damaged disk or a mistaken choice leaves it: a NUL
+// refuses it naming the line, a cut last line is read and reported.
+TEST(EcfDumpLines, AFileReadBadlyIsRefusedOrReportedNamingItsLine) {
+    testsupport::TempFolder pasta;
+    const QString arquivo = pasta.file(QStringLiteral("lido.tdm"));
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QStringList linhas;  // the lines read; none when refused
+        QString aviso;       // the report's wording, or the refusal's end
+    } casos[] = {
+        {"cut last line", "E01a\r\nE02b", {"E01a", "E02b"},
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"NUL", QByteArray("E01a\r\nE0\0b\r\n", 12), {}, "linha 2: byte NUL na posição 3"},
+        {"only CRs", QByteArray(3000, '\r'), QStringList(3000, QString()), {}},
+        {"LF CR", "E01a\n\rE02b\n\r", {"E01a", "E02b"}, {}},
+        {"empty", "", {}, {}},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), {}, "linha 3: byte NUL na posição 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        text::RelatorioLeitura leitura;
+        try {
+            EXPECT_EQ(ecf::LinhasArquivoTdm(arquivo, &leitura), c.linhas);
+            EXPECT_EQ(leitura.Aviso(), c.aviso);
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(c.linhas.isEmpty() && !c.aviso.isEmpty()) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + c.aviso);
+        }
     }
 }
 

@@ -183,6 +183,47 @@ TEST(EcfDataModule, TheTaxpayerCheckComparesBothNumbersAsNumbersAndRefusesAnEmpt
                   QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
 }
 
+// The taxpayer of a dump read badly: only a whole E02 line names it.
+TEST(EcfDataModule, TheTaxpayerIsNotTakenFromAnE02LineHoldingANulOrCutShort) {
+    testsupport::TempFolder pasta;
+    const QByteArray e01 = "E01BE050775600700016162 ECF-IF";
+    const QByteArray e02 = LinhaE02("01234567000189", "ZERO INICIAL LTDA");
+    QByteArray e02Nul = e02;
+    e02Nul[50] = '\0';
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        const char* cnpj;     // the number read; nullptr when refused
+        const char* recusa;   // the end of the refusal
+    } casos[] = {
+        {"NUL in the E02", e01 + "\r\n" + e02Nul + "\r\nE12\r\n", nullptr, "linha 2: byte NUL na posição 51"},
+        {"E02 cut at the end", e01 + "\r\n" + e02.left(50), nullptr,
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"LF CR", e01 + "\n\r" + e02 + "\n\rE12\n\r", "01234567000189", nullptr},
+        {"only CRs", QByteArray(3000, '\r'), "", nullptr},
+        {"empty", QByteArray(), "", nullptr},
+        {"5 MB line before the E02", QByteArray(5 * 1024 * 1024, 'E') + "\r\n" + e02 + "\r\n", "01234567000189", nullptr},
+        {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), "", nullptr},
+    };
+    Tdmecf dm;
+    const QString arquivo = pasta.file(QStringLiteral("lido.tdm"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        if (c.cnpj) {
+            EXPECT_EQ(dm.ContribDoArquivoTdm(arquivo).CnpjUsuario.trimmed(), QString::fromLatin1(c.cnpj));
+            continue;
+        }
+        EXPECT_EQ(Falha([&] { dm.ContribDoArquivoTdm(arquivo); }),
+                  QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\narquivo \n[") + arquivo +
+                      QStringLiteral("]\n\n\nregistro E02 recusado: ") + QString::fromUtf8(c.recusa));
+    }
+}
+
 TEST(EcfDataModule, LeadingZerosAreDroppedAndNothingElse) {
     const char* const casos[][2] = {{"00123", "123"}, {"000", ""}, {"", ""}, {"1020", "1020"}, {" 012", " 012"}};
     for (const auto& c : casos)
