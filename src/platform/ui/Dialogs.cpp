@@ -249,8 +249,11 @@ QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura)
     QString saida;
     bool mudou = false;
     qsizetype linhas = 0;
+    // The characters the box keeps so far: a line too long for it counts
+    // as no more than the start it keeps.
+    qsizetype caracteres = 0;
     for (qsizetype inicio = 0; inicio <= v.size();) {
-        if (linhas >= kLinhasNaCaixa || saida.size() >= kCaracteresNaCaixa) {
+        if (linhas >= kLinhasNaCaixa || caracteres >= kCaracteresNaCaixa) {
             if (!mudou) return text;
             saida += QLatin1Char('\n');
             saida += v.mid(inicio);
@@ -264,9 +267,11 @@ QString umItemPorLinha(const QString& text, const QFontMetrics& fm, int largura)
         if (itens.isNull()) {
             saida += linha;
             ++linhas;
+            caracteres += std::min<qsizetype>(linha.size(), kLarguraDaLinhaNaCaixa) + 1;
         } else {
             saida += itens;
             linhas += itens.count(QLatin1Char('\n')) + 1;
+            caracteres += itens.size() + 1;
             mudou = true;
         }
         inicio = fim + 1;
