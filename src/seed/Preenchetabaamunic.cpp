@@ -34,7 +34,7 @@ bool Uf(const QString& campo) {
 
 QString ArquivoMunicipios() { return Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqMunicipios); }
 
-void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim) {
     QFile f(arquivo);
     if (!f.exists()) throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não encontrado: ") + arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -85,6 +85,11 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
                      QStringLiteral("' )");
     }
     lista << novas;
+    // A last line without its end that passed every check is kept, and named.
+    if (semFim)
+        *semFim = ultimaSemFim ? QStringLiteral("arquivo de municípios ") + arquivo + QStringLiteral(": ") +
+                                     text::AvisoUltimaLinhaSemFim(lido.Relatorio.UltimaSemFim())
+                               : QString();
 }
 
 void PreencheTabAaMunicTexto(QStringList& lista) { PreencheTabAaMunicTexto(lista, ArquivoMunicipios()); }

@@ -28,8 +28,11 @@ QString ArquivoMunicipios();
 // NUL byte raises
 // Rotinasgerais::Erro naming the file and the line, and leaves the list as
 // it was; a refused last line without its line end is said to be perhaps
-// cut. An apostrophe in a name is doubled.
-void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo);
+// cut. An apostrophe in a name is doubled. A last line without its line end
+// that passes every check is appended, and semFim (when given) names it
+// ("arquivo de municípios <file>: linha N: última linha sem fim de linha:
+// ..."); it is emptied otherwise.
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim = nullptr);
 // The same from ArquivoMunicipios().
 void PreencheTabAaMunicTexto(QStringList& lista);
 

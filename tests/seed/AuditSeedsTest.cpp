@@ -250,6 +250,20 @@ TEST_F(AuditSeeds, WithoutAUsableListFileTheStepIsReportedAndTheRegisterStaysEmp
     EXPECT_TRUE(M().EtapasNaoExecutadas.filter(QStringLiteral("AA_010CAD_MUNIC")).first().contains(
         QStringLiteral("linha 2: esperados 4 campos")));
 
+    // A last line without its end that passes every check is written, and
+    // the opening's step names it.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("1;ABADIA DE GOIAS;50;GO\r\n2;ABADIA DOS DOURADOS;104;MG");
+    f.close();
+    passos->clear();
+    ASSERT_TRUE(Reabre()) << M().MensagemFalha.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("AA_010CAD_MUNIC")), 2);
+    EXPECT_TRUE(passos->contains(QStringLiteral("Preenche AA_010CAD_MUNIC: arquivo de municípios ") +
+                                 Preenchetabaamunic::ArquivoMunicipios() +
+                                 QStringLiteral(": linha 2: última linha sem fim de linha: o arquivo pode estar cortado")))
+        << passos->join('\n').toStdString();
+    Executa(QStringLiteral("DELETE FROM AA_010CAD_MUNIC"));
+
     // With the list in place the next opening fills the register.
     ASSERT_TRUE(listasintetica::Grava(ArquivoLista()));
     ASSERT_TRUE(Reabre()) << M().MensagemFalha.toStdString();

@@ -60,10 +60,20 @@ TEST(MunicipalityList, BlankLinesAreSkippedFieldsTrimmedAndApostrophesDoubled) {
     // code with a leading zero, no line end after the last line.
     Grava(arquivo, QByteArray("  7 ; GUARANI D'OESTE ; 0305 ; SP \n\r\n   \r\n8;BRASILIA;108;DF\r9;PALMAS;9;TO"));
     QStringList lista;
-    PreencheTabAaMunicTexto(lista, arquivo);
+    QString semFim = QStringLiteral("antes");
+    PreencheTabAaMunicTexto(lista, arquivo, &semFim);
     EXPECT_EQ(lista, (QStringList{kInicio + QStringLiteral("7,'GUARANI D''OESTE',NULL,305,'SP' )"),
                                   kInicio + QStringLiteral("8,'BRASILIA',NULL,108,'DF' )"),
                                   kInicio + QStringLiteral("9,'PALMAS',NULL,9,'TO' )")}));
+    // The last line, kept since it passed every check, is named: the file
+    // may be cut after it.
+    EXPECT_EQ(semFim, QStringLiteral("arquivo de municípios ") + arquivo +
+                          QStringLiteral(": linha 5: última linha sem fim de linha: o arquivo pode estar cortado"));
+    Grava(arquivo, QByteArray("9;PALMAS;9;TO\n\r"));
+    lista.clear();
+    PreencheTabAaMunicTexto(lista, arquivo, &semFim);
+    EXPECT_EQ(lista, QStringList{kInicio + QStringLiteral("9,'PALMAS',NULL,9,'TO' )")});
+    EXPECT_EQ(semFim, QString());
 }
 
 TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {

@@ -420,8 +420,9 @@ void Tdmdbemp::PreencheMunicipios() {
         return;
     }
     QStringList lista;
+    QString semFim;
     try {
-        Preenchetabaamunic::PreencheTabAaMunicTexto(lista, arquivo);
+        Preenchetabaamunic::PreencheTabAaMunicTexto(lista, arquivo, &semFim);
     } catch (const Rotinasgerais::Erro& e) {
         naoExecutada(etapa + QStringLiteral(" (") + e.message() + QStringLiteral(")"));
         return;
@@ -431,6 +432,7 @@ void Tdmdbemp::PreencheMunicipios() {
         return;
     }
     ExecutaLista(lista);
+    if (!semFim.isEmpty()) acrescentaMensagem(etapa + QStringLiteral(": ") + semFim);
 }
 
 // ---- MVA tables from the application database -------------------------------------------
