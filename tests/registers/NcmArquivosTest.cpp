@@ -441,7 +441,7 @@ TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItC
     dialogs.answerOpenFile(csv);
     w->Button58Click();
     // Each line keeps its own end, whichever it is.
-    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n00003\r00004"));
+    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n\r00003\r00004"));
 
     // A folder stands where the copy should go: it cannot be created.
     QDir().mkpath(programa->file(QStringLiteral("d")));

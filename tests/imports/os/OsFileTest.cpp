@@ -96,7 +96,7 @@ TEST(OsFileReading, LinesEndsCodesAndNotesOfTheBytes) {
     const Caso casos[] = {
         {"CR LF and LF alike", "a\r\nb\nc\r\n", {"a", "b", "c"}},
         {"a lone CR ends a line as LF does", "a\rb\r\nc\rd", {"a", "b", "c", "d"}},
-        {"LF then CR are two line ends", "a\n\rb", {"a", "", "b"}},
+        {"LF then CR are one line end, as CR LF", "a\n\rb\n\r", {"a", "b"}},
         {"a last line without its end counts", "a\nb", {"a", "b"}},
         {"empty lines count, none after the last end", "\n\r\nx\n", {"", "", "x"}},
         {"a last CR goes", "a\r", {"a"}},

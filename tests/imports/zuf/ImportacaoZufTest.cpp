@@ -223,7 +223,9 @@ struct FinsDeLinhaZuf {
 const FinsDeLinhaZuf kFinsZuf[] = {
     {"cr", {"\r"}},
     {"lf", {"\n"}},
-    {"mistura", {"\n", "\r", "\r\n"}},
+    // The empty fifth line ends in LF after a CR LF: an LF then a CR would
+    // be one line end, LF CR, and the empty line would go.
+    {"mistura", {"\r\n", "\n", "\r"}},
 };
 
 class ImportaZufFins : public ImportaZuf, public ::testing::WithParamInterface<FinsDeLinhaZuf> {};
