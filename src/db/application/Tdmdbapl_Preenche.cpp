@@ -213,8 +213,9 @@ QString CaminhoPreenche(const QString& nome) { return ArquivoSemente(QStringLite
 // A table filled from a fill file. Its refusal (of the file, of a line, or
 // of the rows by the database) is reported naming the file and the line,
 // the table is left without rows, so that an opening with a mended file
-// fills it, and the opening goes on. A last line without its end that was
-// stored is named the same way.
+// fills it, and the opening goes on. What the fill says of a file it took
+// (a last line without its end that was stored, a file with nothing to
+// store) is a line of the opening's wait window, as the opening's steps.
 template <typename F>
 void PassoArquivo(Tdmdbapl& m, const QString& tabela, F&& corpo) {
     const QString inicio = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela + QStringLiteral(" - ");
@@ -227,7 +228,7 @@ void PassoArquivo(Tdmdbapl& m, const QString& tabela, F&& corpo) {
                          QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido"));
         return;
     }
-    if (!aviso.isEmpty() && m.RelataErro) m.RelataErro(inicio + aviso);
+    if (!aviso.isEmpty()) m.AcrescentaMensagemAguarde(QStringLiteral("Preenche ") + tabela + QStringLiteral(": ") + aviso);
 }
 
 // The lines of the file when it has any, else the built-in descriptions:
@@ -550,12 +551,14 @@ void Tdmdbapl::PreencheTabelasMva() {
                 fase = 5;
             }
             arquivo.close();
-            // A file without a record (empty, or only blank lines) is as
-            // good as none.
-            if (registros == 0)
-                throw Rotinasgerais::Erro(
-                    QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO SEM REGISTROS: ") + caminho +
-                    QStringLiteral("\nProvidencie este arquivo para que a aplicação possa funcionar"));
+            // A file without a record (empty, or only blank lines) fills
+            // nothing, and says so; the tables stay empty for a file that
+            // holds them.
+            if (registros == 0) {
+                AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
+                                          QStringLiteral(" sem registros: tabelas MVA não preenchidas"));
+                return;
+            }
             // The keys handed out later follow the file's codes, set in the
             // same unit: a load cut short leaves neither rows nor generators
             // of it, and the next opening loads the file again.
@@ -564,9 +567,9 @@ void Tdmdbapl::PreencheTabelasMva() {
             carga.Confirma();
             // A last line without its end that passed every check (it ends
             // in a text) is stored, and named.
-            if (const QString aviso = leitor.Relatorio().Aviso(); !aviso.isEmpty() && RelataErro)
-                RelataErro(QStringLiteral("Tdmdbapl::PreencheTabelasMva: arquivo ") + caminho + QStringLiteral(": ") +
-                           aviso);
+            if (const QString aviso = leitor.Relatorio().Aviso(); !aviso.isEmpty())
+                AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
+                                          QStringLiteral(": ") + aviso);
         }
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
@@ -752,8 +755,7 @@ void Tdmdbapl::PreencheTabelas() {
             }
             const ArquivoPreenche arquivo(caminho);
             if (arquivo.Linhas().isEmpty() && arquivo.Brancas() == 0)
-                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho +
-                                          QStringLiteral(" sem linhas: nenhum documento a gravar"));
+                return QStringLiteral("arquivo ") + caminho + QStringLiteral(" sem linhas: nenhum documento gravado");
             if (arquivo.Brancas() > 0) {
                 // The first blank line, by the numbers of the lines kept.
                 int numero = 1;

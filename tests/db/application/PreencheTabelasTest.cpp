@@ -801,7 +801,8 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
         const char* nome;
         QByteArray bytes;
         QStringList linhas;  // the table's rows after the opening; none when the file is refused
-        QString relato;      // what the report says after the file's name; empty when it says nothing
+        QString dito;        // what is said after the file's name; empty when nothing is
+        bool recusado;       // said as a refusal (else as a line of the wait window)
     };
     struct Arquivo {
         const char* rel;
@@ -821,14 +822,14 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          "ANA||Auditora\r\nBETO||Agente\r\n",
          {"ANA|Auditora", "BETO|Agente"},
          {
-             {"cut last line", "ANA||Auditora\r\nBETO||Agen", {"ANA|Auditora", "BETO|Agen"}, ": " + semFim2},
-             {"NUL in a name", B("ANA||Auditora\r\nBE\0TO||Agente\r\n", 29), {}, ": linha 2: byte NUL na posição 3"},
-             {"only CRs", QByteArray(3000, '\r'), servidorSede, {}},
-             {"LF CR", "ANA||Auditora\n\rBETO||Agente\n\r", {"ANA|Auditora", "BETO|Agente"}, {}},
-             {"empty", "", servidorSede, {}},
+             {"cut last line", "ANA||Auditora\r\nBETO||Agen", {"ANA|Auditora", "BETO|Agen"}, ": " + semFim2, false},
+             {"NUL in a name", B("ANA||Auditora\r\nBE\0TO||Agente\r\n", 29), {}, ": linha 2: byte NUL na posição 3", true},
+             {"only CRs", QByteArray(3000, '\r'), servidorSede, {}, false},
+             {"LF CR", "ANA||Auditora\n\rBETO||Agente\n\r", {"ANA|Auditora", "BETO|Agente"}, {}, false},
+             {"empty", "", servidorSede, {}, false},
              {"5 MB line", "ANA||Auditora\r\n" + kCincoMb + "||Agente\r\n", {},
-              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até "},
-             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até ", true},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
         {"DocExigItens.txt",
          "AA0101_DOC_EXIG_IT",
@@ -837,16 +838,16 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          {"1|Livro Caixa", "2|Extratos"},
          {
              {"cut last line inside the group", "1;Livro Caixa\r\n2", {},
-              ", linha 2: linha sem descrição: 2\n" + semFim2},
+              ", linha 2: linha sem descrição: 2\n" + semFim2, true},
              {"cut last line inside the description", "1;Livro Caixa\r\n2;Extra", {"1|Livro Caixa", "2|Extra"},
-              ": " + semFim2},
-             {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ": linha 1: byte NUL na posição 8"},
-             {"only CRs", QByteArray(3000, '\r'), {}, ", linha 1: linha vazia"},
-             {"LF CR", "1;Livro Caixa\n\r2;Extratos\n\r", {"1|Livro Caixa", "2|Extratos"}, {}},
-             {"empty", "", {}, " sem linhas: nenhum documento a gravar"},
+              ": " + semFim2, false},
+             {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ": linha 1: byte NUL na posição 8", true},
+             {"only CRs", QByteArray(3000, '\r'), {}, ", linha 1: linha vazia", true},
+             {"LF CR", "1;Livro Caixa\n\r2;Extratos\n\r", {"1|Livro Caixa", "2|Extratos"}, {}, false},
+             {"empty", "", {}, " sem linhas: nenhum documento gravado", false},
              {"5 MB line", "1;" + kCincoMb + "\r\n", {},
-              ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até "},
-             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+              ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até ", true},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
         {"PreencheTabelas/TabProcCateg.txt",
          "VIST_PROC_CATEG",
@@ -854,18 +855,19 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          "Fiscal\r\nCadastral\r\n",
          {"Fiscal", "Cadastral"},
          {
-             {"cut last line", "Fiscal\r\nCadas", {"Fiscal", "Cadas"}, ": " + semFim2},
-             {"NUL", B("Fis\0cal\r\n", 9), {}, ": linha 1: byte NUL na posição 4"},
-             {"only CRs", QByteArray(3000, '\r'), SementesTabelasApl::ProcCategorias(), {}},
-             {"LF CR", "Fiscal\n\rCadastral\n\r", {"Fiscal", "Cadastral"}, {}},
-             {"5 MB line", kCincoMb, {}, ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até "},
-             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1"},
+             {"cut last line", "Fiscal\r\nCadas", {"Fiscal", "Cadas"}, ": " + semFim2, false},
+             {"NUL", B("Fis\0cal\r\n", 9), {}, ": linha 1: byte NUL na posição 4", true},
+             {"only CRs", QByteArray(3000, '\r'), SementesTabelasApl::ProcCategorias(), {}, false},
+             {"LF CR", "Fiscal\n\rCadastral\n\r", {"Fiscal", "Cadastral"}, {}, false},
+             {"5 MB line", kCincoMb, {}, ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até ", true},
+             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
     };
     for (const Arquivo& a : arquivos) {
         const QString tabela = QString::fromLatin1(a.tabela);
-        const QString inicio = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela +
-                               QStringLiteral(" - arquivo ") + Caminho(QString::fromLatin1(a.rel));
+        const QString arquivo = QStringLiteral("arquivo ") + Caminho(QString::fromLatin1(a.rel));
+        const QString recusa = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela + QStringLiteral(" - ");
+        const QString nota = QStringLiteral("Preenche ") + tabela + QStringLiteral(": ");
         for (const Caso& c : a.casos) {
             SCOPED_TRACE(std::string(a.rel) + ": " + c.nome);
             Executa(QStringLiteral("DELETE FROM ") + tabela);
@@ -876,13 +878,14 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
             EXPECT_EQ(encerramentos, 0);
             EXPECT_EQ(Linhas(QString::fromLatin1(a.consulta)), c.linhas);
             for (const QString& r : relatos) EXPECT_LT(r.size(), 1000) << r.left(300).toStdString();
-            if (c.relato.isEmpty()) {
+            EXPECT_EQ(aguarde.filter(arquivo),
+                      c.dito.isEmpty() || c.recusado ? QStringList() : QStringList{nota + arquivo + c.dito});
+            if (!c.recusado) {
                 EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').left(1000).toStdString();
                 continue;
             }
             ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').left(1000).toStdString();
-            EXPECT_TRUE(relatos.at(0).startsWith(inicio + c.relato)) << relatos.at(0).toStdString();
-            if (!c.linhas.isEmpty()) continue;
+            EXPECT_TRUE(relatos.at(0).startsWith(recusa + arquivo + c.dito)) << relatos.at(0).toStdString();
             EXPECT_TRUE(relatos.at(0).endsWith(QStringLiteral("tabela ") + tabela +
                                                QStringLiteral(" não preenchida: será preenchida quando o arquivo "
                                                               "for corrigido")))
@@ -914,8 +917,6 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
     cortadoNoNumero.chop(1);
     QStringList comNul = bom;
     comNul[1] = QStringLiteral("0002|1|1|PRODUTOS") + QChar(0) + QStringLiteral("ALIMENTÍCIOS");
-    const QString semRegistros = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO SEM REGISTROS: ") +
-                                 caminho + QStringLiteral("\nProvidencie este arquivo para que a aplicação possa funcionar");
     const struct {
         const char* nome;
         QByteArray bytes;
@@ -927,8 +928,6 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
                             "arquivo pode estar cortado")},
         {"NUL in a description", junta(comNul, "\r\n"),
          QStringLiteral("arquivo ") + caminho + QStringLiteral(": linha 2: byte NUL na posição 18")},
-        {"only CRs", QByteArray(3000, '\r'), semRegistros},
-        {"empty", QByteArray(), semRegistros},
         {"5 MB line", junta(bom.mid(0, 1), "\r\n") + "0002|1|1|" + kCincoMb + "\r\n",
          QStringLiteral("arquivo ") + caminho +
              QStringLiteral(", linha 2: DESCRICAO com 5242880 caracteres, a coluna guarda até ")},
@@ -945,6 +944,19 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
         EXPECT_TRUE(erros.at(0).contains(c.recusa)) << erros.at(0).toStdString();
         EXPECT_LT(erros.at(0).size(), 1000);
         for (const QString& r : relatos) EXPECT_LT(r.size(), 2000) << r.left(300).toStdString();
+        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        m->FechaBancoDeDados();
+    }
+
+    // A file without a record fills nothing and says so; the program opens.
+    const QString nota = QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho;
+    for (const QByteArray& vazio : {QByteArray(3000, '\r'), QByteArray()}) {
+        SCOPED_TRACE(vazio.size());
+        EscreveBytes(mva, vazio);
+        Abre();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(encerramentos, 0);
+        EXPECT_EQ(aguarde.filter(caminho), QStringList{nota + QStringLiteral(" sem registros: tabelas MVA não preenchidas")});
         for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
         m->FechaBancoDeDados();
     }
@@ -966,9 +978,9 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
     EscreveBytes(mva, junta(bom.mid(0, 2), "\r\n") + "0003|1|1|CA");
     Abre();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
-    EXPECT_EQ(relatos, QStringList{QStringLiteral("Tdmdbapl::PreencheTabelasMva: arquivo ") + caminho +
-                                   QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar "
-                                                  "cortado")});
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(aguarde.filter(caminho),
+              QStringList{nota + QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar cortado")});
     EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AA0142MVA_SUBGR"), QStringList{"1|CA"});
 }
 
