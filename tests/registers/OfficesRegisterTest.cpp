@@ -301,8 +301,8 @@ TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
 
 // A file saved without a final line end stores every office, whatever ends
 // its other lines, and says its last line may have been cut; a last office
-// cut inside its fields is refused and named twice. Blank lines (LF CR
-// ends, a blank line at the end) are counted apart from the lines left out;
+// cut inside its fields is refused and named twice. LF CR ends one line;
+// blank lines (a blank line at the end) are counted apart from those left out;
 // a line holding a NUL is one of those left out.
 TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApart) {
     const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
@@ -322,8 +322,7 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
         {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {"QUZ A"},
          "arquivo importado em parte: linhas não gravadas: 1\nlinha 2 com campos de menos: QUZ B,QB,M\n" +
              contagem.arg(2).arg(1) + "\n" + cortada.arg(2)},
-        {"LF CR ends", a + "\n\r" + b + "\n\r", {"QUZ A", "QUZ B"},
-         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 2"},
+        {"LF CR ends, one end each as CR LF", a + "\n\r" + b + "\n\r", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
         {"a blank line at the end", a + "\r\n" + b + "\r\n\r\n", {"QUZ A", "QUZ B"},
          contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
         {"blanks without an end after the last office", a + "\r\n" + b + "\r\n  ", {"QUZ A", "QUZ B"},

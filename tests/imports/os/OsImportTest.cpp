@@ -140,7 +140,9 @@ const FinsDeLinhaOs kFinsOs[] = {
     {"crlf", {"\r\n"}},
     {"cr", {"\r"}},
     {"lf", {"\n"}},
-    {"mistura", {"\n", "\r", "\r\n"}},
+    // The empty line 38 ends in LF after a CR LF: an LF then a CR would be
+    // one line end, LF CR, and the empty line would go.
+    {"mistura", {"\r\n", "\n", "\r"}},
 };
 
 bool GravaComFins(const QString& caminho, const QList<QByteArray>& linhas, const QList<QByteArray>& fins) {
