@@ -232,10 +232,11 @@ TEST_F(Lote, ACommandFileRunsWholeOrLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(dialogos.shown().size(), 1);
 }
 
-// A last line without its end (LF or CR LF ends before it) runs as the
-// others and is named in the closing word; a NUL in a line refuses the file
-// before any command runs.
-TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANul) {
+// A last line without its end (LF, CR LF or LF CR ends before it) runs as
+// the others and is named in the closing word; a NUL in a line refuses the
+// file before any command runs; a file without a command (empty, or of
+// blank lines only) runs nothing and says so, not that it ended well.
+TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANulOrNoCommand) {
     const QByteArray a = "UPDATE AUD_11_CADPROD SET UNIDADE = 'L' WHERE CODIGO = 13";
     const QByteArray b = "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (50, 'NOVO')";
     const QString arquivo = pasta.file(QStringLiteral("cortado.txt"));
@@ -252,9 +253,15 @@ TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANul) {
         {"CR LF ends, the last cut", a + "\r\n" + b,
          QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
          {"13|L", "50|"}},
+        {"LF CR ends, the last cut", a + "\n\r" + b,
+         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
+         {"13|L", "50|"}},
         {"a NUL in a text", a + "\r\n" + QByteArray(b).replace("'NOVO'", QByteArray("'NO\0VO'", 7)) + "\r\n",
          "arquivo " + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: linha 2: byte NUL na posição 63"),
          {"13|"}},
+        {"an empty file", "", "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), {"13|"}},
+        {"only CRs", QByteArray(3000, '\r'),
+         "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), {"13|"}},
     };
     janela->MostraProdutos(QString());
     for (const Caso& c : casos) {
