@@ -31,6 +31,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fontecpp import strip_comments  # noqa: E402
+
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 OWN_FOLDER = os.path.join("platform", "text")
 
@@ -50,32 +53,6 @@ REPORT = re.compile(r"\b(Relatorio|Aviso|Avisos|LinhasComNul|TemNul|LinhaTemNul|
 ALLOWED = re.compile(r"//\s*leitura:\s*\S")
 
 
-def strip_comments(text):
-    """The text with // and /* */ comments and string contents kept in
-    place of length, so line numbers hold; comments become blanks."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i : j + 1])
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def statements(code):

@@ -25,6 +25,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fontecpp import strip_comments  # noqa: E402
+
 SOURCES = (".cpp", ".h")
 # The calls that put a text in a window's control.
 SINK = re.compile(r"(?:->|\.)\s*(setPlainText|appendPlainText|insertPlainText|setText|setToolTip|addItem)\s*\("
@@ -41,31 +44,6 @@ DERIVED = re.compile(r"class\s+\w+\s*(?:final\s*)?:\s*public\s+" + BASE_WINDOW +
 KEPT_LINES = re.compile(r"\btext::LinhasNaJanela\s+(\w+)\b")
 
 
-def strip_comments(text):
-    """The text with its comments blanked (strings kept), line breaks kept."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def argument(text, start):
