@@ -95,7 +95,8 @@ TEST(ToolProject, ReadingFillsRowsFromTheFirstAndAddsRowsPastTheLast) {
     FerramentaPdx t;
     QTableWidget g(3, 4);
     Linha(&g, 2, {"FICA", "", "", ""});
-    Grava(t.Arquivo("a.pdb"), "XXXX ignorada\r\nB001UM,/u,0,\r\nA001/t.db\r\n");
+    // A line holding a NUL names no table.
+    Grava(t.Arquivo("a.pdb"), QByteArray("XXXX ignorada\r\nA001/n\0u.db\r\nB001UM,/u,0,\r\nA001/t.db\r\n", 53));
     QStringList tabelas{"antiga"};
     ASSERT_TRUE(LeArquivoProjeto(t.Arquivo("a.pdb"), tabelas, &g));
     EXPECT_EQ(tabelas, QStringList{"/t.db"});

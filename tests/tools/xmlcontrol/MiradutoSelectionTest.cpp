@@ -565,6 +565,8 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0,
          prefixo + QStringLiteral("linha 2: 3 campos")},
         {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("Tipo de registro não previsto () na linha 1")},
+        {"a bad line before a last line without its end", "09->x\r\n01->2;B;;;", 0,
+         prefixo + QStringLiteral("Tipo de registro não previsto (09) na linha 1")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -584,8 +586,10 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         ASSERT_EQ(t.Erros().size(), 1);
         const QString erro = c.erro.contains(QStringLiteral("%1")) ? c.erro.arg(arquivo) : c.erro;
         EXPECT_TRUE(t.Erros().first().startsWith(erro)) << t.Erros().first().toStdString();
-        // A last line cut short says so in its refusal; a whole one does not.
-        const bool cortada = !c.arquivo.endsWith('\n') && !c.arquivo.endsWith('\r');
+        // A refused last line cut short says so in its refusal; a whole one,
+        // or a line refused before it, does not.
+        const bool cortada = !c.arquivo.endsWith('\n') && !c.arquivo.endsWith('\r') &&
+                             !erro.endsWith(QStringLiteral("na linha 1"));
         EXPECT_EQ(t.Erros().first().contains(QStringLiteral("última linha sem fim de linha")), cortada)
             << t.Erros().first().toStdString();
         EXPECT_EQ(t.Tabela("SELECT CODIGO FROM A01_EMPRESA"), QStringList{"44555666000199"}) << "nothing written";
