@@ -829,6 +829,8 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
              {"empty", "", servidorSede, {}, false},
              {"5 MB line", "ANA||Auditora\r\n" + kCincoMb + "||Agente\r\n", {},
               ", linha 2: NOME com 5242880 caracteres, a coluna guarda até ", true},
+             {"position too long", "ANA||Auditora\r\nBETO||" + QByteArray(31, 'C') + "\r\n", {},
+              ", linha 2: CARGO com 31 caracteres, a coluna guarda até 30", true},
              {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
         {"DocExigItens.txt",
