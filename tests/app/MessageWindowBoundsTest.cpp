@@ -135,6 +135,7 @@ TEST(MessageWindowBounds, UmaListaCurtaInteiraASalvaDeUmaCortadaDizOQueFicouDeFo
     ASSERT_EQ(w.StringGrid1->rowCount(), 2);
     EXPECT_EQ(w.StringGrid1->item(1, 0)->text(), QStringLiteral("2"));
     EXPECT_EQ(w.StringGrid1->item(1, 1)->text(), QStringLiteral("FROM X"));
+    EXPECT_EQ(w.StringGrid1->columnWidth(1), 1000) << "the statement lines shown in a wide column";
     EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("falhou"));
 
     QStringList longa;
