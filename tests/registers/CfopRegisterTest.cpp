@@ -117,13 +117,20 @@ TEST_F(RegistroCfop, VerShowsReadOnlyAndANoToTheStatementWritesNothingButReopens
     EXPECT_EQ(janela->DBGrid47->DataSet()->RecNo(), 1);
 }
 
+// A code stored of other than four digits (by an import of before they were
+// refused) is listed among the others as a text, not a conversion error.
 TEST_F(RegistroCfop, TheDefaultOrderIsTheCodeAsTextAndATitleClickOnCodigoKeepsIt) {
     Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (999, 'SS', 'TRES DIGITOS')");
+    Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (51020, 'SS', 'CINCO DIGITOS')");
     janela->Edit185Enter();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     QStringList c = Codigos();
-    ASSERT_EQ(c.size(), 620);
+    ASSERT_EQ(c.size(), 621);
     EXPECT_EQ(c.mid(0, 3), (QStringList{"1000", "1100", "1101"}));
-    EXPECT_EQ(c.mid(618), (QStringList{"7949", "999"}));
+    EXPECT_EQ(c.mid(619), (QStringList{"7949", "999"}));
+    const qsizetype cinco = c.indexOf(QStringLiteral("51020"));
+    ASSERT_GT(cinco, 0);
+    EXPECT_EQ(c.at(cinco - 1), QStringLiteral("5102"));
     janela->AbreCadCfop(QStringLiteral("CODIGO"));
     EXPECT_EQ(Codigos(), c);
     janela->AbreCadCfop(QStringLiteral("DESCRICAO"));

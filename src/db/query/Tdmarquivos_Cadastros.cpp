@@ -425,7 +425,10 @@ double Tdmarquivos::Aud_TotalTefDetermImportacao(const QString& codImporta) {
 }
 
 ui::DataSource* Tdmarquivos::Aud_AbreCadCfop(const QString& ordem, TInfFiltro filtro) {
-    // The codes sort as texts unless the window chose another order.
+    // The codes sort as texts unless the window chose another order; the
+    // text holds any whole number, so a code stored of other than four
+    // digits (by an older import) is listed, and can be removed, rather
+    // than keeping the register from opening.
     const bool ordemDoCodigo = ordem.isEmpty() || ordem == QStringLiteral("CODIGO");
     return Consulta(OperacaoR(ErroDe("Aud_AbreCadCfop")), [&](QStringList& l) {
         Tudo(l, AUD_14_CAD_CFOP);
@@ -433,7 +436,7 @@ ui::DataSource* Tdmarquivos::Aud_AbreCadCfop(const QString& ordem, TInfFiltro fi
             filtro.VerificaColunas(fb::catalog::ColumnNames(*db_, AUD_14_CAD_CFOP));
             l << QStringLiteral("WHERE ") + filtro.TextoFiltro();
         }
-        if (ordemDoCodigo) l << QStringLiteral("ORDER BY CAST(CODIGO AS VARCHAR(4))");
+        if (ordemDoCodigo) l << QStringLiteral("ORDER BY CAST(CODIGO AS VARCHAR(11))");
     }, ordemDoCodigo ? QString() : ordem);
 }
 
