@@ -2,6 +2,8 @@
 
 #include "TelaX.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -511,15 +513,42 @@ ResultadoNoX RodaNoXComGerenciador(QSize tela, const QString& filtroGtest) {
     return RodaNoXCom(tela, filtroGtest, true);
 }
 
+namespace {
+
+// Why a run ended with its one test skipped (the text its skip printed), or
+// empty when the test did not skip.
+QString MotivoDoPulo(const ResultadoNaTela& r) {
+    if (!r.terminou || r.codigo != 0 || !r.saida.contains(QStringLiteral("[  SKIPPED ] 1 test"))) return QString();
+    const QStringList linhas = r.saida.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+        if (linhas[i].trimmed().endsWith(QStringLiteral(": Skipped"))) return linhas[i + 1].trimmed();
+    return QStringLiteral("skipped");
+}
+
+}  // namespace
+
 QStringList FalhasNasTelas(const QString& filtroGtest, const std::vector<QSize>& telas) {
     QStringList falhas;
+    QString pulado;
     for (const QSize tela : telas) {
         const ResultadoNaTela r = RodaNaTela(tela, filtroGtest);
         const QString onde = QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height());
+        if (const QString motivo = MotivoDoPulo(r); !motivo.isEmpty()) {
+            pulado = motivo;
+            continue;
+        }
         if (!r.terminou) falhas << onde + QStringLiteral(": não terminou\n") + r.saida;
         else if (r.codigo != 0 || !r.saida.contains(QStringLiteral("[  PASSED  ] 1 test.")) ||
                  r.saida.contains(QStringLiteral("SKIPPED")))
             falhas << onde + QStringLiteral(":\n") + r.saida;
+    }
+    // A run that skipped its test (the corpus missing, say) skips the
+    // caller too, with the same reason, unless another run failed.
+    if (falhas.isEmpty() && !pulado.isEmpty() && ::testing::UnitTest::GetInstance()->current_test_info()) {
+        const std::string motivo = pulado.toStdString();
+        [&motivo] { GTEST_SKIP() << motivo; }();
+        throw ::testing::AssertionException(
+            ::testing::TestPartResult(::testing::TestPartResult::kSkip, __FILE__, __LINE__, motivo.c_str()));
     }
     return falhas;
 }

@@ -109,8 +109,9 @@ ResultadoNoX RodaNoX(QSize tela, const QString& filtroGtest);
 ResultadoNoX RodaNoXComGerenciador(QSize tela, const QString& filtroGtest);
 
 // RodaNaTela on each screen size: the failures of the runs that did not
-// end, did not pass their one test or skipped it, each with its output.
-// Empty when every run passed.
+// end or did not pass their one test, each with its output. Empty when
+// every run passed. When a run skipped its test and none failed, the
+// calling test is skipped with the run's reason.
 QStringList FalhasNasTelas(const QString& filtroGtest,
                            const std::vector<QSize>& telas = {QSize(1024, 768), QSize(1366, 768)});
 

@@ -315,44 +315,46 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet2);
 }
 
-// A cancel arriving while the third of ten files is read: the third is
-// finished, the fourth never begun, every stored note whole. The second
-// file repeats the first, so two of the three files read are notes stored:
-// the summary says so, and the batch keeps its folder and its end time.
-// The log's columns take their widths from its first lines: a folder with a
-// long name whose file comes after them leaves the folder column as the
-// first lines make it; the same folder among the first lines widens it, up
-// to the log's widest column.
+// The log's columns take their widths from its first lines: a file with a
+// long name that comes after them leaves the file column as the first lines
+// make it; the same file among the first lines widens it, up to the log's
+// widest column. The folders are short and the names are the file column's
+// own, so that the temporary folder's path, however long, sizes nothing.
 TEST(ImportWindowRun, TheLogColumnsAreSizedFromItsFirstLines) {
     const int primeiras = 3;
-    const auto larguraDaPasta = [primeiras](bool longaPrimeiro) {
+    const QString nomeLongo = QString(90, QLatin1Char('p')) + QStringLiteral(".xml");
+    const auto larguraDoArquivo = [&](bool longoPrimeiro) {
         JanelaImportacao t;
         TFrIniDllXmlNfe2& w = *t.janela;
         EXPECT_TRUE(w.Prepara());
         w.LinhasMedidasDoLog = primeiras;
-        const QString curta = t.armazem.pasta.file(QStringLiteral("c"));
-        const QString longa = t.armazem.pasta.file(QString(90, QLatin1Char('p')));
+        const QString curtos = t.armazem.pasta.file(QStringLiteral("c"));
+        const QString longo = t.armazem.pasta.file(QStringLiteral("l"));
         // Files the reader refuses at once: one line each.
         for (int n = 0; n < primeiras + 2; ++n)
-            GravaArquivo(curta + QStringLiteral("/r%1.xml").arg(n, 3, 10, QLatin1Char('0')), "<nfeProc>");
-        GravaArquivo(longa + QStringLiteral("/r.xml"), "<nfeProc>");
+            GravaArquivo(curtos + QStringLiteral("/r%1.xml").arg(n, 3, 10, QLatin1Char('0')), "<nfeProc>");
+        GravaArquivo(longo + QLatin1Char('/') + nomeLongo, "<nfeProc>");
         w.Button3->click();
         w.Edit1->setText(QStringLiteral("larguras"));
-        if (longaPrimeiro) w.ListBox1->addItem(CaminhoNativo(longa));
-        w.ListBox1->addItem(CaminhoNativo(curta));
-        if (!longaPrimeiro) w.ListBox1->addItem(CaminhoNativo(longa));
+        if (longoPrimeiro) w.ListBox1->addItem(CaminhoNativo(longo));
+        w.ListBox1->addItem(CaminhoNativo(curtos));
+        if (!longoPrimeiro) w.ListBox1->addItem(CaminhoNativo(longo));
         t.dialogos().answerYes().answerYes();
         w.Button8->click();
         EXPECT_EQ(w.StringGrid2->rowCount(), primeiras + 3);
-        EXPECT_EQ(w.StringGrid2->item(longaPrimeiro ? 0 : primeiras + 2, 0)->text(), CaminhoNativo(longa));
-        return w.StringGrid2->columnWidth(0);
+        EXPECT_EQ(w.StringGrid2->item(longoPrimeiro ? 0 : primeiras + 2, 1)->text(), nomeLongo);
+        return w.StringGrid2->columnWidth(1);
     };
-    const int depois = larguraDaPasta(false);
-    const int antes = larguraDaPasta(true);
-    EXPECT_EQ(antes, 350) << "a long folder among the first lines widens its column to the cap";
+    const int depois = larguraDoArquivo(false);
+    const int antes = larguraDoArquivo(true);
+    EXPECT_EQ(antes, 350) << "a long name among the first lines widens its column to the cap";
     EXPECT_LT(depois, antes) << "a line after the first ones does not size the column";
 }
 
+// A cancel arriving while the third of ten files is read: the third is
+// finished, the fourth never begun, every stored note whole. The second
+// file repeats the first, so two of the three files read are notes stored:
+// the summary says so, and the batch keeps its folder and its end time.
 TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;

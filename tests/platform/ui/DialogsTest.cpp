@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -679,6 +680,19 @@ QStringList TextosDaJanela(QWidget* janela) {
     return textos;
 }
 
+// The texts without the names of the folders the chooser was opened on and
+// starts beside: those are the machine's (a temporary folder named "new",
+// a user "open"), not words of the chooser.
+QStringList SemNomesDasPastas(QStringList textos, const QStringList& caminhos) {
+    QStringList nomes;
+    for (const QString& c : caminhos) nomes << QDir::cleanPath(c).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The longer names first, so that a name inside another goes with it.
+    std::sort(nomes.begin(), nomes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& t : textos)
+        for (const QString& n : nomes) t.replace(n, QStringLiteral(" "));
+    return textos;
+}
+
 // Runs chooser through the real service, on a folder that holds one file;
 // while it is open, and again in the question it asks when answered, every
 // text is read and the windows closed.
@@ -706,7 +720,7 @@ std::vector<QStringList> TextosDoSeletor(const std::function<void(const QString&
             return;
         }
         lidas << d;
-        vistos.push_back(TextosDaJanela(d));
+        vistos.push_back(SemNomesDasPastas(TextosDaJanela(d), {pasta.path(), QDir::homePath()}));
         if (auto* seletor = qobject_cast<QFileDialog*>(d); seletor && seletor->acceptMode() == QFileDialog::AcceptSave) {
             // A name that exists: the chooser asks before replacing it.
             seletor->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("doc.txt"));
