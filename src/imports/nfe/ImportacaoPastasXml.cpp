@@ -44,6 +44,8 @@ QString AvisoCancelaTardio() {
     return QStringLiteral("\"Cancela\" chegou depois de começada a leitura do último arquivo: todos os arquivos foram lidos");
 }
 
+QString ResultadoInterrompidoXml() { return QStringLiteral("INTERROMPIDA"); }
+
 LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo, const ResultadoImportacaoXml& r) {
     using T = ResultadoImportacaoXml::Tipo;
     LinhaLogImportacaoXml l;
@@ -149,14 +151,20 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
             nfe.Limpa();
             const ResultadoImportacaoXml r = ctx.ImportaArquivoXml();
             ++Resumo.lidos;
-            const LinhaLogImportacaoXml linha = LinhaDoResultadoXml(pasta, nome, r);
+            LinhaLogImportacaoXml linha = LinhaDoResultadoXml(pasta, nome, r);
+            // A cancel heard while the file's note waited for another
+            // program's write undid that note: the run was stopped with the
+            // file not stored, even when it was the last one. The file is
+            // logged as the user's stop, not as a failure of its reading.
+            const bool cancelada = EsperaOutroPrograma.Cancelada();
+            if (cancelada && r.tipo == ResultadoImportacaoXml::Tipo::Erro) {
+                linha.resultado = ResultadoInterrompidoXml();
+                linha.etapa.clear();
+            }
             ++Resumo.contagens[linha.resultado];
             Resumo.log << linha;
             if (avisa) emit ArquivoLido(Resumo.lidos);
-            // A cancel heard while the file's note waited for another
-            // program's write undid that note: the run was stopped with the
-            // file not stored, even when it was the last one.
-            if (EsperaOutroPrograma.Cancelada()) {
+            if (cancelada) {
                 Resumo.interrompida = true;
                 return;
             }

@@ -125,6 +125,10 @@ QString PastasDoLote(const QStringList& pastas);
 // What a summary says of a cancel that came once the last file had begun.
 QString AvisoCancelaTardio();
 
+// The outcome of a file whose note the user's "Cancela" (or the program's
+// close) undid while it waited for another program's write.
+QString ResultadoInterrompidoXml();
+
 // The outcome line of one file.
 LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo,
                                           const ResultadoImportacaoXml& r);

@@ -810,7 +810,7 @@ TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCa
         EXPECT_TRUE(w.Resumo.interrompida);
         EXPECT_EQ(w.Resumo.lidos, 1);
         EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida; notas gravadas: 0 (arquivos lidos: 1)"));
-        EXPECT_EQ(Log(w.StringGrid2), QStringList{"n01.xml|ERRO|PegaNfeProc"});
+        EXPECT_EQ(Log(w.StringGrid2), QStringList{"n01.xml|INTERROMPIDA|"});
         ASSERT_EQ(w.StringGrid2->rowCount(), 1);
         EXPECT_EQ(w.StringGrid2->item(0, 4)->text(),
                   QStringLiteral("gravação cancelada enquanto esperava: ") + EsperaPelaPrimeiraNota());
@@ -818,6 +818,9 @@ TEST(ImportWindowRun, ANoteWaitingForAnotherProgramsOpenWriteNamesTheHolderAndCa
         EXPECT_TRUE(resultado.contains(QStringLiteral("operação interrompida"))) << resultado.join("\n").toStdString();
         EXPECT_TRUE(resultado.contains(QStringLiteral("LIDOS: 1")));
         EXPECT_TRUE(resultado.contains(QStringLiteral("NOTA: 0")));
+        // The stop is the user's, not a failure of the file.
+        EXPECT_TRUE(resultado.contains(QStringLiteral("INTERROMPIDA: 1"))) << resultado.join("\n").toStdString();
+        EXPECT_TRUE(resultado.contains(QStringLiteral("ERRO: 0"))) << resultado.join("\n").toStdString();
         gravacao.Termina(false);
         EXPECT_EQ(Situacoes(t), QStringList{"1|INTERROMPIDA"});
         // Nothing of the note: neither its file row nor its other tables.
@@ -899,9 +902,9 @@ TEST(ImportWindowRun, ACancelWhileTheFirstOrTheLastNoteWaitsSaysTheStopAndCounts
         QStringList log;
     } casos[] = {
         {"first of two", {1, 2}, "IMPORTAÇÃO 1: operação interrompida; notas gravadas: 0 (arquivos lidos: 1)",
-         {"n01.xml|ERRO|PegaNfeProc"}},
+         {"n01.xml|INTERROMPIDA|"}},
         {"last of two", {2, 1}, "IMPORTAÇÃO 1: operação interrompida; notas gravadas: 1 (arquivos lidos: 2)",
-         {"n01.xml|NOTA|AUTORIZADA", "n02.xml|ERRO|PegaNfeProc"}},
+         {"n01.xml|NOTA|AUTORIZADA", "n02.xml|INTERROMPIDA|"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
