@@ -123,6 +123,7 @@ void Confere(const QByteArray& bytes) {
     if (bytes.contains('\r')) {
         QByteArray lf = LinhasDosBytes(bytes).join('\n');
         if (bytes.endsWith('\r') || bytes.endsWith('\n')) lf += '\n';
+        if (bytes.startsWith("\xEF\xBB\xBF")) lf.prepend("\xEF\xBB\xBF");
         const TransfereMva::Leitura s = TransfereMva::Le(lf);
         if (s.erros != r.erros || s.linhas.size() != r.linhas.size()) std::abort();
         for (size_t k = 0; k < s.linhas.size(); ++k)

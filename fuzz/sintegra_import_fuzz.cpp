@@ -53,19 +53,31 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SemJanelas semJanelas;
     static ui::DialogsScope escopo(semJanelas);
-    const QStringList linhas = LinhasDoTextoSintegra(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString primeira;
+    int total = 0;
+    {
+        LinhasSintegra contagem(bytes);
+        if (contagem.Proxima(primeira)) {
+            QString linha;
+            while (contagem.Proxima(linha)) {
+            }
+        }
+        total = contagem.Numero();
+    }
     ParametrosSintegra p;
-    if (!linhas.isEmpty()) {
-        p.cnpj = linhas.at(0).mid(2, 14);
-        p.exercicio = linhas.at(0).mid(107, 4);
+    if (total > 0) {
+        p.cnpj = primeira.mid(2, 14);
+        p.exercicio = primeira.mid(107, 4);
     }
     SinkMemoria sink;
     ResultadoSintegra r;
-    LeLinhasSintegra(linhas, p, sink, r);
+    LinhasSintegra linhas(bytes);
+    LeLinhasSintegra(linhas, total, p, sink, r);
     if (r.situacao == SituacaoSintegra::Importado) {
         int n = r.linhasBrutas + r.linhasEmBranco;
         for (int v : r.linhasPorTabela) n += v;
-        if (n != linhas.size() || sink.linhas != n - r.linhasEmBranco) std::abort();
+        if (n != total || sink.linhas != n - r.linhasEmBranco) std::abort();
     }
     return 0;
 }

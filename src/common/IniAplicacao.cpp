@@ -29,6 +29,17 @@ QString SiglaEstadoSede() {
     return SiglaValida(sigla) ? sigla : kSiglaEstadoSedePadrao;
 }
 
+QString AvisoLeituraIniAplicacao() {
+    const QString nome = IniAplicacao ? IniAplicacao->FileName() : NomeArquivoIniAplicacao();
+    const text::RelatorioLeitura leitura = ini::IniFile(nome).Leitura();
+    const QString aviso = leitura.Aviso();
+    if (aviso.isEmpty()) return aviso;
+    return QStringLiteral("arquivo de configurações (") + nome + QStringLiteral("):\n") + aviso +
+           (leitura.LinhasComNul().isEmpty()
+                ? QString()
+                : QStringLiteral("\numa linha com byte NUL não é lida: vale o valor padrão da sua configuração."));
+}
+
 QString MotivoSiglaEstadoSedeInvalida() {
     const QString lida = SiglaEstadoSedeDoArquivo();
     if (lida.isEmpty() || SiglaValida(lida.toUpper())) return QString();

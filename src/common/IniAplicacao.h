@@ -23,3 +23,7 @@ QString SiglaEstadoSede();
 // Why the settings file's home state cannot be used, in the user's words;
 // empty when it can (or when the key is missing or empty).
 QString MotivoSiglaEstadoSedeInvalida();
+// What reading the settings file found that its values may not say (a line
+// holding a NUL, whose key is not read, or a last line without its end, a
+// file perhaps cut), in the user's words, naming the file; empty when none.
+QString AvisoLeituraIniAplicacao();

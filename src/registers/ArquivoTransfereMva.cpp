@@ -177,9 +177,13 @@ Leitura Le(const QByteArray& conteudo) {
     int numero = 0;
     int primeiraUtf8 = 0;
     int ultimaSemFim = 0;
-    text::LeitorLinhas leitor(conteudo);
+    // The bytes as they are: a line is decoded again from where it lies in
+    // the file when stored, UTF-8 or not as the reading found it.
+    text::LeitorLinhas leitor(conteudo, text::EntregaUtf8::ComoEstao);
     QByteArrayView vista;
     for (qint64 inicioLinha = 0; leitor.Proxima(vista); inicioLinha = leitor.BytesLidos()) {
+        // The mark opening the file is no part of the first line.
+        if (numero == 0 && leitor.Relatorio().MarcaUtf8()) inicioLinha = 3;
         const qsizetype n = vista.size();
         const QByteArray bytes = QByteArray::fromRawData(vista.data(), n);
         ++numero;
@@ -190,7 +194,7 @@ Leitura Le(const QByteArray& conteudo) {
             r.erros << Numerada(numero, nul);
             continue;
         }
-        const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
+        const bool utf8 = leitor.LinhaUtf8();
         const QString linha = utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
         if (Aparado(linha).isEmpty()) continue;
         if (!leitor.FimDeLinha()) ultimaSemFim = numero;
@@ -233,6 +237,7 @@ Leitura Le(const QByteArray& conteudo) {
         }
         if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n), utf8});
     }
+    if (leitor.Relatorio().MarcaUtf8()) primeiraUtf8 = 1;
     if (primeiraUtf8 > 0) r.avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
     // A last line without its end is checked as any other, and named.
     if (ultimaSemFim > 0) r.avisos << text::AvisoUltimaLinhaSemFim(ultimaSemFim);

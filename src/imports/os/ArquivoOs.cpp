@@ -124,7 +124,8 @@ struct LeitorArquivoOs::Impl {
 LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<Impl>()) {
     d_->arquivo.setFileName(caminho);
     if (!d_->arquivo.open(QIODevice::ReadOnly)) return;
-    d_->linhas.emplace(d_->arquivo);
+    // The texts of a line in UTF-8 keep every character: the bytes as they are.
+    d_->linhas.emplace(d_->arquivo, text::EntregaUtf8::ComoEstao);
 }
 
 LeitorArquivoOs::~LeitorArquivoOs() = default;
@@ -139,6 +140,8 @@ bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
     QByteArrayView b;
     if (!d_->linhas || !d_->linhas->Proxima(b)) return false;
     ++numero_;
+    // A file opening with the byte-order mark is in UTF-8 from its first line.
+    if (primeiraUtf8_ == 0 && d_->linhas->Relatorio().MarcaUtf8()) primeiraUtf8_ = 1;
     nul_ = Rotinasgerais::ByteNulDaLinha(b);
     if (!nul_.isEmpty())
         nulos_ << QStringLiteral("linha %1: %2; o texto da linha depois dele não foi lido").arg(numero_).arg(nul_);
@@ -148,21 +151,21 @@ bool LeitorArquivoOs::Proxima(QString& linha, QByteArrayView trecho) {
         linha.clear();
         return true;
     }
+    // The reading knows a line written in UTF-8 (and the mark opening the
+    // file); the others are the code page's.
+    if (d_->linhas->LinhaUtf8()) {
+        if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
+        linha = QString::fromUtf8(b);
+        return true;
+    }
     bool soAscii = true;
     for (const char c : b)
         if (uchar(c) > 127) {
             soAscii = false;
             break;
         }
-    if (soAscii) {
-        // Bytes below 128 read the same in either code.
-        linha = QString::fromLatin1(b);
-    } else if (const QByteArray bytes = QByteArray::fromRawData(b.data(), b.size()); text::Cp1252::writtenInUtf8(bytes)) {
-        if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
-        linha = QString::fromUtf8(b);
-    } else {
-        linha = text::Cp1252::decode(b.data(), b.size());
-    }
+    // Bytes below 128 read the same in either code.
+    linha = soAscii ? QString::fromLatin1(b) : text::Cp1252::decode(b.data(), b.size());
     return true;
 }
 

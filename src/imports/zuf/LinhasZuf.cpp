@@ -4,7 +4,8 @@
 
 #include <QIODevice>
 
-LeitorLinhasZuf::LeitorLinhasZuf(QIODevice& arquivo) : linhas_(arquivo) {}
+// The texts of a line in UTF-8 keep every character: the bytes as they are.
+LeitorLinhasZuf::LeitorLinhasZuf(QIODevice& arquivo) : linhas_(arquivo, text::EntregaUtf8::ComoEstao) {}
 
 bool LeitorLinhasZuf::Proxima(QString& linha) {
     linha.clear();
@@ -13,12 +14,9 @@ bool LeitorLinhasZuf::Proxima(QString& linha) {
     if (linhas_.FimDeLinha()) bytes.append('\n');
     ++numero_;
     if (bytes.contains('\0')) nulos_ << numero_;
-    if (text::Cp1252::writtenInUtf8(bytes)) {
-        if (primeiraUtf8_ == 0) primeiraUtf8_ = numero_;
-        linha = QString::fromUtf8(bytes);
-    } else {
-        linha = text::Cp1252::decode(bytes);
-    }
+    // The reading knows a line written in UTF-8, and the mark opening the file.
+    primeiraUtf8_ = linhas_.Relatorio().PrimeiraLinhaUtf8();
+    linha = linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
     return true;
 }
 

@@ -15,7 +15,8 @@
 class QIODevice;
 
 // Reads an extract file line by line. A line is the whole physical line,
-// however long, decoded from Windows-1252; its line end (CR LF, LF or CR, in
+// however long, decoded from Windows-1252 (from UTF-8 when the reading finds
+// it so written); its line end (CR LF, LF or CR, in
 // any mix) comes back as one "\n" at its end, and the last line of a file without a line end
 // comes back without it. Lines are numbered from 1, every physical line
 // counted (empty ones included).
@@ -28,7 +29,8 @@ public:
     int NumeroLinha() const { return numero_; }
     // The lines read so far that hold a byte 0 (whose text ends there when
     // split into fields), and the first line read as UTF-8: a line whose
-    // bytes above 127 are valid UTF-8 is decoded as UTF-8 (0: none).
+    // bytes above 127 are valid UTF-8 is decoded as UTF-8, and a file opening
+    // with a byte-order mark is so from its first line (0: none).
     const QList<int>& LinhasComNulo() const { return nulos_; }
     int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
 

@@ -19,6 +19,9 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -442,7 +445,8 @@ void TFrImportaZufApl::PreencheListaTabelasZuf(QListWidget* lista) {
     // The tables in the order the catalogue gives them.
     lista->clear();
     for (const QString& t : fb::catalog::TableNames(Banco()))
-        if (t.startsWith(QLatin1String("ZUF")) || t.startsWith(QLatin1Char('I'))) lista->addItem(t);
+        if (t.startsWith(QLatin1String("ZUF")) || t.startsWith(QLatin1Char('I')))
+            lista->addItem(text::TextoParaJanela(t));
 }
 
 void TFrImportaZufApl::ListBox2DblClick() {
@@ -450,7 +454,7 @@ void TFrImportaZufApl::ListBox2DblClick() {
     QListWidgetItem* item = ListBox2->currentItem();
     if (!item) return;
     const QString tabela = item->text();
-    LabelTabela->setText(QStringLiteral("tabela ") + tabela);
+    LabelTabela->setText(text::TextoParaJanela(QStringLiteral("tabela ") + tabela));
     Preenche(DBGrid1, Consultas().AbreTabela(tabela, QString()), 200);
 }
 
@@ -477,10 +481,10 @@ void TFrImportaZufApl::DBGrid9DblClick() {
     if (CampoDoCursor(DBGrid9, "CODIGO").isEmpty()) return;
     PreencheListaTabelasZuf(ListBox2);
     PreencheListaTabelasZuf(ListBox3);
-    LabelCodigo->setText(CampoDoCursor(DBGrid9, "CODIGO"));
-    LabelDescricao->setText(CampoDoCursor(DBGrid9, "DESCRICAO"));
-    LabelData->setText(CampoDoCursor(DBGrid9, "DATA"));
-    LabelHora->setText(CampoDoCursor(DBGrid9, "HORA"));
+    LabelCodigo->setText(text::TextoParaJanela(CampoDoCursor(DBGrid9, "CODIGO")));
+    LabelDescricao->setText(text::TextoParaJanela(CampoDoCursor(DBGrid9, "DESCRICAO")));
+    LabelData->setText(text::TextoParaJanela(CampoDoCursor(DBGrid9, "DATA")));
+    LabelHora->setText(text::TextoParaJanela(CampoDoCursor(DBGrid9, "HORA")));
     Consultas().LiberaGrade(DBGrid10);
     PageControl3->setActivePage(TabSheet3_7_2);
 }
@@ -507,7 +511,7 @@ void TFrImportaZufApl::MostraResponsaveisContrib(const QString& ordem) {
 void TFrImportaZufApl::DBGrid11DblClick() {
     const QString aidf = CampoDoCursor(DBGrid11, "NUMERO_AIDF");
     if (aidf.isEmpty()) return;
-    LabelAidf->setText(aidf + QStringLiteral(" - ") + CampoDoCursor(DBGrid11, "INSCRICAO"));
+    LabelAidf->setText(text::TextoParaJanela(aidf + QStringLiteral(" - ") + CampoDoCursor(DBGrid11, "INSCRICAO")));
     Preenche(DBGrid12, Consultas().Zuf_CsAidfDocDaAidf(aidf, QString()), 300);
     PageControl4->setActivePage(TabSheet3_8_2);
 }
@@ -656,7 +660,7 @@ QString TFrImportaZufApl::CodigoDaLinha(const QString& linha) {
 }
 
 void TFrImportaZufApl::ListaCamposCabecalho(const QString& linha) {
-    ListBox1->addItems(SeparaCamposZuf(linha));
+    ListBox1->addItems(text::ItensParaJanela(SeparaCamposZuf(linha)));
     repaint();
 }
 
@@ -715,9 +719,9 @@ void TFrImportaZufApl::Button3Click() {
             if (linha.left(15).toUpper().contains(QLatin1String("TABELA")) &&
                 !linha.toUpper().contains(QLatin1String("FIM DA"))) {
                 if (campos.size() < 2) throw Rotinasgerais::Erro(QStringLiteral("a linha não traz o campo 1"));
-                ListBox1->addItem(JuntaCamposZuf(campos) + MarcaNaoProcessadaZuf());
-                Memo1->appendPlainText(Rotinasgerais::RetiraAspas(campos[0]) + QLatin1Char(',') +
-                                       Rotinasgerais::RetiraAspas(campos[1]));
+                ListBox1->addItem(text::TextoParaJanela(JuntaCamposZuf(campos) + MarcaNaoProcessadaZuf()));
+                Memo1->appendPlainText(text::TextoParaJanela(Rotinasgerais::RetiraAspas(campos[0]) + QLatin1Char(',') +
+                                       Rotinasgerais::RetiraAspas(campos[1])));
             }
         }
     } catch (const std::exception& e) {
@@ -735,12 +739,12 @@ void TFrImportaZufApl::Button5Click() {
     dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
     dlg.FileName.clear();
     if (!dlg.Execute()) return;
-    LabelArquivoZuf->setText(dlg.FileName);
+    LabelArquivoZuf->setText(text::TextoParaJanela(dlg.FileName));
     ListBox4->clear();
     ListBox5->clear();
     CarregaLinhas(dlg.FileName, LinhasArquivo);
     for (const QString& l : LinhasArquivo)
-        if (!LinhaInicioBloco(l).isEmpty()) ListBox4->addItem(l);
+        if (!LinhaInicioBloco(l).isEmpty()) ListBox4->addItem(text::TextoParaJanela(l));
 }
 
 void TFrImportaZufApl::Button6Click() {
@@ -748,7 +752,7 @@ void TFrImportaZufApl::Button6Click() {
     const QString alvo = Edit1->text().toUpper();
     if (alvo.isEmpty()) return;
     for (const QString& l : Itens(ListBox4))
-        if (l.toUpper().contains(alvo)) ListBox5->addItem(l);
+        if (l.toUpper().contains(alvo)) ListBox5->addItem(text::TextoParaJanela(l));
 }
 
 void TFrImportaZufApl::ListBox5DblClick() {
@@ -769,8 +773,8 @@ void TFrImportaZufApl::ListBox5DblClick() {
         if (codigo.isEmpty()) continue;
         const int c = codigo.toInt(&ok);
         if (ok && (c == inicio || c == dados || c == fim))
-            ListBox6->addItem(QStringLiteral("%1").arg(c, 6, 10, QLatin1Char('0')) + QStringLiteral(" -> ") +
-                              LinhasArquivo[i]);
+            ListBox6->addItem(text::TextoParaJanela(QStringLiteral("%1").arg(c, 6, 10, QLatin1Char('0')) +
+                                                    QStringLiteral(" -> ") + LinhasArquivo[i]));
     }
     ListBox6->addItem(QString::number(fim));
 }
@@ -801,11 +805,11 @@ void TFrImportaZufApl::DesmontaLinha(const QString& item) {
     // Without a found line there is no begin line to name.
     QListWidgetItem* bloco = ListBox5->currentItem();
     if (!bloco) return;
-    LabelInicioBloco->setText(bloco->text());
+    LabelInicioBloco->setText(text::TextoParaJanela(bloco->text()));
     const QString resto = item.mid(10);
     QStringList pecas;
     Rotinasgerais::SeparaTexto(pecas, resto, QLatin1Char(','));
-    Memo3->setPlainText((QStringList{item, QString(), resto, QString()} + pecas).join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo3, (QStringList{item, QString(), resto, QString()} + pecas).join(QLatin1Char('\n')));
     PageControl5->setActivePage(TabSheet4_3);
 }
 
@@ -821,6 +825,10 @@ void TFrImportaZufApl::SalvaLista(QListWidget* lista, const QString& nome) {
 }
 
 void TFrImportaZufApl::Button10Click() {
+    if (!ui::TextoInteiro(Memo3)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     ui::FileDialog& dlg = Consultas().SaveDialog1;
     if (!dlg.Execute()) return;
     GravaLinhas(dlg.FileName, Memo3->toPlainText().split(QLatin1Char('\n')));
@@ -905,7 +913,7 @@ void TFrImportaZufApl::ImportaZufApl() {
     }
     if (v.SemIdentificacao()) ui::ShowMessage(AvisoZufSemIdentificacao(nome));
 
-    Label1->setText(QDir::toNativeSeparators(QFileInfo(nome).absoluteFilePath()));
+    Label1->setText(text::TextoParaJanela(QDir::toNativeSeparators(QFileInfo(nome).absoluteFilePath())));
     dm.GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTA_ZUF"),
                 QDir::toNativeSeparators(QFileInfo(nome).absolutePath()) + QDir::separator());
     ListBox1->clear();
@@ -917,8 +925,8 @@ void TFrImportaZufApl::ImportaZufApl() {
     if (AoLerLinha) importacao.AoLerLinha = [this, &importacao](int n) { AoLerLinha(importacao, n); };
     connect(&importacao, &ImportacaoZuf::LinhasListadas, this,
             [this](const QStringList& lista, const QStringList& memo, int lidas) {
-                ListBox1->addItems(lista);
-                for (const QString& m : memo) Memo1->appendPlainText(m);
+                ListBox1->addItems(text::ItensParaJanela(lista));
+                for (const QString& m : memo) Memo1->appendPlainText(text::TextoParaJanela(m));
                 LabelLinhas->setText(QString::number(lidas));
             });
     Button1->setEnabled(false);

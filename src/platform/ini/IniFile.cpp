@@ -2,6 +2,7 @@
 
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "text/ValueText.h"
 
 #include <QFile>
@@ -30,10 +31,13 @@ struct Line {
     QString name;   // section or key name, trimmed
     QString value;  // key value, trimmed and unquoted
 
-    static Line parse(const QByteArray& raw) {
+    // utf8: the line was written in UTF-8. A line holding a NUL is no
+    // section or key: the reading names it, and the default is used.
+    static Line parse(const QByteArray& raw, bool utf8 = false) {
         Line line;
         line.raw = raw;
-        const QString t = trimBlanks(text::Cp1252::decode(raw));
+        if (raw.contains('\0')) return line;
+        const QString t = trimBlanks(utf8 ? QString::fromUtf8(raw) : text::Cp1252::decode(raw));
         if (t.startsWith(u';')) return line;
         if (t.startsWith(u'[')) {
             const qsizetype close = t.indexOf(u']');
@@ -53,34 +57,40 @@ struct Line {
         return line;
     }
 
-    static Line key(const QString& name, const QString& value) {
-        return parse(text::Cp1252::encode(name + u'=' + value));
+    // A line the program writes, in the file's own code.
+    static Line key(const QString& name, const QString& value, bool utf8) {
+        return written(name + u'=' + value, utf8);
+    }
+    static Line written(const QString& t, bool utf8) {
+        return utf8 ? parse(t.toUtf8(), true) : parse(text::Cp1252::encode(t));
     }
 
     bool isBlank() const { return trimBlanks(text::Cp1252::decode(raw)).isEmpty(); }
 };
 
-using Lines = std::vector<Line>;
+// The lines of the file as read, the lines' bytes as they are, with what
+// the reading found: the byte-order mark that opened it (written back) and
+// whether it was written in UTF-8 (a mark or lines in UTF-8), so that a line
+// the program writes goes in the same code.
+struct Lines : std::vector<Line> {
+    text::RelatorioLeitura leitura;
+    bool utf8() const { return leitura.MarcaUtf8() || leitura.LinhasUtf8() > 0; }
+};
 
 Lines load(const QString& fileName) {
     Lines lines;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) return lines;
-    const QByteArray data = f.readAll();
-    qsizetype start = 0;
-    while (start < data.size()) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0) end = data.size();
-        QByteArray raw = data.mid(start, end - start);
-        if (raw.endsWith('\r')) raw.chop(1);
-        lines.push_back(Line::parse(raw));
-        start = end + 1;
-    }
+    text::LeitorLinhas leitor(f, text::EntregaUtf8::ComoEstao);
+    QByteArray raw;
+    while (leitor.Proxima(raw)) lines.push_back(Line::parse(raw, leitor.LinhaUtf8()));
+    lines.leitura = leitor.Relatorio();
     return lines;
 }
 
 void save(const QString& fileName, const Lines& lines) {
     QByteArray data;
+    if (lines.leitura.MarcaUtf8()) data += "\xEF\xBB\xBF";
     for (const Line& line : lines) {
         data += line.raw;
         data += "\r\n";
@@ -159,10 +169,10 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     Lines lines = load(fileName_);
     const long header = findSection(lines, section);
     if (header < 0) {
-        lines.push_back(Line::parse(text::Cp1252::encode(u'[' + section + u']')));
-        lines.push_back(Line::key(key, value));
+        lines.push_back(Line::written(u'[' + section + u']', lines.utf8()));
+        lines.push_back(Line::key(key, value, lines.utf8()));
     } else if (const long k = findKey(lines, header, key); k >= 0) {
-        lines[size_t(k)] = Line::key(lines[size_t(k)].name, value);
+        lines[size_t(k)] = Line::key(lines[size_t(k)].name, value, lines.utf8());
     } else {
         // After the last non-blank line of the section, so that blank lines
         // before the next section stay where they are.
@@ -170,7 +180,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         const long end = sectionEnd(lines, header);
         for (long i = header + 1; i < end; ++i)
             if (!lines[size_t(i)].isBlank()) at = i + 1;
-        lines.insert(lines.begin() + at, Line::key(key, value));
+        lines.insert(lines.begin() + at, Line::key(key, value, lines.utf8()));
     }
     save(fileName_, lines);
 }
@@ -224,6 +234,8 @@ void IniFile::DeleteKey(const QString& section, const QString& key) {
     for (long k; (k = findKey(lines, header, key)) >= 0; changed = true) lines.erase(lines.begin() + k);
     if (changed) save(fileName_, lines);
 }
+
+text::RelatorioLeitura IniFile::Leitura() const { return load(fileName_).leitura; }
 
 bool IniFile::SectionExists(const QString& section) const { return !ReadSection(section).isEmpty(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/LeitorLinhas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +30,11 @@ public:
 // through a temporary file renamed over the old one, keeping the order and
 // every untouched line byte for byte. A new key goes at the end of its
 // section, a new section at the end of the file; a rewritten key keeps the
-// case it had in the file. The file is written in cp1252 with CRLF line ends;
-// LF or CRLF are read.
+// case it had in the file. The file is read as every text is (text::
+// LeitorLinhas): any line end, the byte-order mark, each line in UTF-8 or
+// cp1252 as it was written; a line holding a NUL is no key. It is written
+// with CRLF line ends, a line the program writes in cp1252, or in UTF-8 when
+// the file was so written (its mark, kept, or lines in UTF-8).
 class IniFile {
 public:
     explicit IniFile(const QString& fileName);
@@ -63,6 +68,10 @@ public:
     // True when the section has at least one key (an empty section does not count).
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
+
+    // What reading the file finds now (its lines holding a NUL, a last line
+    // without its end), for the program to say; a missing file finds nothing.
+    text::RelatorioLeitura Leitura() const;
 
 private:
     QString fileName_;

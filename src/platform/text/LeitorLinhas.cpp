@@ -1,7 +1,10 @@
 #include "text/LeitorLinhas.h"
 
+#include "text/Cp1252.h"
+
 #include <QFile>
 #include <QIODevice>
+#include <QUtf8StringView>
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +34,24 @@ FormaFimLinha FormaDe(int fim) {
         return FormaFimLinha::Nenhuma;
     }
 }
+
+// Whether the bytes hold one above 127, looked at eight at a time: a line of
+// ASCII, most lines of most files, costs this scan and nothing more.
+bool TemByteAlto(QByteArrayView linha) {
+    const char* p = linha.data();
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ULL) return true;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) > 127) return true;
+    return false;
+}
+
+constexpr char MarcaUtf8[] = "\xEF\xBB\xBF";
 
 bool EmBranco(QByteArrayView linha) {
     return std::all_of(linha.begin(), linha.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -71,6 +92,8 @@ QStringList RelatorioLeitura::Avisos() const {
                       .arg(nul_.size() - NulNomeados)
                       .arg(nul_[NulNomeados].linha);
     if (ultimaSemFim_ > 0) avisos << AvisoUltimaLinhaSemFim(ultimaSemFim_);
+    if (emCp1252_ && primeiraUtf8_ > 0) avisos << AvisoLinhasUtf8(primeiraUtf8_);
+    if (substituidos_ > 0) avisos << AvisoSubstituidosUtf8(primeiraSubstituida_, substituidos_);
     return avisos;
 }
 
@@ -90,9 +113,28 @@ void RelatorioLeitura::conta(QByteArrayView linha, int numero, int fim) {
         forma_ = FormaFimLinha::Mista;
 }
 
-LeitorLinhas::LeitorLinhas(QIODevice& dispositivo) : dispositivo_(&dispositivo) {}
+LeitorLinhas::LeitorLinhas(QIODevice& dispositivo, EntregaUtf8 entrega)
+    : dispositivo_(&dispositivo), emCp1252_(entrega == EntregaUtf8::EmCp1252) {
+    relatorio_.emCp1252_ = emCp1252_;
+}
 
-LeitorLinhas::LeitorLinhas(const QByteArray& conteudo) : bloco_(conteudo), fimArquivo_(true) {}
+LeitorLinhas::LeitorLinhas(const QByteArray& conteudo, EntregaUtf8 entrega)
+    : bloco_(conteudo), fimArquivo_(true), emCp1252_(entrega == EntregaUtf8::EmCp1252) {
+    relatorio_.emCp1252_ = emCp1252_;
+}
+
+// Takes the byte-order mark off the start of the text, once, before the
+// first line: a device may hand out fewer bytes than the mark at first.
+void LeitorLinhas::tiraMarca() {
+    inicio_ = false;
+    while (bloco_.size() - pos_ < 3 && completa()) {
+    }
+    if (!QByteArrayView(bloco_).sliced(pos_).startsWith(QByteArrayView(MarcaUtf8, 3))) return;
+    pos_ += 3;
+    lidos_ += 3;
+    relatorio_.marca_ = true;
+    relatorio_.primeiraUtf8_ = 1;
+}
 
 // Reads another block onto what is left; false when the device has no more.
 bool LeitorLinhas::completa() {
@@ -134,6 +176,18 @@ bool LeitorLinhas::entrega(QByteArrayView& linha, qsizetype inicio, qsizetype fi
     pos_ = depois;
     fimDeLinha_ = formaFim != SemFim;
     ++numero_;
+    linhaUtf8_ = TemByteAlto(linha) && QUtf8StringView(linha).isValidUtf8();
+    if (linhaUtf8_) {
+        ++relatorio_.linhasUtf8_;
+        if (relatorio_.primeiraUtf8_ == 0) relatorio_.primeiraUtf8_ = numero_;
+        if (emCp1252_) {
+            int trocados = 0;
+            convertida_ = Cp1252::encode(QString::fromUtf8(linha), &trocados);
+            linha = convertida_;
+            if (trocados > 0 && relatorio_.primeiraSubstituida_ == 0) relatorio_.primeiraSubstituida_ = numero_;
+            relatorio_.substituidos_ += trocados;
+        }
+    }
     const qsizetype nulAntes = relatorio_.nul_.size();
     relatorio_.conta(linha, numero_, formaFim);
     linhaTemNul_ = relatorio_.nul_.size() != nulAntes;
@@ -141,6 +195,7 @@ bool LeitorLinhas::entrega(QByteArrayView& linha, qsizetype inicio, qsizetype fi
 }
 
 bool LeitorLinhas::Proxima(QByteArrayView& linha) {
+    if (inicio_) tiraMarca();
     for (;;) {
         const char* d = bloco_.constData();
         const qsizetype n = bloco_.size();
@@ -176,23 +231,23 @@ bool LeitorLinhas::Proxima(QByteArray& linha) {
     return true;
 }
 
-TextoLido SeparaLinhas(const QByteArray& conteudo) {
+TextoLido SeparaLinhas(const QByteArray& conteudo, EntregaUtf8 entrega) {
     TextoLido lido;
-    LeitorLinhas leitor(conteudo);
+    LeitorLinhas leitor(conteudo, entrega);
     QByteArray linha;
     while (leitor.Proxima(linha)) lido.Linhas << linha;
     lido.Relatorio = leitor.Relatorio();
     return lido;
 }
 
-bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro) {
+bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro, EntregaUtf8 entrega) {
     lido = TextoLido();
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         if (erro) *erro = f.errorString();
         return false;
     }
-    LeitorLinhas leitor(f);
+    LeitorLinhas leitor(f, entrega);
     QByteArray linha;
     while (leitor.Proxima(linha)) lido.Linhas << linha;
     if (f.error() != QFileDevice::NoError) {
@@ -210,6 +265,19 @@ QString AvisoUltimaLinhaSemFim(int numeroLinha) {
 
 QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao) {
     return QStringLiteral("linha %1: byte NUL na posição %2").arg(numeroLinha).arg(posicao);
+}
+
+QString AvisoLinhasUtf8(int primeiraLinha) {
+    return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                          "como UTF-8")
+        .arg(primeiraLinha);
+}
+
+QString AvisoSubstituidosUtf8(int primeiraLinha, int quantos) {
+    return quantos == 1 ? QStringLiteral("linha %1: 1 caractere fora do Windows-1252 lido como \"?\"").arg(primeiraLinha)
+                        : QStringLiteral("linha %1: %2 caracteres fora do Windows-1252 lidos como \"?\"")
+                              .arg(primeiraLinha)
+                              .arg(quantos);
 }
 
 }  // namespace text

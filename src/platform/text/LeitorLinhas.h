@@ -10,6 +10,17 @@
 // counts, and FimDeLinha() says it had none (a line cut short, for the
 // formats whose lines must close).
 //
+// A text may come written in UTF-8 where the program's own files are in
+// Windows-1252: the reading knows it line by line. A byte-order mark (EF BB
+// BF) opening the text is no part of its first line and marks it as
+// written in UTF-8; a line holding bytes above 127 that are valid UTF-8 is
+// a line written in UTF-8. Such a line is handed out in Windows-1252 bytes,
+// so that every reader decoding that code page reads its characters; a
+// character the code page cannot hold becomes '?' and is counted. A line
+// that is not valid UTF-8 is handed out as it is. The report says it all. A
+// reader of a text whose own format is UTF-8 asks for the bytes as they are
+// (EntregaUtf8::ComoEstao) and learns of each line by LinhaUtf8().
+//
 // The readings are LeitorLinhas (a line at a time, for large files),
 // LeArquivoTexto (a whole file) and SeparaLinhas (bytes in memory). Each one
 // hands out its report; a summary says it through RelatorioLeitura::Avisos.
@@ -29,6 +40,13 @@ namespace text {
 // How the lines of a text end: the one form all its ended lines share, or
 // Mista when they differ. Nenhuma for a text without a single line end.
 enum class FormaFimLinha { Nenhuma, CrLf, Lf, Cr, LfCr, Mista };
+
+// What the reading hands out of a line written in UTF-8: its text in
+// Windows-1252 bytes (the program's own code page), or its bytes as they are
+// for a reader that decodes UTF-8 itself and says it in its own words (the
+// report then leaves the UTF-8 lines out of Avisos). The mark is taken off
+// the first line either way.
+enum class EntregaUtf8 { EmCp1252, ComoEstao };
 
 // The name of a form as a summary says it: "CR LF", "LF", "CR", "LF CR",
 // "mistos", "nenhum".
@@ -57,11 +75,25 @@ public:
     int LinhasEmBranco() const { return emBranco_; }
     FormaFimLinha Forma() const { return forma_; }
 
+    // Whether a byte-order mark opened the text (and was taken off).
+    bool MarcaUtf8() const { return marca_; }
+    // The lines written in UTF-8: holding bytes above 127, valid UTF-8.
+    int LinhasUtf8() const { return linhasUtf8_; }
+    // The first line written in UTF-8, 1 when the text opened with the
+    // mark, 0 when none was.
+    int PrimeiraLinhaUtf8() const { return primeiraUtf8_; }
+    // The characters of UTF-8 lines that Windows-1252 cannot hold, handed
+    // out as '?', and the line of the first one (0 when none).
+    int Substituidos() const { return substituidos_; }
+    int PrimeiraSubstituida() const { return primeiraSubstituida_; }
+
     // What a summary says of the reading, one text a finding, in the
     // program's one wording: each line holding a NUL byte ("linha N: byte
-    // NUL na posição P"; past the first 20, one text counting the rest) and
-    // a last line without its end (AvisoUltimaLinhaSemFim). Empty when the
-    // reading found neither.
+    // NUL na posição P"; past the first 20, one text counting the rest), a
+    // last line without its end (AvisoUltimaLinhaSemFim), a text written in
+    // UTF-8 (AvisoLinhasUtf8) and the characters handed out as '?'
+    // (AvisoSubstituidosUtf8); the last two only when the reading handed the
+    // UTF-8 lines out in Windows-1252. Empty when the reading found none.
     QStringList Avisos() const;
     // The same texts in one, a line each; empty when there are none.
     QString Aviso() const { return Avisos().join(QLatin1Char('\n')); }
@@ -75,14 +107,20 @@ private:
     QList<LinhaNul> nul_;
     int emBranco_ = 0;
     FormaFimLinha forma_ = FormaFimLinha::Nenhuma;
+    bool marca_ = false;
+    bool emCp1252_ = true;
+    int linhasUtf8_ = 0;
+    int primeiraUtf8_ = 0;
+    int substituidos_ = 0;
+    int primeiraSubstituida_ = 0;
 };
 
 class LeitorLinhas {
 public:
     // Reads the device from where it stands; it must stay open while read.
-    explicit LeitorLinhas(QIODevice& dispositivo);
+    explicit LeitorLinhas(QIODevice& dispositivo, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
     // Reads the bytes given.
-    explicit LeitorLinhas(const QByteArray& conteudo);
+    explicit LeitorLinhas(const QByteArray& conteudo, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
@@ -105,9 +143,13 @@ public:
     const RelatorioLeitura& Relatorio() const { return relatorio_; }
     // Whether the line last handed out holds a NUL byte.
     bool LinhaTemNul() const { return linhaTemNul_; }
+    // Whether the line last handed out was written in UTF-8 (handed out in
+    // Windows-1252 unless the reading was asked for the bytes as they are).
+    bool LinhaUtf8() const { return linhaUtf8_; }
 
 private:
     bool completa();
+    void tiraMarca();
     const char* proximoFim();
     bool entrega(QByteArrayView& linha, qsizetype inicio, qsizetype fim, qsizetype depois, int formaFim);
 
@@ -120,6 +162,11 @@ private:
     bool fimArquivo_ = false;
     bool fimDeLinha_ = false;
     bool linhaTemNul_ = false;
+    bool linhaUtf8_ = false;
+    bool emCp1252_ = true;
+    bool inicio_ = true;
+    // The line last handed out, in Windows-1252, when it was in UTF-8.
+    QByteArray convertida_;
     int numero_ = 0;
     qint64 lidos_ = 0;
     qint64 procurados_ = 0;
@@ -133,11 +180,12 @@ struct TextoLido {
 };
 
 // The lines of the bytes (as LeitorLinhas reads them) with the report.
-TextoLido SeparaLinhas(const QByteArray& conteudo);
+TextoLido SeparaLinhas(const QByteArray& conteudo, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
 
 // Reads the file whole. False, with erro set to the system's reason, when it
 // cannot be opened or read; lido is then empty.
-bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro = nullptr);
+bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro = nullptr,
+                    EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
 
 // How every import names a last line without its end, in its summary and
 // in its log: "linha N: última linha sem fim de linha: o arquivo pode estar
@@ -147,5 +195,14 @@ QString AvisoUltimaLinhaSemFim(int numeroLinha);
 // How a reader names a line holding a NUL byte: "linha N: byte NUL na
 // posição P".
 QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao);
+
+// How a reading names a text written in UTF-8, from its first line so
+// written: "linha N: o arquivo está codificado em UTF-8, não em
+// Windows-1252: linhas em UTF-8 lidas como UTF-8".
+QString AvisoLinhasUtf8(int primeiraLinha);
+
+// How a reading names the characters of UTF-8 lines that Windows-1252
+// cannot hold: "linha N: 2 caracteres fora do Windows-1252 lidos como "?"".
+QString AvisoSubstituidosUtf8(int primeiraLinha, int quantos);
 
 }  // namespace text

@@ -1,5 +1,6 @@
 #include "ini/IniFile.h"
 
+#include "IniBytes.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using initeste::readBytes;
+using initeste::writeBytes;
 
 TEST(IniFile, MissingFileReadsDefaultsAndIsNotCreated) {
     testsupport::TempFolder dir;
