@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Refuses a text file read around the one reading of src/platform/text.
+"""Refuses a file read around the one reading of src/platform/text.
 
 Every text file the programs read goes through text::LeitorLinhas (a line at
 a time), text::LeArquivoTexto (a whole file) or text::SeparaLinhas (bytes
@@ -8,126 +8,654 @@ last line cut, the lines holding a NUL, blank lines, the line ends), or
 through a reader built on them. Outside src/platform/text this check
 refuses:
 
-- a line read from a device or stream by itself: readLine, QTextStream;
-- the bytes of a device read whole (readAll) and then cut at line ends by
-  hand: a split, SeparaTexto or SeparaLinhas-like cut on LF of those bytes
-  or of their decoding, in the same statement or through the variable that
-  holds them;
-- a file that reads through the routine but never says its report: each
-  file naming LeitorLinhas, LeArquivoTexto, SeparaLinhas or LeLinhasArquivo
-  must also use what the report holds (Relatorio, Aviso, Avisos,
-  LinhasComNul, TemNul, LinhaTemNul, UltimaSemFim, FimDeLinha).
+- every opening of a file for reading: a device opened to read (ReadOnly or
+  ReadWrite, or a mode held in a variable; a QTemporaryFile opened without
+  one), an ifstream or fstream, fopen with a mode that reads, and the
+  conveniences that open a file and read it whole themselves (QFile::copy,
+  an image loaded from its path, QImageReader, a document or XML reader given
+  the device, QSettings on a file); unless, in the function opening it (in
+  the whole file for a member), the device goes to text::LeitorLinhas, or
+  its bytes read whole (readAll, or the variable that holds them) go to
+  text::LeitorLinhas or text::SeparaLinhas, by themselves or through a
+  reader built on them: a function or class of the tree taking a device or
+  bytes that it hands on to the routine (or to such a reader), known by its
+  name (a short name only with what qualifies it);
+- a line read from a device or stream by itself: readLine, readLineInto,
+  getline, fgets, the reads of a QTextStream;
+- the bytes of a device read whole (readAll, read) and then cut at line ends
+  by hand: a split, a tokenize, SeparaTexto, indexOf or a search for LF or
+  CR (as a char, a string, QChar::LineFeed, a pattern holding one) of those
+  bytes or of anything made from them in the same function (in the whole
+  file for a member);
+- a .cpp that reads through LeitorLinhas, SeparaLinhas, LeArquivoTexto or
+  LeLinhasArquivo but never uses what a reading of it found, taken on the
+  reading's own object: Relatorio, LinhaTemNul, FimDeLinha on a reader it
+  made; Relatorio on what SeparaLinhas or LeArquivoTexto gave; the members
+  of a RelatorioLeitura it holds. A word Aviso of something else is no
+  report.
 
-Every refusal names the file and line. A line marked with the comment
-"leitura: <reason>" is let through (a binary file, a text that is not a
-file); the reason is required.
+Every refusal names the file and line. An opening or a line marked with the
+comment "leitura: <reason>" (on one of its lines, or alone on the lines just
+above it) is let through: a binary file, a document parsed whole, a file
+copied byte for byte, a text that is not a file; the reason is required.
 
 Usage: check-leituras.py [SOURCE_ROOT]   (default: the src folder beside this
 script's folder). Exit status 0 when every reading keeps the rule, 1
 otherwise.
 """
 
+import bisect
 import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from fontecpp import strip_comments  # noqa: E402
-
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 OWN_FOLDER = os.path.join("platform", "text")
 
-LINE_BY_LINE = re.compile(r"\breadLine\s*\(")
-STREAM = re.compile(r"\bQTextStream\s+(\w+)")
-READ_ALL = re.compile(r"\breadAll\s*\(\s*\)")
-# A cut at line ends: split on LF (as a char, a string or a pattern holding
-# one), SeparaTexto with an LF separator.
-CUT_AT_LF = re.compile(
-    r"""\.split\(\s*(?:QLatin1Char\s*\(|QChar\s*\(|QStringLiteral\s*\(|QString\s*\(|QRegularExpression\s*\(|QByteArray\s*\()?\s*(?:QStringLiteral\s*\()?\s*['"][^'"]*\\[nr]"""
-    r"""|SeparaTexto\s*\([^;]*['"]\\n['"]""",
+ALLOWED = re.compile(r"//\s*leitura:\s*\S[^\n]{2,}")
+
+# What the refusals say.
+OPENED = "a file opened for reading neither read through text::LeitorLinhas or text::SeparaLinhas nor marked"
+BY_LINE = "a text read line by line outside text::LeitorLinhas"
+CUT = "bytes read whole cut at line ends by hand"
+HELD_CUT = "bytes read whole ({}) cut at line ends by hand"
+UNSAID = "reads a text through {} without saying what the reading found"
+
+
+TOKENS = re.compile(
+    r"//[^\n]*"
+    r"|/\*.*?(?:\*/|\Z)"
+    r"|(?<![\w])(?:u8|u|U|L)?R\"(?P<d>[^(\s]{0,16})\(.*?\)(?P=d)\""
+    r"|(?<=[0-9A-Fa-f])'(?=[0-9A-Fa-f])"
+    r"|\"(?:[^\"\\\n]|\\.)*\"?"
+    r"|'(?:[^'\\\n]|\\.)*'?",
     re.S,
 )
-ASSIGNED = re.compile(r"(\w+)\s*(?:=|\()\s*[^;]*?\breadAll\s*\(\s*\)")
-ROUTINE = re.compile(r"\btext::(LeitorLinhas|LeArquivoTexto|SeparaLinhas)\b|\b(LeLinhasArquivo)\s*\(")
-REPORT = re.compile(r"\b(Relatorio|Aviso|Avisos|LinhasComNul|TemNul|LinhaTemNul|UltimaSemFim|FimDeLinha)\b")
-ALLOWED = re.compile(r"//\s*leitura:\s*\S")
 
 
+def blank(text):
+    """(code, bare): the text with its comments blanked, and the same with the
+    insides of its string and char literals blanked too; line breaks and
+    offsets kept. A quote between two hex digits is a digit separator."""
+    code, bare = [], []
+    last = 0
+    for m in TOKENS.finditer(text):
+        a, b = m.span()
+        piece = m.group()
+        code.append(text[last:a])
+        bare.append(text[last:a])
+        if piece.startswith(("//", "/*")):
+            hidden = re.sub(r"[^\n]", " ", piece)
+            code.append(hidden)
+            bare.append(hidden)
+        elif len(piece) == 1 and piece == "'" and a > 0 and text[a - 1].isalnum():
+            code.append(piece)
+            bare.append(" ")
+        else:
+            q = piece.index(piece[-1]) if piece[-1] in "\"'" else 0
+            code.append(piece)
+            inner = re.sub(r"[^\n]", " ", piece[q + 1 : -1]) if len(piece) - q > 1 else ""
+            bare.append(piece[: q + 1] + inner + (piece[-1] if len(piece) - q > 1 else ""))
+        last = b
+    code.append(text[last:])
+    bare.append(text[last:])
+    return "".join(code), "".join(bare)
 
 
-def statements(code):
-    """(first line, text) of each statement, cut at ';', '{' and '}'."""
-    start, line = 0, 1
-    first = 1
-    for i, c in enumerate(code):
-        if c in ";{}":
-            yield first, code[start : i + 1]
-            start = i + 1
-            first = line
-        if c == "\n":
-            line += 1
-            if code[start:i].strip() == "":
-                first = line
+def matching(bare, start, opener="(", closer=")"):
+    """The offset just past the bracket closing the one at start."""
+    depth = 0
+    for k in range(start, len(bare)):
+        c = bare[k]
+        if c == opener:
+            depth += 1
+        elif c == closer:
+            depth -= 1
+            if depth == 0:
+                return k + 1
+    return len(bare)
 
 
-def check_file(path, shown):
-    with open(path, encoding="utf-8", errors="replace") as f:
-        raw = f.read()
-    raw_lines = raw.split("\n")
-    code = strip_comments(raw)
+CONTAINER = re.compile(r"\b(namespace|class|struct|union|enum)\b[^()]*$|\bextern\s*\"")
+FUNCTION_HEAD = re.compile(r"\)\s*(const|noexcept|override|->[^{]*)?\s*$")
 
-    def allowed(number, text):
-        last = number + text.count("\n")
-        return any(ALLOWED.search(raw_lines[k - 1]) for k in range(number, min(last, len(raw_lines)) + 1))
 
-    refusals = []
-    streams = set(STREAM.findall(code))
-    reads_stream = re.compile(
-        r"\b(" + "|".join(map(re.escape, streams)) + r")\s*(>>|\.\s*(readAll|read|readLineInto)\s*\()"
-    ) if streams else None
-    for number, line in enumerate(code.split("\n"), 1):
-        if (LINE_BY_LINE.search(line) or (reads_stream and reads_stream.search(line))) and not allowed(number, ""):
-            refusals.append(f"{shown}:{number}: a text read line by line outside text::LeitorLinhas")
-    whole = set()
-    for number, st in statements(code):
-        if READ_ALL.search(st):
-            if CUT_AT_LF.search(st) and not allowed(number, st):
-                refusals.append(f"{shown}:{number}: bytes read whole cut at line ends by hand")
-            m = ASSIGNED.search(st)
-            if m:
-                whole.add(m.group(1))
-    for number, st in statements(code):
-        if READ_ALL.search(st) or not CUT_AT_LF.search(st):
+class Source:
+    def __init__(self, raw):
+        self.raw_lines = raw.split("\n")
+        self.readers = None
+        self.code, self.bare = blank(raw)
+        self.starts = [0]
+        for m in re.finditer("\n", self.bare):
+            self.starts.append(m.end())
+        self._blocks()
+        self._statements()
+
+    def line(self, pos):
+        return bisect.bisect_right(self.starts, pos)
+
+    def _blocks(self):
+        """The outermost blocks that are no namespace, class or linkage: the
+        bodies of functions (with the lambdas inside them)."""
+        self.scopes = []
+        self.qualifier = {}  # scope start: the namespace or class holding it
+        stack = []  # (open offset, is a container, its name)
+        last_end = 0
+        for m in re.finditer(r"[;{}]", self.bare):
+            k, c = m.start(), m.group()
+            if c == "{":
+                header = self.bare[last_end:k]
+                container = bool(CONTAINER.search(header)) and not FUNCTION_HEAD.search(header)
+                if stack and not stack[-1][1]:
+                    container = False
+                named = re.findall(r"\b(?:namespace|class|struct)\s+(\w+)", header) if container else []
+                stack.append((k, container, named[-1] if named else None))
+            elif c == "}" and stack:
+                opened, container, _name = stack.pop()
+                if not container and (not stack or stack[-1][1]):
+                    self.scopes.append((opened, k + 1))
+                    names = [n for _k, _c, n in stack if n]
+                    if names:
+                        self.qualifier[opened] = names[-1]
+            last_end = k + 1
+        self.scopes.sort()
+        self.scope_starts = [s for s, _ in self.scopes]
+
+    def scope(self, pos):
+        """(start, end) of the function body holding pos, else the file."""
+        k = bisect.bisect_right(self.scope_starts, pos) - 1
+        if k >= 0 and self.scopes[k][0] <= pos < self.scopes[k][1]:
+            return self.scopes[k]
+        return 0, len(self.bare)
+
+    def _statements(self):
+        """(start, end) of each statement, cut at ';', '{' and '}', its start
+        past the blanks before it."""
+        self.stmts = [(m.start(1), m.end()) for m in re.finditer(r"\s*([^;{}]*[;{}])", self.bare)]
+        self.stmt_starts = [s for s, _ in self.stmts]
+
+    def statement(self, pos):
+        k = bisect.bisect_right(self.stmt_starts, pos) - 1
+        if k >= 0:
+            return self.stmts[k]
+        return 0, len(self.bare)
+
+    def marked(self, pos):
+        """Whether the statement holding pos carries the mark with its
+        reason, on one of its lines or alone on the lines just above."""
+        s, e = self.statement(pos)
+        first, last = self.line(s), self.line(max(s, e - 1))
+        if any(ALLOWED.search(self.raw_lines[k - 1]) for k in range(first, last + 1)):
+            return True
+        k = first - 1
+        while k >= 1 and self.raw_lines[k - 1].strip().startswith("//"):
+            if ALLOWED.search(self.raw_lines[k - 1]):
+                return True
+            k -= 1
+        return False
+
+
+def name_pattern(expr):
+    """A pattern for an object expression (f, d_->arquivo, this->f_)."""
+    parts = re.split(r"\s*(\.|->)\s*", expr.strip())
+    out = []
+    for p in parts:
+        out.append(r"\s*(?:\.|->)\s*" if p in (".", "->") else re.escape(p))
+    return r"(?<![\w.>])" + "".join(out) + r"(?!\w)"
+
+
+DEVICE_TYPES = r"(?:QFile|QSaveFile|QTemporaryFile|QBuffer|QIODevice|QFileDevice)"
+DEVICE_DECL = re.compile(r"\b(" + DEVICE_TYPES + r")\b(?:\s*[*&]+\s*|\s+)(\w+)\s*[({;=,)]")
+OPEN_CALL = re.compile(r"\bopen\s*\(")
+OBJECT_BEFORE = re.compile(r"((?:\w+\s*(?:\.|->)\s*)*\w+)\s*$")
+READ_MODE = re.compile(r"\b(ReadOnly|ReadWrite)\b")
+WRITE_MODE = re.compile(r"\b(WriteOnly|Append|Truncate|NewOnly)\b")
+STREAM_TYPES = re.compile(r"(?<![\w])(?:w?i?fstream|basic_i?fstream)\b")
+FOPEN = re.compile(r"(?<![\w])(?:_w|_|w)?(?:fopen|fopen_s|freopen|fdopen)\s*\(")
+# What opens a file and reads it whole by itself: a copy, a picture reader,
+# a document or XML reader given the device, settings kept in a file.
+CONVENIENCES = [
+    re.compile(r"\bQFile\s*::\s*copy\s*\("),
+    re.compile(r"\bQImageReader\b"),
+    re.compile(r"\bsetContent\s*\(\s*&"),
+    re.compile(r"\bQXmlStreamReader\b\s*\w*\s*[({]\s*&"),
+    re.compile(r"\bQSettings\b[^;]*\bIniFormat\b"),
+]
+IMAGE_DECL = re.compile(r"\b(?:QImage|QPixmap|QPicture|QMovie)\b(?:\s*[*&]+\s*|\s+)(\w+)\s*[;({=]")
+IMAGE_MADE = re.compile(r"\b(QImage|QPixmap)\s*(?:\w+\s*)?\(")
+
+LINE_BY_LINE = re.compile(r"\b(readLine|readLineInto|getline|fgets|fgetws|getdelim)\s*\(")
+STREAM_DECL = re.compile(r"\bQTextStream\b\s*[*&]*\s*(\w+)\s*[({;=]")
+STREAM_TEMP_READ = re.compile(r"\bQTextStream\s*[({][^;]*?[)}]\s*(?:>>|\.\s*(?:readAll|read|readLine|readLineInto)\s*\()")
+
+READ_WHOLE = re.compile(r"(?:\.|->)\s*(?:readAll\s*\(\s*\)|read\s*\()")
+LF = (
+    r"""(?:(?:QLatin1Char|QChar|char|QStringLiteral|QString|QByteArray|QByteArrayLiteral|QLatin1String|QStringView|QByteArrayView|QRegularExpression|QRegExp)\s*[({]\s*)*"""
+    r"""(?:(?:u8|u|U|L)?(?:'|"|R"[^(]*\()[^'"\n]*?(?:\\[nr]|\\x0?[aAdD]\b|\\0?1[25]\b)"""
+    r"""|QChar\s*::\s*(?:LineFeed|CarriageReturn)|\b(?:QChar|QLatin1Char|char)\s*\(\s*1[03]\s*\))"""
+)
+CUT_AT_LF = re.compile(
+    r"(?:\.|->)\s*(?:split|tokenize|section|indexOf|lastIndexOf)\s*\(\s*" + LF
+    + r"|\bSeparaTexto\s*\([^;]*?,\s*" + LF
+    + r"|\b(?:std\s*::\s*)?(?:find|memchr)\s*\([^;]*?" + LF,
+    re.S,
+)
+ASSIGN = re.compile(r"(?:^|[^\w.>:])(\w+)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<|[({](?=[^;]*$))", re.S)
+
+ROUTINE = re.compile(r"\btext\s*::\s*(LeitorLinhas|SeparaLinhas|LeArquivoTexto)\b(?!\s*(?:>\s*)?[*&])|\b(LeLinhasArquivo)\s*\(")
+UNQUALIFIED = re.compile(r"(?<!::)(?<!\w)(?<!::\s)\b(LeitorLinhas|SeparaLinhas|LeArquivoTexto)\b(?!\s*(?:>\s*)?[*&])")
+# What the report of a reading is taken by: on the reader, on what
+# SeparaLinhas or LeArquivoTexto filled, on a RelatorioLeitura.
+READER_CALLS = r"(?:Relatorio|LinhaTemNul|FimDeLinha|LinhaUtf8)"
+FILLED_CALLS = r"(?:Relatorio)"
+REPORT_CALLS = (
+    r"(?:Avisos|Aviso|UltimaSemFim|LinhasComNul|TemNul|Linhas|LinhasEmBranco|Forma|MarcaUtf8|LinhasUtf8"
+    r"|PrimeiraLinhaUtf8|Substituidos|PrimeiraSubstituida)"
+)
+
+
+def args_of(src, open_paren):
+    end = matching(src.bare, open_paren)
+    return src.code[open_paren + 1 : end - 1], end
+
+
+def declared_in(src, name, lo, hi):
+    """Whether name is declared in the function whose body is lo..hi, its
+    parameters included."""
+    j = bisect.bisect_right(src.stmt_starts, lo) - 1
+    head = src.stmts[j][0] if j >= 0 and (lo, hi) != (0, len(src.bare)) else lo
+    return re.search(r"[\w>](?:\s*[&*]+\s*|\s+)" + re.escape(name) + r"\s*[({;=,)\[]", src.bare[head:hi]) is not None
+
+
+def hands(code, bare, takers, given):
+    """Whether a call of one of takers (a pattern ending where its
+    arguments open) has an argument that is given (a pattern)."""
+    for m in re.finditer(takers + r"\s*(?:\w+\s*)?(?=[({])", bare) if isinstance(takers, str) else takers.finditer(bare):
+        start = m.end()
+        end = matching(bare, start, bare[start], ")" if bare[start] == "(" else "}")
+        for a in split_args(code[start + 1 : end - 1]):
+            a = a.strip()
+            w = re.fullmatch(r"std\s*::\s*move\s*\((.*)\)", a, re.S)
+            a = (w.group(1) if w else a).strip().lstrip("*&").strip()
+            if re.fullmatch(given, a):
+                return True
+    return False
+
+
+TAKERS = r"(?:\btext\s*::\s*LeitorLinhas|\btext\s*::\s*SeparaLinhas|\bLeitorLinhas\s*>"
+
+
+def takers_of(names):
+    """The calls handing what they are given to the routine: its own, and
+    the readers built on it by name (a short name only qualified)."""
+    t = TAKERS
+    longer = sorted(re.escape(n) for n in names if "::" not in n)
+    short = sorted(r"\s*::\s*".join(map(re.escape, n.split("::"))) for n in names if "::" in n)
+    if longer:
+        t += r"|(?<![\w])(?:" + "|".join(longer) + r")"
+    if short:
+        t += r"|\b(?:" + "|".join(short) + r")"
+    return t + ")"
+
+
+def routed(src, device, pos, readers=frozenset()):
+    """Whether the device opened at pos goes to text::LeitorLinhas, or its
+    bytes read whole to text::LeitorLinhas or text::SeparaLinhas, by itself
+    or through a reader built on them (readers), in the function opening it
+    (in the whole file for a member)."""
+    lo, hi = src.scope(pos)
+    simple = re.fullmatch(r"\w+", device.strip())
+    if not simple or not declared_in(src, device.strip(), lo, hi):
+        lo, hi = 0, len(src.code)
+    dev = name_pattern(device)
+    code = src.code[lo:hi]
+    gives = [dev, dev + r"\s*(?:\.|->)\s*readAll\s*\(\s*\)"]
+    for m in re.finditer(r"(\w+)\s*(?:=|\(|\{)\s*" + dev + r"\s*(?:\.|->)\s*readAll\s*\(\s*\)\s*[;)}]", code):
+        gives.append(re.escape(m.group(1)))
+    given = r"(?:" + "|".join(gives) + r")"
+    if hands(code, src.bare[lo:hi], takers_of(readers), given):
+        return True
+    for m in READER_DECL.finditer(src.bare):
+        name = m.group(1) or m.group(2)
+        if hands(src.code, src.bare, r"(?<!\w)" + re.escape(name) + r"\s*(?:\.|->)\s*emplace", given):
+            return True
+    return False
+
+
+def reading_functions(src):
+    """The reader members a file declares and its functions taking a device
+    or bytes: (name, parameters, head past them, its blanked text, body,
+    its blanked text)."""
+    members = set()
+    funcs = []
+    for m in READER_DECL.finditer(src.bare):
+        if m.group(1):
+            members.add(m.group(1))
+    for lo, hi in src.scopes:
+        # The statement the body opens holds the head: from its start.
+        j = bisect.bisect_right(src.stmt_starts, lo) - 1
+        k = src.stmts[j][0] - 1 if j >= 0 else -1
+        k = max(k, lo - 800)
+        if not TAKEN.search(src.bare, k + 1, lo):
             continue
-        for var in whole:
-            if re.search(r"\b" + re.escape(var) + r"\b", st) and not allowed(number, st):
-                refusals.append(f"{shown}:{number}: bytes read whole ({var}) cut at line ends by hand")
-                break
-    # Headers only declare readers; the files that read say the report.
+        header = src.bare[k + 1 : lo]
+        h = FUNCTION.search(header)
+        if not h:
+            continue
+        params = []
+        # The parameters that can be a device or its bytes.
+        for a in split_args(h.group(2)):
+            w = re.findall(r"\w+", a.split("=")[0])
+            if len(w) >= 2 and TAKEN.search(a):
+                params.append(w[-1])
+        if params:
+            at = k + 1 + h.end(2)
+            # A short name is known with what qualifies it.
+            name = h.group(1)
+            if len(name) < 4:
+                q = re.search(r"(\w+)\s*::\s*" + name + r"\s*$", header[: h.start(1) + len(name)])
+                qual = q.group(1) if q else src.qualifier.get(lo)
+                if not qual:
+                    continue
+                name = qual + "::" + name
+            # The head past the parameters (a constructor's member
+            # initializers), then the body.
+            funcs.append((name, params, src.code[at:lo], src.bare[at:lo], src.code[lo:hi], src.bare[lo:hi]))
+    return members, funcs
+
+
+def readers_built_on_the_routine(sources):
+    """The functions and classes of the tree that hand a parameter to
+    text::LeitorLinhas or text::SeparaLinhas (a device or bytes), or to
+    another such reader, by their last name: what they are given is read
+    through the routine."""
+    members = set()
+    funcs = []
+    for src in sources:
+        if src.readers is None:
+            src.readers = reading_functions(src)
+        members |= src.readers[0]
+        funcs += src.readers[1]
+    readers = set()
+    named = "|".join(sorted(map(re.escape, members)))
+    # A reader member given the parameter: initialized with it, or emplaced.
+    initialized = re.compile(r"(?<![\w.>])(?:" + named + r")\s*(?=[({])") if members else None
+    emplaced = r"|(?<![\w.>])(?:" + named + r")\s*(?:\.|->)\s*emplace" if members else ""
+    for _round in range(4):
+        t = re.compile(takers_of(readers)[:-1] + emplaced + r")\s*(?:\w+\s*)?(?=[({])")
+        near = Words(("LeitorLinhas", "SeparaLinhas") + tuple(readers) + tuple(m + "." for m in members) + tuple(m + "->" for m in members))
+        grown = False
+        for name, params, head, head_bare, code, bare in funcs:
+            if name in readers:
+                continue
+            given = r"(?:" + "|".join(map(re.escape, params)) + r")(?:\s*(?:\.|->)\s*readAll\s*\(\s*\))?"
+            if (near.search(bare) and hands(code, bare, t, given)) or (initialized and hands(head, head_bare, initialized, given)):
+                readers.add(name)
+                grown = True
+        if not grown:
+            break
+    return frozenset(readers), frozenset(members)
+
+
+TAKEN = re.compile(r"\b(?:QIODevice|QFileDevice|QFile|QSaveFile|QTemporaryFile|QBuffer|QByteArray|QByteArrayView)\b")
+FUNCTION = re.compile(r"(\w+)\s*\(((?:[^()]|\([^()]*\))*)\)\s*(?:const|noexcept|override|final|\s)*(?:->[^{:]*)?(?::[^{]*)?$", re.S)
+
+
+def openings(src):
+    """(offset, device or None) of each opening of a file for reading."""
+    found = []
+    bare = src.bare
+    declared = [(m.group(1), m.group(2)) for m in DEVICE_DECL.finditer(bare)] if "Q" in bare else []
+    devices = {n for _t, n in declared}
+    temporaries = {n for t, n in declared if t == "QTemporaryFile"}
+    modes = set(re.findall(r"\bOpenMode(?:Flag)?\b\s*(\w+)", src.bare))
+    for m in OPEN_CALL.finditer(bare):
+        ahead = bare[max(0, m.start() - 120) : m.start()].rstrip()
+        if not ahead.endswith((".", "->")):
+            continue
+        before = OBJECT_BEFORE.search(ahead[: -1 if ahead.endswith(".") else -2])
+        # The device by its name; None when got from a call.
+        obj = before.group(1) if before else None
+        last = re.split(r"\s*(?:\.|->)\s*", obj)[-1] if obj else None
+        args, _ = args_of(src, m.end() - 1)
+        if READ_MODE.search(args):
+            found.append((m.end() - 1, obj))
+        elif WRITE_MODE.search(args):
+            continue
+        elif not args.strip():
+            if last in temporaries:
+                found.append((m.end() - 1, obj))
+        elif last in devices or any(re.search(r"\b" + re.escape(v) + r"\b", args) for v in modes):
+            found.append((m.end() - 1, obj))
+    for m in STREAM_TYPES.finditer(bare) if "fstream" in bare else ():
+        found.append((m.start(), None))
+    for m in FOPEN.finditer(bare) if "open" in bare else ():
+        args, _ = args_of(src, m.end() - 1)
+        mode = args.rsplit(",", 1)[-1].strip()
+        lit = re.fullmatch(r'(?:L|u8|u)?"([^"]*)"', mode)
+        if lit and not re.search(r"[r+]", lit.group(1)):
+            continue
+        found.append((m.start(), None))
+    for pattern in CONVENIENCES:
+        for m in pattern.finditer(src.bare):
+            found.append((m.start(), None))
+    pictures = any(w in bare for w in ("QImage", "QPixmap", "QPicture", "QMovie"))
+    images = {m.group(1) for m in IMAGE_DECL.finditer(bare)} if pictures else set()
+    if images:
+        for m in re.finditer(r"(?:\.|->)\s*load\s*\(", src.bare):
+            before = re.search(r"(\w+)\s*$", src.bare[max(0, m.start() - 60) : m.start()])
+            if before and before.group(1) in images:
+                found.append((m.start() - len(before.group(0)), None))
+    for m in IMAGE_MADE.finditer(bare) if pictures else ():
+        args, _ = args_of(src, m.end() - 1)
+        a = args.strip()
+        # One argument naming a file: a path, not a size, an image or data.
+        if a and "," not in a and not re.search(r"size|Size|image|Image|pixmap|Pixmap|fromData|\bdata\b|::|\{", a) and re.search(r"(?i)caminho|arquivo|path|file|nome|\"", a):
+            found.append((m.start(), None))
+    return found
+
+
+def tainted_names(src, lo, hi):
+    """The variables of a function holding bytes read whole from a device,
+    or anything made from them."""
+    names = set()
+    stmts = src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]
+    held = None
+    changed = True
+    while changed:
+        changed = False
+        for s, e in stmts:
+            text = src.code[s:e]
+            source = READ_WHOLE.search(text) or (held and held.search(text))
+            if not source:
+                continue
+            added = False
+            for m in ASSIGN.finditer(text):
+                v = m.group(1)
+                if v in names or v in ("return", "if", "while", "for", "switch", "auto", "const") or m.start() > source.start():
+                    continue
+                names.add(v)
+                added = changed = True
+            if added:
+                held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b")
+    return names
+
+
+# A file naming none of these holds no reading.
+WORTH_READING = re.compile(
+    r"open\s*\(|fstream|fopen|freopen|fdopen|readLine|getline|fget|getdelim|readAll|read\s*\(|QTextStream|istream|cin\b"
+    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeLinhasArquivo|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
+)
+
+
+def check_file(src, shown, path, readers=frozenset()):
+    refusals = set()
+
+    def refuse(pos, reason, at_statement=False):
+        if src.marked(pos):
+            return
+        where = src.statement(pos)[0] if at_statement else pos
+        refusals.add((src.line(where), reason))
+
+    # Openings for reading.
+    for pos, device in openings(src):
+        if device is not None and routed(src, device, pos, readers):
+            continue
+        refuse(pos, OPENED)
+
+    # Lines read by themselves.
+    for m in LINE_BY_LINE.finditer(src.bare):
+        refuse(m.start(), BY_LINE)
+    streams = {m.group(1) for m in STREAM_DECL.finditer(src.bare)}
+    if streams:
+        reads = re.compile(
+            r"\b(?:" + "|".join(map(re.escape, streams)) + r")\s*(?:>>|(?:\.|->)\s*(?:readAll|read|readLine|readLineInto)\s*\()"
+        )
+        for m in reads.finditer(src.bare):
+            refuse(m.start(), BY_LINE)
+    for m in STREAM_TEMP_READ.finditer(src.bare):
+        refuse(m.start(), BY_LINE)
+
+    # Bytes read whole, cut at line ends by hand.
+    if READ_WHOLE.search(src.bare):
+        done = set()
+        for lo, hi in list(src.scopes) + [(0, len(src.code))]:
+            if not READ_WHOLE.search(src.bare[lo:hi]):
+                continue
+            names = tainted_names(src, lo, hi)
+            held = re.compile(r"\b(" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
+            for s, e in src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]:
+                if s in done:
+                    continue
+                text = src.code[s:e]
+                if not CUT_AT_LF.search(text):
+                    continue
+                if READ_WHOLE.search(text):
+                    done.add(s)
+                    refuse(s, CUT, True)
+                elif held:
+                    # The bytes cut: the name held nearest before the line end.
+                    cut = CUT_AT_LF.search(text)
+                    h = [m.group(1) for m in held.finditer(text, 0, cut.end())]
+                    if h:
+                        done.add(s)
+                        refuse(s, HELD_CUT.format(h[-1]), True)
+
+    # What the reading found, said by each reading of a .cpp.
     if path.endswith((".cpp", ".cc")):
-        m = ROUTINE.search(code)
-        if m and not REPORT.search(code):
-            number = code.count("\n", 0, m.start()) + 1
-            refusals.append(
-                f"{shown}:{number}: reads a text through {m.group(1) or m.group(2)} without saying what the reading found"
-            )
-    return refusals
+        m = routine_use(src)
+        if m and not says_report(src):
+            refuse(m.start(), UNSAID.format(m.group(1) or m.group(2)))
+    return [(shown, n, r) for n, r in sorted(refusals)]
+
+
+READER_DECL = re.compile(
+    r"\btext\s*::\s*LeitorLinhas\s*(?:>\s*)?[*&]*\s*(\w+)\s*[({;=,)]"
+    r"|(\w+)\s*(?:=|\.\s*reset\s*\()\s*(?:std\s*::\s*)?make_(?:unique|shared)\s*<\s*text\s*::\s*LeitorLinhas\b"
+)
+FILLED_DECL = re.compile(
+    r"\btext\s*::\s*TextoLido\s*[*&]*\s*(\w+)"
+    r"|(\w+)\s*(?:=|\(|\{)\s*text\s*::\s*SeparaLinhas\b"
+    r"|\btext\s*::\s*LeArquivoTexto\s*\([^;,]*,\s*(\w+)\s*[,)]"
+)
+REPORT_DECL = re.compile(r"\bRelatorioLeitura\s*(?:>\s*)?[*&]*\s*(\w+)\s*[({;=,)]")
+
+
+def says_report(src):
+    """Whether the file uses what one of its readings found: the report of
+    a reader it made, of what SeparaLinhas or LeArquivoTexto gave, or the
+    members of a RelatorioLeitura it holds, each by its name."""
+    code = src.code
+    if re.search(r"\btext\s*::\s*(?:SeparaLinhas|LeitorLinhas)\s*\([^;]*?\)\s*(?:\.|->)\s*Relatorio\b", code):
+        return True
+    wanted = []
+    for m in READER_DECL.finditer(src.bare):
+        wanted.append((m.group(1) or m.group(2), READER_CALLS))
+    for m in FILLED_DECL.finditer(src.bare):
+        wanted.append((m.group(1) or m.group(2) or m.group(3), FILLED_CALLS))
+    for m in REPORT_DECL.finditer(src.bare):
+        wanted.append((m.group(1), REPORT_CALLS))
+    for name, calls in wanted:
+        if name in ("const", "operator"):
+            continue
+        if name in code and re.search(r"\b" + re.escape(name) + r"\s*(?:\.|->)\s*" + calls + r"\b", code):
+            return True
+    return False
+
+
+def routine_use(src):
+    """The first reading through the routine, or None."""
+    m = ROUTINE.search(src.bare)
+    if re.search(r"\busing\s+namespace\s+text\s*;|\busing\s+text\s*::", src.bare):
+        u = UNQUALIFIED.search(src.bare)
+        if u and (not m or u.start() < m.start()):
+            return u
+    return m
+
+
+def split_args(text):
+    out, depth, cur = [], 0, []
+    for c in text:
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        if c == "," and depth == 0:
+            out.append("".join(cur))
+            cur = []
+        else:
+            cur.append(c)
+    out.append("".join(cur))
+    return out
+
+
+class Words:
+    """Whether a text holds one of some names (as a piece of it)."""
+
+    def __init__(self, names):
+        self.names = tuple(
+            n if n in ("LeitorLinhas", "SeparaLinhas") or n.endswith(("(", "{", ".", "->")) else n.split("::")[-1] + "("
+            for n in names
+        )
+
+        self.pattern = re.compile("|".join(map(re.escape, self.names)))
+
+    def search(self, text):
+        return self.pattern.search(text) is not None
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
     root = os.path.normpath(root)
-    refusals = []
-    for folder, _dirs, files in os.walk(root):
+    files = []  # (raw, shown, path, checked)
+    for folder, _dirs, names in os.walk(root):
         relative = os.path.relpath(folder, root)
-        if relative == OWN_FOLDER or relative.startswith(OWN_FOLDER + os.sep):
-            continue
-        for name in sorted(files):
+        own = relative == OWN_FOLDER or relative.startswith(OWN_FOLDER + os.sep)
+        for name in sorted(names):
             if name.endswith(SOURCES):
                 path = os.path.join(folder, name)
-                refusals += check_file(path, os.path.relpath(path, os.path.dirname(root)))
-    for r in sorted(refusals):
-        print(r)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    files.append([f.read(), os.path.relpath(path, os.path.dirname(root)), path, not own, None])
+    # The readers built on the routine: first in the files naming it, then
+    # in the files naming a reader found, a few levels down.
+    readers = frozenset()
+    wanted = Words(("LeitorLinhas", "SeparaLinhas"))
+    for _level in range(3):
+        for f in files:
+            if f[4] is None and wanted.search(f[0]):
+                f[4] = Source(f[0])
+        found, members = readers_built_on_the_routine([f[4] for f in files if f[4] is not None])
+        if found == readers and _level:
+            break
+        readers = found
+        wanted = Words(tuple(readers) + tuple(m + "(" for m in members) + tuple(m + "{" for m in members))
+    refusals = []
+    for f in files:
+        raw, shown, path, checked, src = f
+        if checked and WORTH_READING.search(raw):
+            refusals += check_file(src or Source(raw), shown, path, readers)
+    for shown, n, r in sorted(refusals):
+        print(f"{shown}:{n}: {r}")
     return 1 if refusals else 0
 
 
