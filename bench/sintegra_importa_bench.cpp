@@ -17,13 +17,14 @@
 #include "common/ComandoCru.h"
 #include "fb/Query.h"
 #include "imports/sintegra/ImportacaoSintegra.h"
-#include "imports/sintegra/TIbTabGeraSinte.h"
+#include "../tests/common/LojaSintegraNoBanco.h"
 #include "ui/ScriptedDialogs.h"
 #include "common/Encerramento.h"
 #include "common/Pares.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -87,16 +88,7 @@ struct Loja {
     Loja() {
         fb::Database db;
         CriaAuditoriaBench(db, dir.path());
-        TIbTabGeraSinte g;
-        g.AtribuiDb(&db);
-        g.AtribuiTr(&db.DefaultTransaction());
-        g.AtribuiDirBancoDeDados(dir.path());
-        g.AtribuiNomeBancoDeDados(QStringLiteral("BENCH.GDB"));
-        g.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
-        g.AbreBancoDeDados();
-        g.AtribuiDb(nullptr);
-        g.AtribuiTr(nullptr);
-        db.DefaultTransaction().Commit();
+        testsupport::CriaLojaSintegra(db, dir.path(), QStringLiteral("BENCH.GDB"));
         db.Close();
         params.databaseName = dir.filePath(QStringLiteral("BENCH.GDB"));
         params.password = QStringLiteral("masterkey");
@@ -105,6 +97,15 @@ struct Loja {
 
 Loja& loja() {
     return bench::Unico<Loja>();
+}
+
+// The lines as the file the import reads (CR LF), in the bench's folder.
+QString Grava(const QStringList& linhas) {
+    const QString caminho = loja().dir.filePath(QStringLiteral("SINTEGRA.TXT"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("the file could not be written");
+    for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
+    return caminho;
 }
 
 void Importacao(benchmark::State& state) {
@@ -116,7 +117,7 @@ void Importacao(benchmark::State& state) {
         // whose periods it overlaps.
         QStringList l = b.linhas;
         l[0] = Registro10(dia--);
-        ImportacaoSintegra imp(b.params, l);
+        ImportacaoSintegra imp(b.params, Grava(l));
         imp.Cnpj = kCnpj;
         imp.Exercicio = QStringLiteral("2011");
         imp.MantemAmbos = true;
@@ -401,7 +402,7 @@ const bool kPares = bench::RegistraPares({
                 [] {
                     Rodada& r = rodada();
                     r.Prepara(true);
-                    r.imp = std::make_unique<ImportacaoSintegra>(loja().params, r.linhas);
+                    r.imp = std::make_unique<ImportacaoSintegra>(loja().params, Grava(r.linhas));
                     r.imp->Cnpj = kCnpj;
                     r.imp->Exercicio = QStringLiteral("2011");
                     r.imp->MantemAmbos = true;
@@ -439,7 +440,7 @@ struct DeNovo {
     std::unique_ptr<ImportacaoSintegra> imp;
 
     void Cria(const QStringList& linhas, bool primeira) {
-        imp = std::make_unique<ImportacaoSintegra>(loja().params, linhas);
+        imp = std::make_unique<ImportacaoSintegra>(loja().params, Grava(linhas));
         imp->Cnpj = kCnpj;
         imp->Exercicio = QStringLiteral("2011");
         imp->MantemAmbos = primeira;

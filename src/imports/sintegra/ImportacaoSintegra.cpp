@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -104,8 +105,8 @@ const QStringList& ImportacaoSintegra::TabelasLimpas() {
     return t;
 }
 
-ImportacaoSintegra::ImportacaoSintegra(const fb::ConnectParams& destino, const QStringList& linhas, const QString& arquivo)
-    : destino_(destino), linhas_(linhas), arquivo_(arquivo) {}
+ImportacaoSintegra::ImportacaoSintegra(const fb::ConnectParams& destino, const QString& arquivo)
+    : destino_(destino), arquivo_(arquivo) {}
 
 QString ImportacaoSintegra::Anterior::Texto() const {
     return QStringLiteral("%1 a %2 (finalidade %3, lote %4)")
@@ -132,21 +133,21 @@ QList<ImportacaoSintegra::Anterior> ImportacaoSintegra::Sobrepostos(fb::Database
 }
 
 QList<ImportacaoSintegra::Anterior> ImportacaoSintegra::Sobrepostos(fb::Database& db, fb::Transaction& tr,
-                                                                   const QStringList& linhas) {
+                                                                   const QString& primeira) {
     CabecalhoSintegra c;
-    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return {};
+    if (primeira.isEmpty() || !LeCabecalhoSintegra(primeira, c)) return {};
     return Sobrepostos(db, tr, c);
 }
 
-QString ImportacaoSintegra::Finalidade(const QStringList& linhas) {
+QString ImportacaoSintegra::Finalidade(const QString& primeira) {
     CabecalhoSintegra c;
-    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return {};
+    if (primeira.isEmpty() || !LeCabecalhoSintegra(primeira, c)) return {};
     return c.finalidade;
 }
 
-bool ImportacaoSintegra::JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas) {
+bool ImportacaoSintegra::JaImportado(fb::Database& db, fb::Transaction& tr, const QString& primeira) {
     CabecalhoSintegra c;
-    if (linhas.isEmpty() || !LeCabecalhoSintegra(linhas.at(0), c)) return false;
+    if (primeira.isEmpty() || !LeCabecalhoSintegra(primeira, c)) return false;
     for (const Anterior& a : Sobrepostos(db, tr, c))
         if (a.inicial == c.dataInicial.toDate() && a.final == c.dataFinal.toDate()) return true;
     return false;
@@ -170,6 +171,7 @@ void ImportacaoSintegra::Executa() {
     ReservaImportacao reserva(destino_, QStringLiteral("SINTEGRA"));
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
+    QFile arquivo(arquivo_);
     // A row that meets another program's open write waits for it a second
     // at a time, hearing the run's cancel.
     EsperaGravacao espera;
@@ -181,6 +183,11 @@ void ImportacaoSintegra::Executa() {
         // file's name the store cannot hold goes in as "?".
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("arquivo não pode ser lido: %1")
+                                         .arg(Rotinasgerais::MotivoFalhaArquivo(arquivo))
+                                         .toStdString());
+        if (TotalLinhas < 0) TotalLinhas = ExaminaSintegra(arquivo).linhas;
         // What an interrupted run left is cleaned up first, said in the wait
         // window. Its "Cancela" and the run's own (Interrompe) both stop it,
         // and either stops the whole run.
@@ -198,7 +205,8 @@ void ImportacaoSintegra::Executa() {
         {
             SinkBancoSintegra sink(db, tr, Limpa, Substitui, MantemAmbos);
             try {
-                LeLinhasSintegra(linhas_, p, sink, Resultado);
+                LinhasSintegra linhas(arquivo);
+                LeLinhasSintegra(linhas, TotalLinhas, p, sink, Resultado);
             } catch (const std::exception& e) {
                 Resultado.situacao = SituacaoSintegra::Erro;
                 Resultado.motivo = Texto(e);

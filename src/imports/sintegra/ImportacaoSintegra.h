@@ -1,6 +1,7 @@
 #pragma once
 
-// One SINTEGRA file read into the store as one unit: on an attachment of the
+// One SINTEGRA file read into the store as one unit, a line at a time (no
+// more of the file held than the line being read): on an attachment of the
 // run's own, from whatever thread calls Executa, in one transaction. The
 // clearing asked for, the replacement of an earlier import of the same CNPJ
 // and period, the TIPO10 row and every row of the file are committed together
@@ -20,7 +21,7 @@
 
 class ImportacaoSintegra {
 public:
-    ImportacaoSintegra(const fb::ConnectParams& destino, const QStringList& linhas, const QString& arquivo = QString());
+    ImportacaoSintegra(const fb::ConnectParams& destino, const QString& arquivo);
 
     // The audit's CNPJ and year.
     QString Cnpj;
@@ -35,9 +36,12 @@ public:
     // them) or additive (purpose 3: it is imported beside them).
     bool Substitui = false;
     bool MantemAmbos = false;
-    // What reading the file's bytes had to say (its encoding), put first
-    // among the result's warnings.
+    // What reading the file's bytes had to say (ExameSintegra::avisos), put
+    // first among the result's warnings.
     QStringList AvisosArquivo;
+    // The file's lines, when the caller counted them (ExaminaSintegra);
+    // otherwise the run counts them, in a first reading of the file.
+    int TotalLinhas = -1;
     // Seconds the run waits for another program's SINTEGRA import on the
     // same store to end before it is refused.
     int SegundosEsperaReserva = 2;
@@ -57,9 +61,9 @@ public:
     QString ArquivoLog;
 
     // Whether the store at destino already holds a file of the CNPJ and
-    // period of these lines' record 10 (false when the first line cannot be
-    // read).
-    static bool JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas);
+    // period of the record 10 on this first line of a file (false when it
+    // cannot be read).
+    static bool JaImportado(fb::Database& db, fb::Transaction& tr, const QString& primeira);
 
     // An imported file (its TIPO10 row) whose period overlaps another's.
     struct Anterior {
@@ -71,10 +75,11 @@ public:
     };
     // The imported files of the CNPJ of record 10 whose period shares a day
     // with its period, oldest first (none when the first line cannot be read).
-    static QList<Anterior> Sobrepostos(fb::Database& db, fb::Transaction& tr, const QStringList& linhas);
+    static QList<Anterior> Sobrepostos(fb::Database& db, fb::Transaction& tr, const QString& primeira);
     static QList<Anterior> Sobrepostos(fb::Database& db, fb::Transaction& tr, const CabecalhoSintegra& c);
-    // The purpose code of the lines' record 10 ("" when unreadable).
-    static QString Finalidade(const QStringList& linhas);
+    // The purpose code of the record 10 on a file's first line ("" when
+    // unreadable).
+    static QString Finalidade(const QString& primeira);
 
     // The tables the clearing empties.
     static const QStringList& TabelasLimpas();
@@ -82,6 +87,5 @@ public:
 private:
     void GravaLog();
     fb::ConnectParams destino_;
-    QStringList linhas_;
     QString arquivo_;
 };

@@ -10,8 +10,12 @@
 
 #include <QDate>
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -42,24 +46,50 @@ QString ResultadoSintegra::TextoSituacao() const {
     return QStringLiteral("ERRO");
 }
 
-QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos) {
+// The lines come as written: each one in UTF-8 is decoded here, its
+// characters the code page lacks kept, for the import to name them.
+LinhasSintegra::LinhasSintegra(QIODevice& arquivo) : leitor_(arquivo, text::EntregaUtf8::ComoEstao) {}
+
+LinhasSintegra::LinhasSintegra(const QByteArray& conteudo) : leitor_(conteudo, text::EntregaUtf8::ComoEstao) {}
+
+bool LinhasSintegra::Proxima(QString& linha) {
     // Line ends are the same bytes in both encodings: the bytes are split
     // first and each line is decoded on its own.
-    QStringList l;
-    int primeiraUtf8 = 0;
-    text::LeitorLinhas leitor(conteudo);
-    QByteArrayView linha;
-    while (leitor.Proxima(linha)) {
-        const QByteArray bytes = QByteArray::fromRawData(linha.data(), linha.size());
-        const bool utf8 = text::Cp1252::writtenInUtf8(bytes);
-        if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = int(l.size()) + 1;
-        l << (utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes));
+    QByteArrayView bruta;
+    if (!leitor_.Proxima(bruta)) {
+        fim_ = true;
+        return false;
     }
-    if (primeiraUtf8 > 0 && avisos) *avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
+    const QByteArray bytes = QByteArray::fromRawData(bruta.data(), bruta.size());
+    const bool utf8 = leitor_.LinhaUtf8();
+    if (utf8 && primeiraUtf8_ == 0) primeiraUtf8_ = leitor_.NumeroLinha();
+    linha = utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
+    ultimaComTexto_ = !std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.isSpace(); });
+    return true;
+}
+
+QStringList LinhasSintegra::Avisos() const {
+    QStringList avisos;
+    if (primeiraUtf8_ > 0) avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8_);
     // A last line without its end is read by its record's rule, and named.
-    if (avisos && !l.isEmpty() && !leitor.FimDeLinha() && !l.last().trimmed().isEmpty())
-        *avisos << text::AvisoUltimaLinhaSemFim(int(l.size()));
-    return l;
+    if (fim_ && !leitor_.FimDeLinha() && ultimaComTexto_)
+        avisos << text::AvisoUltimaLinhaSemFim(leitor_.NumeroLinha());
+    return avisos;
+}
+
+ExameSintegra ExaminaSintegra(QIODevice& arquivo) {
+    ExameSintegra e;
+    const qint64 inicio = arquivo.pos();
+    {
+        LinhasSintegra linhas(arquivo);
+        QString linha;
+        while (linhas.Proxima(linha))
+            if (linhas.Numero() == 1) e.primeira = linha;
+        e.linhas = linhas.Numero();
+        e.avisos = linhas.Avisos();
+    }
+    arquivo.seek(inicio);
+    return e;
 }
 
 QString LinhaGuardavelSintegra(const QString& linha) {
@@ -130,11 +160,39 @@ QList<std::pair<QString, qint64>> TotaisDoRegistro90(const QString& linha) {
     return l;
 }
 
+// A note's key in the file: its issuer's CNPJ, its series and its number,
+// one byte a character (a line as the store takes it holds only characters
+// the code page has), so that a year of notes keeps little memory.
+struct ChaveNota {
+    std::array<char, 23> bytes;
+    bool operator==(const ChaveNota&) const = default;
+};
+
+size_t qHash(const ChaveNota& k, size_t seed = 0) noexcept {
+    return qHashBits(k.bytes.data(), k.bytes.size(), seed);
+}
+
+// The key of the note at those positions of a line of 126 characters.
+ChaveNota ChaveDaNota(const QString& linha, int cnpj, int serie, int numero) {
+    ChaveNota k;
+    char* destino = k.bytes.data();
+    for (const auto& [de, n] : {std::pair{cnpj, 14}, std::pair{serie, 3}, std::pair{numero, 6}})
+        for (int i = de; i < de + n; ++i) *destino++ = char(text::Cp1252::byteOf(linha.at(i).unicode()));
+    return k;
+}
+
+// The CFOP of a line at that position, a byte a character.
+std::array<char, 4> CfopDaLinha(const QString& linha, int de) {
+    std::array<char, 4> c;
+    for (int i = 0; i < 4; ++i) c[size_t(i)] = char(text::Cp1252::byteOf(linha.at(de + i).unicode()));
+    return c;
+}
+
 class Leitor {
 public:
     Leitor(const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) : p_(p), sink_(sink), r_(r) {}
 
-    void Le(const QStringList& linhas);
+    void Le(LinhasSintegra& linhas, int total);
 
 private:
     // Record 10: false when the file is refused.
@@ -197,13 +255,17 @@ private:
         int numero = 0;
     };
     std::optional<Trocada> trocada_;
-    // The notes of this file by CNPJ, series and number, each with its CFOP
-    // and key, in file order; the 60M rows by date and ECF serial.
+    // The notes of this file, each with its CFOP, its key and the note of
+    // the same CNPJ, series and number before it (-1 when none); the last
+    // note of each CNPJ, series and number; the 60M rows by date and ECF
+    // serial.
     struct Nota {
-        QString cfop;
         qint64 codigo;
+        std::array<char, 4> cfop;
+        int anterior;
     };
-    QHash<QString, std::vector<Nota>> notas_;
+    std::deque<Nota> notas_;
+    QHash<ChaveNota, int> ultimaNota_;
     QHash<QString, qint64> reducoes_;
     // The one warning of layout-3 notes under an older structure (its
     // place among the warnings, -1 before the first), the notes stored so
@@ -439,7 +501,12 @@ qint64 Leitor::ImportaTxtReg50_3(const QString& linha, int numero) {
         return gravados;
     });
     if (!chave) return 0;
-    notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+    {
+        const ChaveNota k = ChaveDaNota(linha, 2, 42, 45);
+        const auto ultima = ultimaNota_.constFind(k);
+        notas_.push_back({chave, CfopDaLinha(linha, 51), ultima == ultimaNota_.cend() ? -1 : *ultima});
+        ultimaNota_.insert(k, int(notas_.size()) - 1);
+    }
     const qsizetype coluna = r50_.ColunasParaTabela().indexOf(QStringLiteral("CFOP"));
     const fb::Value cfop = coluna >= 0 && size_t(coluna) < gravados.size() ? gravados[size_t(coluna)] : fb::Value();
     const QString cfopGravado = cfop.isNull() ? QString() : cfop.toString();
@@ -473,16 +540,22 @@ void Leitor::ImportaTxtReg54(const QString& linha, int numero) {
     // The item joins the file's note of its CNPJ, series and number, the
     // note of its own CFOP first; none when the file has no such note.
     const int cod10 = int(r_.codTipo10);
+    // Only a line of the record's length is stored, and looked for.
     qint64 codigoNota = 0;
     const QString cfop = linha.mid(27, 4);
-    const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
-    if (it != notas_.constEnd() && !it->empty()) {
-        codigoNota = it->front().codigo;
-        for (const Nota& x : *it)
-            if (x.cfop == cfop) {
-                codigoNota = x.codigo;
-                break;
+    if (linha.size() == TamanhoRegistro) {
+        const auto ultima = ultimaNota_.constFind(ChaveDaNota(linha, 2, 18, 21));
+        if (ultima != ultimaNota_.cend()) {
+            // The chain runs from the last note back to the first.
+            const std::array<char, 4> doItem = CfopDaLinha(linha, 27);
+            qint64 primeira = 0, comCfop = 0;
+            for (int i = *ultima; i >= 0; i = notas_[size_t(i)].anterior) {
+                const Nota& x = notas_[size_t(i)];
+                primeira = x.codigo;
+                if (x.cfop == doItem) comCfop = x.codigo;
             }
+            codigoNota = comCfop ? comCfop : primeira;
+        }
     }
     const QString nota = codigoNota ? QString::number(codigoNota) : QString();
     const qint64 chave =
@@ -643,31 +716,35 @@ void Leitor::Despacha(const QString& linha, int numero) {
     }
 }
 
-void Leitor::Le(const QStringList& linhas) {
+void Leitor::Le(LinhasSintegra& linhas, int total) {
     r_ = ResultadoSintegra();
-    r_.linhas = int(linhas.size());
-    if (linhas.isEmpty()) {
+    r_.linhas = total;
+    // Room for a note every four lines, made at once: a year's notes then
+    // fit without the index growing (its old and new copies held together).
+    ultimaNota_.reserve(total / 4);
+    QString lida;
+    if (!linhas.Proxima(lida)) {
         r_.situacao = SituacaoSintegra::Recusado;
         r_.motivo = QStringLiteral("não é arquivo SINTEGRA: arquivo vazio");
         return;
     }
     if (p_.aoLerLinha) p_.aoLerLinha(1);
-    if (!ImportaTxtReg10(linhas.at(0))) return;
+    if (!ImportaTxtReg10(lida)) return;
     ++porTipo_[QStringLiteral("10")];
     if (p_.progresso) p_.progresso(1, r_.linhas);
     // Record 11 is the first line after record 10 that is not blank (LF CR
     // ends put a blank line between any two).
     bool segunda = true;
-    for (int i = 1; i < linhas.size(); ++i) {
+    while (linhas.Proxima(lida)) {
         if (p_.interrompe && p_.interrompe->load()) {
             r_.interrompida = true;
             r_.situacao = SituacaoSintegra::Erro;
             r_.motivo = QStringLiteral("cancelada pelo usuário");
             return;
         }
-        const int numero = i + 1;
+        const int numero = linhas.Numero();
         if (p_.aoLerLinha) p_.aoLerLinha(numero);
-        const QString linha = Guardavel(linhas.at(i), numero);
+        const QString linha = Guardavel(lida, numero);
         r_.linhaFalha = numero;
         if (!linha.trimmed().isEmpty()) ++porTipo_[linha.left(2)];
         if (linha.trimmed().isEmpty()) {
@@ -687,6 +764,7 @@ void Leitor::Le(const QStringList& linhas) {
         }
         if (p_.progresso) p_.progresso(numero, r_.linhas);
     }
+    r_.linhas = linhas.Numero();
     r_.linhaFalha = 0;
     FechaNotasSemCfop();
     ConfereTotais();
@@ -707,6 +785,7 @@ bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c) {
     }
 }
 
-void LeLinhasSintegra(const QStringList& linhas, const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) {
-    Leitor(p, sink, r).Le(linhas);
+void LeLinhasSintegra(LinhasSintegra& linhas, int totalLinhas, const ParametrosSintegra& p, SinkSintegra& sink,
+                      ResultadoSintegra& r) {
+    Leitor(p, sink, r).Le(linhas, totalLinhas);
 }

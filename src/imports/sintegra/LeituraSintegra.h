@@ -12,7 +12,9 @@
 
 #include "common/TrocaCaracteres.h"
 #include "fb/Value.h"
+#include "text/LeitorLinhas.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,8 @@
 #include <atomic>
 #include <functional>
 #include <vector>
+
+class QIODevice;
 
 // What a file's record 10 says of it, for the sink's checks.
 struct CabecalhoSintegra {
@@ -96,12 +100,45 @@ QString AvisoNotasSemCfop(const QStringList& numeros);
 // Whether a list takes a note of this CFOP, as stored.
 bool CfopDeLista(const QString& cfop);
 
-// Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR),
-// without a last empty line after the final line end. Each line is decided
-// on its own: one whose bytes above 127 are valid UTF-8 is read as UTF-8,
-// the others in the code page, and avisos (when given) names the first line
-// read so.
-QStringList LinhasDoTextoSintegra(const QByteArray& conteudo, QStringList* avisos = nullptr);
+// The lines of a SINTEGRA file (Windows code page) one at a time, whatever
+// ends them (CR LF, LF, CR or LF CR), without a last empty line after the
+// final line end; nothing of the lines already handed out is kept. Each
+// line is decided on its own: one whose bytes above 127 are valid UTF-8 is
+// read as UTF-8, the others in the code page.
+class LinhasSintegra {
+public:
+    // Reads the device from where it stands; it must stay open while read.
+    explicit LinhasSintegra(QIODevice& arquivo);
+    // Reads the bytes given.
+    explicit LinhasSintegra(const QByteArray& conteudo);
+
+    // The next line; false at the end of the file.
+    bool Proxima(QString& linha);
+    // Number of the line last handed out, from 1.
+    int Numero() const { return leitor_.NumeroLinha(); }
+    // What the reading has to say of the lines read so far: the first line
+    // read as UTF-8 and, once Proxima has returned false, a last line with
+    // text and without its end.
+    QStringList Avisos() const;
+
+private:
+    text::LeitorLinhas leitor_;
+    int primeiraUtf8_ = 0;
+    bool ultimaComTexto_ = false;
+    bool fim_ = false;
+};
+
+// What a first reading of a file finds, before anything of it is stored:
+// its lines, its first line and what the reading has to say (Avisos).
+struct ExameSintegra {
+    int linhas = 0;
+    QString primeira;
+    QStringList avisos;
+};
+
+// Reads the whole device from its start, a line at a time, and leaves it at
+// its start.
+ExameSintegra ExaminaSintegra(QIODevice& arquivo);
 
 // The line as the store takes it: each character the Windows code page
 // lacks (an emoji too) stands as one "?", so every field keeps its place,
@@ -112,6 +149,10 @@ QString LinhaGuardavelSintegra(const QString& linha);
 // when it cannot be read.
 bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c);
 
-// Reads the lines into the sink. Refusals and cancels are returned; a
-// failure of the sink is raised (the result so far in `r`).
-void LeLinhasSintegra(const QStringList& linhas, const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r);
+// Reads the lines into the sink, one at a time; totalLinhas (the lines of
+// the file, as ExaminaSintegra counts them) is what the result and the
+// progress give as the lines in all until the last line is read. Refusals
+// and cancels are returned; a failure of the sink is raised (the result so
+// far in `r`).
+void LeLinhasSintegra(LinhasSintegra& linhas, int totalLinhas, const ParametrosSintegra& p, SinkSintegra& sink,
+                      ResultadoSintegra& r);

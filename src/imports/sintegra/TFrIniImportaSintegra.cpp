@@ -17,6 +17,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
 #include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -588,7 +589,7 @@ void TFrIniImportaSintegra::MontaPastas() {
 int TFrIniImportaSintegra::Execute() {
     if (!VarDbImpSinte.Pronta())
         throw fb::Error(QStringLiteral("ERRO ROTINA Tdmdbsint::AbreBancoDados: \n\nVariáveis VarDbImpSinte não foram preenchidas"));
-    Label44->setText(QStringLiteral("    ") + VarDbImpSinte.TextoServico);
+    Label44->setText(text::TextoParaJanela(QStringLiteral("    ") + VarDbImpSinte.TextoServico));
     dmdbsint().AbreBancoDados();
     dmdbsint().PastaLog = MontaCaminho(Rotinasgerais::DiretorioAplicacao(), kLogPastas);
     setWindowTitle(QStringLiteral("IMPORTA SINTEGRA - VERSÃO 2"));
@@ -741,8 +742,24 @@ void TFrIniImportaSintegra::Button3Click() {
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA: FrIniImportaSintegra::Button3Click:\n\narquivo [") + arquivo +
                                   QStringLiteral("] não pode ser lido"));
-    Memo1->setPlainText(LinhasDoTextoSintegra(f.readAll()).join(QLatin1Char('\n')));
-    Label43->setText(arquivo);
+    // The file is read a line at a time; the box holds what a window lays
+    // out of it (its first lines, each within the window's width), and the
+    // lines past them are only counted.
+    QStringList vistas;
+    qsizetype caracteres = 0, omitidas = 0;
+    LinhasSintegra linhas(f);
+    QString linha;
+    while (linhas.Proxima(linha)) {
+        if (omitidas == 0 && vistas.size() < text::kLinhasNaJanela && caracteres < text::kCaracteresNaJanela) {
+            caracteres += std::min<qsizetype>(linha.size(), text::kLarguraDaLinhaNaJanela) + 1;
+            vistas << linha;
+        } else {
+            ++omitidas;
+        }
+    }
+    Memo1->setPlainText(text::TextoParaJanela(vistas) +
+                        (omitidas > 0 ? QLatin1Char('\n') + text::TextoDasLinhasOmitidas(omitidas) : QString()));
+    Label43->setText(text::TextoParaJanela(arquivo));
     PageControl1->setActivePage(TabSheet2);
     PageControlTab2->setActivePage(TabSheet2_2);
 }
@@ -964,7 +981,7 @@ void TFrIniImportaSintegra::Button6Click() {
             ui::ShowMessage(QStringLiteral("Diretorio já foi incluído:\n\n") + p);
             continue;
         }
-        ListBox1->addItem(p);
+        ListBox1->addItem(p);  // janela: a folder's path, read back to import it whole
     }
 }
 
@@ -988,11 +1005,11 @@ void TFrIniImportaSintegra::Button7Click() {
     Importando(true);
     const auto anterior = m.AoProgredir;
     m.AoProgredir = [this](int atual, int) {
-        Label3->setText(QStringLiteral("Total de registros lidos: %1").arg(linhasLidas_ + atual));
-        Label4->setText(QStringLiteral("Registros arquivos atual: %1").arg(atual));
+        Label3->setText(QStringLiteral("Total de registros lidos: ") + QString::number(linhasLidas_ + atual));
+        Label4->setText(QStringLiteral("Registros arquivos atual: ") + QString::number(atual));
     };
     const auto lista = [this](const QString& linha) {
-        ListBox2->addItem(linha);
+        ListBox2->addItem(text::TextoParaJanela(linha));
         ListBox2->scrollToBottom();
         ListBox2->repaint();
     };
@@ -1013,22 +1030,12 @@ void TFrIniImportaSintegra::Button7Click() {
                 if (ui::CloseRequested()) cancelaPastas_ = true;
                 if (cancelaPastas_) break;
                 ++k;
-                Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(k));
+                Label1->setText(QString::number(total) + QStringLiteral(" / ") + QString::number(k));
                 const QString caminho = pasta + QDir::separator() + nome;
-                Label2->setText(caminho);
+                Label2->setText(text::TextoParaJanela(caminho));
                 Label2->repaint();
-                ResultadoSintegra r;
-                QFile f(caminho);
-                if (!f.open(QIODevice::ReadOnly)) {
-                    r.situacao = SituacaoSintegra::Erro;
-                    r.motivo = QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f);
-                } else {
-                    m.AvisosDaLeitura.clear();
-                    const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &m.AvisosDaLeitura);
-                    f.close();
-                    r = m.ImportaTxtSintegra(linhas, ProgressBar1, caminho);
-                    linhasLidas_ += r.linhas;
-                }
+                const ResultadoSintegra r = m.ImportaTxtSintegraDaPasta(caminho, ProgressBar1);
+                linhasLidas_ += r.linhas;
                 if (r.situacao == SituacaoSintegra::Importado) ++importados;
                 lista(LinhaResultado(caminho, r));
                 // Under the file's line, what of it was stored with "?".

@@ -339,8 +339,9 @@ void TSintegraReg50::GravaLinhas(QTableWidget& grade, int coluna, const std::vec
     for (const Linha& l : linhas) {
         const Ref r = ref(l.membro);
         const QString texto = r.texto ? *r.texto : r.inteiro ? QString::number(*r.inteiro) : text::FloatToStr(*r.real);
-        if (QTableWidgetItem* item = grade.item(l.linha, coluna)) item->setText(texto);
-        else grade.setItem(l.linha, coluna, new QTableWidgetItem(texto));
+        // janela: a field of the record, of its fixed width, that LeLinhas reads back whole
+        if (QTableWidgetItem* item = grade.item(l.linha, coluna)) item->setText(texto);  // janela: read back whole
+        else grade.setItem(l.linha, coluna, new QTableWidgetItem(texto));  // janela: read back whole
     }
 }
 

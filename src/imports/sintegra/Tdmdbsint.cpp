@@ -3,6 +3,7 @@
 
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -131,28 +132,29 @@ QString Tdmdbsint::NomeArquivoBanco() { return IbTabGeraSinte().NomeArquivoBanco
 QString Tdmdbsint::UsuarioBanco() const { return IbTabGeraSinte().UsuarioNome(); }
 QString Tdmdbsint::SenhaBanco() const { return IbTabGeraSinte().UsuarioSenha(); }
 
-ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
+ResultadoSintegra Tdmdbsint::Executa(const QString& arquivo, const ExameSintegra& exame, QProgressBar* pb, bool limpa,
                                      bool substitui, bool mantem) {
     // Whatever the module holds is committed first: the run's own
     // attachment must not wait for it.
     ConfirmaTransacao();
-    ImportacaoSintegra imp(db.params(), linhas, arquivo);
+    ImportacaoSintegra imp(db.params(), arquivo);
     imp.Cnpj = VarDbImpSinte.Cnpj;
     imp.Exercicio = VarDbImpSinte.Exercicio;
     imp.Limpa = limpa;
     imp.Substitui = substitui;
     imp.MantemAmbos = mantem;
-    imp.AvisosArquivo = std::exchange(AvisosDaLeitura, QStringList());
+    imp.AvisosArquivo = exame.avisos;
+    imp.TotalLinhas = exame.linhas;
     imp.PastaLog = PastaLog;
     if (pb) {
-        pb->setMaximum(int(linhas.size()));
+        pb->setMaximum(exame.linhas);
         pb->setValue(0);
     }
     // Progress reaches the bar and the caller through queued calls on an
     // object of this thread: nothing of the window is touched from the
     // run's thread, and calls still queued when the run ends go with it.
     QObject contexto;
-    const int total = int(linhas.size());
+    const int total = exame.linhas;
     const int passo = std::max(1, total / 200);
     imp.AoProgredir = [&contexto, pb, total, passo, this](int atual) {
         if (atual % passo != 0 && atual != total) return;
@@ -192,8 +194,7 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
         r.motivo = texto;
         return r;
     }
-    AvisosDaLeitura.clear();
-    const QStringList linhas = LinhasDoTextoSintegra(f.readAll(), &AvisosDaLeitura);
+    const ExameSintegra exame = ExaminaSintegra(f);
     f.close();
     bool limpa = false;
     if (Rotinasgerais::Pergunta(QStringLiteral("apaga dados atuais")))
@@ -203,12 +204,12 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
     // are named before anything is written, and the user chooses.
     bool substitui = false, mantem = false;
     const QList<ImportacaoSintegra::Anterior> anteriores =
-        limpa ? QList<ImportacaoSintegra::Anterior>() : ImportacaoSintegra::Sobrepostos(db, tr, linhas);
+        limpa ? QList<ImportacaoSintegra::Anterior>() : ImportacaoSintegra::Sobrepostos(db, tr, exame.primeira);
     if (!anteriores.isEmpty()) {
         QStringList nomes;
         for (const ImportacaoSintegra::Anterior& a : anteriores) nomes << a.Texto();
         const QString lista = nomes.join(QLatin1Char('\n'));
-        const QString finalidade = ImportacaoSintegra::Finalidade(linhas);
+        const QString finalidade = ImportacaoSintegra::Finalidade(exame.primeira);
         QString recusa;
         if (finalidade == QLatin1String("2")) {
             // Rectifying: it replaces the files it rectifies.
@@ -222,7 +223,7 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
                                                             "importados antes:\n\n") +
                                              lista + QStringLiteral("\n\nconfirma a importação"));
             if (!mantem) recusa = QStringLiteral("importação cancelada: arquivo aditivo de arquivos já importados");
-        } else if (ImportacaoSintegra::JaImportado(db, tr, linhas)) {
+        } else if (ImportacaoSintegra::JaImportado(db, tr, exame.primeira)) {
             substitui = Rotinasgerais::Pergunta(
                 QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado.\n\nsubstitui os dados importados antes"));
             if (!substitui) recusa = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
@@ -242,11 +243,20 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
             return r;
         }
     }
-    return Executa(linhas, pb, arquivo, limpa, substitui, mantem);
+    return Executa(arquivo, exame, pb, limpa, substitui, mantem);
 }
 
-ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QStringList& linhas, QProgressBar* pb, const QString& arquivo) {
-    return Executa(linhas, pb, arquivo, false, false);
+ResultadoSintegra Tdmdbsint::ImportaTxtSintegraDaPasta(const QString& arquivo, QProgressBar* pb) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ResultadoSintegra r;
+        r.situacao = SituacaoSintegra::Erro;
+        r.motivo = QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f);
+        return r;
+    }
+    const ExameSintegra exame = ExaminaSintegra(f);
+    f.close();
+    return Executa(arquivo, exame, pb, false, false);
 }
 
 Tdmdbsint& dmdbsint() {

@@ -45,15 +45,15 @@ public:
 
     // One file: missing file shown and ERRO returned; otherwise asks about
     // the clearing (twice) and, when the store holds a file of the same CNPJ
-    // and period, whether to replace it (No: RECUSADO, nothing read), then
-    // runs the import. Every answer is given before the first line is read.
+    // and period, whether to replace it (No: RECUSADO, nothing stored), then
+    // runs the import. The file is read once first, a line at a time, for its
+    // record 10 and its lines; every answer is given before the run reads it
+    // again into the store.
     ResultadoSintegra ImportaTxtSintegra(const QString& arquivo, QProgressBar* pb);
-    // Lines already read (the folder import): nothing is asked; a file
-    // already in the store is skipped (RECUSADO) and logged.
-    ResultadoSintegra ImportaTxtSintegra(const QStringList& linhas, QProgressBar* pb, const QString& arquivo = QString());
-    // What LinhasDoTextoSintegra said of the bytes of the lines handed to
-    // the next import (their encoding); that import takes and empties it.
-    QStringList AvisosDaLeitura;
+    // A file of the folder import: nothing is asked; a file that cannot be
+    // read fails (ERRO, "arquivo não pode ser lido: reason"), one already in
+    // the store is skipped (RECUSADO) and logged.
+    ResultadoSintegra ImportaTxtSintegraDaPasta(const QString& arquivo, QProgressBar* pb);
 
     // Empties the import's tables and the raw lines, then sets their
     // generators back to 0; committed.
@@ -165,9 +165,10 @@ private:
     ui::DataSource* ListaNotas(const char* operacao, const char* cfops, const QString& inicio, const QString& fim,
                                const QString& ordem);
     ui::DataSource* Movimento(const char* operacao, const QString* produto);
-    ResultadoSintegra Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
-                              bool substitui,
-                               bool mantem = false);
+    // The run on the file read first into exame (its lines and what the
+    // reading said, put first among the warnings).
+    ResultadoSintegra Executa(const QString& arquivo, const ExameSintegra& exame, QProgressBar* pb, bool limpa,
+                              bool substitui, bool mantem = false);
     ImportacaoSintegra* atual_ = nullptr;
 };
 

@@ -1,10 +1,15 @@
 #include "SintegraImportFixture.h"
 
+#include "LojaSintegraNoBanco.h"
 #include "ModelosBanco.h"
 #include "fb/Query.h"
-#include "imports/sintegra/TIbTabGeraSinte.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
 
+#include "text/Cp1252.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 
 std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -24,18 +29,18 @@ LojaSintegra::LojaSintegra(const QString& cnpj, const QString& ano, bool abre) {
 
 void LojaSintegra::AbreLoja() {
     fb::Database db;
-    TIbTabGeraSinte g;
-    g.AtribuiDb(&db);
-    g.AtribuiTr(&db.DefaultTransaction());
-    g.AtribuiDirBancoDeDados(pasta.path());
-    g.AtribuiNomeBancoDeDados(arquivo);
-    g.AtribuiUsuarioNome(QStringLiteral("SYSDBA"));
-    g.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
-    g.AbreBancoDeDados();
-    g.AtribuiDb(nullptr);
-    g.AtribuiTr(nullptr);
-    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    testsupport::CriaLojaSintegra(db, pasta.path(), arquivo);
     db.Close();
+}
+
+void LojaSintegra::ApontaModulo(const QString& cnpj, const QString& ano) const {
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = pasta.path();
+    VarDbImpSinte.Arquivo = arquivo;
+    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+    VarDbImpSinte.Senha = QStringLiteral("masterkey");
+    VarDbImpSinte.Cnpj = cnpj;
+    VarDbImpSinte.Exercicio = ano;
 }
 
 void LojaSintegra::Sql(const QString& sql) {
@@ -73,9 +78,45 @@ QStringList LojaSintegra::Contagens() {
     return r;
 }
 
+QByteArray BytesSintegra(const QStringList& linhas) {
+    QByteArray b;
+    for (const QString& l : linhas) b += (text::Cp1252::canEncode(l) ? text::Cp1252::encode(l) : l.toUtf8()) + "\r\n";
+    return b;
+}
+
+QStringList LinhasDosBytes(const QByteArray& bytes) {
+    QStringList l;
+    LinhasSintegra linhas(bytes);
+    QString linha;
+    while (linhas.Proxima(linha)) l << linha;
+    return l;
+}
+
+ExameSintegra ExameDosBytes(const QByteArray& bytes) {
+    QBuffer b;
+    b.setData(bytes);
+    b.open(QIODevice::ReadOnly);
+    return ExaminaSintegra(b);
+}
+
 ResultadoSintegra LojaSintegra::Importa(const QStringList& linhas, const QString& cnpj, const QString& ano, bool limpa,
                                         bool substitui, const std::function<void(ImportacaoSintegra&)>& ajusta) {
-    ImportacaoSintegra imp(params, linhas);
+    return ImportaBytes(BytesSintegra(linhas), cnpj, ano, limpa, substitui, ajusta);
+}
+
+ResultadoSintegra LojaSintegra::ImportaBytes(const QByteArray& bytes, const QString& cnpj, const QString& ano, bool limpa,
+                                             bool substitui, const std::function<void(ImportacaoSintegra&)>& ajusta) {
+    const QString caminho = pasta.file(QStringLiteral("SINTEGRA.TXT"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("arquivo SINTEGRA do teste não gravado");
+    f.close();
+    return ImportaArquivo(caminho, cnpj, ano, limpa, substitui, ajusta);
+}
+
+ResultadoSintegra LojaSintegra::ImportaArquivo(const QString& caminho, const QString& cnpj, const QString& ano, bool limpa,
+                                               bool substitui, const std::function<void(ImportacaoSintegra&)>& ajusta) {
+    ImportacaoSintegra imp(params, caminho);
     imp.Cnpj = cnpj;
     imp.Exercicio = ano;
     imp.Limpa = limpa;

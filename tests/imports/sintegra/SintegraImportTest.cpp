@@ -105,6 +105,38 @@ TEST(SintegraImportDispatch, EveryLineEndsAsARowARawLineOrABlankLine) {
     EXPECT_EQ(loja.Valor(QStringLiteral("SELECT SUBTIPO FROM TIPO60A ORDER BY CODIGO")), QStringLiteral("a"));
 }
 
+// An item joins the first note of its number under its own CFOP, or the
+// first note of its number when none is under its CFOP.
+TEST(SintegraImportDispatch, AnItemJoinsTheFirstNoteOfItsCfopOrElseTheFirstOfItsNumber) {
+    const QString l54outro = QString(L54).replace(27, 4, QStringLiteral("6102"));
+    const QString l50outroNumero = QString(L50).replace(45, 6, QStringLiteral("037490"));
+    struct Caso {
+        const char* nome;
+        QStringList notas;
+        QString item;
+        int nota;  // the note joined, from 1 in file order; 0 none
+    };
+    const Caso casos[] = {
+        {"its CFOP second", {L50, L50b}, L54b, 2},
+        {"its CFOP first", {L50b, L50}, L54b, 1},
+        {"none of its CFOP", {L50, L50b}, l54outro, 1},
+        {"none of its CFOP, the other order", {L50b, L50}, l54outro, 1},
+        {"two of its CFOP", {L50b, L50, L50}, L54, 2},
+        {"another number between", {l50outroNumero, L50b, l50outroNumero, L50}, L54, 4},
+        {"only another number", {l50outroNumero}, L54, 0},
+    };
+    for (const Caso& c : casos) {
+        LojaSintegra loja;
+        const ResultadoSintegra r = loja.Importa(QStringList{L10, L11} + c.notas + QStringList{c.item});
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.nome << ": " << r.motivo;
+        const QStringList notas = loja.Coluna(QStringLiteral("SELECT CODIGO FROM TIPO50 ORDER BY CODIGO"));
+        ASSERT_EQ(notas.size(), c.notas.size()) << c.nome;
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")),
+                  c.nota ? notas.at(c.nota - 1) : QStringLiteral("<null>"))
+            << c.nome;
+    }
+}
+
 TEST(SintegraImportDispatch, RawLinesNameWhyTheyWereNotStored) {
     LojaSintegra loja;
     const ResultadoSintegra r = loja.Importa(Arquivo({QStringLiteral("60D") + B(123), L54.left(125)}));
@@ -128,14 +160,14 @@ TEST(SintegraImportDispatch, TheSecondLineIsRecord11OnlyWhenTypedSo) {
 TEST(SintegraImportDispatch, Record11IsTakenAfterRecord10WhateverEndsTheLines) {
     QFile f(testsupport::corpusPath(QStringLiteral("sintegra/06_SINTEGRA_EXEMPLO_SINTETICO.TXT")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    const QStringList linhas = LinhasDosBytes(f.readAll());
     ASSERT_TRUE(linhas.at(1).startsWith(QStringLiteral("11")));
     const QString cnpj = linhas.at(0).mid(2, 14), ano = linhas.at(0).mid(107, 4);
     const auto importa = [&](const char* fim, QStringList& contagens, QString& tipo11, QStringList& avisos) {
         QByteArray bytes;
         for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + fim;
         LojaSintegra loja(cnpj, ano);
-        const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(bytes), cnpj, ano);
+        const ResultadoSintegra r = loja.ImportaBytes(bytes, cnpj, ano);
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << fim << r.motivo;
         contagens = loja.Contagens();
         tipo11 = loja.Valor(QStringLiteral("SELECT LOGRADOURO FROM TIPO11"));
@@ -182,12 +214,11 @@ TEST(SintegraImportDispatch, ALastLineWithoutItsEndIsNamedInTheSummary) {
         QByteArray bytes;
         for (const QString& l : {L10, L11, L50, L54}) bytes += l.toLatin1() + c.fim;
         bytes += c.ultima.toLatin1();
-        QStringList avisos;
-        const QStringList linhas = LinhasDoTextoSintegra(bytes, &avisos);
+        const QStringList avisos = ExameDosBytes(bytes).avisos;
         EXPECT_EQ(avisos.contains(aviso), c.semFim) << avisos.join('\n');
         LojaSintegra loja;
-        const ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false,
-                                                 false, [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
+        const ResultadoSintegra r = loja.ImportaBytes(bytes, QStringLiteral("70220389000166"), QStringLiteral("2011"), false,
+                                                      false, [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
         EXPECT_EQ(loja.Contagens(), c.contagens);
         EXPECT_EQ(TFrIniImportaSintegra::TextoResultado(r).split('\n').contains(aviso), c.semFim)
@@ -399,7 +430,7 @@ TEST(SintegraImportDispatch, ALineWithANulByteIsKeptRawNamingItsLineAndByte) {
     const QByteArray bytes = (Arquivo({L50, l50nul, l75nul}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     ASSERT_EQ(bytes.count('\0'), 2);
     LojaSintegra loja;
-    const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(bytes));
+    const ResultadoSintegra r = loja.ImportaBytes(bytes);
     ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
     EXPECT_EQ(r.brutas, (QStringList{QStringLiteral("linha 4 (tipo 50): byte NUL na posição 61"),
                                      QStringLiteral("linha 5 (tipo 75): byte NUL na posição 31")}));
@@ -457,12 +488,12 @@ TEST(SintegraImportDispatch, AFileWrittenInUtf8IsReadAsUtf8WithAWarning) {
     ASSERT_EQ(l75.size(), 126);
     for (const bool utf8 : {true, false}) {
         const QString texto = Arquivo({l75}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        QStringList avisos;
-        const QStringList linhas = LinhasDoTextoSintegra(utf8 ? texto.toUtf8() : texto.toLatin1(), &avisos);
+        const QByteArray bytes = utf8 ? texto.toUtf8() : texto.toLatin1();
+        const QStringList avisos = ExameDosBytes(bytes).avisos;
         EXPECT_EQ(avisos.size(), utf8 ? 1 : 0);
         LojaSintegra loja;
-        const ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false, false,
-                                                 [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
+        const ResultadoSintegra r = loja.ImportaBytes(bytes, QStringLiteral("70220389000166"), QStringLiteral("2011"), false,
+                                                      false, [&](ImportacaoSintegra& imp) { imp.AvisosArquivo = avisos; });
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo.toStdString();
         // Stored as written, in either encoding; the UTF-8 one said first.
         EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TRIM(DESCRICAO) FROM TIPO75")), QStringLiteral("AÇÚCAR 1")) << utf8;
@@ -498,9 +529,11 @@ TEST(SintegraImportDispatch, EachLineIsReadInTheEncodingItWasWrittenIn) {
         {"a line that is not valid UTF-8 as a whole", utf8("10Ç") + "\xC9\r\n", {"10Ã‡É"}, {}},
     };
     for (const Caso& c : casos) {
-        QStringList avisos;
-        EXPECT_EQ(LinhasDoTextoSintegra(c.bytes, &avisos), c.linhas) << c.nome;
-        EXPECT_EQ(avisos, c.avisos) << c.nome;
+        EXPECT_EQ(LinhasDosBytes(c.bytes), c.linhas) << c.nome;
+        const ExameSintegra e = ExameDosBytes(c.bytes);
+        EXPECT_EQ(e.avisos, c.avisos) << c.nome;
+        EXPECT_EQ(e.linhas, c.linhas.size()) << c.nome;
+        EXPECT_EQ(e.primeira, c.linhas.value(0)) << c.nome;
     }
 }
 
@@ -528,6 +561,8 @@ TEST(SintegraImportRefusal, AFileRecord10RefusesIsNotReadAndNothingIsWritten) {
         const QStringList antes = loja.Contagens();
         const ResultadoSintegra r = loja.Importa(c.linhas, c.cnpj, c.ano, true);
         EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado) << c.nome;
+        // The lines the file holds, counted before its first is read.
+        EXPECT_EQ(r.linhas, c.linhas.size()) << c.nome;
         if (!c.motivo.isEmpty()) EXPECT_EQ(r.motivo, c.motivo) << c.nome;
         else EXPECT_TRUE(r.motivo.startsWith(QStringLiteral("registro 10 ilegível"))) << r.motivo;
         EXPECT_EQ(loja.Contagens(), antes) << c.nome;
@@ -601,17 +636,22 @@ TEST(SintegraImportUnit, TheClearingEmptiesRawLinesTooAndTheSameFileTwiceIsRefus
     EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO90=1"}));
 }
 
+TEST(SintegraImportRefusal, AFileThatCannotBeReadFailsNamingWhyAndNothingIsWritten) {
+    LojaSintegra loja;
+    ASSERT_EQ(loja.Importa(Arquivo({L75})).situacao, SituacaoSintegra::Importado);
+    const QStringList antes = loja.Contagens();
+    const ResultadoSintegra r = loja.ImportaArquivo(loja.pasta.file(QStringLiteral("nao_existe.txt")),
+                                                    QStringLiteral("70220389000166"), QStringLiteral("2011"), true);
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
+    EXPECT_TRUE(r.motivo.startsWith(QStringLiteral("arquivo não pode ser lido: "))) << r.motivo;
+    EXPECT_EQ(loja.Contagens(), antes);
+}
+
 TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedBefore) {
     LojaSintegra loja;
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo{dialogos};
-    VarDbImpSinte.Limpa();
-    VarDbImpSinte.Diretorio = loja.pasta.path();
-    VarDbImpSinte.Arquivo = loja.arquivo;
-    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
-    VarDbImpSinte.Senha = QStringLiteral("masterkey");
-    VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-    VarDbImpSinte.Exercicio = QStringLiteral("2011");
+    loja.ApontaModulo();
     const QString arquivo = loja.pasta.file(QStringLiteral("arquivo.txt"));
     {
         QFile f(arquivo);
@@ -641,12 +681,16 @@ TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedB
 
         // In a folder nothing is asked: skipped.
         dialogos.clear();
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        r = dm.ImportaTxtSintegra(LinhasDoTextoSintegra(f.readAll()), nullptr, arquivo);
+        r = dm.ImportaTxtSintegraDaPasta(arquivo, nullptr);
         EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado);
         EXPECT_TRUE(dialogos.questions().isEmpty());
         EXPECT_TRUE(dm.UltimoLog.contains(QStringLiteral("arquivo já importado (mesmo CNPJ e período)")));
+        EXPECT_EQ(loja.Contagens(), uma);
+        // A file of the folder that cannot be read fails, naming why.
+        r = dm.ImportaTxtSintegraDaPasta(loja.pasta.file(QStringLiteral("nao_existe.txt")), nullptr);
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
+        EXPECT_TRUE(r.motivo.startsWith(QStringLiteral("arquivo não pode ser lido: "))) << r.motivo;
+        EXPECT_TRUE(dialogos.questions().isEmpty());
         EXPECT_EQ(loja.Contagens(), uma);
 
         // The module's own queries see what the run committed.
@@ -704,13 +748,7 @@ TEST(SintegraImportModule, AFileWhosePeriodOverlapsAnEarlierOneIsNamedBeforeAnyt
         ASSERT_EQ(loja.Importa(QStringList{anterior, L11, L50, L54, L90}).situacao, SituacaoSintegra::Importado);
         ui::ScriptedDialogs dialogos;
         ui::DialogsScope escopo{dialogos};
-        VarDbImpSinte.Limpa();
-        VarDbImpSinte.Diretorio = loja.pasta.path();
-        VarDbImpSinte.Arquivo = loja.arquivo;
-        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
-        VarDbImpSinte.Senha = QStringLiteral("masterkey");
-        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-        VarDbImpSinte.Exercicio = QStringLiteral("2011");
+        loja.ApontaModulo();
         const QString arquivo = loja.pasta.file(QStringLiteral("novo.txt"));
         {
             QFile f(arquivo);
@@ -765,13 +803,7 @@ TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsThei
     ASSERT_EQ(loja.Importa(Arquivo({L50, L54, QStringLiteral("88") + B(124)})).situacao, SituacaoSintegra::Importado);
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo{dialogos};
-    VarDbImpSinte.Limpa();
-    VarDbImpSinte.Diretorio = loja.pasta.path();
-    VarDbImpSinte.Arquivo = loja.arquivo;
-    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
-    VarDbImpSinte.Senha = QStringLiteral("masterkey");
-    VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-    VarDbImpSinte.Exercicio = QStringLiteral("2011");
+    loja.ApontaModulo();
     {
         Tdmdbsint dm;
         dm.AbreBancoDados();
@@ -783,7 +815,13 @@ TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsThei
         // The next file starts its keys at 1, its progress bar ends at 0.
         QProgressBar pb;
         const QStringList linhas = Arquivo({L50});
-        ASSERT_EQ(dm.ImportaTxtSintegra(linhas, &pb).situacao, SituacaoSintegra::Importado);
+        const QString arquivo = loja.pasta.file(QStringLiteral("um.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(BytesSintegra(linhas));
+        }
+        ASSERT_EQ(dm.ImportaTxtSintegraDaPasta(arquivo, &pb).situacao, SituacaoSintegra::Importado);
         EXPECT_EQ(pb.maximum(), linhas.size());
         EXPECT_EQ(pb.value(), 0);
         EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10")), QStringLiteral("1"));
@@ -800,6 +838,117 @@ TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsThei
         dm.FechaQueryGenerico(pares[7]);
         EXPECT_EQ(dm.PegaQueryGenericoVazio(), pares[7]);
         for (ui::DataSource* ds : pares) dm.FechaQueryGenerico(ds);
+    }
+    IbTabGeraSinte().AtribuiDb(nullptr);
+    IbTabGeraSinte().AtribuiTr(nullptr);
+}
+
+namespace {
+
+// A file of record 10, record 11, a raw line of `tamanho` characters, items
+// of the note of L50 until it passes 1 MiB and record 90, the line at the
+// 1 MiB mark having `antes` of its bytes (CR LF included) before it.
+QByteArray AtravessaUmMega(int antes, int& itens) {
+    constexpr int mega = 1 << 20;
+    int tamanho = ((mega - 3 * 128 - 2 - antes) % 128 + 128) % 128;
+    if (tamanho < 2) tamanho += 128;
+    QByteArray b = BytesSintegra({L10, L11, QStringLiteral("88") + B(tamanho - 2), L50});
+    itens = 0;
+    while (b.size() < mega + 4 * 128) {
+        b += BytesSintegra({L54});
+        ++itens;
+    }
+    return b + BytesSintegra({L90});
+}
+
+}  // namespace
+
+// A file read a line at a time through the window's import: the line ends of
+// every form, a line that spans two of the reading's blocks, a last line
+// without its end, a NUL byte and an empty file give what the whole file read
+// at once gave; the progress bar runs to the lines counted first.
+TEST(SintegraImportModule, AFileReadALineAtATimeStoresEveryLineWhateverEndsItOrWhereverItFalls) {
+    const QString semFim = QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado");
+    QString l75nul = L75;
+    l75nul[30] = QChar(0);
+    const auto com = [](const QStringList& linhas, const QByteArray& fim) {
+        QByteArray b;
+        for (const QString& l : linhas) b += text::Cp1252::encode(l) + fim;
+        return b;
+    };
+    const QStringList cinco{L10, L11, L50, L54, L90};
+    const QStringList contagens{"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1"};
+    int itensCrLf = 0, itensMeio = 0;
+    const QByteArray crLfNoMega = AtravessaUmMega(127, itensCrLf);
+    ASSERT_EQ(crLfNoMega.mid((1 << 20) - 1, 2), QByteArray("\r\n"));
+    const QByteArray meioNoMega = AtravessaUmMega(60, itensMeio);
+    ASSERT_EQ(meioNoMega.mid((1 << 20) - 60, 2), QByteArray("54"));
+    const auto grandes = [](int itens) {
+        return QStringList{"TIPO10=1", "TIPO11=1", "TIPO50=1", QStringLiteral("TIPO54=%1").arg(itens), "TIPO90=1",
+                           "TIPONAOPREV=1"};
+    };
+    const QString bruta88 = QStringLiteral("linha 3 (tipo 88): registro tipo 88 não é gravado em tabela própria");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        SituacaoSintegra situacao;
+        QStringList contagens;
+        int linhas, emBranco;
+        QStringList brutas;
+        bool ultimaSemFim;
+    };
+    const Caso casos[] = {
+        {"CR LF", com(cinco, "\r\n"), SituacaoSintegra::Importado, contagens, 5, 0, {}, false},
+        {"CR only", com(cinco, "\r"), SituacaoSintegra::Importado, contagens, 5, 0, {}, false},
+        {"LF only", com(cinco, "\n"), SituacaoSintegra::Importado, contagens, 5, 0, {}, false},
+        {"LF CR", com(cinco, "\n\r"), SituacaoSintegra::Importado, contagens, 5, 0, {}, false},
+        {"the last line without its end", com(cinco, "\r\n").chopped(2), SituacaoSintegra::Importado, contagens, 5, 0,
+         {}, true},
+        {"a blank line, then the last line without its end", com({L10, L11, L50, L54, QString(), L90}, "\n").chopped(1),
+         SituacaoSintegra::Importado, contagens, 6, 1, {}, true},
+        {"a NUL byte", com({L10, L11, l75nul, L90}, "\r\n"), SituacaoSintegra::Importado,
+         {"TIPO10=1", "TIPO11=1", "TIPO90=1", "TIPONAOPREV=1"}, 4, 0,
+         {QStringLiteral("linha 3 (tipo 75): byte NUL na posição 31")}, false},
+        {"CR LF across the 1 MiB mark", crLfNoMega, SituacaoSintegra::Importado, grandes(itensCrLf), itensCrLf + 5, 0,
+         {bruta88}, false},
+        {"a record across the 1 MiB mark", meioNoMega, SituacaoSintegra::Importado, grandes(itensMeio), itensMeio + 5, 0,
+         {bruta88}, false},
+        {"empty", QByteArray(), SituacaoSintegra::Recusado, {}, 0, 0, {}, false},
+    };
+
+    LojaSintegra loja;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    loja.ApontaModulo();
+    {
+        Tdmdbsint dm;
+        dm.AbreBancoDados();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const QString arquivo = loja.pasta.file(QStringLiteral("arquivo.txt"));
+            {
+                QFile f(arquivo);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(f.write(c.bytes), c.bytes.size());
+            }
+            // Each file replaces what the one before stored.
+            dialogos.clear();
+            dialogos.answerYes().answerYes();
+            QProgressBar pb;
+            const ResultadoSintegra r = dm.ImportaTxtSintegra(arquivo, &pb);
+            ASSERT_EQ(r.situacao, c.situacao) << r.motivo;
+            EXPECT_EQ(r.linhas, c.linhas);
+            EXPECT_EQ(pb.maximum(), c.linhas);
+            EXPECT_EQ(r.linhasEmBranco, c.emBranco);
+            EXPECT_EQ(r.brutas, c.brutas);
+            EXPECT_EQ(r.avisos.contains(semFim.arg(c.linhas)), c.ultimaSemFim) << r.avisos.join(u'\n');
+            if (c.situacao == SituacaoSintegra::Importado) {
+                EXPECT_EQ(loja.Contagens(), c.contagens);
+                EXPECT_EQ(Soma(r), c.linhas);
+            } else {
+                EXPECT_EQ(r.motivo, QStringLiteral("não é arquivo SINTEGRA: arquivo vazio"));
+            }
+        }
     }
     IbTabGeraSinte().AtribuiDb(nullptr);
     IbTabGeraSinte().AtribuiTr(nullptr);
@@ -829,9 +978,7 @@ TEST(SintegraImportCorpus, NfeEcfAndEfdFilesAreRefusedAndNothingIsWritten) {
         arquivos << d.filePath(nomes.first());
     }
     for (const QString& a : arquivos) {
-        QFile f(a);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a;
-        const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(f.readAll()));
+        const ResultadoSintegra r = loja.ImportaArquivo(a);
         EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado) << a;
         EXPECT_EQ(r.motivo, QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10")) << a;
     }
@@ -875,14 +1022,15 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
          {"1 nota(s) sem CFOP: fora das listas de entradas e saídas e da estimativa de caixa (número(s) 195)"}},
     };
     for (const CasoCorpus& c : casos) {
-        QFile f(testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(c.arquivo)));
+        const QString caminho = testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(c.arquivo));
+        QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.arquivo;
-        const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+        const QStringList linhas = LinhasDosBytes(f.readAll());
         // The audit of the file's own CNPJ and start year.
         const QString cnpj = linhas.at(0).mid(2, 14);
         const QString ano = linhas.at(0).mid(107, 4);
         LojaSintegra loja(cnpj, ano);
-        const ResultadoSintegra r = loja.Importa(linhas, cnpj, ano);
+        const ResultadoSintegra r = loja.ImportaArquivo(caminho, cnpj, ano);
         ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.arquivo << ": " << r.motivo;
         EXPECT_EQ(loja.Contagens(), c.contagens) << c.arquivo << "\n" << r.brutas.mid(0, 5).join(u'\n');
         EXPECT_EQ(r.linhasBrutas, c.brutas) << c.arquivo;
@@ -917,7 +1065,7 @@ TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
 TEST(SintegraImportCorpus, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheSummaryAndTheFileIsKnownAgain) {
     QFile f(testsupport::corpusPath(QStringLiteral("sintegra/06_SINTEGRA_EXEMPLO_SINTETICO.TXT")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    QStringList linhas = LinhasDosBytes(f.readAll());
     ASSERT_EQ(linhas.size(), 92);
     // Same number of characters as what they replace: an emoji is one.
     const auto troca = [&](int linha, int posicao, const QString& de, const QString& para) {
@@ -953,13 +1101,7 @@ TEST(SintegraImportCorpus, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedI
     }
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo{dialogos};
-    VarDbImpSinte.Limpa();
-    VarDbImpSinte.Diretorio = loja.pasta.path();
-    VarDbImpSinte.Arquivo = loja.arquivo;
-    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
-    VarDbImpSinte.Senha = QStringLiteral("masterkey");
-    VarDbImpSinte.Cnpj = QStringLiteral("11222333000181");
-    VarDbImpSinte.Exercicio = QStringLiteral("2026");
+    loja.ApontaModulo(QStringLiteral("11222333000181"), QStringLiteral("2026"));
     const QStringList trocas{
         QStringLiteral("linha 1, campo nome: \"\U0001F600\" gravado como \"?\""),
         QStringLiteral("linha 49, campo TEXTOREG: \"≥\" gravado como \"?\""),
@@ -1008,7 +1150,7 @@ TEST(SintegraImportCorpus, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedI
         ASSERT_EQ(dialogos.questions().size(), 2);
         EXPECT_TRUE(dialogos.questions()[1].startsWith(QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado")));
         // Again, in a folder: skipped as already imported.
-        denovo = dm.ImportaTxtSintegra(linhas, nullptr, arquivo);
+        denovo = dm.ImportaTxtSintegraDaPasta(arquivo, nullptr);
         EXPECT_EQ(denovo.situacao, SituacaoSintegra::Recusado);
         EXPECT_EQ(denovo.motivo, QStringLiteral("arquivo já importado (mesmo CNPJ e período)"));
         EXPECT_TRUE(denovo.trocas.Vazio());

@@ -54,9 +54,7 @@ TEST(SintegraOutroPrograma, DISABLED_ImportaUmArquivo) {
     p.databaseName = testsupport::OutroBanco();
     p.password = testsupport::OutroSenha();
     ASSERT_FALSE(p.databaseName.isEmpty());
-    QFile f(testsupport::OutroArquivo());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    ImportacaoSintegra run(p, LinhasDoTextoSintegra(f.readAll()), testsupport::OutroArquivo());
+    ImportacaoSintegra run(p, testsupport::OutroArquivo());
     run.Cnpj = S("70220389000166");
     run.Exercicio = S("2011");
     const int pausa = testsupport::OutroPausa();
@@ -152,9 +150,11 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
                                       "DELETE FROM TIPO10 WHERE CODIGO = -1; END")));
         JanelaAguarde aguarde;
         ResultadoSintegra r;
+        const QString julho = loja.pasta.file(S("julho.txt"));
+        Grava(julho, Arquivo(S("20110701"), S("20110731")));
         EXPECT_TRUE(testsupport::TerminaSemEsperarAGravacao(
             [&] {
-                ImportacaoSintegra run(p, Arquivo(S("20110701"), S("20110731")));
+                ImportacaoSintegra run(p, julho);
                 run.Cnpj = S("70220389000166");
                 run.Exercicio = S("2011");
                 run.Executa();

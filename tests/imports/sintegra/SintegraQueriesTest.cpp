@@ -9,7 +9,6 @@
 #include "common/QueryPool.h"
 #include "fb/Query.h"
 #include "imports/sintegra/TIbTabGeraSinte.h"
-#include "imports/sintegra/TVarDbImpSinte.h"
 #include "imports/sintegra/Tdmdbsint.h"
 #include "ui/DataSource.h"
 
@@ -56,13 +55,7 @@ QString Nota(const QString& data, const QString& numero, const QString& cfop, co
 // go at the end.
 struct Modulo {
     explicit Modulo(LojaSintegra& loja) {
-        VarDbImpSinte.Limpa();
-        VarDbImpSinte.Diretorio = loja.pasta.path();
-        VarDbImpSinte.Arquivo = loja.arquivo;
-        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
-        VarDbImpSinte.Senha = QStringLiteral("masterkey");
-        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-        VarDbImpSinte.Exercicio = QStringLiteral("2011");
+        loja.ApontaModulo();
         dm = std::make_unique<Tdmdbsint>();
         dm->AbreBancoDados();
     }
@@ -466,13 +459,14 @@ namespace {
 
 // The store of one corpus file, imported against its own CNPJ and year.
 std::unique_ptr<LojaSintegra> LojaDoCorpus(const char* arquivo) {
-    QFile f(testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(arquivo)));
+    const QString caminho = testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(arquivo));
+    QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
-    const QString cnpj = linhas.at(0).mid(2, 14);
-    const QString ano = linhas.at(0).mid(107, 4);
+    const ExameSintegra exame = ExaminaSintegra(f);
+    const QString cnpj = exame.primeira.mid(2, 14);
+    const QString ano = exame.primeira.mid(107, 4);
     auto loja = std::make_unique<LojaSintegra>(cnpj, ano);
-    if (loja->Importa(linhas, cnpj, ano).situacao != SituacaoSintegra::Importado) return nullptr;
+    if (loja->ImportaArquivo(caminho, cnpj, ano).situacao != SituacaoSintegra::Importado) return nullptr;
     return loja;
 }
 

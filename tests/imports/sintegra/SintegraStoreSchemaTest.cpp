@@ -49,14 +49,9 @@ struct Modulo {
     Tdmdbsint dm;
     explicit Modulo(const LojaSintegra& loja, const QString& servidor = QString(),
                     const QString& senha = QStringLiteral("masterkey")) {
-        VarDbImpSinte.Limpa();
-        VarDbImpSinte.Diretorio = loja.pasta.path();
-        VarDbImpSinte.Arquivo = loja.arquivo;
+        loja.ApontaModulo();
         VarDbImpSinte.Servidor = servidor;
-        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
         VarDbImpSinte.Senha = senha;
-        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-        VarDbImpSinte.Exercicio = QStringLiteral("2011");
     }
     ~Modulo() {
         IbTabGeraSinte().AtribuiDb(nullptr);

@@ -98,15 +98,10 @@ QStringList Linhas(ui::DBGrid* g, const QStringList& colunas) {
 class JanelaSintegra : public ::testing::Test {
 protected:
     void SetUp() override {
-        VarDbImpSinte.Limpa();
-        VarDbImpSinte.Diretorio = loja.pasta.path();
-        VarDbImpSinte.Arquivo = loja.arquivo;
-        VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+        loja.ApontaModulo();
         // The settings' default SENHA_DB: empty, which the embedded engine
         // does not ask for.
         VarDbImpSinte.Senha.clear();
-        VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
-        VarDbImpSinte.Exercicio = QStringLiteral("2011");
         VarDbImpSinte.TextoServico = kTitulo;
         w = std::make_unique<TFrIniImportaSintegra>();
     }

@@ -1,0 +1,1 @@
+brevanton_bench(sintegra_memoria_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/sintegra_memoria_bench.cpp LIBS brevanton_app)
