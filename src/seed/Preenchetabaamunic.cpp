@@ -1,16 +1,14 @@
 #include "seed/Preenchetabaamunic.h"
 
-#include <QFile>
 #include <QHash>
 
 #include "records/Geralbrevanton.h"
+#include "common/ArquivoPreenche.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/Geralbrevanton_4.h"
 #include "seed/RotinasSemente.h"
 #include "text/Citacao.h"
-#include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
 
 namespace Preenchetabaamunic {
 
@@ -35,12 +33,9 @@ bool Uf(const QString& campo) {
 QString ArquivoMunicipios() { return Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqMunicipios); }
 
 void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim) {
-    QFile f(arquivo);
-    if (!f.exists()) throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não encontrado: ") + arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não pode ser lido: ") + arquivo);
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    if (!Rotinasgerais::ExisteArquivo(arquivo))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não encontrado: ") + arquivo);
+    const ArquivoPreenche lido(arquivo, QStringLiteral("arquivo de municípios"));
 
     // The table name is the register's own, whatever the shared names hold.
     const QString tabela = QStringLiteral("AA_010CAD_MUNIC");
@@ -48,26 +43,12 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
                            QStringLiteral(" ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( ");
     QStringList novas;
     QHash<int, int> linhaDoCodigo;
-    int numero = 0;
-    const text::TextoLido lido = text::SeparaLinhas(conteudo);
-    const QList<QByteArray>& linhas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
-    for (const QByteArray& bruta : linhas) {
-        ++numero;
+    for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {
         // Every field of a line is checked, so a last line cut short fails
         // a check; its refusal then says the file may have been cut. A last
         // line without its end that passes them is whole.
-        const auto recusa = [&](const QString& motivo) {
-            QString t = QStringLiteral("arquivo de municípios ") + arquivo + QStringLiteral(", linha ") +
-                        QString::number(numero) + QStringLiteral(": ") + motivo;
-            if (ultimaSemFim && numero == linhas.size()) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
-            throw Rotinasgerais::Erro(t);
-        };
-        // A NUL would go into the statement's text as it stands.
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(bruta); !nul.isEmpty()) recusa(nul);
-        const QString linha = text::Cp1252::decode(bruta);
-        if (linha.trimmed().isEmpty()) continue;
-        QStringList campos = linha.split(QLatin1Char(';'));
+        const auto recusa = [&](const QString& motivo) { lido.Recusa(i, motivo); };
+        QStringList campos = lido.Linhas().at(i).split(QLatin1Char(';'));
         if (campos.size() != 4) recusa(QStringLiteral("esperados 4 campos (CODIGO;NOME;COD_SEFAZ;UF)"));
         for (QString& c : campos) c = c.trimmed();
         int codigo = 0, codSefaz = 0;
@@ -75,7 +56,7 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
         if (const int anterior = linhaDoCodigo.value(codigo); anterior != 0)
             recusa(QStringLiteral("CODIGO ") + QString::number(codigo) + QStringLiteral(" repetido (linha ") +
                    QString::number(anterior) + QStringLiteral(")"));
-        linhaDoCodigo.insert(codigo, numero);
+        linhaDoCodigo.insert(codigo, lido.Numero(i));
         const QString& nome = campos.at(1);
         if (nome.isEmpty() || nome.size() > 200) recusa(QStringLiteral("NOME vazio ou com mais de 200 caracteres"));
         if (!Inteiro(campos.at(2), codSefaz)) recusa(QStringLiteral("COD_SEFAZ inválido: ") + text::Cita(campos.at(2)));
@@ -86,10 +67,7 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
     }
     lista << novas;
     // A last line without its end that passed every check is kept, and named.
-    if (semFim)
-        *semFim = ultimaSemFim ? QStringLiteral("arquivo de municípios ") + arquivo + QStringLiteral(": ") +
-                                     text::AvisoUltimaLinhaSemFim(lido.Relatorio.UltimaSemFim())
-                               : QString();
+    if (semFim) *semFim = lido.Aviso();
 }
 
 void PreencheTabAaMunicTexto(QStringList& lista) { PreencheTabAaMunicTexto(lista, ArquivoMunicipios()); }

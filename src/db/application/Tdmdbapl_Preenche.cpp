@@ -7,20 +7,23 @@
 // Every table (or tree of tables tested through its first table) is written
 // in one transaction of its own and committed only when the whole of it is
 // in: a load that fails leaves nothing behind, so the next open finds the
-// table empty and fills it again.
+// table empty and fills it again. Every file of the fill is read and
+// checked through ArquivoPreenche and PassoPreenche: a file that cannot be
+// read or is refused is named, with its line and column, in the opening's
+// error report, its tables are left for a mended file, and the opening goes
+// on.
 
 #include "db/application/Tdmdbapl.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/ArquivoPreenche.h"
 #include "db/application/NcmArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "text/Citacao.h"
-#include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/IniAplicacao.h"
 #include "seed/Preenchecadaadocgrupo.h"
@@ -127,86 +130,6 @@ void Passo(const QString& tabela, F&& corpo) {
     }
 }
 
-// The widths of the text columns (CHAR, VARCHAR) of a table, by column.
-QHash<QString, int> LargurasTexto(fb::Database& db, const QString& tabela) {
-    QHash<QString, int> larguras;
-    for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela))
-        if (c.typeName == QLatin1String("CHAR") || c.typeName == QLatin1String("VARCHAR")) larguras.insert(c.name, c.length);
-    return larguras;
-}
-
-// A text field that its column cannot hold, named by the column and quoted
-// by its start and length; empty when it fits (or the column is no text).
-QString TextoNaoCabe(const QHash<QString, int>& larguras, const QString& coluna, const QString& texto) {
-    const auto w = larguras.constFind(coluna);
-    if (w == larguras.cend() || texto.size() <= *w) return {};
-    return coluna + QStringLiteral(" com ") + QString::number(texto.size()) +
-           QStringLiteral(" caracteres, a coluna guarda até ") + QString::number(*w) + QStringLiteral(": ") +
-           text::Cita(texto);
-}
-
-// A file of the fill (the PreencheTabelas folder's or the program folder's)
-// as its table's fill reads it: its lines that are not blank, each with its
-// number in the file. A file holding a NUL byte is refused whole, naming the
-// line; a refusal of one of its lines names the file and the line, and says
-// that the file may be cut when that line is a last line without its end.
-class ArquivoPreenche {
-public:
-    // A missing file has no lines.
-    explicit ArquivoPreenche(const QString& caminho) : caminho_(caminho) {
-        if (!Rotinasgerais::ExisteArquivo(caminho_)) return;
-        QStringList todas;
-        if (!PreencheTabelasApl::LeLinhasArquivo(caminho_, todas, leitura_))
-            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho_ + QStringLiteral(" não pode ser lido"));
-        if (!leitura_.LinhasComNul().isEmpty())
-            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho_ + QStringLiteral(": ") + leitura_.Aviso());
-        for (qsizetype i = 0; i < todas.size(); ++i) {
-            if (Rotinasgerais::Trim(todas.at(i)).isEmpty()) {
-                ++brancas_;
-                continue;
-            }
-            linhas_ << todas.at(i);
-            numeros_ << int(i + 1);
-        }
-    }
-
-    const QString& Caminho() const { return caminho_; }
-    // The lines that are not blank, in file order.
-    const QStringList& Linhas() const { return linhas_; }
-    int Numero(qsizetype i) const { return numeros_.at(i); }
-    // Blank lines (only CRs among them) left out.
-    int Brancas() const { return brancas_; }
-
-    // Raises the refusal of the line at index i.
-    [[noreturn]] void Recusa(qsizetype i, const QString& motivo) const {
-        const int numero = Numero(i);
-        QString t = QStringLiteral("arquivo ") + caminho_ + QStringLiteral(", linha ") + QString::number(numero) +
-                    QStringLiteral(": ") + motivo;
-        if (numero == leitura_.UltimaSemFim()) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
-        throw Rotinasgerais::Erro(t);
-    }
-    // Refuses the line at index i when the text does not fit its column.
-    void ConfereLargura(qsizetype i, const QHash<QString, int>& larguras, const QString& coluna,
-                        const QString& texto) const {
-        if (const QString r = TextoNaoCabe(larguras, coluna, texto); !r.isEmpty()) Recusa(i, r);
-    }
-
-    // What the fill says of the reading once the lines are stored: a last
-    // line without its end, kept since it passed every check. Empty when
-    // the reading found nothing to say.
-    QString Aviso() const {
-        const QString a = leitura_.Aviso();
-        return a.isEmpty() ? a : QStringLiteral("arquivo ") + caminho_ + QStringLiteral(": ") + a;
-    }
-
-private:
-    QString caminho_;
-    text::RelatorioLeitura leitura_;
-    QStringList linhas_;
-    QList<int> numeros_;
-    int brancas_ = 0;
-};
-
 // A file of the PreencheTabelas folder.
 QString CaminhoPreenche(const QString& nome) { return ArquivoSemente(QStringLiteral("PreencheTabelas"), nome); }
 
@@ -218,26 +141,20 @@ QString CaminhoPreenche(const QString& nome) { return ArquivoSemente(QStringLite
 // store) is a line of the opening's wait window, as the opening's steps.
 template <typename F>
 void PassoArquivo(Tdmdbapl& m, const QString& tabela, F&& corpo) {
-    const QString inicio = QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela + QStringLiteral(" - ");
-    QString aviso;
-    try {
-        aviso = corpo();
-    } catch (const std::exception& e) {
-        if (m.RelataErro)
-            m.RelataErro(inicio + Mensagem(e) + QStringLiteral("\ntabela ") + tabela +
-                         QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido"));
-        return;
-    }
-    if (!aviso.isEmpty()) m.AcrescentaMensagemAguarde(QStringLiteral("Preenche ") + tabela + QStringLiteral(": ") + aviso);
+    PassoPreenche(
+        QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela + QStringLiteral(" - "),
+        QStringLiteral("tabela ") + tabela + QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido"),
+        corpo, [&m](const QString& t) { if (m.RelataErro) m.RelataErro(t); },
+        [&m, &tabela](const QString& a) { m.AcrescentaMensagemAguarde(QStringLiteral("Preenche ") + tabela + QStringLiteral(": ") + a); });
 }
 
 // The lines of the file when it has any, else the built-in descriptions:
 // one row each, CODIGO the table's next key.
 QString PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& nome, const QStringList& internas) {
     const ArquivoPreenche arquivo(CaminhoPreenche(nome));
-    const QHash<QString, int> larguras = LargurasTexto(m.db, tabela);
+    const ColunasPreenche larguras(m.db, tabela);
     for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i)
-        arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), arquivo.Linhas().at(i));
+        arquivo.ConfereTexto(i, larguras, QStringLiteral("DESCRICAO"), arquivo.Linhas().at(i));
     const QStringList& linhas = arquivo.Linhas().isEmpty() ? internas : arquivo.Linhas();
     Carga carga(m);
     for (const QString& descricao : linhas) {
@@ -410,29 +327,56 @@ void Tdmdbapl::PreencheTabelasNCM() {
             throw Rotinasgerais::Erro(
                 QStringLiteral("arquivo de tabelas NCM não localizado: ") + caminho +
                 QStringLiteral(".\nProvidencie este arquivo para que a aplicação possa funcionar"));
-        fase = 4;
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly)) return;
-        const QByteArray conteudo = arquivo.readAll();
-        arquivo.close();
-        // The whole file is read and checked before a row is written.
-        fase = 7;
-        const NcmArquivos::Leitura leitura = NcmArquivos::Le(NcmArquivos::TabelasTexto(), conteudo);
-        if (!leitura.ok()) {
-            ListaSql = leitura.erros;
-            throw Rotinasgerais::Erro(leitura.erros.join(QLatin1Char('\n')));
-        }
-        // The tree keeps the file's codes: new rows of the registers continue
-        // after the highest of them, set in the same unit of work.
-        Rotinasfirebird::EmTransacaoPropria(db, [&leitura](fb::Transaction& t) {
-            NcmArquivos::Grava(t, NcmArquivos::TabelasTexto(), leitura, {}, TabelasNcm());
-        });
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM / fase = ") +
                             QString::number(fase) + QStringLiteral(": ") + Mensagem(e);
         if (RelataErroSql) RelataErroSql(msg, ListaSql);
         throw Rotinasgerais::Erro(msg);
     }
+    // A file that cannot be read, or is refused, leaves the tree empty for
+    // an opening with a mended file; the program opens without it.
+    PassoPreenche(
+        QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM: "),
+        QStringLiteral("tabelas NCM não preenchidas: serão preenchidas quando o arquivo for corrigido"),
+        [&]() -> QString {
+            QFile arquivo(caminho);
+            if (!arquivo.open(QIODevice::ReadOnly))
+                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") +
+                                          arquivo.errorString());
+            const QByteArray conteudo = arquivo.readAll();
+            arquivo.close();
+            // The whole file is read and checked before a row is written.
+            const NcmArquivos::Leitura leitura = NcmArquivos::Le(NcmArquivos::TabelasTexto(), conteudo);
+            if (!leitura.ok()) {
+                // The first refusals, each naming its line; a file of
+                // another kind is said in one line.
+                constexpr qsizetype kRecusasDitas = 5;
+                QStringList recusas = leitura.linhas.empty() && leitura.erros.size() > 1
+                                          ? QStringList{leitura.TextoDasRecusas()}
+                                          : leitura.erros.mid(0, kRecusasDitas);
+                if (recusas.size() < leitura.erros.size() && !(leitura.linhas.empty() && leitura.erros.size() > 1))
+                    recusas << QStringLiteral("... e mais ") + QString::number(leitura.erros.size() - recusas.size()) +
+                                   QStringLiteral(" linha(s) recusada(s)");
+                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", ") +
+                                          recusas.join(QStringLiteral("\n")));
+            }
+            // The tree keeps the file's codes: new rows of the registers continue
+            // after the highest of them, set in the same unit of work.
+            try {
+                Rotinasfirebird::EmTransacaoPropria(db, [&leitura](fb::Transaction& t) {
+                    NcmArquivos::Grava(t, NcmArquivos::TabelasTexto(), leitura, {}, TabelasNcm());
+                });
+            } catch (const std::exception& e) {
+                // The row the database refused, named by its line.
+                throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", ") + Mensagem(e));
+            }
+            const QString aviso = leitura.AvisoLeitura();
+            return aviso.isEmpty() ? aviso : QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + aviso;
+        },
+        [this](const QString& t) {
+            if (RelataErro) RelataErro(t);
+        },
+        [this](const QString& a) { AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema NCM: ") + a); });
 }
 
 void Tdmdbapl::PreencheTabelasMva() {
@@ -449,64 +393,50 @@ void Tdmdbapl::PreencheTabelasMva() {
                 QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO NÃO ENCONTRADO: ") + caminho +
                 QStringLiteral("\nProvidencie este arquivo para que a aplicação possa "
                                "funcionar"));
-        fase = 4;
-        QFile arquivo(caminho);
-        if (arquivo.open(QIODevice::ReadOnly)) {
+    } catch (const std::exception& e) {
+        const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
+                            QString::number(fase) + QStringLiteral(": ") + Mensagem(e);
+        if (RelataErroSql) RelataErroSql(msg, ListaSql);
+        throw Rotinasgerais::Erro(msg);
+    }
+    // The whole file is checked as its rows go into one unit of work: a
+    // file that cannot be read, or a line refused, leaves the tables and
+    // their generators as they were, for an opening with a mended file; the
+    // program opens without them.
+    PassoPreenche(
+        QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva: "),
+        QStringLiteral("tabelas MVA não preenchidas: serão preenchidas quando o arquivo for corrigido"),
+        [&]() -> QString {
+            const ArquivoPreenche arquivo(caminho);
             Carga carga(*this);
-            QHash<QString, QHash<QString, int>> larguras;  // of the text columns, by table
-            fase = 5;
-            text::LeitorLinhas leitor(arquivo);
-            QByteArray bytes;
+            QHash<QString, ColunasPreenche> colunasTabela;
             int registros = 0;
-            while (leitor.Proxima(bytes)) {
-                const int numero = leitor.NumeroLinha();
-                ListaSql.clear();
-                // A refusal names the line; a last line without its end may
-                // be a file cut short.
-                const auto recusa = [&](const QString& motivo) {
-                    QString t = QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
-                                QString::number(numero) + QStringLiteral(": ") + motivo;
-                    if (!leitor.FimDeLinha()) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
-                    return Rotinasgerais::Erro(t);
-                };
-                // A NUL would go into a description or a number as it stands.
-                if (leitor.LinhaTemNul())
-                    throw Rotinasgerais::Erro(
-                        QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") +
-                        text::AvisoLinhaComNul(numero, leitor.Relatorio().LinhasComNul().constLast().posicao));
-                const QString linha = text::Cp1252::decode(bytes);
-                fase = 6;
-                if (Rotinasgerais::Trim(linha).isEmpty()) continue;
-                PreencheTabelasApl::SeparaCamposArquivo(ListaAux2, linha);
-                fase = 7;
-                const QString tipo = ListaAux2.at(0);
+            QStringList campos;
+            for (qsizetype l = 0; l < arquivo.Linhas().size(); ++l) {
+                PreencheTabelasApl::SeparaCamposArquivo(campos, arquivo.Linhas().at(l));
+                const QString tipo = campos.at(0);
                 const RegistroMva* registro = nullptr;
                 for (const RegistroMva& r : RegistrosMva())
                     if (tipo == QLatin1String(r.tipo)) registro = &r;
                 if (!registro)
-                    throw recusa(QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase") + QString::number(fase) +
-                                 QStringLiteral(" (Importa Registros tabelas MVA): Prefixo de registro (") +
-                                 text::Cita(tipo) + QStringLiteral(") não esperado"));
-                auto larg = larguras.find(*registro->tabela);
-                if (larg == larguras.end())
-                    larg = larguras.insert(*registro->tabela, LargurasTexto(db, *registro->tabela));
+                    arquivo.Recusa(l, QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 (Importa "
+                                                     "Registros tabelas MVA): Prefixo de registro (") +
+                                          text::Cita(tipo) + QStringLiteral(") não esperado"));
+                auto cols = colunasTabela.find(*registro->tabela);
+                if (cols == colunasTabela.end())
+                    cols = colunasTabela.insert(*registro->tabela, ColunasPreenche(db, *registro->tabela));
                 const bool reuso = tipo == QStringLiteral("0008");
-                ListaAux.clear();
-                ListaSql << QStringLiteral("INSERT INTO ") + *registro->tabela << QStringLiteral("(");
-                ListaAux << (reuso ? QStringLiteral("values (") : QStringLiteral("VALUES ("));
+                QStringList nomes, valores;
                 const int n = int(registro->campos.size());
                 for (int i = 0; i < n; ++i) {
                     const CampoMva& c = registro->campos[size_t(i)];
                     const QString coluna = QLatin1String(c.coluna);
-                    if (i + 1 >= ListaAux2.size())
-                        throw recusa(QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i + 1));
-                    const QString& campo = ListaAux2.at(i + 1);
+                    if (i + 1 >= campos.size())
+                        arquivo.Recusa(l, QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i + 1));
+                    const QString& campo = campos.at(i + 1);
                     // A number or a date that ends a line cut short may have
                     // lost its last digits and still read as one.
-                    if (!leitor.FimDeLinha() && i + 1 == ListaAux2.size() - 1 && c.conversao != Conversao::Texto &&
-                        c.conversao != Conversao::TextoExigido && !Rotinasgerais::Trim(campo).isEmpty())
-                        throw recusa(coluna + QStringLiteral(" no fim da linha: '") + text::Cita(campo) +
-                                     QLatin1Char('\''));
+                    if (i + 1 == campos.size() - 1) arquivo.ConfereFimDaLinha(l, *cols, coluna, campo);
                     QString valor;
                     try {
                         switch (c.conversao) {
@@ -529,54 +459,44 @@ void Tdmdbapl::PreencheTabelasMva() {
                                 valor = Rotinasgerais::TrataDataFirebird(campo);
                                 break;
                         }
-                    } catch (const Rotinasgerais::Erro& e) {
-                        throw recusa(coluna + QStringLiteral(": ") + e.message());
+                    } catch (const std::exception& e) {
+                        arquivo.Recusa(l, coluna + QStringLiteral(": ") + Mensagem(e));
                     }
-                    if (const QString r = TextoNaoCabe(*larg, coluna, campo);
-                        !r.isEmpty() && c.conversao != Conversao::Numero && c.conversao != Conversao::Data)
-                        throw recusa(r);
-                    const QString virgula = i + 1 < n ? QStringLiteral(",") : QString();
-                    ListaSql << coluna + virgula;
-                    ListaAux << valor + virgula;
+                    if (c.conversao == Conversao::Texto || c.conversao == Conversao::TextoExigido)
+                        arquivo.ConfereTexto(l, *cols, coluna, campo);
+                    nomes << coluna;
+                    valores << valor;
                 }
-                ListaSql << QStringLiteral(")");
-                ListaAux << (reuso ? QStringLiteral(");") : QStringLiteral(")"));
-                ListaSql << ListaAux;
+                const QString sql = QStringLiteral("INSERT INTO ") + *registro->tabela + QStringLiteral(" ( ") +
+                                    nomes.join(QStringLiteral(", ")) +
+                                    (reuso ? QStringLiteral(" ) values ( ") : QStringLiteral(" ) VALUES ( ")) +
+                                    valores.join(QStringLiteral(", ")) + QStringLiteral(" )");
                 try {
-                    carga.ComandoDb(ListaSql);
-                } catch (const Rotinasgerais::Erro& e) {
-                    throw recusa(e.message());
+                    carga.Comando(sql);
+                } catch (const std::exception& e) {
+                    arquivo.Recusa(l, Mensagem(e));
                 }
                 ++registros;
-                fase = 5;
             }
-            arquivo.close();
             // A file without a record (empty, or only blank lines) fills
             // nothing, and says so; the tables stay empty for a file that
             // holds them.
-            if (registros == 0) {
-                AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
-                                          QStringLiteral(" sem registros: tabelas MVA não preenchidas"));
-                return;
-            }
+            if (registros == 0)
+                return QStringLiteral("arquivo ") + caminho +
+                       QStringLiteral(" sem registros: tabelas MVA não preenchidas");
             // The keys handed out later follow the file's codes, set in the
             // same unit: a load cut short leaves neither rows nor generators
             // of it, and the next opening loads the file again.
-            fase = 8;
             carga.AcertaGenerators(TabelasMva());
             carga.Confirma();
-            // A last line without its end that passed every check (it ends
-            // in a text) is stored, and named.
-            if (const QString aviso = leitor.Relatorio().Aviso(); !aviso.isEmpty())
-                AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
-                                          QStringLiteral(": ") + aviso);
-        }
-    } catch (const std::exception& e) {
-        const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
-                            QString::number(fase) + QStringLiteral(": ") + Mensagem(e);
-        if (RelataErroSql) RelataErroSql(msg, ListaSql);
-        throw Rotinasgerais::Erro(msg);
-    }
+            // A last line without its end that passed every check is stored,
+            // and named.
+            return arquivo.Aviso();
+        },
+        [this](const QString& t) {
+            if (RelataErro) RelataErro(t);
+        },
+        [this](const QString& a) { AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s: ") + a); });
 }
 
 // ========================================================= the other tables
@@ -666,7 +586,7 @@ void Tdmdbapl::PreencheTabelas() {
     if (TabelaVazia(q, VIST_PARECER_TIPO)) {
         PassoArquivo(*this, VIST_PARECER_TIPO, [&] {
             const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabParecerTipo));
-            const QHash<QString, int> larguras = LargurasTexto(db, VIST_PARECER_TIPO);
+            const ColunasPreenche larguras(db, VIST_PARECER_TIPO);
             std::vector<SementesTabelasApl::ParecerTipo> tipos;
             for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
                 const QString& linha = arquivo.Linhas().at(i);
@@ -674,7 +594,7 @@ void Tdmdbapl::PreencheTabelas() {
                 // Without the separator the description is empty and the flag
                 // is the line's second character.
                 tipos.push_back({p < 0 ? QString() : linha.left(p), linha.mid(p < 0 ? 1 : p + 2, 1)});
-                arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), tipos.back().descricao);
+                arquivo.ConfereTexto(i, larguras, QStringLiteral("DESCRICAO"), tipos.back().descricao);
             }
             if (tipos.empty()) tipos = SementesTabelasApl::ParecerTipos();
             Carga carga(*this);
@@ -694,7 +614,7 @@ void Tdmdbapl::PreencheTabelas() {
     if (TabelaVazia(q, VIST_SERVIDOR)) {
         PassoArquivo(*this, VIST_SERVIDOR, [&] {
             const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabServidor));
-            const QHash<QString, int> larguras = LargurasTexto(db, VIST_SERVIDOR);
+            const ColunasPreenche larguras(db, VIST_SERVIDOR);
             struct Servidor {
                 QString nome, cargo;
             };
@@ -703,8 +623,8 @@ void Tdmdbapl::PreencheTabelas() {
                 const QString& linha = arquivo.Linhas().at(i);
                 const qsizetype p = linha.indexOf(SeparadorArquivo);
                 servidores.push_back({p < 0 ? linha : linha.left(p), p < 0 ? QString() : linha.mid(p + 2)});
-                arquivo.ConfereLargura(i, larguras, QStringLiteral("NOME"), servidores.back().nome);
-                arquivo.ConfereLargura(i, larguras, QStringLiteral("CARGO"), servidores.back().cargo);
+                arquivo.ConfereTexto(i, larguras, QStringLiteral("NOME"), servidores.back().nome);
+                arquivo.ConfereTexto(i, larguras, QStringLiteral("CARGO"), servidores.back().cargo);
             }
             Carga carga(*this);
             auto insere = [&](int cadastro, const QString& nome, const QString& cargo) {
@@ -763,7 +683,7 @@ void Tdmdbapl::PreencheTabelas() {
                 throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
                                           QString::number(numero) + QStringLiteral(": linha vazia"));
             }
-            const QHash<QString, int> larguras = LargurasTexto(db, AA0101_DOC_EXIG_IT);
+            const ColunasPreenche larguras(db, AA0101_DOC_EXIG_IT);
             std::vector<std::pair<QString, QString>> itens;  // group and description, as SQL
             for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
                 const QString& linha = arquivo.Linhas().at(i);
@@ -775,7 +695,7 @@ void Tdmdbapl::PreencheTabelas() {
                 } catch (const Rotinasgerais::Erro&) {
                     arquivo.Recusa(i, QStringLiteral("grupo inválido: ") + text::Cita(ListaAux.at(0)));
                 }
-                arquivo.ConfereLargura(i, larguras, QStringLiteral("DESCRICAO"), ListaAux.at(1));
+                arquivo.ConfereTexto(i, larguras, QStringLiteral("DESCRICAO"), ListaAux.at(1));
                 itens.emplace_back(grupo, TrataStringFirebird(ListaAux.at(1)));
             }
             Carga carga(*this);

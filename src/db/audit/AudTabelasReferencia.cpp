@@ -115,8 +115,9 @@ const std::vector<schema::TableDef>& TabelasReferencia() {
          {"CODIGO"},
          true,
          false,
-         // New keys of the dependency table start after 3.
-         3},
+         // New keys of the dependency table start after its five fixed
+         // rows (codes 1 to 5, which every opening makes sure of).
+         5},
         {"AA_INTIMA_DOC01_GRUPO",
          {
              NN("CODIGO", "INTEGER"),

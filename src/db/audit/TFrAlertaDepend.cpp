@@ -6,6 +6,7 @@
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFile>
 #include <QFrame>
@@ -124,16 +125,16 @@ void TFrAlertaDepend::Preenche(int codigo) {
             Codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
             Estado = q->FieldByName(QStringLiteral("ESTADO")).AsString();
         }
-        Label1->setText(QStringLiteral("CÓDIGO DA DEPENDÊNCIA: ") + Codigo);
-        Label2->setText(QStringLiteral("ESTADO DA DEPENDÊNCIA: ") + Estado);
+        Label1->setText(text::TextoParaJanela(QStringLiteral("CÓDIGO DA DEPENDÊNCIA: ") + Codigo));
+        Label2->setText(text::TextoParaJanela(QStringLiteral("ESTADO DA DEPENDÊNCIA: ") + Estado));
         if (temLinha) {
             static const QRegularExpression quebra(QStringLiteral("\r\n|\r"));
             auto texto = [&q](const char* campo) {
                 return q->FieldByName(QLatin1String(campo)).AsString().replace(quebra, QStringLiteral("\n"));
             };
-            Memo1->setPlainText(texto("TITULO"));
-            Memo2->setPlainText(texto("DESCRICAO"));
-            Memo3->setPlainText(texto("SOLUCAO"));
+            Memo1->setPlainText(text::TextoParaJanela(texto("TITULO")));
+            Memo2->setPlainText(text::TextoParaJanela(texto("DESCRICAO")));
+            Memo3->setPlainText(text::TextoParaJanela(texto("SOLUCAO")));
         }
     } catch (...) {
         m->FechaQueryGenerico(ds);
@@ -142,7 +143,7 @@ void TFrAlertaDepend::Preenche(int codigo) {
     m->FechaQueryGenerico(ds);
     const QString handler = HandlerDaSolucao(codigo);
     if (!Codigo.isEmpty() && !handler.isEmpty() && EntradaDisponivel && !EntradaDisponivel(handler))
-        Memo3->setPlainText(SolucaoSemEntrada(codigo, m->FaltasDependencia(codigo)));
+        Memo3->setPlainText(text::TextoParaJanela(SolucaoSemEntrada(codigo, m->FaltasDependencia(codigo))));
 }
 
 QString TFrAlertaDepend::HandlerDaSolucao(int codigo) {

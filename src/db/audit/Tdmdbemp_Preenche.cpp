@@ -8,6 +8,7 @@
 #include "db/audit/Tdmdbemp.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/ArquivoPreenche.h"
 #include "common/EsperaGravacao.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -22,14 +23,12 @@
 #include "seed/Preencheconvertecfop.h"
 #include "seed/Preenchetabaamunic.h"
 #include "seed/SementesTabelasApl.h"
-#include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
 
-#include <QFile>
 #include <QSet>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 using namespace Geralbrevanton;
 
@@ -42,36 +41,6 @@ QString MensagemDe(const std::exception& e) {
 }
 
 QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
-
-// The non-empty lines of a fill-folder file (cp1252); empty when the file is
-// missing. A last line without its end is kept and named in semFim; a line
-// holding a NUL refuses the whole file (no line given), named in recusa.
-QStringList LinhasArquivo(const QString& nome, QString& semFim, QString& recusa) {
-    semFim.clear();
-    recusa.clear();
-    const QString caminho = Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
-    QStringList linhas;
-    if (!Rotinasgerais::ExisteArquivo(caminho)) return linhas;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
-    const QList<QByteArray>& brutas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
-    for (qsizetype i = 0; i < brutas.size(); ++i) {
-        const QString linha = text::Cp1252::decode(brutas.at(i));
-        if (linha.trimmed().isEmpty()) continue;
-        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), brutas.at(i)); !nul.isEmpty()) {
-            recusa = QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + nul;
-            semFim.clear();
-            return {};
-        }
-        linhas << linha;
-        if (ultimaSemFim && i + 1 == brutas.size())
-            semFim = QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") + text::AvisoUltimaLinhaSemFim(int(i + 1));
-    }
-    return linhas;
-}
 
 // Text before and after the first "||"; a line without it is all first part.
 std::pair<QString, QString> Divide(const QString& linha) {
@@ -213,8 +182,6 @@ void Tdmdbemp::ExecutaLista(const QStringList& comandos) {
 
 void Tdmdbemp::PreencheTabelas() {
     fb::Query q(db, &tr);
-    fb::Query cmd(db, &tr);
-    cmd.ParamCheck = false;
     QStringList lista;
 
     // Outcomes of the MVA attribution of an entry item: codes 1 to 4, which
@@ -305,24 +272,27 @@ void Tdmdbemp::PreencheTabelas() {
     }
 
     // Inspection-process registers, from the fill folder or by default.
-    auto executa = [&](const QString& sql) {
-        cmd.Close();
-        cmd.setSql(sql);
-        cmd.ExecSQL();
-    };
-    // A fill file's lines; a file refused leaves its table empty (a later
-    // opening with a good file fills it) and the step reported as not run.
-    // A last line without its end is stored, and named in the step's report.
-    auto leArquivo = [&](const QString& tabela, const QString& arquivo, QStringList& linhas) {
+    // Each table is filled from its file whole, in a transaction of its
+    // own, after every text was measured against its column: a file that
+    // cannot be read or a line refused (named by file, line and column)
+    // leaves that table empty for an opening with a mended file, the step
+    // reported as not run, and the opening goes on. A last line without its
+    // end that passed every check is stored, and named in the step's report.
+    auto passo = [&](const QString& tabela, const std::function<QString()>& corpo) {
         const QString etapa = QStringLiteral("Preenche ") + tabela;
-        QString semFim, recusa;
-        linhas = LinhasArquivo(arquivo, semFim, recusa);
-        if (!recusa.isEmpty()) {
-            naoExecutada(etapa + QStringLiteral(" (") + recusa + QStringLiteral(")"));
-            return false;
-        }
-        if (!semFim.isEmpty()) acrescentaMensagem(etapa + QStringLiteral(": ") + semFim);
-        return true;
+        PassoPreenche(
+            etapa + QStringLiteral(": "),
+            QStringLiteral("tabela ") + tabela +
+                QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido"),
+            corpo, [&](const QString& t) { naoExecutada(t); },
+            [&](const QString& a) { acrescentaMensagem(etapa + QStringLiteral(": ") + a); });
+    };
+    auto caminhoPreenche = [](const QString& nome) {
+        return Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
+    };
+    auto insere = [](const QString& tabela, const QStringList& colunas, const QStringList& valores) {
+        return QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
+               QStringLiteral(" ) VALUES ( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" )");
     };
     struct Registro {
         const QString* tabela;
@@ -336,47 +306,66 @@ void Tdmdbemp::PreencheTabelas() {
         {&VIST_PROC_FORMATOS, &ArqTabProcFormato,
          {QStringLiteral("Processo Administrativo Fiscal"), QStringLiteral("Cadastro de Contribuintes")}},
     };
+    const QString codigo = QStringLiteral("CODIGO"), descricao = QStringLiteral("DESCRICAO");
     for (const Registro& r : registros) {
         if (!tabelaVazia(q, *r.tabela)) continue;
-        QStringList linhas;
-        if (!leArquivo(*r.tabela, *r.arquivo, linhas)) continue;
-        if (linhas.isEmpty()) linhas = r.padrao;
-        for (const QString& d : linhas)
-            executa(QStringLiteral("INSERT INTO ") + *r.tabela + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
-                    QString::number(ProximoCodigo(*r.tabela)) + QStringLiteral(", ") + Lit(d) + QStringLiteral(" )"));
+        passo(*r.tabela, [&] {
+            const ArquivoPreenche arquivo(caminhoPreenche(*r.arquivo));
+            const ColunasPreenche colunas(db, *r.tabela);
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i)
+                arquivo.ConfereTexto(i, colunas, descricao, arquivo.Linhas().at(i));
+            QStringList comandos;
+            for (const QString& d : arquivo.Linhas().isEmpty() ? r.padrao : arquivo.Linhas())
+                comandos << insere(*r.tabela, {codigo, descricao}, {QString::number(ProximoCodigo(*r.tabela)), Lit(d)});
+            ExecutaLista(comandos);
+            return arquivo.Aviso();
+        });
     }
-    QStringList linhas;
-    if (tabelaVazia(q, VIST_PARECER_TIPO) && leArquivo(VIST_PARECER_TIPO, ArqTabParecerTipo, linhas)) {
-        if (linhas.isEmpty()) linhas = QStringList{QStringLiteral("DEFERIMENTO||S"), QStringLiteral("INdeferimento||S")};
-        for (const QString& linha : linhas) {
-            const auto [descricao, resto] = Divide(linha);
-            executa(QStringLiteral("INSERT INTO ") + VIST_PARECER_TIPO +
-                    QStringLiteral(" ( CODIGO, DESCRICAO, DEFERE ) VALUES ( ") +
-                    QString::number(ProximoCodigo(VIST_PARECER_TIPO)) + QStringLiteral(", ") + Lit(descricao) +
-                    QStringLiteral(", ") + Lit(resto.left(1)) + QStringLiteral(" )"));
-        }
-    }
-    if (tabelaVazia(q, VIST_SERVIDOR) && leArquivo(VIST_SERVIDOR, ArqTabServidor, linhas)) {
-        // The table has no key generator: servants read from the file are
-        // numbered 1, 2, ... in file order.
-        if (linhas.isEmpty()) {
-            const auto s = SementesTabelasApl::ServidorSede();
-            executa(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR + QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") +
-                    QString::number(s.cadastro) + QStringLiteral(", ") + Lit(s.nome) + QStringLiteral(", ") +
-                    Lit(s.cargo) + QStringLiteral(" )"));
-        } else {
-            int cadastro = 0;
-            for (const QString& linha : linhas) {
-                const auto [nome, cargo] = Divide(linha);
-                executa(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR +
-                        QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") + QString::number(++cadastro) +
-                        QStringLiteral(", ") + Lit(nome) + QStringLiteral(", ") + Lit(cargo) + QStringLiteral(" )"));
+    if (tabelaVazia(q, VIST_PARECER_TIPO)) {
+        passo(VIST_PARECER_TIPO, [&] {
+            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabParecerTipo));
+            const ColunasPreenche colunas(db, VIST_PARECER_TIPO);
+            QList<std::pair<QString, QString>> tipos;
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
+                const auto [d, resto] = Divide(arquivo.Linhas().at(i));
+                arquivo.ConfereTexto(i, colunas, descricao, d);
+                tipos.append({d, resto.left(1)});
             }
-        }
+            if (tipos.isEmpty())
+                tipos = {{QStringLiteral("DEFERIMENTO"), QStringLiteral("S")},
+                         {QStringLiteral("INdeferimento"), QStringLiteral("S")}};
+            QStringList comandos;
+            for (const auto& [d, defere] : tipos)
+                comandos << insere(VIST_PARECER_TIPO, {codigo, descricao, QStringLiteral("DEFERE")},
+                                   {QString::number(ProximoCodigo(VIST_PARECER_TIPO)), Lit(d), Lit(defere)});
+            ExecutaLista(comandos);
+            return arquivo.Aviso();
+        });
+    }
+    if (tabelaVazia(q, VIST_SERVIDOR)) {
+        passo(VIST_SERVIDOR, [&] {
+            // The table has no key generator: servants read from the file are
+            // numbered 1, 2, ... in file order.
+            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabServidor));
+            const ColunasPreenche colunas(db, VIST_SERVIDOR);
+            const QStringList nomes{QStringLiteral("CADASTRO"), QStringLiteral("NOME"), QStringLiteral("CARGO")};
+            QStringList comandos;
+            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
+                const auto [nome, cargo] = Divide(arquivo.Linhas().at(i));
+                arquivo.ConfereTexto(i, colunas, nomes.at(1), nome);
+                arquivo.ConfereTexto(i, colunas, nomes.at(2), cargo);
+                comandos << insere(VIST_SERVIDOR, nomes, {QString::number(i + 1), Lit(nome), Lit(cargo)});
+            }
+            if (comandos.isEmpty()) {
+                const auto s = SementesTabelasApl::ServidorSede();
+                comandos << insere(VIST_SERVIDOR, nomes, {QString::number(s.cadastro), Lit(s.nome), Lit(s.cargo)});
+            }
+            ExecutaLista(comandos);
+            return arquivo.Aviso();
+        });
     }
 
-    // Release the statements and commit what was filled.
-    cmd.Close();
+    // Release the statement and commit what was filled.
     q.Close();
     ConfirmaTransacao();
 }

@@ -2,6 +2,7 @@
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
+#include "common/ArquivoPreenche.h"
 #include "common/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/application/TIbTabFiscalApl.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -48,6 +50,19 @@ QStringList LeCp1252(const QString& caminho) {
     PreencheTabelasApl::LeLinhasArquivo(caminho, linhas, leitura);
     return linhas;
 }
+
+void EscreveBytes(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray B(const char* bytes, qsizetype n) { return QByteArray(bytes, n); }
+
+// The head of a PNG image: its signature and the start of its first chunk.
+const QByteArray kPng = B("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+const QByteArray kCincoMb(5 * 1024 * 1024, 'X');
 
 // The catalogue of reports that the tests give the fill.
 std::vector<EntradaRelatorio> g_catalogo;
@@ -382,15 +397,15 @@ TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextO
     const Caso casos[] = {
         // The bad line is inserted as line 13 of the file and is named by it.
         {"record type outside the list", "00009|1|1|99|X",
-         "fase = 7: linha 13: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de "
+         "linha 13: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de "
          "registro (00009) não esperado"},
-        {"key that is already there", "00003|1|1|0102|Repetida", "fase = 7: linha 13 (AA0122NCM_POSICOES): "},
-        {"record with fewer fields than its type", "00006|9|1",
-         "fase = 7: linha 13: registro com 3 campos, são necessários 5"},
-        {"number that is no number", "00007|9|1x|01022199|Outros",
-         "fase = 7: linha 13: COD_ITEM não é um número inteiro: '1x'"},
+        {"key that is already there", "00003|1|1|0102|Repetida", "linha 13 (AA0122NCM_POSICOES): "},
+        {"record with fewer fields than its type", "00006|9|1", "linha 13: registro com 3 campos, são necessários 5"},
+        {"number that is no number", "00007|9|1x|01022199|Outros", "linha 13: COD_ITEM não é um número inteiro: '1x'"},
     };
     const QString ncm = prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"));
+    const QString inicio = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM: arquivo ") +
+                           Caminho(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT")) + QStringLiteral(", ");
     const QStringList bom = LeCp1252(ncm);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -398,35 +413,98 @@ TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextO
         ruim.insert(12, QString::fromUtf8(c.linhaRuim));
         EscreveCp1252(ncm, ruim);
         Abre();
-        ASSERT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.at(0).contains(QString::fromUtf8(c.mensagem))) << erros.at(0).toStdString();
-        ASSERT_FALSE(relatos.isEmpty());
-        EXPECT_TRUE(relatos.last().startsWith(QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM / fase = 7: ")));
+        // The program opens: the other tables are filled, the tree is not.
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(encerramentos, 0);
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).startsWith(inicio + QString::fromUtf8(c.mensagem))) << relatos.at(0).toStdString();
+        EXPECT_TRUE(relatos.at(0).endsWith(
+            QStringLiteral("\ntabelas NCM não preenchidas: serão preenchidas quando o arquivo for corrigido")));
         for (const char* t : {"AA0120NCM_SECOES", "AA0121NCM_CAPITULOS", "AA0122NCM_POSICOES", "AA0123NCM_SUBPOSIC_5"})
             EXPECT_EQ(Conta(t), 0) << t;
+        EXPECT_EQ(Conta("AA0144MVA_SUBITENS"), 2);
+        EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
         m->FechaBancoDeDados();
     }
+    // A file of many bad lines names the first five and counts the rest; a
+    // file of another kind is said in one line; a file that cannot be read
+    // (a folder in its place) is said.
+    QStringList muitas = bom;
+    for (int i = 0; i < 7; ++i) muitas.insert(12, QStringLiteral("00009|1|1|99|X"));
+    const struct {
+        const char* nome;
+        std::function<void()> escreve;
+        QString dito;
+    } arquivos[] = {
+        {"seven bad lines", [&] { EscreveCp1252(ncm, muitas); },
+         QStringLiteral("\n... e mais 2 linha(s) recusada(s)\ntabelas NCM")},
+        {"PNG", [&] { EscreveBytes(ncm, kPng); },
+         QStringLiteral("o arquivo não é do tipo esperado: as 3 linhas lidas foram recusadas")},
+        {"a folder in its place",
+         [&] {
+             QFile::remove(ncm);
+             QDir().mkpath(ncm);
+         },
+         QStringLiteral(" não pode ser lido")},
+    };
+    for (const auto& a : arquivos) {
+        SCOPED_TRACE(a.nome);
+        a.escreve();
+        Abre();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(encerramentos, 0);
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).contains(a.dito)) << relatos.at(0).toStdString();
+        EXPECT_EQ(relatos.at(0).count(QStringLiteral("\nlinha ")), a.nome == std::string("seven bad lines") ? 4 : 0)
+            << relatos.at(0).toStdString();
+        EXPECT_EQ(Conta("AA0120NCM_SECOES"), 0);
+        m->FechaBancoDeDados();
+    }
+    ASSERT_TRUE(QDir().rmdir(ncm));
+
     EscreveCp1252(ncm, bom);
     Abre();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
     EXPECT_EQ(Conta("AA0122NCM_POSICOES"), 4);
     EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+
+    // The same file written in UTF-8: its texts are stored in their own
+    // letters, and the opening says how it was read.
+    for (const char* t : {"AA0125NCM_SUBITENS", "AA0124NCM_ITENS", "AA0123NCM_SUBPOSIC_6", "AA0123NCM_SUBPOSIC_5",
+                          "AA0122NCM_POSICOES", "AA0121NCM_CAPITULOS", "AA0120NCM_SECOES"})
+        Executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    m->FechaBancoDeDados();
+    EscreveBytes(ncm, bom.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    aguarde.clear();
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, COD_SECAO, COD_NCM, DESCRICAO FROM AA0121NCM_CAPITULOS WHERE CODIGO = 3"),
+              QStringList{QStringLiteral("3|2|09|Café, chá, mate e especiarias")});
+    const QStringList ditos = aguarde.filter(QStringLiteral("Preenche Tabelas Sistema NCM: arquivo "));
+    ASSERT_EQ(ditos.size(), 1) << aguarde.join('\n').toStdString();
+    EXPECT_TRUE(ditos.at(0).contains(QStringLiteral("o arquivo está codificado em UTF-8"))) << ditos.at(0).toStdString();
 }
 
 TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGeneratorsAlone) {
     struct Caso {
         const char* nome;
         const char* linhaRuim;
-        const char* fimMensagem;
+        const char* mensagem;
     };
     const Caso casos[] = {
-        {"date that does not exist", "0001|2|2|01/01/2015|31/02/2015|DATA IMPOSSÍVEL", nullptr},
-        {"CEST record without its last separator", "0007|3|1|0300400|Sem controle", nullptr},
+        {"date that does not exist", "0001|2|2|01/01/2015|31/02/2015|DATA IMPOSSÍVEL",
+         "linha 9: DATA_FIM: '31/02/2015' is not a valid date"},
+        {"CEST record without its last separator", "0007|3|1|0300400|Sem controle",
+         "linha 9: registro com menos campos do que o seu tipo lê (campo 5)"},
         {"record type outside the list", "0009|1|1",
-         ", linha 9: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
+         "linha 9: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
          "(Importa Registros tabelas MVA): Prefixo de registro (0009) não esperado"},
     };
     const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QString inicio = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva: arquivo ") +
+                           Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")) + QStringLiteral(", ");
     const QStringList bom = LeCp1252(mva);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -434,22 +512,25 @@ TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGen
         ruim.insert(8, QString::fromUtf8(c.linhaRuim));
         EscreveCp1252(mva, ruim);
         Abre();
-        ASSERT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.at(0).contains(QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = 7: ")))
-            << erros.at(0).toStdString();
-        if (c.fimMensagem)
-            EXPECT_TRUE(erros.at(0).endsWith(QString::fromUtf8(c.fimMensagem))) << erros.at(0).toStdString();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(encerramentos, 0);
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).startsWith(inicio + QString::fromUtf8(c.mensagem))) << relatos.at(0).toStdString();
+        EXPECT_TRUE(relatos.at(0).endsWith(
+            QStringLiteral("\ntabelas MVA não preenchidas: serão preenchidas quando o arquivo for corrigido")));
         for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0144MVA_SUBITENS", "AA0146MVA_IT_CEST"})
             EXPECT_EQ(Conta(t), 0) << t;
         EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 0);
-        // The NCM tree loaded before stays.
+        // The NCM tree loaded before stays, and the tables after are filled.
         EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+        EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
         m->FechaBancoDeDados();
     }
 
     EscreveCp1252(mva, bom);
     Abre();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
     EXPECT_EQ(Conta("AA0144MVA_SUBITENS"), 2);
     EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 2);
 }
@@ -753,6 +834,26 @@ TEST(LeLinhasArquivo, EveryLineEndEndsOneLine) {
     }
 }
 
+// The last field of a line without its end is taken only when its form
+// shows it whole: a number with every decimal place of its column, a date
+// of dd/mm/yyyy. A whole number, or a floating one, has no form that tells.
+TEST(ArquivoPreenche, ALastFieldIsWholeOnlyWhenItsFormShowsIt) {
+    const struct {
+        const char* campo;
+        int escala;
+        bool inteiro;
+    } numeros[] = {
+        {"58,4700", 4, true}, {"58.4700", 4, true}, {"-1.234,5000", 4, true}, {"58,470", 4, false},
+        {"58,4", 4, false},   {"58", 4, false},     {"58,47", 2, true},       {"58,47", 0, false},
+        {"12", 0, false},     {"", 4, false},       {",4700", 4, false},
+    };
+    for (const auto& n : numeros)
+        EXPECT_EQ(NumeroInteiroNaForma(QString::fromLatin1(n.campo), n.escala), n.inteiro) << n.campo << " " << n.escala;
+    const std::pair<const char*, bool> datas[] = {
+        {"31/12/2020", true}, {"31/12/202", false}, {"31/12/", false}, {"1/1/2020", false}, {"", false}};
+    for (const auto& [campo, inteira] : datas) EXPECT_EQ(DataInteiraNaForma(QString::fromLatin1(campo)), inteira) << campo;
+}
+
 TEST(NumeroArquivoFirebird, ReadsNumbersWithEitherDecimalSeparator) {
     const struct {
         const char* campo;
@@ -781,18 +882,6 @@ TEST_F(PreencheTabelasTest, DecimalPointInTheMvaFileIsADecimalPoint) {
 
 // ------------------------------------------------- fill files read badly
 
-void EscreveBytes(const QString& caminho, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray B(const char* bytes, qsizetype n) { return QByteArray(bytes, n); }
-
-// The head of a PNG image: its signature and the start of its first chunk.
-const QByteArray kPng = B("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
-const QByteArray kCincoMb(5 * 1024 * 1024, 'X');
 
 TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndTheProgramOpens) {
     Abre();
@@ -831,6 +920,12 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
               ", linha 2: NOME com 5242880 caracteres, a coluna guarda até ", true},
              {"position too long", "ANA||Auditora\r\nBETO||" + QByteArray(31, 'C') + "\r\n", {},
               ", linha 2: CARGO com 31 caracteres, a coluna guarda até 30", true},
+             {"name of exactly its column's width", "ANA||Auditora\r\n" + QByteArray(130, 'N') + "||Agente\r\n",
+              {"ANA|Auditora", QString(130, QLatin1Char('N')) + "|Agente"}, {}, false},
+             {"name one past its column's width", "ANA||Auditora\r\n" + QByteArray(131, 'N') + "||Agente\r\n", {},
+              ", linha 2: NOME com 131 caracteres, a coluna guarda até 130", true},
+             {"position of exactly its column's width", "ANA||" + QByteArray(30, 'C') + "\r\n",
+              {"ANA|" + QString(30, QLatin1Char('C'))}, {}, false},
              {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
         {"DocExigItens.txt",
@@ -862,6 +957,10 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
              {"only CRs", QByteArray(3000, '\r'), SementesTabelasApl::ProcCategorias(), {}, false},
              {"LF CR", "Fiscal\n\rCadastral\n\r", {"Fiscal", "Cadastral"}, {}, false},
              {"5 MB line", kCincoMb, {}, ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até ", true},
+             {"text of exactly its column's width", "Fiscal\r\n" + QByteArray(200, 'T') + "\r\n",
+              {"Fiscal", QString(200, QLatin1Char('T'))}, {}, false},
+             {"text one past its column's width", "Fiscal\r\n" + QByteArray(201, 'T') + "\r\n", {},
+              ", linha 2: DESCRICAO com 201 caracteres, a coluna guarda até 200", true},
              {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
          }},
     };
@@ -903,6 +1002,74 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
     }
 }
 
+// A first install whose every seed and fill file is bad builds its
+// database and opens: each file is named with its line, its tables stay
+// empty, and the next opening with the files mended fills them.
+TEST_F(PreencheTabelasTest, AFirstInstallWithEveryFileBadBuildsItsDatabaseAndOpens) {
+    ASSERT_TRUE(QFile::remove(banco));
+    struct Arquivo {
+        const char* rel;
+        QByteArray bytes;
+        const char* dito;  // after "arquivo <path>"
+    };
+    const Arquivo arquivos[] = {
+        {"NOVO_NCM_TABELAS_COMPLETO.TXT", B("00001|1|SE\0CAO\r\n", 16), ", linha 1: byte NUL na posição 11"},
+        {"PreencheTabelas/ANEXO_I_COMPLETO_2.TXT", kPng, ": linha 3: byte NUL na posição 1"},
+        {"PreencheTabelas/TabServidor.txt", "ANA||" + QByteArray(31, 'C') + "\r\n",
+         ", linha 1: CARGO com 31 caracteres, a coluna guarda até 30"},
+        {"PreencheTabelas/TabProcTipo.txt", QByteArray(300, 'T') + "\r\n",
+         ", linha 1: DESCRICAO com 300 caracteres, a coluna guarda até 200"},
+        {"PreencheTabelas/TabParecerTipo.txt", "Deferido||S\r\n" + kCincoMb + "||N\r\n",
+         ", linha 2: DESCRICAO com 5242880 caracteres"},
+        {"DocExigItens.txt", "1;Livro Caixa\r\nX;Extratos", ", linha 2: grupo inválido: X"},
+    };
+    // The files as the install had them (none: the file was not there).
+    std::map<QString, QByteArray> bons;
+    for (const Arquivo& a : arquivos) {
+        QFile f(prog.file(QString::fromLatin1(a.rel)));
+        // leitura: a test's copy of the file, put back byte for byte
+        if (f.open(QIODevice::ReadOnly)) bons[QString::fromLatin1(a.rel)] = f.readAll();
+        f.close();
+        EscreveBytes(prog.file(QString::fromLatin1(a.rel)), a.bytes);
+    }
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(QFileInfo::exists(banco));
+    ASSERT_TRUE(m->db.Connected());
+    for (const Arquivo& a : arquivos) {
+        SCOPED_TRACE(a.rel);
+        const QString dito = QStringLiteral("arquivo ") + Caminho(QString::fromLatin1(a.rel)) + QString::fromUtf8(a.dito);
+        EXPECT_EQ(relatos.filter(dito).size(), 1) << relatos.join('\n').left(3000).toStdString();
+    }
+    EXPECT_EQ(relatos.size(), int(std::size(arquivos))) << relatos.join('\n').left(3000).toStdString();
+    for (const char* t : {"AA0120NCM_SECOES", "AA0140MVA_VIGENCIA", "VIST_SERVIDOR", "VIST_PROC_TIPOS",
+                          "VIST_PARECER_TIPO", "AA0101_DOC_EXIG_IT"})
+        EXPECT_EQ(Conta(t), 0) << t;
+    // The rest of the database is there, its users among it.
+    EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
+    EXPECT_GT(Conta("VIST_PROC_CATEG"), 0);
+    m->FechaBancoDeDados();
+
+    for (const Arquivo& a : arquivos) {
+        const QString rel = QString::fromLatin1(a.rel);
+        if (bons.count(rel)) {
+            EscreveBytes(prog.file(rel), bons[rel]);
+        } else {
+            ASSERT_TRUE(QFile::remove(prog.file(rel)));
+        }
+    }
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 2);
+    EXPECT_GT(Conta("VIST_PROC_TIPOS"), 0);
+    EXPECT_GT(Conta("VIST_SERVIDOR"), 0);
+    EXPECT_GT(Conta("VIST_PARECER_TIPO"), 0);
+    EXPECT_GT(Conta("AA0101_DOC_EXIG_IT"), 0);
+}
+
 TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNothing) {
     const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
     const QString caminho = Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
@@ -935,17 +1102,66 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
              QStringLiteral(", linha 2: DESCRICAO com 5242880 caracteres, a coluna guarda até ")},
         {"PNG", kPng,
          QStringLiteral("arquivo ") + caminho +
-             QStringLiteral(", linha 1: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 (Importa Registros tabelas "
-                            "MVA): Prefixo de registro (‰PNG) não esperado")},
+             QStringLiteral(": linha 3: byte NUL na posição 1")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EscreveBytes(mva, c.bytes);
         Abre();
-        ASSERT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.at(0).contains(c.recusa)) << erros.at(0).toStdString();
-        EXPECT_LT(erros.at(0).size(), 1000);
-        for (const QString& r : relatos) EXPECT_LT(r.size(), 2000) << r.left(300).toStdString();
+        // Said in the opening's report; the program opens without the tables.
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(encerramentos, 0);
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').left(1000).toStdString();
+        EXPECT_TRUE(relatos.at(0).contains(c.recusa)) << relatos.at(0).toStdString();
+        EXPECT_LT(relatos.at(0).size(), 1000);
+        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
+        m->FechaBancoDeDados();
+    }
+
+    // A file that cannot be read (a folder in its place) is said, and the
+    // program opens.
+    ASSERT_TRUE(QFile::remove(mva));
+    ASSERT_TRUE(QDir().mkpath(mva));
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(encerramentos, 0);
+    ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+    EXPECT_TRUE(relatos.at(0).startsWith(QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva: arquivo ") + caminho +
+                                         QStringLiteral(" não pode ser lido")))
+        << relatos.at(0).toStdString();
+    for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+    m->FechaBancoDeDados();
+    ASSERT_TRUE(QDir().rmdir(mva));
+
+    // The whole file without the end of its last line ("...|58,4700", a
+    // number of four places in a column of four): read whole, and named.
+    {
+        QByteArray inteiro = junta(bom, "\r\n");
+        inteiro.chop(2);
+        ASSERT_TRUE(inteiro.endsWith("|58,4700"));
+        EscreveBytes(mva, inteiro);
+        Abre();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+        EXPECT_EQ(Linhas("SELECT CODIGO, COM_4_PERC, COM_ALIQ_INTERNA FROM AA0150MVA_SUBIT_REUSO"),
+                  QStringList{"1|64,98|58,47"});
+        EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 2);
+        EXPECT_EQ(aguarde.filter(caminho),
+                  QStringList{QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
+                              QStringLiteral(": linha 14: última linha sem fim de linha: o arquivo pode estar cortado")});
+        QStringList tabelas = Tdmdbapl::TabelasMva();
+        std::reverse(tabelas.begin(), tabelas.end());
+        for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
+        m->FechaBancoDeDados();
+        // The same line cut one place short is a number cut.
+        inteiro.chop(1);
+        EscreveBytes(mva, inteiro);
+        Abre();
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).contains(QStringLiteral("arquivo ") + caminho +
+                                           QStringLiteral(", linha 14: COM_ALIQ_INTERNA no fim da linha: '58,470'")))
+            << relatos.at(0).toStdString();
         for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
         m->FechaBancoDeDados();
     }

@@ -790,10 +790,14 @@ TEST_F(DmdbaplTest, AnMvaLoadRefusedAtAGeneratorStoresNothingAndTheNextOpeningLo
     };
 
     erros.clear();
+    relatos.clear();
     m->AbreBancoDeDados();
-    ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros.first().contains("Tdmdbapl::PreencheTabelasMva")) << erros.first().toStdString();
-    EXPECT_TRUE(erros.first().contains("falha injetada")) << erros.first().toStdString();
+    // Said in the opening's report; the program opens without the tables.
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    EXPECT_EQ(encerrou, 0);
+    const QStringList mva = relatos.filter("Tdmdbapl::PreencheTabelasMva");
+    ASSERT_EQ(mva.size(), 1) << relatos.join("\n").toStdString();
+    EXPECT_TRUE(mva.first().contains("falha injetada")) << mva.first().toStdString();
     EXPECT_EQ(falhainjetada::ComandosDdlContados(p), 1);
     ASSERT_TRUE(m->db.Connected());
     for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR"})

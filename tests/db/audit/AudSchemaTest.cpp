@@ -206,7 +206,8 @@ TEST_F(AudSchema, NewDatabaseHoldsExactlyTheExpectedTablesKeysAndGenerators) {
     EXPECT_EQ(colacao_, QStringLiteral("WIN_PTBR"));
     ComparaComEsperado(retrato_);
     for (auto it = retrato_.valores.cbegin(); it != retrato_.valores.cend(); ++it)
-        EXPECT_EQ(it.value(), it.key() == QLatin1String("GEN_AA_014_DEPEND") ? 3 : 0) << it.key().toStdString();
+        // The dependency table's keys come after its five fixed rows.
+        EXPECT_EQ(it.value(), it.key() == QLatin1String("GEN_AA_014_DEPEND") ? 5 : 0) << it.key().toStdString();
 }
 
 TEST_F(AudSchema, ExpectedListDefinitionsAndFixtureShareOneOrder) {
@@ -263,7 +264,7 @@ TEST_F(AudSchema, DroppedTablesAreCreatedAgainAndTheRestIsLeftAlone) {
     // The generator that outlived its table keeps its value; the dependency
     // table's generator is set again.
     EXPECT_EQ(depois.valores.value("GEN_AUD_ENT001_ITENS"), 7);
-    EXPECT_EQ(depois.valores.value("GEN_AA_014_DEPEND"), 3);
+    EXPECT_EQ(depois.valores.value("GEN_AA_014_DEPEND"), 5);
 
     fb::Query q(a.db);
     q.setSql(QStringLiteral("SELECT CODDAE, OBS FROM AUD000_DAE"));

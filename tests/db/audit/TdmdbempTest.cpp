@@ -915,11 +915,193 @@ TEST_F(AuditDatabaseModule, AFillFileCutInItsLastLineStoresItAndNamesItAndANulRe
     M().EtapasNaoExecutadas.clear();
     M().PreencheTabelas();
     EXPECT_EQ(Contagem(M(), QStringLiteral("VIST_SERVIDOR")), 0);
-    const QString etapa = QStringLiteral("Preenche VIST_SERVIDOR (arquivo ") + arquivo +
-                          QStringLiteral(": linha 2: byte NUL na posição 3)");
+    const QString etapa = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + arquivo +
+                          QStringLiteral(": linha 2: byte NUL na posição 3\ntabela VIST_SERVIDOR não preenchida: será "
+                                         "preenchida quando o arquivo for corrigido");
     EXPECT_TRUE(M().EtapasNaoExecutadas.contains(etapa)) << M().EtapasNaoExecutadas.join('\n').toStdString();
     EXPECT_TRUE(passos.contains(QStringLiteral("NÃO EXECUTADA: ") + etapa)) << passos.join('\n').toStdString();
     QDir(pastaFill).removeRecursively();
+}
+
+// The fill files an audit's opening reads, each bad in its own way: the
+// audit opens, the refusal names the file, the line and the column, the
+// table stays empty, and an opening with the file mended fills it. A text
+// of exactly its column's width is stored whole.
+TEST_F(AuditDatabaseModule, AFillFileReadBadlyLeavesItsTableForAMendedFileAndTheAuditOpens) {
+    const QString pastaFill = MontaCaminho(pasta->path(), QStringLiteral("PreencheTabelas"));
+    QDir().mkpath(pastaFill);
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    const QByteArray cincoMb(5 * 1024 * 1024, 'X');
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;    // empty: a folder in the file's place
+        QStringList linhas;  // the table's rows after the opening
+        QString recusa;      // what the refusal says after the file's name; empty when taken
+    };
+    struct Arquivo {
+        const char* nome;
+        const char* tabela;
+        const char* consulta;
+        QByteArray bom;
+        QStringList linhasBom;
+        std::vector<Caso> casos;
+    };
+    const QString n130(130, QLatin1Char('N')), t200(200, QLatin1Char('T'));
+    const Arquivo arquivos[] = {
+        {"TabServidor.txt",
+         "VIST_SERVIDOR",
+         "SELECT CADASTRO, NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO",
+         "ANA||AUDITORA\r\nBETO||AGENTE\r\n",
+         {"1|ANA|AUDITORA", "2|BETO|AGENTE"},
+         {
+             {"name of exactly its column's width", "ANA||AUDITORA\r\n" + n130.toLatin1() + "||AGENTE\r\n",
+              {"1|ANA|AUDITORA", "2|" + n130 + "|AGENTE"}, {}},
+             {"name one past its column's width", "ANA||AUDITORA\r\n" + QByteArray(131, 'N') + "||AGENTE\r\n", {},
+              ", linha 2: NOME com 131 caracteres, a coluna guarda até 130: "},
+             {"name of 200", "ANA||AUDITORA\r\n\r\n" + QByteArray(200, 'N') + "||AGENTE\r\n", {},
+              ", linha 3: NOME com 200 caracteres, a coluna guarda até 130: "},
+             {"post one past its column's width", "ANA||" + QByteArray(31, 'C') + "\r\n", {},
+              ", linha 1: CARGO com 31 caracteres, a coluna guarda até 30: "},
+             {"NUL", QByteArray("ANA||AUDITORA\r\nBE\0TO||AGENTE\r\n", 29), {}, ": linha 2: byte NUL na posição 3"},
+             {"5 MB line", "ANA||AUDITORA\r\n" + cincoMb + "\r\n", {},
+              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até 130: "},
+             {"PNG", png, {}, ": linha 3: byte NUL na posição 1"},
+             {"a folder in its place", {}, {}, " não pode ser lido"},
+             {"last line without its end", "ANA||AUDITORA\r\nBETO||AGEN", {"1|ANA|AUDITORA", "2|BETO|AGEN"}, {}},
+         }},
+        {"TabProcTipo.txt",
+         "VIST_PROC_TIPOS",
+         "SELECT DESCRICAO FROM VIST_PROC_TIPOS ORDER BY CODIGO",
+         "Um\r\nDois\r\n",
+         {"Um", "Dois"},
+         {
+             {"text of exactly its column's width", "Um\r\n" + t200.toLatin1() + "\r\n", {"Um", t200}, {}},
+             {"text one past its column's width", "Um\r\n" + QByteArray(201, 'T') + "\r\n", {},
+              ", linha 2: DESCRICAO com 201 caracteres, a coluna guarda até 200: "},
+             {"text of 300", QByteArray(300, 'T') + "\r\n", {},
+              ", linha 1: DESCRICAO com 300 caracteres, a coluna guarda até 200: "},
+             {"5 MB line", cincoMb, {}, ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até 200: "},
+             {"PNG", png, {}, ": linha 3: byte NUL na posição 1"},
+         }},
+        {"TabParecerTipo.txt",
+         "VIST_PARECER_TIPO",
+         "SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO",
+         "Deferido||S\r\n",
+         {"Deferido|S"},
+         {
+             {"text of exactly its column's width", t200.toLatin1() + "||N\r\n", {t200 + "|N"}, {}},
+             {"text one past its column's width", QByteArray(201, 'T') + "||N\r\n", {},
+              ", linha 1: DESCRICAO com 201 caracteres, a coluna guarda até 200: "},
+             {"NUL", QByteArray("Defe\0rido||S\r\n", 14), {}, ": linha 1: byte NUL na posição 5"},
+         }},
+    };
+    auto grava = [](const QString& caminho, const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    for (const Arquivo& a : arquivos) {
+        const QString tabela = QString::fromLatin1(a.tabela);
+        const QString caminho = MontaCaminho(pastaFill, QString::fromLatin1(a.nome));
+        const QString etapa = QStringLiteral("Preenche ") + tabela + QStringLiteral(": arquivo ") + caminho;
+        const QString fim = QStringLiteral("\ntabela ") + tabela +
+                            QStringLiteral(" não preenchida: será preenchida quando o arquivo for corrigido");
+        for (const Caso& c : a.casos) {
+            SCOPED_TRACE(std::string(a.nome) + ": " + c.nome);
+            M().EnviaComandoDb(QStringLiteral("DELETE FROM ") + tabela);
+            QFile::remove(caminho);
+            if (c.bytes.isEmpty()) {
+                ASSERT_TRUE(QDir().mkpath(caminho));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(grava(caminho, c.bytes));
+            }
+            M().FechaBancoDeDados();
+            ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+            EXPECT_EQ(Coluna(M(), QString::fromLatin1(a.consulta)), c.linhas);
+            const QStringList ditas = M().EtapasNaoExecutadas.filter(caminho);
+            if (c.recusa.isEmpty()) {
+                EXPECT_TRUE(ditas.isEmpty()) << ditas.join('\n');
+                continue;
+            }
+            ASSERT_EQ(ditas.size(), 1) << M().EtapasNaoExecutadas.join('\n');
+            EXPECT_TRUE(ditas.at(0).startsWith(etapa + c.recusa)) << ditas.at(0);
+            EXPECT_TRUE(ditas.at(0).endsWith(fim)) << ditas.at(0);
+            EXPECT_LT(ditas.at(0).size(), 1000);
+            // The table left empty is filled by an opening with the file mended.
+            if (c.bytes.isEmpty()) ASSERT_TRUE(QDir().rmdir(caminho));
+            ASSERT_NO_FATAL_FAILURE(grava(caminho, a.bom));
+            M().FechaBancoDeDados();
+            ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+            EXPECT_TRUE(M().EtapasNaoExecutadas.filter(caminho).isEmpty()) << M().EtapasNaoExecutadas.join('\n');
+            EXPECT_EQ(Coluna(M(), QString::fromLatin1(a.consulta)), a.linhasBom);
+        }
+    }
+    QDir(pastaFill).removeRecursively();
+}
+
+// A new audit whose every fill file is bad opens at its first opening, each
+// file named with its line; its second opening, clean, says no repair of a
+// key generator, while a generator truly behind its table is still raised
+// and said.
+TEST_F(AuditDatabaseModule, ANewAuditOpensWithEveryFillFileBadAndItsCleanSecondOpeningRepairsNothing) {
+    struct Restaura {
+        QString cnpj = servico.Estab.CNPJ;
+        QString pastaFill;
+        ~Restaura() {
+            servico.Estab.CNPJ = cnpj;
+            QDir(pastaFill).removeRecursively();
+        }
+    } restaura;
+    restaura.pastaFill = MontaCaminho(pasta->path(), QStringLiteral("PreencheTabelas"));
+    QDir().mkpath(restaura.pastaFill);
+    const std::pair<const char*, QByteArray> ruins[] = {
+        {"TabServidor.txt", "ANA||AUDITORA\r\n" + QByteArray(200, 'N') + "||AGENTE\r\n"},
+        {"TabProcTipo.txt", QByteArray(300, 'T') + "\r\n"},
+        {"TabProcCateg.txt", QByteArray("Fis\0cal\r\n", 9)},
+        {"TabProcFormato.txt", QByteArray(5 * 1024 * 1024, 'X')},
+        {"TabParecerTipo.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& [nome, bytes] : ruins) {
+        QFile f(MontaCaminho(restaura.pastaFill, QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    M().FechaBancoDeDados();
+    servico.Estab.CNPJ = QStringLiteral("45997418000153");
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    ASSERT_TRUE(M().NomeCompletoBancoDeDados().contains(QStringLiteral("45997418000153")));
+    const std::pair<const char*, const char*> ditas[] = {
+        {"VIST_SERVIDOR", "TabServidor.txt, linha 2: NOME com 200 caracteres"},
+        {"VIST_PROC_TIPOS", "TabProcTipo.txt, linha 1: DESCRICAO com 300 caracteres"},
+        {"VIST_PROC_CATEG", "TabProcCateg.txt: linha 1: byte NUL na posição 4"},
+        {"VIST_PROC_FORMATOS", "TabProcFormato.txt, linha 1: DESCRICAO com 5242880 caracteres"},
+        {"VIST_PARECER_TIPO", "TabParecerTipo.txt: linha 3: byte NUL na posição 1"},
+    };
+    for (const auto& [tabela, dito] : ditas) {
+        SCOPED_TRACE(tabela);
+        const QString etapa = QStringLiteral("Preenche ") + QString::fromLatin1(tabela) + QStringLiteral(": arquivo ") +
+                              MontaCaminho(restaura.pastaFill, QString::fromUtf8(dito));
+        EXPECT_EQ(M().EtapasNaoExecutadas.filter(etapa).size(), 1) << M().EtapasNaoExecutadas.join('\n');
+        EXPECT_EQ(Contagem(M(), QString::fromLatin1(tabela)), 0);
+    }
+    // The rest of the audit is there.
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AA_014_DEPEND")), 5);
+    EXPECT_GT(Contagem(M(), QStringLiteral("AA_009CAD_UF")), 0);
+
+    QDir(restaura.pastaFill).removeRecursively();
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_TRUE(M().EtapasNaoExecutadas.filter(QStringLiteral(": arquivo ")).isEmpty()) << M().EtapasNaoExecutadas.join('\n');
+    EXPECT_EQ(Contagem(M(), QStringLiteral("VIST_PROC_TIPOS")), 2);
+    EXPECT_EQ(IbTabFiscal().TabCompletadas.filter(QStringLiteral("generator")), QStringList());
+
+    M().EnviaComandoDb(QStringLiteral("SET GENERATOR GEN_AA_014_DEPEND TO 2"));
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(IbTabFiscal().TabCompletadas.filter(QStringLiteral("generator")),
+              QStringList{QStringLiteral("tabela AA_014_DEPEND: generator GEN_AA_014_DEPEND estava em 2, atrás da maior "
+                                         "chave (5), e foi elevado a 5")});
+    M().FechaBancoDeDados();
 }
 
 // ---- adaptation of an older layout, on a copy of the prepared file ---------------

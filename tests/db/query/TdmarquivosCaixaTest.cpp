@@ -146,6 +146,27 @@ TEST_F(Caixa, CancelledCouponsAreNoSalesOfModelThree) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// A day of March holding several rows of one source, typed out of their
+// key order: every model's month lists them by source, then by key, as its
+// balance runs, so each row shows its balance after the row above it.
+TEST_F(Caixa, TheRowsOfAMonthKeepTheirSourceAndKeyOrderWithinADay) {
+    // 03/03/2023 already holds receipt 4 (900,00); model 1 starts from 0.
+    for (const char* r : {"7, '2023-03-03', 'R7', 70", "5, '2023-03-03', 'R5', 50", "6, '2023-03-03', 'R6', 60"})
+        Sql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (%1)").arg(QLatin1String(r)));
+    for (const char* r : {"5, '2023-03-03', 'P5', 5", "4, '2023-03-03', 'P4', 4"})
+        Sql(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (%1)").arg(QLatin1String(r)));
+    // February closed at -450 (carried as 0 by no model within the year):
+    // 250 + 600 - 1300 = -450 before March.
+    const QStringList marco = {"03/03/2023|VENDA|450", "03/03/2023|R5|500", "03/03/2023|R6|560", "03/03/2023|R7|630",
+                               "03/03/2023|P4|626",   "03/03/2023|P5|621", "30/03/2023|LUZ|521"};
+    const QStringList campos = {"DATA", "HIST", "SALDO"};
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM1("2023", "3", "10", "0"), campos), marco);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM2("2023", "3"), campos), marco);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM3("2023", "3"), campos), marco);
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(Caixa, RegistersInDateOrder) {
     EXPECT_EQ(Le(dm.AudCsCaixaRectos(), {"CODIGO", "DATA", "VALOR"}),
               (QStringList{"1|15/12/2022|250", "2|10/01/2023|1000", "3|05/02/2023|200", "4|03/03/2023|900"}));

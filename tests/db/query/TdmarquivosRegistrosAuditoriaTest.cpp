@@ -108,6 +108,7 @@ TEST_F(RegistrosAuditoria, ProductFilterTakesOnlyAListOfCodes) {
 TEST_F(RegistrosAuditoria, DaesSummedPerYearAndRevenueCode) {
     Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (759, 'ICMS NORMAL')");
     Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (1145, 'ANTECIPACAO')");
+    Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (1234, 'QUATRO DIGITOS')");
     const char* daes[] = {
         // code, year period, revenue, principal, interest, surcharge, fine, total
         "1, 1, '201903', 759, 100.00, 1.00, 0.00, 2.00, 103.00",
@@ -115,8 +116,12 @@ TEST_F(RegistrosAuditoria, DaesSummedPerYearAndRevenueCode) {
         "3, 3, '201802', 1145, 10.00, 0.00, 0.10, 0.00, 10.10",
         // A code missing from the register: no description.
         "4, 4, '2019/12', 999, 5.00, 0.00, 0.00, 0.00, 5.00",
-        // A code of five digits keeps its first four.
+        // Codes of five digits that share their first four, and the code of
+        // those four: three rows, none summed into another.
         "5, 5, '202001', 12345, 7.00, 0.00, 0.00, 0.00, 7.00",
+        "6, 6, '202002', 12349, 3.00, 0.00, 0.00, 0.00, 3.00",
+        "7, 7, '202003', 1234, 2.00, 0.00, 0.00, 0.00, 2.00",
+        "8, 8, '202004', 12345, 1.00, 0.00, 0.00, 0.00, 1.00",
     };
     for (const char* d : daes)
         Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, COMPETENCIA, CODRECEITA, VALOR_PRINC, JUROS, ACRESC, "
@@ -126,7 +131,7 @@ TEST_F(RegistrosAuditoria, DaesSummedPerYearAndRevenueCode) {
     const QString l2018 = QStringLiteral("2018|1145|ANTECIPACAO|10|0|0,1|0|10,1|1");
     const QString l2019a = QStringLiteral("2019|0759|ICMS NORMAL|150|1,5|0|3|154,5|2");
     const QString l2019b = QStringLiteral("2019|0999||5|0|0|0|5|1");
-    const QString l2020 = QStringLiteral("2020|1234||7|0|0|0|7|1");
+    const QStringList l2020 = {"2020|1234|QUATRO DIGITOS|2|0|0|0|2|1", "2020|12345||8|0|0|0|8|2", "2020|12349||3|0|0|0|3|1"};
     struct Caso {
         const char *ini, *fim;
         QStringList esperado;
@@ -134,18 +139,18 @@ TEST_F(RegistrosAuditoria, DaesSummedPerYearAndRevenueCode) {
     const Caso casos[] = {
         {"2018", "2019", {l2018, l2019a, l2019b}},
         {"2019", "2019", {l2019a, l2019b}},
-        {"2018", "", {l2018, l2019a, l2019b, l2020}},
+        {"2018", "", QStringList{l2018, l2019a, l2019b} + l2020},
         {"", "2018", {l2018}},
-        {"", "", {l2018, l2019a, l2019b, l2020}},
+        {"", "", QStringList{l2018, l2019a, l2019b} + l2020},
         {"2021", "", {}},
         // A year is a value: a quote in it finds nothing and breaks nothing.
-        {"2019' OR '1'='1", "", {l2020}},
+        {"2019' OR '1'='1", "", l2020},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.ini) + "-" + c.fim);
         EXPECT_EQ(Le(dm.DaesEmpAgrupaAno(QString::fromUtf8(c.ini), QString::fromUtf8(c.fim), ""), campos), c.esperado);
     }
-    EXPECT_EQ(Le(dm.DaesEmpAgrupaAno("", "", "TOTAL DESC"), {"TOTAL"}), (QStringList{"154,5", "10,1", "7", "5"}));
+    EXPECT_EQ(Le(dm.DaesEmpAgrupaAno("", "", "TOTAL DESC"), {"TOTAL"}), (QStringList{"154,5", "10,1", "8", "5", "3", "2"}));
     EXPECT_TRUE(relatos.empty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }

@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 
 using namespace pranchelo;
@@ -235,6 +240,9 @@ TEST(PdxMigration, AnEmptyListCreatesTheDatabaseWithNothingInIt) {
     db.Close();
 }
 
+// An existing file of no table at all is what a run killed before its
+// first table leaves: it is offered to be completed, and refused when the
+// user declines.
 TEST(PdxMigration, ANewDatabaseOverAnExistingFileIsRefusedAndNothingOpened) {
     pranchelotest::Ambiente amb;
     testsupport::TempFolder pasta;
@@ -243,9 +251,12 @@ TEST(PdxMigration, ANewDatabaseOverAnExistingFileIsRefusedAndNothingOpened) {
     pranchelotest::CriaBanco(banco);
     const QByteArray antes = pranchelotest::Le(banco);
     fb::Database db;
-    amb.dialogos.answerNo().answerSaveFile(banco);
+    amb.dialogos.answerNo().answerSaveFile(banco).answerNo();
     CriaBancoDadosInterbase(db, {clientes}, pasta.path(), "x");
-    EXPECT_EQ(amb.dialogos.questions(), QStringList{"Passa também os registros?"});
+    EXPECT_EQ(amb.dialogos.questions(),
+              (QStringList{"Passa também os registros?",
+                           "O arquivo já existe e é uma migração incompleta destas tabelas (não criadas: CLIENTES). "
+                           "Completa a migração, passando os registros?"}));
     EXPECT_EQ(amb.dialogos.messages(), QStringList{"Arquivo já existe. não pode ser criado"});
     EXPECT_FALSE(db.Connected());
     EXPECT_TRUE(amb.relatos.empty());
@@ -582,6 +593,94 @@ TEST(PdxMigration, RecordsAndTheirGeneratorAreOneUnit) {
     db.ExecuteImmediate("insert into NOTAS (OBS) values ('nova')");
     EXPECT_EQ(Valores(db, "select NUM from NOTAS where OBS = 'nova'"), QStringList{"10"});
     db.Close();
+}
+
+// The run over the listed tables of the folder and file the environment
+// names, killed as it starts the table of the index it names. Started as a
+// process of its own by the test below.
+constexpr const char* kPastaMorta = "BREVANTON_MIGRACAO_MORTA";
+constexpr const char* kTabelaMorta = "BREVANTON_MIGRACAO_MATA";
+
+TEST(DISABLED_PdxMigrationKilled, KilledAsATableStarts) {
+    const QString pasta = qEnvironmentVariable(kPastaMorta);
+    ASSERT_FALSE(pasta.isEmpty());
+    const QStringList lista{QDir(pasta).filePath("CLIENTES.DB"), QDir(pasta).filePath("NOTAS.DB")};
+    const QString mata = lista.at(qEnvironmentVariableIntValue(kTabelaMorta));
+    const QString banco = QDir(pasta).filePath("morta.fdb");
+    fb::Database db;
+    CriaBancoInterbase(db, banco, "x");
+    ConectaBancoInterbase(db, banco, "x");
+    MigracaoInterbase m(db, lista, true);
+    m.Relata = [&](const QString& linha) {
+        if (linha == QStringLiteral("Criando ") + mata) ::raise(SIGKILL);
+    };
+    m.Executa();
+    ADD_FAILURE() << "the run was not killed";
+}
+
+// A run over CLIENTES and NOTAS killed before its first table was committed
+// (a file of no table) or between the two tables (CLIENTES whole, NOTAS not
+// made): the next press of either button recognises it, offers to complete
+// it, and on Yes completes it with the records; never "Arquivo já existe"
+// for it, nor tables without their records under "Ok".
+TEST(PdxMigration, ARunKilledBeforeOrBetweenItsTablesIsOfferedCompletionByEitherButton) {
+    struct Caso {
+        const char* nome;
+        int mata;           // the table the run was killed at, by its index
+        bool criaBanco;     // "Cria Banco de Dados Interbase", else "Migra Dados p/Interbase"
+        const char* falta;  // what the question says is left
+    };
+    const Caso casos[] = {
+        {"killed before its first table, Cria Banco", 0, true, "não criadas: CLIENTES, NOTAS"},
+        {"killed before its first table, Migra Dados", 0, false, "não criadas: CLIENTES, NOTAS"},
+        {"killed between two tables, Cria Banco", 1, true, "não criadas: NOTAS"},
+        {"killed between two tables, Migra Dados", 1, false, "não criadas: NOTAS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pranchelotest::Ambiente amb;
+        testsupport::TempFolder pasta;
+        const QString clientes = pdxtest::Clientes(pasta.path());
+        const QString notas = Notas(pasta);
+        ASSERT_EQ(QFileInfo(clientes).fileName(), "CLIENTES.DB");
+        const QString banco = pasta.file("morta.fdb");
+
+        QProcess morta;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kPastaMorta), pasta.path());
+        env.insert(QString::fromLatin1(kTabelaMorta), QString::number(c.mata));
+        morta.setProcessEnvironment(env);
+        morta.setProcessChannelMode(QProcess::MergedChannels);
+        morta.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_PdxMigrationKilled.*"});
+        ASSERT_TRUE(morta.waitForFinished(240000));
+        const std::string saida = morta.readAll().toStdString();
+        ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit) << saida;
+        ASSERT_NE(saida.find("[ RUN      ] DISABLED_PdxMigrationKilled.KilledAsATableStarts"), std::string::npos)
+            << saida;
+        ASSERT_TRUE(QFileInfo::exists(banco));
+
+        fb::Database db;
+        ui::FileDialog salvar(ui::FileDialog::Mode::Save);
+        if (c.criaBanco) {
+            amb.dialogos.answerYes().answerSaveFile(banco).answerYes();
+            CriaBancoDadosInterbase(db, {clientes, notas}, pasta.path(), "x");
+        } else {
+            amb.dialogos.answerSaveFile(banco).answerYes();
+            MigraDadosInterbase(db, {clientes, notas}, salvar, "x");
+        }
+        const QString pergunta = QString::fromUtf8(c.criaBanco ? "O arquivo já existe e é uma migração incompleta"
+                                                               : "O Banco de Dados é uma migração incompleta") +
+                                 QStringLiteral(" destas tabelas (") + QString::fromUtf8(c.falta) +
+                                 QStringLiteral("). Completa a migração, passando os registros?");
+        EXPECT_EQ(amb.dialogos.questions().filter(QStringLiteral("migração incompleta")), QStringList{pergunta});
+        EXPECT_TRUE(amb.dialogos.messages().filter(QStringLiteral("já existe")).isEmpty())
+            << amb.dialogos.messages().join('\n').toStdString();
+        ASSERT_TRUE(db.Connected());
+        EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{"2"});
+        EXPECT_EQ(Valores(db, "select NUM from NOTAS order by NUM"), (QStringList{"3", "5", "9"}));
+        db.Close();
+    }
 }
 
 // An existing file that is no half-made migration of the listed tables is

@@ -473,11 +473,13 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
                         {Linha{fb::Value(), fb::Value(QStringLiteral("Parafuso"))}});
     t.Lista({clientes, itens});
 
-    // "Cria Banco de Dados Interbase" over an existing file.
+    // "Cria Banco de Dados Interbase" over an existing file, of no table:
+    // offered to be completed as a run killed before its first table, and
+    // refused when declined.
     const QString existente = t.Arquivo("existe.fdb");
     CriaBanco(existente);
     const QByteArray antes = Le(existente);
-    t.dialogos.answerYes().answerSaveFile(existente);
+    t.dialogos.answerYes().answerSaveFile(existente).answerNo();
     j->BtCriaBcoDadosInterb->click();
     EXPECT_EQ(t.dialogos.messages().last(), "Arquivo já existe. não pode ser criado");
     EXPECT_FALSE(j->IBDatabase1.Connected());
@@ -512,9 +514,11 @@ TEST(PdxToolButtons, MigrationButtonsMakeOrFillFirebirdDatabases) {
 
     // Into an existing database: the tables are added, and the message does
     // not say it was created.
+    // Of no table, it is offered to be completed with the records; declined,
+    // the run goes on as asked.
     const QString outro = t.Arquivo("outro.fdb");
     CriaBanco(outro);
-    t.dialogos.answerSaveFile(outro);
+    t.dialogos.answerSaveFile(outro).answerNo();
     j->BbMigraDados->click();
     ASSERT_TRUE(j->IBDatabase1.Connected());
     EXPECT_EQ(t.relatos.back().mensagem, "Ok. Tabelas criadas no Banco de Dados");

@@ -146,8 +146,9 @@ QStringList ResumoMigracao::Linhas() const {
 }
 
 bool MigracaoIncompleta::Incompleta() const {
-    return !alheia && (!inteiras.isEmpty() || !semRegistros.isEmpty()) &&
-           (!semRegistros.isEmpty() || !naoCriadas.isEmpty());
+    // A run killed before its first table was committed leaves a database of
+    // no table at all: every listed table is still to be made.
+    return !alheia && (!semRegistros.isEmpty() || !naoCriadas.isEmpty());
 }
 
 QString MigracaoIncompleta::Descricao() const {
@@ -236,6 +237,7 @@ MigracaoIncompleta LeMigracaoIncompletaNaCopia(const QString& arquivo, const QSt
     alheia.alheia = true;
     QTemporaryDir pasta;
     const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
+    // leitura: the database file copied byte for byte
     if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return alheia;
     // A read-only file gives a read-only copy, which the engine would not attach.
     QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);

@@ -79,12 +79,13 @@ struct ResumoMigracao {
 // What an existing database holds of the listed tables, against what a run
 // cut short leaves: each table it made holds its source's columns and all
 // the source's records or none (they go in in one transaction), and the
-// tables after it are not there yet. Such a half-made migration holds at
-// least one listed table, no table that is not a listed one, each of them
-// in its source's columns with all its records or none, and has something
-// left to do: a table without the records its source has, or a listed
-// table not made yet (but one whose source cannot be read or whose name the
-// catalogue cannot hold, which no run makes).
+// tables after it are not there yet. Such a half-made migration holds no
+// table that is not a listed one (none at all when the run was killed
+// before its first table was committed), each listed one there in its
+// source's columns with all its records or none, and has something left to
+// do: a table without the records its source has, or a listed table not
+// made yet (but one whose source cannot be read or whose name the catalogue
+// cannot hold, which no run makes).
 struct MigracaoIncompleta {
     QStringList semRegistros;  // made, their source's records not in yet
     QStringList naoCriadas;    // listed, not made yet

@@ -1,0 +1,119 @@
+#include "common/ArquivoPreenche.h"
+
+#include "common/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "text/Citacao.h"
+#include "text/Cp1252.h"
+
+#include <QRegularExpression>
+
+ColunasPreenche::ColunasPreenche(fb::Database& db, const QString& tabela) {
+    for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela)) {
+        const QString nome = c.name.toUpper();
+        if (c.typeName == QLatin1String("CHAR") || c.typeName == QLatin1String("VARCHAR")) {
+            larguras_.insert(nome, c.length);
+        } else if (c.typeName == QLatin1String("NUMERIC") || c.typeName == QLatin1String("DECIMAL") ||
+                   c.typeName == QLatin1String("SMALLINT") || c.typeName == QLatin1String("INTEGER") ||
+                   c.typeName == QLatin1String("BIGINT")) {
+            escalas_.insert(nome, -c.scale);
+        } else if (c.typeName == QLatin1String("FLOAT") || c.typeName == QLatin1String("DOUBLE PRECISION")) {
+            // Written in no fixed number of decimals: no form tells one whole.
+            escalas_.insert(nome, 0);
+        } else if (c.typeName == QLatin1String("DATE") || c.typeName == QLatin1String("TIMESTAMP")) {
+            datas_.insert(nome, true);
+        }
+    }
+}
+
+QString ColunasPreenche::TextoNaoCabe(const QString& coluna, const QString& texto) const {
+    const int largura = Largura(coluna);
+    if (largura < 0 || texto.size() <= largura) return {};
+    return coluna + QStringLiteral(" com ") + QString::number(texto.size()) +
+           QStringLiteral(" caracteres, a coluna guarda até ") + QString::number(largura) + QStringLiteral(": ") +
+           text::Cita(texto);
+}
+
+bool NumeroInteiroNaForma(const QString& campo, int escala) {
+    if (escala <= 0) return false;
+    static const QRegularExpression forma(QStringLiteral("^\\s*[-+]?[0-9.]*[0-9][,.]([0-9]+)\\s*$"));
+    const QRegularExpressionMatch m = forma.match(campo);
+    return m.hasMatch() && m.capturedLength(1) == escala;
+}
+
+bool DataInteiraNaForma(const QString& campo) {
+    static const QRegularExpression forma(QStringLiteral("^\\s*[0-9]{2}/[0-9]{2}/[0-9]{4}\\s*$"));
+    return forma.match(campo).hasMatch();
+}
+
+ArquivoPreenche::ArquivoPreenche(const QString& caminho, const QString& rotulo) : caminho_(caminho), rotulo_(rotulo) {
+    if (!Rotinasgerais::ExisteArquivo(caminho_)) return;
+    existe_ = true;
+    text::TextoLido lido;
+    QString erro;
+    if (!text::LeArquivoTexto(caminho_, lido, &erro))
+        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(" não pode ser lido") +
+                                  (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
+    leitura_ = lido.Relatorio;
+    // A NUL would go into a text or a number as it stands.
+    if (!leitura_.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = leitura_.LinhasComNul().constFirst();
+        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") +
+                                  text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    }
+    for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
+        const QString linha = text::Cp1252::decode(lido.Linhas.at(i));
+        if (Rotinasgerais::Trim(linha).isEmpty()) {
+            ++brancas_;
+            continue;
+        }
+        linhas_ << linha;
+        numeros_ << int(i + 1);
+    }
+}
+
+void ArquivoPreenche::Recusa(qsizetype i, const QString& motivo) const {
+    const int numero = Numero(i);
+    QString t = rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(", linha ") + QString::number(numero) +
+                QStringLiteral(": ") + motivo;
+    if (SemFim(i)) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(numero);
+    throw Rotinasgerais::Erro(t);
+}
+
+void ArquivoPreenche::ConfereTexto(qsizetype i, const ColunasPreenche& colunas, const QString& coluna,
+                                   const QString& texto) const {
+    if (const QString r = colunas.TextoNaoCabe(coluna, texto); !r.isEmpty()) Recusa(i, r);
+}
+
+void ArquivoPreenche::ConfereFimDaLinha(qsizetype i, const ColunasPreenche& colunas, const QString& coluna,
+                                        const QString& campo) const {
+    if (!SemFim(i) || Rotinasgerais::Trim(campo).isEmpty()) return;
+    const int escala = colunas.Escala(coluna);
+    const bool data = colunas.EhData(coluna);
+    if (escala < 0 && !data) return;  // a text: nothing tells it whole
+    if (data ? DataInteiraNaForma(campo) : NumeroInteiroNaForma(campo, escala)) return;
+    Recusa(i, coluna + QStringLiteral(" no fim da linha: '") + text::Cita(campo) + QLatin1Char('\''));
+}
+
+QString ArquivoPreenche::Aviso() const {
+    const QString a = leitura_.Aviso();
+    return a.isEmpty() ? a : rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") + a;
+}
+
+QString MensagemPreenche(const std::exception& e) {
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    return QString::fromUtf8(e.what());
+}
+
+void PassoPreenche(const QString& inicio, const QString& fim, const std::function<QString()>& corpo,
+                   const std::function<void(const QString&)>& recusa, const std::function<void(const QString&)>& avisa) {
+    QString aviso;
+    try {
+        aviso = corpo();
+    } catch (const std::exception& e) {
+        recusa(inicio + MensagemPreenche(e) + QLatin1Char('\n') + fim);
+        return;
+    }
+    if (!aviso.isEmpty()) avisa(aviso);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// A file of a table's fill (a seed file of the program folder or of its
+// PreencheTabelas folder) as every opening reads it: through the one
+// reading of text files, in code page 1252, its lines that are not blank
+// each with its number in the file. What the fill would store is checked
+// here before a row is written: a line holding a NUL byte refuses the file,
+// a text longer than its column (by the catalogue of the database that
+// takes it) refuses its line, and a number or a date that ends a last line
+// without its end is taken only when it is whole in its form (a file cut
+// inside it would still read as one). Every refusal names the file, the
+// line and, for a field, its column.
+//
+// PassoPreenche runs the fill of one table (or of a tree of tables) from
+// such a file: a refusal is handed to the opening's error report, with the
+// table left without rows so that an opening with a mended file fills it,
+// and the opening goes on.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "text/LeitorLinhas.h"
+
+#include <exception>
+#include <functional>
+
+namespace fb {
+class Database;
+}
+
+// The columns of one table as the fill checks its values against them.
+class ColunasPreenche {
+public:
+    ColunasPreenche() = default;
+    // Read from the catalogue of db.
+    ColunasPreenche(fb::Database& db, const QString& tabela);
+
+    // Most characters of a text column (CHAR, VARCHAR); -1 when the column
+    // is no text or unknown.
+    int Largura(const QString& coluna) const { return larguras_.value(coluna.toUpper(), -1); }
+    // Decimal places of a column of numbers (0 for whole numbers and for
+    // floating ones, which have no fixed places); -1 when the column is no
+    // number or unknown.
+    int Escala(const QString& coluna) const { return escalas_.value(coluna.toUpper(), -1); }
+    bool EhData(const QString& coluna) const { return datas_.contains(coluna.toUpper()); }
+
+    // The refusal of a text that its column cannot hold ("NOME com 201
+    // caracteres, a coluna guarda até 200: ..."); empty when it fits or the
+    // column is no text.
+    QString TextoNaoCabe(const QString& coluna, const QString& texto) const;
+
+private:
+    QHash<QString, int> larguras_;
+    QHash<QString, int> escalas_;
+    QHash<QString, bool> datas_;
+};
+
+// Whether a number field is whole in the form of a column of that many
+// decimal places: with decimals, exactly as many digits after the separator
+// ("58,4700" for 4 places; "58,4" is a number cut short); a whole number
+// (0 places) has no form that tells, and is not taken as whole.
+bool NumeroInteiroNaForma(const QString& campo, int escala);
+// Whether a date field is whole in its form, dd/mm/yyyy.
+bool DataInteiraNaForma(const QString& campo);
+
+class ArquivoPreenche {
+public:
+    // A missing file has no lines (Existe() false). A file that cannot be
+    // read, or holds a NUL byte, raises Rotinasgerais::Erro naming it (and
+    // the line and place of the NUL). rotulo is how the messages call the
+    // file before its path ("arquivo", "arquivo de municípios").
+    explicit ArquivoPreenche(const QString& caminho, const QString& rotulo = QStringLiteral("arquivo"));
+
+    bool Existe() const { return existe_; }
+    const QString& Caminho() const { return caminho_; }
+    // The lines that are not blank, in file order.
+    const QStringList& Linhas() const { return linhas_; }
+    int Numero(qsizetype i) const { return numeros_.at(i); }
+    // Blank lines (only CRs among them) left out.
+    int Brancas() const { return brancas_; }
+    // Whether the line at index i is a last line without its end.
+    bool SemFim(qsizetype i) const { return numeros_.at(i) == leitura_.UltimaSemFim(); }
+
+    // Raises the refusal of the line at index i: "arquivo F, linha N:
+    // motivo", and that the file may be cut when it is a last line without
+    // its end.
+    [[noreturn]] void Recusa(qsizetype i, const QString& motivo) const;
+    // Refuses the line at index i when the text does not fit its column.
+    void ConfereTexto(qsizetype i, const ColunasPreenche& colunas, const QString& coluna, const QString& texto) const;
+    // Refuses the line at index i when the field, the last of a line without
+    // its end, is a number or a date that is not whole in its column's form.
+    void ConfereFimDaLinha(qsizetype i, const ColunasPreenche& colunas, const QString& coluna,
+                           const QString& campo) const;
+
+    // What the fill says of the reading once the lines are stored (a last
+    // line without its end, kept since it passed every check), the file
+    // named; empty when the reading found nothing to say.
+    QString Aviso() const;
+
+private:
+    QString caminho_;
+    QString rotulo_;
+    bool existe_ = false;
+    text::RelatorioLeitura leitura_;
+    QStringList linhas_;
+    QList<int> numeros_;
+    int brancas_ = 0;
+};
+
+// The message of an exception as the fill reports it.
+QString MensagemPreenche(const std::exception& e);
+
+// Runs the fill of one table from its file. corpo returns what the fill
+// says of a file it took (ArquivoPreenche::Aviso, or that it had nothing
+// to store), handed to avisa when not empty. A refusal (of the file, of a
+// line, or of the rows by the database; corpo writes them in a unit of
+// work of its own that a refusal leaves uncommitted) is handed to recusa
+// as inicio + the refusal + a line break + fim (the line saying that the
+// tables stay unfilled until the file is mended).
+void PassoPreenche(const QString& inicio, const QString& fim, const std::function<QString()>& corpo,
+                   const std::function<void(const QString&)>& recusa, const std::function<void(const QString&)>& avisa);
