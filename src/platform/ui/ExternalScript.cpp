@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -144,6 +145,19 @@ private:
             l->addItem(s.text);
             return true;
         }
+        if (s.verb == QLatin1String("aba")) {
+            QTabWidget* t = FindShown<QTabWidget>(s.target);
+            if (!t) return false;
+            for (int i = 0; i < t->count(); ++i)
+                if (t->tabText(i).remove(QLatin1Char('&')).trimmed() == s.text) {
+                    QPointer<QTabWidget> p(t);
+                    QTimer::singleShot(0, t, [p, i] {
+                        if (p) p->setCurrentIndex(i);
+                    });
+                    return true;
+                }
+            return false;
+        }
         if (s.verb == QLatin1String("duplo")) {
             QAbstractItemView* v = FindShown<QAbstractItemView>(s.target);
             if (!v || !v->model() || v->model()->rowCount() == 0) return false;
@@ -185,7 +199,8 @@ private:
 
 bool ExternalScript::Start(const QString& file) {
     text::TextoLido lido;
-    if (!text::LeArquivoTexto(file, lido)) {
+    // A script is UTF-8 text: its bytes as they are.
+    if (!text::LeArquivoTexto(file, lido, nullptr, text::EntregaUtf8::ComoEstao)) {
         Note(QStringLiteral("o roteiro ") + file + QStringLiteral(" não pode ser lido"));
         return false;
     }
@@ -211,10 +226,13 @@ bool ExternalScript::Start(const QString& file) {
             dialogs.answerNo();
         } else if (verb == QLatin1String("salva") && !target.isEmpty()) {
             dialogs.answerSaveFile(line.section(QLatin1Char(' '), 1));
+        } else if (verb == QLatin1String("abre") && !target.isEmpty()) {
+            dialogs.answerOpenFiles({line.section(QLatin1Char(' '), 1)});
         } else if (verb == QLatin1String("marca") || verb == QLatin1String("aguarda") || verb == QLatin1String("falha")) {
             steps.push_back({verb, line.section(QLatin1Char(' '), 1), QString()});
         } else if (QStringList{QStringLiteral("clica"), QStringLiteral("aciona"), QStringLiteral("texto"), QStringLiteral("item"),
-                               QStringLiteral("duplo"), QStringLiteral("espera"), QStringLiteral("sempre-rejeita")}
+                               QStringLiteral("duplo"), QStringLiteral("espera"), QStringLiteral("sempre-rejeita"),
+                               QStringLiteral("aba")}
                        .contains(verb) &&
                    !target.isEmpty()) {
             steps.push_back({verb, target, text});

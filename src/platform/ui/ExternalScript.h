@@ -16,6 +16,8 @@ namespace ui {
 //   aciona <action>          triggers the menu entry
 //   texto <widget> <text>    puts the text into the edit
 //   item <widget> <text>     adds the line to the list
+//   aba <tabs> <text>        brings the page of that caption to the front
+//                            (its '&' and outer spaces left out)
 //   duplo <grid>             double-clicks the first row of the grid (it
 //                            waits until the grid has a row)
 //   espera <widget>          only waits until the widget is shown
@@ -26,6 +28,8 @@ namespace ui {
 //   sim | nao                the next question of the dialog service is
 //                            answered Yes / No (answers queue up in order)
 //   salva <file>             the next save chooser gives that file (queued
+//                            with the answers)
+//   abre <file>              the next open chooser gives that file (queued
 //                            with the answers)
 //   marca <file>             writes the empty file (the driver learns that
 //                            the script got there)

@@ -31,9 +31,12 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c) {
 ConteudoLista LeBytesLista(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith(kMarcaUtf8);
     // A final line end ends the last line; it opens no empty one.
-    const text::TextoLido lido = text::SeparaLinhas(utf8 ? bytes.mid(kMarcaUtf8.size()) : bytes);
+    // A list with the mark is read as UTF-8 whole; one without it has its
+    // lines written in UTF-8 handed out in the code page.
+    const text::EntregaUtf8 entrega = utf8 ? text::EntregaUtf8::ComoEstao : text::EntregaUtf8::EmCp1252;
+    // The reading takes the mark off the first line itself.
+    const text::TextoLido lido = text::SeparaLinhas(bytes, entrega);
     const QList<QByteArray>& linhas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     ConteudoLista c;
     // A NUL would end a path where the file does not.
     for (int i = 0; i < linhas.size(); ++i)
@@ -41,7 +44,10 @@ ConteudoLista LeBytesLista(const QByteArray& bytes) {
             c.Recusa = nul;
             return c;
         }
-    if (ultimaSemFim) c.Aviso = text::AvisoUltimaLinhaSemFim(int(linhas.size()));
+    // What else the reading found: a last line without its end, lines
+    // written in UTF-8 in a list without the mark (a list with it is in
+    // the program's own UTF-8 and says nothing of it).
+    c.Aviso = lido.Relatorio.Aviso();
     for (int i = 0; i < linhas.size(); ++i) {
         const QString l = utf8 ? QString::fromUtf8(linhas[i]) : text::Cp1252::decode(linhas[i]);
         if (i == 0) c.Edit1 = l;

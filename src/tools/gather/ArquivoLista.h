@@ -20,8 +20,10 @@ struct ConteudoLista {
     QStringList Origens;
     QStringList Destinos;
     // What the reading names: a line holding a NUL byte (the file is then
-    // refused and nothing else of it is meant to be used) and a last line
-    // without its end (taken as read, the file may have been cut).
+    // refused and nothing else of it is meant to be used), a last line
+    // without its end (taken as read, the file may have been cut) and
+    // lines written in UTF-8 in a list without the mark (read in their
+    // characters), a line each.
     QString Recusa;
     QString Aviso;
 };
@@ -37,7 +39,8 @@ void GravaLista(const QString& arquivo, const ConteudoLista& c);
 // (missing ones stay empty); of every further line, a "002" in front makes
 // the rest a destination, anything else in its first three characters is
 // dropped and the rest is an origin. A line holding a NUL byte sets Recusa
-// and leaves the contents empty; a last line without its end sets Aviso.
+// and leaves the contents empty; a last line without its end and lines in
+// UTF-8 without the mark set Aviso.
 ConteudoLista LeBytesLista(const QByteArray& bytes);
 // False when the file cannot be opened for reading.
 bool LeLista(const QString& arquivo, ConteudoLista& c);

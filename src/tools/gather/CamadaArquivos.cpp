@@ -51,6 +51,7 @@ bool CamadaArquivos::MesmoArquivo(const QString& a, const QString& b) const {
 
 bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const {
     QFile fa(a), fb(b);
+    // leitura: two files compared byte for byte
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
         falha = Falha(errno);
         return false;

@@ -1,6 +1,7 @@
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 
 #include "common/Rotinasgerais.h"
+#include "text/ItensNaJanela.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ TFrDlgDiretorioAqui::TFrDlgDiretorioAqui(QWidget* parent) : TFrDlgDiretorio(pare
         if (v.isValid() && v.isReady()) unidades << QDir::toNativeSeparators(v.rootPath());
     unidades.removeDuplicates();
     DriveComboBox1->clear();
-    DriveComboBox1->addItems(unidades);
+    DriveComboBox1->addItems(text::ItensParaJanela(unidades));
 
     // Executables until the user chooses a filter: then the one chosen.
     tiposArquivos_ = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;

@@ -7,6 +7,8 @@
 #include "tools/gather/ArquivoLista.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 
@@ -18,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -59,7 +63,26 @@ void InverteMarca(QListWidgetItem* item) {
     item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+// The views of a list hear of its changed lines once, as one range: a line
+// at a time, a list of a year's files keeps the window busy for minutes.
+class AlteracaoEmBloco {
+public:
+    explicit AlteracaoEmBloco(QListWidget* lista) : lista_(lista), bloqueio_(lista->model()) {}
+    ~AlteracaoEmBloco() {
+        bloqueio_.unblock();
+        QAbstractItemModel* m = lista_->model();
+        if (const int n = m->rowCount(); n > 0) emit m->dataChanged(m->index(0, 0), m->index(n - 1, 0));
+    }
+    AlteracaoEmBloco(const AlteracaoEmBloco&) = delete;
+    AlteracaoEmBloco& operator=(const AlteracaoEmBloco&) = delete;
+
+private:
+    QListWidget* lista_;
+    QSignalBlocker bloqueio_;
+};
+
 void ParaCada(QListWidget* lista, const std::function<void(QListWidgetItem*)>& f) {
+    const AlteracaoEmBloco bloco(lista);
     for (int i = 0; i < lista->count(); ++i) f(lista->item(i));
 }
 
@@ -125,11 +148,40 @@ bool Salva(DialogoArquivo& d) {
 
 const int kDesativada = Qt::UserRole + 1;
 
-// The user's clicks move an origin's box on from unticked to ticked, then
-// grayed, then unticked again (Qt's own order puts grayed second).
-class MarcaTresEstados : public QStyledItemDelegate {
+// The measure of every line of a list, for a view that measures one line
+// for all: the widest of the longest lines (of those of at least nine tenths
+// of the longest's characters, the first kMedidas), so that none is cut.
+// The view asks for it once each time it lays the list out.
+class LinhasUniformes : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kMedidas = 64;
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        const QAbstractItemModel* modelo = indice.model();
+        if (!modelo) return QStyledItemDelegate::sizeHint(opcao, indice);
+        const int n = modelo->rowCount(indice.parent());
+        std::vector<qsizetype> tamanhos(static_cast<size_t>(n));
+        qsizetype maior = 0;
+        for (int i = 0; i < n; ++i) {
+            tamanhos[size_t(i)] = modelo->index(i, 0, indice.parent()).data(Qt::DisplayRole).toString().size();
+            maior = std::max(maior, tamanhos[size_t(i)]);
+        }
+        QSize r = QStyledItemDelegate::sizeHint(opcao, indice);
+        for (int i = 0, medidas = 0; i < n && medidas < kMedidas; ++i) {
+            if (tamanhos[size_t(i)] * 10 < maior * 9) continue;
+            r = r.expandedTo(QStyledItemDelegate::sizeHint(opcao, modelo->index(i, 0, indice.parent())));
+            ++medidas;
+        }
+        return r;
+    }
+};
+
+// The user's clicks move an origin's box on from unticked to ticked, then
+// grayed, then unticked again (Qt's own order puts grayed second).
+class MarcaTresEstados : public LinhasUniformes {
+public:
+    using LinhasUniformes::LinhasUniformes;
     bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
                      const QModelIndex& indice) override {
         const auto antes = Qt::CheckState(indice.data(Qt::CheckStateRole).toInt());
@@ -173,7 +225,69 @@ QFrame* Painel(QWidget* pai, const char* nome, const QString& cor = QString()) {
 QListWidget* Lista(QWidget* pai, const char* nome) {
     auto* l = new QListWidget(pai);
     l->setObjectName(QLatin1String(nome));
+    // Every line of a list is one line of text in one font: one measure
+    // serves them all (LinhasUniformes), and the lines are laid out without
+    // being measured each.
+    l->setUniformItemSizes(true);
+    l->setItemDelegate(new LinhasUniformes(l));
     return l;
+}
+
+// A line of a list as the window set it: what a refill puts back.
+struct Linha {
+    QString texto;
+    QVariant marca;  // Qt::CheckStateRole; none on a list without boxes
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    QVariant frente;  // Qt::ForegroundRole
+    bool desativada = false;
+    bool selecionada = false;
+    bool atual = false;
+};
+
+// The lines of the list in their order, with the line the user is on and
+// the selected ones.
+std::vector<Linha> Linhas(const QListWidget* lista) {
+    std::vector<Linha> r(static_cast<size_t>(lista->count()));
+    for (int i = 0; i < lista->count(); ++i) {
+        const QListWidgetItem* item = lista->item(i);
+        Linha& l = r[size_t(i)];
+        l.texto = item->text();
+        l.marca = item->data(Qt::CheckStateRole);
+        l.flags = item->flags();
+        l.frente = item->data(Qt::ForegroundRole);
+        l.desativada = item->data(kDesativada).toBool();
+    }
+    for (const QModelIndex& i : lista->selectionModel()->selectedIndexes()) r[size_t(i.row())].selecionada = true;
+    if (const int atual = lista->currentRow(); atual >= 0) r[size_t(atual)].atual = true;
+    return r;
+}
+
+// The list holding the lines given and nothing else, made in one go: one
+// removal of every line and one insertion of them all, whatever their
+// number.
+void Preenche(QListWidget* lista, const std::vector<Linha>& linhas) {
+    lista->clear();
+    QStringList textos;
+    textos.reserve(qsizetype(linhas.size()));
+    for (const Linha& l : linhas) textos << l.texto;
+    lista->addItems(text::ItensParaJanela(textos));
+    int atual = -1;
+    QItemSelection selecao;
+    {
+        const AlteracaoEmBloco bloco(lista);
+        for (int i = 0; i < lista->count(); ++i) {
+            const Linha& l = linhas[size_t(i)];
+            QListWidgetItem* item = lista->item(i);
+            if (item->flags() != l.flags) item->setFlags(l.flags);
+            if (l.marca.isValid()) item->setData(Qt::CheckStateRole, l.marca);
+            if (l.frente.isValid()) item->setData(Qt::ForegroundRole, l.frente);
+            if (l.desativada) item->setData(kDesativada, true);
+            if (l.atual) atual = i;
+            if (l.selecionada) selecao.select(lista->model()->index(i, 0), lista->model()->index(i, 0));
+        }
+    }
+    if (atual >= 0) lista->setCurrentRow(atual, QItemSelectionModel::NoUpdate);
+    if (!selecao.isEmpty()) lista->selectionModel()->select(selecao, QItemSelectionModel::Select);
 }
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto) {
@@ -188,48 +302,21 @@ QLineEdit* Edicao(QWidget* pai, const char* nome) {
     return e;
 }
 
-// The lines of a list taken out in their order, the line the user was on
-// remembered: Devolve puts them back in place of what the list holds then;
-// those not put back are deleted with this.
-class ListaGuardada {
-public:
-    explicit ListaGuardada(QListWidget* lista) : lista_(lista), atual_(lista->currentItem()) {
-        itens_.resize(lista->count());
-        for (int i = lista->count() - 1; i >= 0; --i) itens_[i] = lista->takeItem(i);
-    }
-    ~ListaGuardada() { qDeleteAll(itens_); }
-    ListaGuardada(const ListaGuardada&) = delete;
-    ListaGuardada& operator=(const ListaGuardada&) = delete;
-
-    void Devolve() {
-        lista_->clear();
-        for (QListWidgetItem* item : itens_) lista_->addItem(item);
-        itens_.clear();
-        if (atual_) lista_->setCurrentItem(atual_);
-    }
-
-private:
-    QListWidget* lista_;
-    QListWidgetItem* atual_;
-    QList<QListWidgetItem*> itens_;
-};
-
-// The wait of a check that passes over a list's lines a number of times:
-// from kLinhasSemEspera lines on, the waiting window shows the step, a bar
-// over every line of every pass and "Cancela"; every kPassoEspera lines it
-// is painted and heard (and only it: the rest of the program takes no click
-// meanwhile). Continua is asked before each line of a pass; false from the
-// "Cancela" on, or once a close is asked for from outside. The window goes
-// down with this.
+// The wait of a check that passes over a list's lines: from
+// kLinhasSemEspera lines on, the waiting window shows the step, a bar over
+// the lines and "Cancela"; every kPassoEspera lines it is painted and heard
+// (and only it: the rest of the program takes no click meanwhile). Continua
+// is asked before each line; false from the "Cancela" on, or once a close
+// is asked for from outside. The window goes down with this.
 class EsperaConferencia {
 public:
     static constexpr int kLinhasSemEspera = 5000;
     static constexpr int kPassoEspera = 500;
 
-    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas, int passadas)
+    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas)
         : janela_(linhas >= kLinhasSemEspera ? janela : nullptr) {
         if (!janela_) return;
-        janela_->MostraProgresso(passo, linhas * passadas);
+        janela_->MostraProgresso(passo, linhas);
         continua_ = ContinuaNaJanelaAguarde(janela_);
     }
     ~EsperaConferencia() {
@@ -555,57 +642,80 @@ int TFrInicial::ProcuraDestino(const QString& texto) const {
 
 namespace {
 
-QListWidgetItem* NovaOrigem(const QString& caminho, Qt::CheckState marca) {
-    auto* item = new QListWidgetItem(caminho);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
-    item->setCheckState(marca);
-    return item;
+const Qt::ItemFlags kFlagsOrigem = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate;
+const Qt::ItemFlags kFlagsDestino = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+
+Linha LinhaDeOrigem(const QString& caminho, Qt::CheckState marca) {
+    Linha l;
+    l.texto = caminho;
+    l.marca = int(marca);
+    l.flags = kFlagsOrigem;
+    return l;
+}
+
+// The origins of a list file, each marked by its copies at the destinations
+// (ticked when missing or older at any of them); the missing ones disabled,
+// in the color given, and named in faltantes. continua is asked before each
+// origin; its false stops the check there, and the result is false.
+bool ConfereOrigens(std::vector<Linha>& origens, const QStringList& destinos, const QColor& corDesativada,
+                    QStringList& faltantes, const std::function<bool()>& continua) {
+    for (Linha& l : origens) {
+        if (!continua()) return false;
+        const QString& origem = l.texto;
+        if (!ExisteArquivo(origem)) {
+            // Missing: listed apart, and its box no longer answers.
+            faltantes << origem;
+            l.flags &= ~(Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+            l.frente = corDesativada;
+            l.desativada = true;
+            continue;
+        }
+        const InfArquivo infOrigem(origem);
+        const QString nome = NomeDoArquivo(origem);
+        // Ticked when any destination lacks the file or holds an older copy.
+        bool desatualizada = false;
+        for (const QString& destino : destinos) {
+            const QString copia = destino + nome;
+            if (!ExisteArquivo(copia) || ArquivoMaisRecente(InfArquivo(copia), infOrigem)) desatualizada = true;
+        }
+        if (desatualizada) l.marca = int(Qt::Checked);
+    }
+    return true;
 }
 
 }  // namespace
 
 QListWidgetItem* TFrInicial::AdicionaOrigem(const QString& caminho) {
-    QListWidgetItem* item = NovaOrigem(caminho, Qt::Unchecked);
-    CheckListBox1->insertItem(PosicaoOrdenada(CheckListBox1, caminho), item);
+    auto* item = new QListWidgetItem(text::TextoParaJanela(caminho));
+    item->setFlags(kFlagsOrigem);
+    item->setCheckState(Qt::Unchecked);
+    CheckListBox1->insertItem(PosicaoOrdenada(CheckListBox1, caminho), item);  // janela: o item feito acima
     return item;
 }
 
 void TFrInicial::AdicionaOrigens(const QStringList& caminhos, Qt::CheckState marca) {
     if (caminhos.isEmpty()) return;
-    struct Linha {
-        QString texto;
-        QListWidgetItem* item;
-    };
     const auto antes = [](const Linha& a, const Linha& b) { return VemAntes(a.texto, b.texto); };
     std::vector<Linha> novas;
     novas.reserve(size_t(caminhos.size()));
-    for (const QString& c : caminhos) novas.push_back({c, NovaOrigem(c, marca)});
+    for (const QString& c : caminhos) novas.push_back(LinhaDeOrigem(c, marca));
     std::stable_sort(novas.begin(), novas.end(), antes);
-    // From the row the first new line goes to on, the lines listed are taken
-    // out and put back merged with the new ones, each new one after its
-    // equals; the rows before stay as they are. The line the user was on
-    // and the selected ones stay so.
-    const int desde = PosicaoOrdenada(CheckListBox1, novas.front().texto);
-    QListWidgetItem* atual = CheckListBox1->currentItem();
-    const QList<QListWidgetItem*> selecionadas = CheckListBox1->selectedItems();
-    std::vector<Linha> seguintes(size_t(CheckListBox1->count() - desde));
-    for (int i = CheckListBox1->count() - 1; i >= desde; --i) {
-        QListWidgetItem* item = CheckListBox1->takeItem(i);
-        seguintes[size_t(i - desde)] = {item->text(), item};
-    }
+    // The lines listed merged with the new ones, each new one after its
+    // equals, and the list refilled in one go; the line the user was on and
+    // the selected ones stay so.
+    const std::vector<Linha> listadas = Linhas(CheckListBox1);
     std::vector<Linha> todas;
-    todas.reserve(seguintes.size() + novas.size());
-    std::merge(seguintes.begin(), seguintes.end(), novas.begin(), novas.end(), std::back_inserter(todas), antes);
-    for (const Linha& l : todas) CheckListBox1->addItem(l.item);
-    if (atual && CheckListBox1->currentItem() != atual) CheckListBox1->setCurrentItem(atual, QItemSelectionModel::NoUpdate);
-    for (QListWidgetItem* item : selecionadas) item->setSelected(true);
+    todas.reserve(listadas.size() + novas.size());
+    std::merge(listadas.begin(), listadas.end(), novas.begin(), novas.end(), std::back_inserter(todas), antes);
+    Preenche(CheckListBox1, todas);
 }
 
 QListWidgetItem* TFrInicial::AdicionaDestino(const QString& pasta) {
-    auto* item = new QListWidgetItem(pasta);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    auto* item = new QListWidgetItem(text::TextoParaJanela(pasta));
+    item->setFlags(kFlagsDestino);
     item->setCheckState(Qt::Unchecked);
-    CheckListBox2->insertItem(destinosOrdenados_ ? PosicaoOrdenada(CheckListBox2, pasta) : CheckListBox2->count(), item);
+    CheckListBox2->insertItem(destinosOrdenados_ ? PosicaoOrdenada(CheckListBox2, pasta) : CheckListBox2->count(),
+                              item);  // janela: o item feito acima
     return item;
 }
 
@@ -703,12 +813,14 @@ void TFrInicial::BtExcluirClick() {
 }
 
 void TFrInicial::Button6Click() {
-    ListBox3->clear();
-    ParaCada(CheckListBox1, [this](QListWidgetItem* item) {
+    QStringList faltantes;
+    ParaCada(CheckListBox1, [&faltantes](QListWidgetItem* item) {
         if (ExisteDiretorio(item->text())) return;
-        ListBox3->addItem(item->text());
+        faltantes << item->text();
         Marca(item, false);
     });
+    ListBox3->clear();
+    ListBox3->addItems(text::ItensParaJanela(faltantes));
     if (ListBox3->count() > 0) ShowMessage(Rotinasgerais::Str(ListBox3->count()) + QStringLiteral(" origens inexistentes"));
     else ShowMessage(QStringLiteral("Todos os arquivos origens existem"));
 }
@@ -724,7 +836,7 @@ void TFrInicial::PegaNomesSemPath() {
     QStringList nomes;
     for (const QString& caminho : Textos(CheckListBox1)) nomes << NomeDoArquivo(caminho);
     std::stable_sort(nomes.begin(), nomes.end(), VemAntes);
-    ListBox1->addItems(nomes);
+    ListBox1->addItems(text::ItensParaJanela(nomes));
 }
 
 void TFrInicial::ListBox1DblClick() {
@@ -814,12 +926,14 @@ void TFrInicial::Button5Click() {
 }
 
 void TFrInicial::Button7Click() {
-    ListBox2->clear();
-    ParaCada(CheckListBox2, [this](QListWidgetItem* item) {
+    QStringList faltantes;
+    ParaCada(CheckListBox2, [&faltantes](QListWidgetItem* item) {
         if (ExisteDiretorio(item->text())) return;
-        ListBox2->addItem(item->text());
+        faltantes << item->text();
         Marca(item, false);
     });
+    ListBox2->clear();
+    ListBox2->addItems(text::ItensParaJanela(faltantes));
     if (ListBox2->count() > 0)
         ShowMessage(Rotinasgerais::Str(ListBox2->count()) + QStringLiteral(" diretorios destinos inexistentes"));
     else ShowMessage(QStringLiteral("Todos os diretorios destinos existem"));
@@ -832,12 +946,9 @@ void TFrInicial::BitBtn11Click() { ParaCada(CheckListBox2, [](QListWidgetItem* i
 void TFrInicial::BitBtn7Click() {
     destinosOrdenados_ = !destinosOrdenados_;
     if (!destinosOrdenados_) return;
-    QList<QListWidgetItem*> itens;
-    while (CheckListBox2->count() > 0) itens << CheckListBox2->takeItem(0);
-    std::stable_sort(itens.begin(), itens.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
-        return QString::compare(a->text(), b->text(), Qt::CaseInsensitive) < 0;
-    });
-    for (QListWidgetItem* item : itens) CheckListBox2->addItem(item);
+    std::vector<Linha> linhas = Linhas(CheckListBox2);
+    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return VemAntes(a.texto, b.texto); });
+    Preenche(CheckListBox2, linhas);
 }
 
 // ------------------------------------------------------ AMBOS page
@@ -848,9 +959,9 @@ void TFrInicial::TabSheet3Show() {
     if (ListasAlteradas == 0) return;
     ListasAlteradas = 0;
     ListBox4->clear();
-    ListBox4->addItems(Textos(CheckListBox1));
+    ListBox4->addItems(text::ItensParaJanela(Textos(CheckListBox1)));
     ListBox5->clear();
-    ListBox5->addItems(Textos(CheckListBox2));
+    ListBox5->addItems(text::ItensParaJanela(Textos(CheckListBox2)));
 }
 
 // ------------------------------------------------------ list file
@@ -901,74 +1012,50 @@ void TFrInicial::BtAbrirClick() {
                     c.Recusa);
         return;
     }
-    // The lists as they were stay aside until the new ones are checked: a
-    // "Cancela" or a close asked for from outside meanwhile gives them back.
-    const QString edit1Antes = Edit1->text();
-    const QString edit2Antes = Edit2->text();
-    ListaGuardada origensAntes(CheckListBox1), destinosAntes(CheckListBox2), faltantesAntes(ListBox3);
-    Edit1->setText(c.Edit1);
-    Edit2->setText(c.Edit2);
-    AdicionaOrigens(c.Origens, Qt::Unchecked);
-    for (const QString& d : c.Destinos) AdicionaDestino(d);
+    // The new lists are checked before they take the place of the lists
+    // shown: a "Cancela" or a close asked for from outside meanwhile leaves
+    // those as they are.
+    std::vector<Linha> origens;
+    origens.reserve(size_t(c.Origens.size()));
+    for (const QString& o : std::as_const(c.Origens)) origens.push_back(LinhaDeOrigem(o, Qt::Unchecked));
+    std::stable_sort(origens.begin(), origens.end(), [](const Linha& a, const Linha& b) { return VemAntes(a.texto, b.texto); });
+    QStringList faltantes;
     bool conferida;
     {
         EsperaConferencia espera(janelaAguarde(), QStringLiteral("abrindo ") + arquivo +
                                                       QStringLiteral(":\nconferindo as origens nos destinos ..."),
-                                 CheckListBox1->count(), 2);
-        const std::function<bool()> continua = [&espera] { return espera.Continua(); };
-        conferida = ConfereOrigens(continua) && DesativaOrigensInexistentes(continua);
+                                 int(origens.size()));
+        conferida = ConfereOrigens(origens, c.Destinos, palette().color(QPalette::Disabled, QPalette::Text), faltantes,
+                                   [&espera] { return espera.Continua(); });
     }
     if (!conferida) {
-        origensAntes.Devolve();
-        destinosAntes.Devolve();
-        faltantesAntes.Devolve();
-        Edit1->setText(edit1Antes);
-        Edit2->setText(edit2Antes);
         ShowMessage(QStringLiteral("arquivo ") + arquivo +
                     QStringLiteral(" não foi aberto, as listas ficam como estão: a conferência das origens foi cancelada"));
         return;
     }
-    Label3->setText(arquivo);
+    // Every destination ticked, in the list's order or in the alphabetical
+    // one as the window keeps them.
+    std::vector<Linha> destinos;
+    destinos.reserve(size_t(c.Destinos.size()));
+    for (const QString& d : std::as_const(c.Destinos)) {
+        Linha l;
+        l.texto = d;
+        l.marca = int(Qt::Checked);
+        l.flags = kFlagsDestino;
+        destinos.push_back(l);
+    }
+    if (destinosOrdenados_)
+        std::stable_sort(destinos.begin(), destinos.end(), [](const Linha& a, const Linha& b) { return VemAntes(a.texto, b.texto); });
+    Edit1->setText(c.Edit1);
+    Edit2->setText(c.Edit2);
+    Preenche(CheckListBox1, origens);
+    Preenche(CheckListBox2, destinos);
+    ListBox3->clear();
+    ListBox3->addItems(text::ItensParaJanela(faltantes));
+    Label3->setText(text::TextoParaJanela(arquivo));
     IniAbrirArquivo(DiretorioDoArquivo(arquivo), true);
     ListasAlteradas = 1;
     if (!c.Aviso.isEmpty()) ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + c.Aviso);
-}
-
-bool TFrInicial::ConfereOrigens(const std::function<bool()>& continua) {
-    ListBox3->clear();
-    const QStringList destinos = Textos(CheckListBox2);
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (continua && !continua()) return false;
-        QListWidgetItem* item = CheckListBox1->item(i);
-        const QString origem = item->text();
-        if (!ExisteArquivo(origem)) {
-            ListBox3->addItem(origem);
-            continue;
-        }
-        const InfArquivo infOrigem(origem);
-        const QString nome = NomeDoArquivo(origem);
-        // Ticked when any destination lacks the file or holds an older copy.
-        bool desatualizada = false;
-        for (const QString& destino : destinos) {
-            const QString copia = destino + nome;
-            if (!ExisteArquivo(copia) || ArquivoMaisRecente(InfArquivo(copia), infOrigem)) desatualizada = true;
-        }
-        Marca(item, desatualizada);
-    }
-    ParaCada(CheckListBox2, [](QListWidgetItem* item) { Marca(item, true); });
-    return true;
-}
-
-bool TFrInicial::DesativaOrigensInexistentes(const std::function<bool()>& continua) {
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (continua && !continua()) return false;
-        QListWidgetItem* item = CheckListBox1->item(i);
-        if (ExisteArquivo(item->text())) continue;
-        item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate));
-        item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        item->setData(kDesativada, true);
-    }
-    return true;
 }
 
 TFrAguarde* TFrInicial::janelaAguarde() {

@@ -8,7 +8,9 @@
 // questions go through Pergunta. A list file of many origins is checked
 // under the waiting window, which alone hears the user meanwhile: its
 // "Cancela", or a close asked for from outside, leaves the lists as they
-// were before the opening.
+// were before the opening. A list is filled and emptied in one go, and its
+// lines are laid out without being measured each: a list of a year's files
+// is shown in seconds.
 
 #include <QMainWindow>
 #include <QSet>
@@ -110,15 +112,6 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void Button3Click();
-
-    // After a list file was read: marks each origin by its copies at the
-    // destinations (ticked when missing or older at any of them), lists the
-    // missing origins in ListBox3 and ticks every destination. continua,
-    // when given, is asked before each origin; its false stops the check
-    // there, and the result is false.
-    bool ConfereOrigens(const std::function<bool()>& continua = {});
-    // Disables every origin whose file is missing; continua as above.
-    bool DesativaOrigensInexistentes(const std::function<bool()>& continua = {});
 
     // True while the origin at the row is disabled: its box no longer
     // answers the user's clicks.

@@ -13,6 +13,7 @@
 #include "tools/gather/CamadaArquivos.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/PaginaHtml.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
@@ -181,7 +182,7 @@ void TFrInicial::ligaExecucoes() {
 }
 
 void TFrInicial::mostraProgresso(const QString& prefixo, int k, const QString& nome) {
-    LbProgress->setText(prefixo + QStringLiteral("(") + Str(k + 1) + QStringLiteral(") ") + nome);
+    LbProgress->setText(text::TextoParaJanela(prefixo + QStringLiteral("(") + Str(k + 1) + QStringLiteral(") ") + nome));
     LbProgress->repaint();
 }
 
@@ -215,13 +216,22 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         return;
     }
     // Two ticked origins of one name would end as one file at each
-    // destination: nothing is written.
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        if (!Marcada(CheckListBox1->item(i))) continue;
-        for (int j = 0; j < i; ++j) {
-            if (!Marcada(CheckListBox1->item(j))) continue;
-            const QString a = CheckListBox1->item(j)->text(), b = CheckListBox1->item(i)->text();
-            if (QString::compare(NomeDoArquivo(a), NomeDoArquivo(b), SensibilidadeCaminhos()) != 0) continue;
+    // destination: nothing is written. The first origin of each name is
+    // kept by its name, so that a year's list is looked over once.
+    {
+        const Qt::CaseSensitivity sensibilidade = SensibilidadeCaminhos();
+        QHash<QString, int> primeira;
+        for (int i = 0; i < CheckListBox1->count(); ++i) {
+            if (!Marcada(CheckListBox1->item(i))) continue;
+            const QString b = CheckListBox1->item(i)->text();
+            const QString nome = NomeDoArquivo(b);
+            const QString chave = sensibilidade == Qt::CaseSensitive ? nome : nome.toCaseFolded();
+            const auto it = primeira.constFind(chave);
+            if (it == primeira.cend()) {
+                primeira.insert(chave, i);
+                continue;
+            }
+            const QString a = CheckListBox1->item(it.value())->text();
             ShowMessage(QStringLiteral("origens com o mesmo nome: ") + a + QStringLiteral(" e ") + b +
                         QStringLiteral(" iriam para o mesmo arquivo no destino"));
             ShowMessage(QStringLiteral("operação não pode ser realizada"));
@@ -238,7 +248,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
             // A move tries it and fails there; a copy lists it and goes on.
             if (mover) ex.destinos << d;
             else {
-                ListBox2->addItem(d);
+                ListBox2->addItem(text::TextoParaJanela(d));
                 ex.pendencias = true;
                 ex.avisos << QStringLiteral("diretorio [") + d + QStringLiteral("] não existe");
             }
@@ -287,7 +297,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                     return;
                 }
             } else if (Pergunta(QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo"))) {
-                ListBox3->addItem(origem);
+                ListBox3->addItem(text::TextoParaJanela(origem));
             } else {
                 progresso.Esconde();
                 throw Rotinasgerais::Erro(QStringLiteral("operação interrompida"));
@@ -556,16 +566,14 @@ void TFrInicial::CheckBox1Click() {
 void TFrInicial::BitBtn1Click() {
     const int linha = CheckListBox1->currentRow();
     if (linha <= 0 || !CheckListBox1->item(linha)->isSelected()) return;
-    QListWidgetItem* item = CheckListBox1->takeItem(linha);
-    CheckListBox1->insertItem(linha - 1, item);
+    CheckListBox1->insertItem(linha - 1, CheckListBox1->takeItem(linha));
     CheckListBox1->setCurrentRow(linha - 1);
 }
 
 void TFrInicial::BitBtn2Click() {
     const int linha = CheckListBox1->currentRow();
     if (linha < 0 || linha + 1 >= CheckListBox1->count() || !CheckListBox1->item(linha)->isSelected()) return;
-    QListWidgetItem* item = CheckListBox1->takeItem(linha);
-    CheckListBox1->insertItem(linha + 1, item);
+    CheckListBox1->insertItem(linha + 1, CheckListBox1->takeItem(linha));
     CheckListBox1->setCurrentRow(linha + 1);
 }
 

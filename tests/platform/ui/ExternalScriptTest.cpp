@@ -1,7 +1,10 @@
 #include "TestSupport.h"
+#include "ui/Dialogs.h"
 #include "ui/ExternalScript.h"
+#include "ui/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,31 @@ TEST(ExternalScript, AScriptReadBadlyIsRefusedNamingItsLineAndACutLastStepIsName
         EXPECT_EQ(saida, c.saida.isEmpty() ? QString() : "roteiro: " + c.saida + "\n");
         if (c.inicia) EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromUtf8(marca)); }, 60000));
     }
+}
+
+// A page is brought to the front by its caption as the user reads it, once
+// the page is there; an open chooser takes the file the script names.
+TEST(ExternalScript, APageComesToTheFrontByItsCaptionOnceItExistsAndAnOpenChooserTakesTheNamedFile) {
+    testsupport::TempFolder pasta;
+    const QString roteiro = pasta.file(QStringLiteral("roteiro.txt"));
+    const QString marca = pasta.file(QStringLiteral("chegou"));
+    QTabWidget abas;
+    abas.setObjectName(QStringLiteral("Abas"));
+    abas.addTab(new QWidget, QStringLiteral(" UM "));
+    abas.addTab(new QWidget, QStringLiteral("&Dois"));
+    abas.show();
+    // The answers an earlier script left queued go first.
+    if (auto* anteriores = dynamic_cast<ui::ScriptedDialogs*>(&ui::dialogs())) anteriores->clear();
+    Grava(roteiro, ("abre /pasta/lista.txt\naba Abas Dois\naba Abas TRES\nmarca " + marca + "\n").toUtf8());
+    ASSERT_TRUE(ui::ExternalScript::Start(roteiro));
+    EXPECT_EQ(ui::dialogs().OpenFiles(QString(), QString(), QString()), QStringList{"/pasta/lista.txt"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abas.currentIndex() == 1; }, 60000));
+    // No page of that caption yet: the script waits for it.
+    QTest::qWait(500);
+    EXPECT_FALSE(QFile::exists(marca));
+    abas.addTab(new QWidget, QStringLiteral(" TRES "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marca); }, 60000));
+    EXPECT_EQ(abas.currentIndex(), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GatherFixture.h"
 #include "common/EncerraPorSinal.h"
 #include "common/TFrAguarde.h"
+#include "text/Cp1252.h"
 #include "tools/gather/ArquivoLista.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "ui/CloseRequest.h"
@@ -105,7 +106,8 @@ TEST_F(GatherListFile, TheFiveLineExampleFillsTheEditsAndTheLists) {
 
 // "&Abrir" on lists of every kind: a NUL in a folder refuses the list, the
 // lists on the window left as they were; a last line without its end is
-// taken as read and named; a file of line ends opens empty lists.
+// taken as read and named, and so is a list written in UTF-8 without the
+// mark; a file of line ends opens empty lists.
 TEST_F(GatherListFile, AListWithANulIsRefusedAndACutLastLineIsNamed) {
     Cria(D("o/a.txt"));
     Preenche({D("o/a.txt")}, {D("antes") + "/"});
@@ -123,6 +125,19 @@ TEST_F(GatherListFile, AListWithANulIsRefusedAndACutLastLineIsNamed) {
         {"the last destination cut", "/trabalho/\r\n/sep/\r\n002/dados/destino/audi",
          "linha 3: última linha sem fim de linha: o arquivo pode estar cortado", "/sep/", {"/dados/destino/audi"}},
         {"line ends only", QByteArray(3000, '\r'), QString(), "", {}},
+        // a list written in UTF-8 by another program: read in its
+        // characters and said; with the mark it is the program's own
+        {"UTF-8 without the mark", QStringLiteral("/trabalho/\r\n/sep/\r\n002/JOSÉ DA CONCEIÇÃO/\r\n").toUtf8(),
+         "linha 3: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8", "/sep/",
+         {QStringLiteral("/JOSÉ DA CONCEIÇÃO/")}},
+        {"UTF-8 without the mark, cut", QStringLiteral("/trabalho/\r\n/sep/\r\n002/JOSÉ DA CONCEIÇÃO/").toUtf8(),
+         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado\nlinha 3: o arquivo está codificado em "
+         "UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8",
+         "/sep/", {QStringLiteral("/JOSÉ DA CONCEIÇÃO/")}},
+        {"UTF-8 with the mark", "\xEF\xBB\xBF" + QStringLiteral("/trabalho/\r\n/sep/\r\n002/JOSÉ DA CONCEIÇÃO/\r\n").toUtf8(),
+         QString(), "/sep/", {QStringLiteral("/JOSÉ DA CONCEIÇÃO/")}},
+        {"the code page", text::Cp1252::encode(QStringLiteral("/trabalho/\r\n/sep/\r\n002/JOSÉ DA CONCEIÇÃO/\r\n")),
+         QString(), "/sep/", {QStringLiteral("/JOSÉ DA CONCEIÇÃO/")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -135,7 +150,7 @@ TEST_F(GatherListFile, AListWithANulIsRefusedAndACutLastLineIsNamed) {
         } else {
             ASSERT_EQ(j.dialogos.messages().size(), 1);
             EXPECT_TRUE(j.dialogos.messages()[0].startsWith("arquivo " + lista)) << j.dialogos.messages()[0].toStdString();
-            EXPECT_TRUE(j.dialogos.messages()[0].endsWith(c.dito)) << j.dialogos.messages()[0].toStdString();
+            EXPECT_TRUE(j.dialogos.messages()[0].endsWith("\n" + c.dito)) << j.dialogos.messages()[0].toStdString();
         }
         EXPECT_EQ(w().Edit2->text(), c.edit2);
         EXPECT_EQ(Itens(w().CheckListBox2), c.destinos);
@@ -442,6 +457,55 @@ TEST_F(GatherListFile, OpeningMarksAnOriginWhenAnyDestinationLacksItOrHoldsAnOld
         EXPECT_EQ(Marcas(w().CheckListBox1), QString(QLatin1Char(c.marca))) << c.porque;
         EXPECT_EQ(Marcas(w().CheckListBox2), QString(c.copias.size(), QLatin1Char('v'))) << c.porque;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GatherListFile, OpenedDestinationsFollowTheOrderTheWindowKeepsThem) {
+    QByteArray linhas = "\r\n\r\n";
+    for (const char* nome : {"c", "A", "b"}) {
+        QDir().mkpath(D(nome));
+        linhas += "002" + D(nome).toUtf8() + "/\r\n";
+    }
+    Cria(D("lista.txt"), linhas);
+    // As the file lists them; then, once "Classifica A-Z" is on, in the
+    // alphabetical order, letter case ignored.
+    Abre(D("lista.txt"));
+    EXPECT_EQ(Itens(w().CheckListBox2), (QStringList{D("c") + "/", D("A") + "/", D("b") + "/"}));
+    w().BitBtn7Click();
+    ASSERT_TRUE(w().DestinosOrdenados());
+    Abre(D("lista.txt"));
+    EXPECT_EQ(Itens(w().CheckListBox2), (QStringList{D("A") + "/", D("b") + "/", D("c") + "/"}));
+    EXPECT_EQ(Marcas(w().CheckListBox2), "vvv");
+}
+
+TEST_F(GatherListFile, AMissingOriginStaysDisabledAndTheUsersLineStaysWhenOriginsAreAdded) {
+    Cria(D("o/b.txt"));
+    Cria(D("lista.txt"), ("\r\n\r\n001" + D("o/b.txt") + "\r\n001" + D("o/falta.txt") + "\r\n").toUtf8());
+    Abre(D("lista.txt"));
+    ASSERT_TRUE(w().OrigemDesativada(1));
+    w().CheckListBox1->setCurrentRow(1);
+    const QColor cinza = w().CheckListBox1->item(1)->foreground().color();
+    // By a chosen file and by a folder's files, each time before the
+    // missing one and after it.
+    Cria(D("o/a.txt"));
+    Cria(D("o/g.txt"));
+    j.dialogos.answerOpenFiles({D("o/a.txt"), D("o/g.txt")});
+    w().BtAdicionarClick();
+    Cria(D("p/0.txt"));
+    Cria(D("p/z.txt"));
+    j.dialogos.answerOpenFiles({D("p/0.txt")});
+    w().Button1Click();
+    const QStringList esperados{D("o/a.txt"), D("o/b.txt"), D("o/falta.txt"), D("o/g.txt"), D("p/0.txt"), D("p/z.txt")};
+    ASSERT_EQ(Itens(w().CheckListBox1), esperados);
+    for (int i = 0; i < esperados.size(); ++i) EXPECT_EQ(w().OrigemDesativada(i), i == 2) << i;
+    const QListWidgetItem* falta = w().CheckListBox1->item(2);
+    EXPECT_FALSE(falta->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(falta->foreground().color(), cinza);
+    EXPECT_EQ(w().CheckListBox1->currentRow(), 2);
+    EXPECT_EQ(Marcas(w().CheckListBox1), "----vv");
 }
 
 }  // namespace

@@ -268,6 +268,32 @@ TEST_F(GatherLists, MarksOfAllOriginsTickAGrayedLineButUntickingLeavesItGrayed) 
     EXPECT_EQ(Marcas(w().CheckListBox1), "-?-");
 }
 
+TEST_F(GatherLists, EveryLineOfAListHasRoomForTheWidestTextWhereverItStands) {
+    // One measure serves every line: it must be the widest's, which is
+    // neither the last line nor always the one of most characters.
+    struct Caso {
+        const char* porque;
+        QStringList nomes;  // sorted as the list shows them
+        int larga;          // the widest
+    } casos[] = {
+        {"the widest first", {"a-WWWWWWWWWWWWWWWWWWWW", "b", "c"}, 0},
+        {"the widest in the middle", {"a", "b-WWWWWWWWWWWWWWWWWWWW", "c"}, 1},
+        {"the widest with fewer characters than a narrow line",
+         {"a-WWWWWWWWWWWWWWWWWWWW", "b-iiiiiiiiiiiiiiiiiiiiiiii", "c"}, 0},
+    };
+    for (const Caso& c : casos) {
+        w().CheckListBox1->clear();
+        QStringList caminhos;
+        for (const QString& n : c.nomes) caminhos << D(n);
+        AdicionaOrigens(caminhos);
+        ASSERT_EQ(Itens(w().CheckListBox1), caminhos) << c.porque;
+        const int largura = w().CheckListBox1->fontMetrics().horizontalAdvance(caminhos[c.larga]);
+        for (int i = 0; i < caminhos.size(); ++i)
+            EXPECT_GE(w().CheckListBox1->visualRect(w().CheckListBox1->model()->index(i, 0)).width(), largura)
+                << c.porque << ", line " << i;
+    }
+}
+
 TEST_F(GatherLists, SortingTheDestinationsSwitchesOnAndOffAndKeepsTheMarks) {
     for (const char* n : {"c", "A", "b", "B2", "a0"}) CriaPasta(n);
     for (const char* n : {"c", "A", "b"}) AdicionaDestinoDigitado(D(n));

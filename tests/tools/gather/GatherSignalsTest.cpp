@@ -1,0 +1,161 @@
+// The program at a year's size hears SIGTERM at every step of its work: a
+// list of 100,000 origins whose destination folder holds 100,000 files, and
+// that folder added, each ended while it is read, checked, shown and opened
+// again. Every time the program closes as its main window's close does,
+// long before the deadline; and each opening ends long before its own (a
+// window that measures every line each time a mark changes takes minutes
+// at this size).
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+constexpr int kArquivos = 100000;
+// Deadlines of failure, not measures: a step the test waits for, and the
+// end after the signal.
+constexpr int kPrazoPassoMs = 120000;
+constexpr int kPrazoFimMs = 10000;
+
+QString NomeArquivo(int n) {
+    const qint64 k = (qint64(n) * 7919) % kArquivos;
+    return QStringLiteral("2901%1%2-procNFe.xml").arg(k % 997, 4, 10, QLatin1Char('0')).arg(k, 40, 10, QLatin1Char('0'));
+}
+
+class GatherSignals : public ::testing::Test {
+protected:
+    // The files are made once for every case: the origins in o/, and the
+    // list file naming each of them and two destinations, o/ itself (every
+    // origin is checked against a file of that folder) and the empty e/
+    // (every origin lacks its copy there: the check ticks each one), its
+    // last line without its end, so that every opening ends with a message
+    // the test sees.
+    static void SetUpTestSuite() {
+        arquivos_ = std::make_unique<testsupport::TempFolder>();
+        const QString o = Origens();
+        const QString e = arquivos_->path() + QStringLiteral("/e/");
+        if (!QDir().mkpath(o) || !QDir().mkpath(e)) return;
+        QByteArray linhas = (arquivos_->path() + QStringLiteral("/trabalho/\r\n\r\n")).toUtf8();
+        for (int n = 0; n < kArquivos; ++n) {
+            const QString caminho = o + QLatin1Char('/') + NomeArquivo(n);
+            if (QFile f(caminho); !f.open(QIODevice::WriteOnly)) return;
+            linhas += "001" + caminho.toUtf8() + "\r\n";
+        }
+        linhas += "002" + o.toUtf8() + "/\r\n002" + e.toUtf8();
+        QFile f(Lista());
+        feitos_ = f.open(QIODevice::WriteOnly) && f.write(linhas) == linhas.size();
+    }
+    static void TearDownTestSuite() { arquivos_.reset(); }
+
+    static QString Origens() { return arquivos_->path() + QStringLiteral("/o"); }
+    static QString Lista() { return arquivos_->path() + QStringLiteral("/lista.txt"); }
+
+    static std::unique_ptr<testsupport::TempFolder> arquivos_;
+    static bool feitos_;
+};
+
+std::unique_ptr<testsupport::TempFolder> GatherSignals::arquivos_;
+bool GatherSignals::feitos_ = false;
+
+// The program started on a folder of its own and led by the script.
+class Programa {
+public:
+    Programa(const QString& pasta, const QString& roteiro) {
+        const QString arquivo = pasta + QStringLiteral("/roteiro.txt");
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly)) f.write(roteiro.toUtf8());
+        f.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("BREVANTON_PASTA_APLICACAO", pasta);
+        env.insert("BREVANTON_ROTEIRO", arquivo);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(testsupport::binPath("Sorvanela"), {});
+    }
+    ~Programa() {
+        if (p.state() == QProcess::NotRunning) return;
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    // Until the file exists or the output holds the text; false when the
+    // program ended or the deadline passed first.
+    bool Espera(const QString& arquivo, const QString& texto) {
+        QElapsedTimer t;
+        t.start();
+        while (!(arquivo.isEmpty() ? Saida().contains(texto) : QFileInfo::exists(arquivo))) {
+            if (p.state() == QProcess::NotRunning || t.elapsed() > kPrazoPassoMs) return false;
+            p.waitForReadyRead(20);
+        }
+        return true;
+    }
+    QString Saida() {
+        saida_ += QString::fromLocal8Bit(p.readAll());
+        return saida_;
+    }
+    QProcess p;
+
+private:
+    QString saida_;
+};
+
+TEST_F(GatherSignals, ASigtermAtEveryStepOfAYearsListOrFolderEndsTheProgramCleanly) {
+    ASSERT_TRUE(feitos_) << "the files of the list could not be made";
+    const QString lista = Lista();
+    const QString umaOrigem = Origens() + QLatin1Char('/') + NomeArquivo(0);
+    // The end of an opening: the message on the list's last line.
+    const QString aberta = QStringLiteral("mensagem: arquivo ") + lista + QStringLiteral(":");
+    struct Caso {
+        const char* momento;
+        QString roteiro;      // after the ORIGENS page is brought to the front
+        QString esperaSaida;  // the signal goes once the output holds this ...
+        QString cria;         // ... and, when named, this file is made ...
+        QString esperaMarca;  // ... and this file the script writes exists
+    } casos[] = {
+        {"while the list is read", "abre " + lista + "\nclica BtAbrir\n", ": clica BtAbrir", {}, {}},
+        {"while the origins are checked at the destination",
+         "abre " + lista + "\nclica BtAbrir\nespera FrAguarde/ButtonCancela\nmarca %C/conferindo\n", {}, {},
+         "conferindo"},
+        {"while the opened list is laid out and shown", "abre " + lista + "\nclica BtAbrir\n", aberta, {}, {}},
+        {"while the same list is opened again over the 100,000 it left",
+         "abre " + lista + "\nabre " + lista + "\nclica BtAbrir\naguarda %C/vai\nclica BtAbrir\nmarca %C/reabrindo\n",
+         aberta, "vai", "reabrindo"},
+        {"while a folder of 100,000 files is added", "abre " + umaOrigem + "\nclica Button1\n", ": clica Button1", {}, {}},
+        {"while the added folder is shown", "abre " + umaOrigem + "\nclica Button1\nmarca %C/adicionada\n", {}, {},
+         "adicionada"},
+    };
+    for (const Caso& c : casos) {
+        testsupport::TempFolder pasta;
+        const QString roteiro =
+            QStringLiteral("aba PageControl1 ORIGENS\n") + QString(c.roteiro).replace("%C", pasta.path());
+        Programa programa(pasta.path(), roteiro);
+        ASSERT_TRUE(programa.p.waitForStarted(10000)) << c.momento;
+        if (!c.esperaSaida.isEmpty())
+            ASSERT_TRUE(programa.Espera({}, c.esperaSaida)) << c.momento << ":\n" << programa.Saida().toStdString();
+        if (!c.cria.isEmpty()) {
+            QFile f(pasta.file(c.cria));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.momento;
+        }
+        if (!c.esperaMarca.isEmpty())
+            ASSERT_TRUE(programa.Espera(pasta.file(c.esperaMarca), {}))
+                << c.momento << ":\n" << programa.Saida().toStdString();
+        programa.p.terminate();
+        ASSERT_TRUE(programa.p.waitForFinished(kPrazoFimMs))
+            << c.momento << ": the signal was not heard:\n" << programa.Saida().toStdString();
+        const std::string saida = programa.Saida().toStdString();
+        EXPECT_EQ(programa.p.exitStatus(), QProcess::NormalExit) << c.momento << ":\n" << saida;
+        EXPECT_EQ(programa.p.exitCode(), 0) << c.momento << ":\n" << saida;
+        EXPECT_TRUE(programa.Saida().contains("SIGTERM recebido")) << c.momento << ":\n" << saida;
+    }
+}
+
+}  // namespace
