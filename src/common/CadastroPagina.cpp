@@ -6,10 +6,14 @@
 #include "fb/Error.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
+#include "ui/CloseRequest.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -377,8 +381,12 @@ void CadastroPagina::monta() {
     raiz->addWidget(Grade, 1);
     Fonte = new ui::DataSource(this);
 
-    if (def_.retornaConfirma) connect(BotaoRetorna, &QPushButton::clicked, this, &CadastroPagina::escolhe);
-    else connect(BotaoRetorna, &QPushButton::clicked, this, &CadastroPagina::retorna);
+    // "&Retorna" leaves the page only once its typing is let go.
+    connect(BotaoRetorna, &QPushButton::clicked, this, [this] {
+        if (!PodeSair()) return;
+        if (def_.retornaConfirma) emit escolhe();
+        else emit retorna();
+    });
     connect(BotaoAdiciona, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(1); }); });
     connect(BotaoAltera, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(2); }); });
     connect(BotaoExclui, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(3); }); });
@@ -442,8 +450,10 @@ QString CadastroPagina::TextoCampo(int i) const {
 }
 
 void CadastroPagina::DefineTextoCampo(int i, const QString& texto) {
-    if (Memos.value(i)) Memos[i]->setPlainText(texto);
-    else Edits[i]->setText(texto);
+    // A memo too long to edit is shown in part, read-only, and never
+    // written back (CampoInvalido refuses it).
+    if (Memos.value(i)) ui::PoeTextoEditavel(Memos[i], texto);
+    else Edits[i]->setText(texto);  // janela: the column's line edit
 }
 
 fb::Query* CadastroPagina::Dados() const {
@@ -549,7 +559,8 @@ void CadastroPagina::preencheCabecalhoPai() {
     if (CabecalhoPai.isEmpty()) return;
     const bool vazio = !Pai || Pai->GradeVazia();
     for (int i = 0; i < CabecalhoPai.size(); ++i)
-        CabecalhoPai[i]->setText(vazio ? QString() : std::as_const(*Pai->Dados()).FieldByName(def_.cabecalhoPai[i]).AsString());
+        CabecalhoPai[i]->setText(
+            vazio ? QString() : text::TextoParaJanela(std::as_const(*Pai->Dados()).FieldByName(def_.cabecalhoPai[i]).AsString()));
 }
 
 // ----------------------------------------------------------- the panel
@@ -579,12 +590,12 @@ void CadastroPagina::Operacao(int op) {
         return;
     }
     if (def_.forma == Forma::C && op >= 1 && op <= 4) {
-        BotaoOk->setText(def_.rotulosOk.value(op - 1));
-        RotuloOperacao->setText(def_.cabecalhos.value(op - 1));
+        BotaoOk->setText(text::TextoParaJanela(def_.rotulosOk.value(op - 1)));
+        RotuloOperacao->setText(text::TextoParaJanela(def_.cabecalhos.value(op - 1)));
     }
-    if (def_.forma != Forma::C && !def_.rotulosOkAB.value(op - 1).isEmpty()) BotaoOk->setText(def_.rotulosOkAB[op - 1]);
+    if (def_.forma != Forma::C && !def_.rotulosOkAB.value(op - 1).isEmpty()) BotaoOk->setText(text::TextoParaJanela(def_.rotulosOkAB[op - 1]));
     const QString desiste = def_.rotulosDesiste.value(op - 1);
-    BotaoDesiste->setText(desiste.isEmpty() ? def_.rotuloDesiste : desiste);
+    BotaoDesiste->setText(text::TextoParaJanela(desiste.isEmpty() ? def_.rotuloDesiste : desiste));
     Op = op;
     EditaDados();
 }
@@ -634,6 +645,8 @@ QString CadastroPagina::CampoInvalido() const {
     for (int i = 0; i < def_.colunas.size(); ++i) {
         const Coluna& c = def_.colunas[i];
         if (c.naoGrava) continue;
+        if (Memos.value(i) && !ui::TextoInteiro(Memos[i]))
+            return NomeCampo(c.rotulo) + QStringLiteral(": ") + ui::RecusaTextoCortado(QStringLiteral("gravado"));
         const QString r = RecusaDoCampo(c.literal, c.rotulo, TextoCampo(i));
         if (!r.isEmpty()) return r;
         const QString t = Rotinasgerais::Trim(TextoCampo(i));
@@ -681,7 +694,7 @@ void CadastroPagina::EditaDados() {
             }
     };
     if (Op == 1) {
-        if (!formaC) RotuloOperacao->setText(RotulosAB()[0]);
+        if (!formaC) RotuloOperacao->setText(text::TextoParaJanela(RotulosAB()[0]));
         chavesPainel_.clear();
         EditChave->clear();
         for (int i = 0; i < Edits.size(); ++i) DefineTextoCampo(i, QString());
@@ -692,6 +705,7 @@ void CadastroPagina::EditaDados() {
                                  : QString());
         }
         if (DepoisDePreencher) DepoisDePreencher(Op);
+        preenchido_ = textosDoPainel();
         Painel->setVisible(true);
         if (QLineEdit* foco = def_.focoAdiciona.isEmpty() ? nullptr : Edit(def_.focoAdiciona)) {
             const int i = Edits.indexOf(foco);
@@ -706,7 +720,7 @@ void CadastroPagina::EditaDados() {
         ui::dialogs().Message(def_.textoSemLinha);
         return;
     }
-    if (!formaC) RotuloOperacao->setText(RotulosAB()[Op - 1]);
+    if (!formaC) RotuloOperacao->setText(text::TextoParaJanela(RotulosAB()[Op - 1]));
     preenchePainel();
     if (formaC && Op == 4) {
         for (int i = 0; i < Edits.size(); ++i) {
@@ -717,6 +731,7 @@ void CadastroPagina::EditaDados() {
         BotaoOk->setVisible(false);
     }
     if (DepoisDePreencher) DepoisDePreencher(Op);
+    preenchido_ = textosDoPainel();
     Painel->setVisible(true);
     if (Op == 2) {
         if (QLineEdit* foco = def_.focoAltera.isEmpty() ? nullptr : Edit(def_.focoAltera)) {
@@ -740,6 +755,56 @@ void CadastroPagina::preenchePainel() {
 }
 
 void CadastroPagina::Desiste() { Painel->setVisible(false); }
+
+// ---------------------------------------------------- leaving the page
+
+QStringList CadastroPagina::textosDoPainel() const {
+    QStringList t{EditChave->text()};
+    for (int i = 0; i < Edits.size(); ++i) t << TextoCampo(i);
+    return t;
+}
+
+bool CadastroPagina::TemDigitacao() const {
+    return Painel->isVisibleTo(this) && (Op == 1 || Op == 2) && textosDoPainel() != preenchido_;
+}
+
+bool CadastroPagina::PodeSair() {
+    if (!TemDigitacao()) return true;
+    if (ui::CloseRequested()) {
+        ui::LogClose(QStringLiteral("fechando: os dados digitados em \"") + def_.titulo +
+                     QStringLiteral("\" não foram salvos"));
+        Desiste();
+        return true;
+    }
+    if (Rotinasgerais::Pergunta(QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar"))) {
+        gravou_ = false;
+        ExecutaTratando([this] { Salva(); });
+        if (gravou_) return true;
+        // A save not confirmed hides the panel: what was typed is shown again.
+        Painel->setVisible(true);
+        return false;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("retorna sem salvar os dados digitados"))) return false;
+    Desiste();
+    return true;
+}
+
+bool PaginasPodemSair(QWidget* janela) {
+    if (!janela) return true;
+    const QList<CadastroPagina*> paginas = janela->findChildren<CadastroPagina*>();
+    return std::all_of(paginas.cbegin(), paginas.cend(), [](CadastroPagina* p) { return p->PodeSair(); });
+}
+
+bool JanelasPodemFechar() {
+    const QList<QWidget*> janelas = QApplication::topLevelWidgets();
+    return std::all_of(janelas.cbegin(), janelas.cend(),
+                       [](QWidget* j) { return !j->isVisible() || PaginasPodemSair(j); });
+}
+
+void JanelaCadastros::done(int resultado) {
+    if (!PaginasPodemSair(this)) return;
+    QDialog::done(resultado);
+}
 
 // ------------------------------------------------------------ the save
 
@@ -940,6 +1005,7 @@ void CadastroPagina::Salva() {
         default:
             throw ErroCadastro(def_.textoErroOperacao + QString::number(Op) + QStringLiteral(")"));
         }
+        gravou_ = gravou;
         if (gravou && DepoisDeGravar) DepoisDeGravar(Op, chave);
         if (AtualizaAposGravar) AtualizaAposGravar();
         else if (def_.atualizaMantendoLinha) AtualizaTela(QString());

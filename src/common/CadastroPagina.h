@@ -13,10 +13,16 @@
 // table: a new row takes its key from the table's key procedure before it
 // is written, and alterations and deletions address the row whose key the
 // panel shows.
+//
+// Typing not saved is never dropped unasked: every way out of the page (its
+// "&Retorna", Esc, the close of the window that hosts it, the main window's
+// close) asks first (PodeSair), and the windows that host pages derive from
+// JanelaCadastros, whose every close asks its pages.
 
 #include "fb/Table.h"
 #include "ui/DataSource.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QList>
 #include <QString>
@@ -311,6 +317,21 @@ public:
     // "&Desiste": hides the panel; nothing is written.
     void Desiste();
 
+    // ------------------------------------------------ leaving the page
+    // The panel is open for an add or an alteration and its boxes no longer
+    // hold what the operation filled them with.
+    bool TemDigitacao() const;
+    // Asked by every way out of the page ("&Retorna", Esc, the close of the
+    // window that hosts it, the main window's close) over typing not saved:
+    // first whether to save it (the page's own save, with its checks and its
+    // confirmation; the page is left only once the row is written, a save
+    // refused or not confirmed keeps the page with what was typed), else
+    // whether to leave without it (No keeps the page with what was typed).
+    // True when the page may be left. Once the program is closing from
+    // outside nothing is asked: the typing is dropped, as the user left it
+    // unsaved, and the close log names the page.
+    bool PodeSair();
+
     // The operation in progress (kept between uses).
     int Op = 0;
     // The last key written by an add (0 before the first); a drawn key may
@@ -376,7 +397,8 @@ public:
     static constexpr int EsperaAvisoDigitosMs = 300;
 
 signals:
-    // "&Retorna" (the window closes as cancelled).
+    // "&Retorna" (the window closes as cancelled), once the page's typing
+    // is let go; with retornaConfirma the press gives escolhe instead.
     void retorna();
     // A double-click that confirms the window.
     void escolhe();
@@ -395,16 +417,38 @@ private:
     void preencheCabecalhoPai();
     QStringList colunasChave() const;
     QStringList chavesDaLinha() const;
+    QStringList textosDoPainel() const;
 
     Definicao def_;
     std::unique_ptr<fb::Table> tabela_;
     // The key values of the row the panel was filled from.
     QStringList chavesPainel_;
+    // What the panel's boxes held once the operation filled them, and
+    // whether the last save wrote its row.
+    QStringList preenchido_;
+    bool gravou_ = false;
     // A refused key in a digits-only box is dropped at once; its message
     // waits until the keys typed with it have reached the box, so the box
     // it would take the focus from keeps them, and is dropped when the box
     // loses the focus or its page is left first.
     QTimer* avisoDigitos_ = nullptr;
+};
+
+// The register pages below janela asked in turn, as PodeSair asks; false at
+// the first that keeps its typing (the others are not asked).
+bool PaginasPodemSair(QWidget* janela);
+// The same over every window on show: asked by the main window's close.
+bool JanelasPodemFechar();
+
+// The window that hosts register pages. Every way it closes goes through
+// done (its pages' "&Retorna", Esc, reject, the close box, Alt+F4, a
+// double-click that chooses): its pages are asked first, and a page that
+// keeps its typing keeps the window open.
+class JanelaCadastros : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    void done(int resultado) override;
 };
 
 }  // namespace registros
