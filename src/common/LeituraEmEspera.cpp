@@ -10,6 +10,7 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "ui/CloseRequest.h"
+#include "text/TextoNaJanela.h"
 
 #include <QPlainTextEdit>
 
@@ -105,7 +106,7 @@ bool LeEmEspera(fb::Database* db, const QString& passo, const std::function<void
     if (FrAguarde && contaLidas) leituras = std::make_unique<LeiturasDaConexao>(db);
     const auto mostraLidas = [&] {
         const qint64 n = leituras ? leituras->Lidas() : -1;
-        if (n >= 0) FrAguarde->Memo1->setPlainText(passo + QStringLiteral("\nregistros lidos: ") + QString::number(n));
+        if (n >= 0) FrAguarde->Memo1->setPlainText(text::TextoParaJanela(passo + QStringLiteral("\nregistros lidos: ") + QString::number(n)));
     };
     // What the reading reports meanwhile is kept and reported here, on the
     // window's thread, once it is over (none of it after a cancel).

@@ -5,6 +5,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Citacao.h"
+#include "text/LeitorLinhas.h"
 
 #include <QDate>
 #include <QLatin1String>
@@ -92,6 +93,24 @@ fb::Value Competencia(QStringView t) {
     return fb::Value(fb::Value::Storage(v.toString()));
 }
 
+// A last line cut short: its text names the line.
+struct Cortada {
+    QString texto;
+};
+
+// Whether an amount ends in a decimal comma and two digits.
+bool DuasCasas(QStringView t) {
+    return t.size() >= 3 && t[t.size() - 3] == QLatin1Char(',') && Digito(t[t.size() - 2]) && Digito(t.back());
+}
+
+// Whether the last field of a line is closed: by a ";" after it, or by its
+// closing quote when it opens with one.
+bool CampoFechado(QStringView linha) {
+    const QStringView ultimo = linha.sliced(linha.lastIndexOf(QLatin1Char(';')) + 1).trimmed();
+    return ultimo.isEmpty() ||
+           (ultimo.size() >= 2 && ultimo.front() == QLatin1Char('"') && ultimo.back() == QLatin1Char('"'));
+}
+
 QStringView SemAspas(QStringView campo) {
     if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
         return campo.sliced(1, campo.size() - 2);
@@ -122,7 +141,7 @@ QStringList Campos(const QString& linha) {
     return campos;
 }
 
-Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao) {
+Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao, int ultimaSemFim) {
     Leitura r;
     const int minimo = leiaute == Leiaute::Site ? 4 : 15;
     for (int n = 0; n < linhasArquivo.size(); ++n) {
@@ -149,6 +168,13 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
                 v[COMPETENCIA] = Competencia(c[2]);
                 v[REFERENCIA] = v[COMPETENCIA];
                 v[VALOR_PRINC] = Valor(c[3], "VALOR");
+                // The amount closing a line without its end may have been
+                // cut in its cents ("4.321,9" of "4.321,99") and still read
+                // as an amount: it is whole only with its two decimals.
+                if (l.numero == ultimaSemFim && c.size() == 4 && !CampoFechado(texto) &&
+                    !DuasCasas(c[3].trimmed()) && !c[3].trimmed().isEmpty())
+                    throw Cortada{text::AvisoUltimaLinhaSemFim(l.numero) + QStringLiteral(" (o VALOR '") +
+                                  text::Cita(c[3]) + QStringLiteral("', último campo, não tem as 2 casas decimais)")};
                 v[TOTAL] = v[VALOR_PRINC];
                 v[CODDAE] = fb::Value(fb::Value::Storage(int64_t(999)));
                 v[INSCRICAO] = Inteiro(inscricao, "INSCRICAO do estabelecimento", true);
@@ -177,7 +203,13 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
                                     QLatin1Char(')');
             }
         } catch (const Recusa& e) {
-            r.recusas << QStringLiteral("linha ") + QString::number(l.numero) + QStringLiteral(": ") + e.texto;
+            QString t = QStringLiteral("linha ") + QString::number(l.numero) + QStringLiteral(": ") + e.texto;
+            // A last line without its end that fails a check may have been cut.
+            if (l.numero == ultimaSemFim) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(l.numero);
+            r.recusas << t;
+            continue;
+        } catch (const Cortada& e) {
+            r.recusas << e.texto;
             continue;
         }
         r.linhas << l;

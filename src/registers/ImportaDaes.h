@@ -44,8 +44,12 @@ struct Leitura {
 QStringList Campos(const QString& linha);
 
 // Every line of the text. The site layout's rows belong to the registration
-// given (digits); the all-fields layout brings its own.
-Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao);
+// given (digits); the all-fields layout brings its own. ultimaSemFim, when
+// not 0, is the number of a last line that had no line end: it is read as
+// the others when its last field is whole in its form (the site layout's
+// amount with its two decimals, or a field closed by ";" or by its quotes)
+// and refused, named as possibly cut, when it is not.
+Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao, int ultimaSemFim = 0);
 
 // The text that tells two DAEs apart for the duplicate check: registration,
 // competence, date, revenue code and total (in cents); a NULL is empty.

@@ -3,7 +3,8 @@
 // "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES
 // ( origin, destination )" a line, and the text file, "origin;destination"
 // a line, both CR LF. An export writes the pairs the list shows; an import
-// replaces the whole table: every line is checked first, then the old pairs
+// replaces the whole table: every line is checked first (both its codes of
+// four digits, 1000 to 9999, or the file is refused naming it), then the old pairs
 // go and the new ones come in one transaction, each bound to one prepared
 // INSERT (the file's own text never runs), so a failure leaves the table as
 // it was.
@@ -20,6 +21,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -159,23 +161,28 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, r
     for (int i = 0; i < LinhasImporta.size(); ++i) {
         const QString& linha = LinhasImporta[i];
         qint64 origem = 0, destino = 0;
+        QString textoOrigem, textoDestino;
         if (comandoSql) {
             const QRegularExpressionMatch m = formaSql.match(linha);
             if (!m.hasMatch()) {
                 ++puladas;
                 continue;
             }
-            origem = m.captured(1).toLongLong();
-            destino = m.captured(2).toLongLong();
+            textoOrigem = m.captured(1);
+            textoDestino = m.captured(2);
         } else {
             if (linha.trimmed().isEmpty()) continue;
             Rotinasgerais::SeparaTexto(CamposLinha, linha, QLatin1Char(';'));
             if (CamposLinha.size() < 2) throw recusa(i + 1, QStringLiteral("falta o CFOP destino"));
-            if (!Inteiro(CamposLinha[0], origem))
-                throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
-            if (!Inteiro(CamposLinha[1], destino))
-                throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + text::Cita(CamposLinha[1]) + QLatin1Char(')'));
+            textoOrigem = CamposLinha[0];
+            textoDestino = CamposLinha[1];
         }
+        // Both codes as the CFOP register holds them.
+        const QString forma = QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999");
+        if (!CodigoCfopDoArquivo(textoOrigem, origem))
+            throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + text::Cita(textoOrigem) + forma);
+        if (!CodigoCfopDoArquivo(textoDestino, destino))
+            throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + text::Cita(textoDestino) + forma);
         if (vistos.contains(qMakePair(origem, destino)))
             throw recusa(i + 1, QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
                                     QString::number(destino) + QLatin1Char(')'));
@@ -239,7 +246,7 @@ void Escolhe(QLineEdit* caixa, QLabel* rotulo) {
     const TInfCfop cfop = TFrCadastros::EscolheCfopConsulta();
     if (!cfop.Ok()) return;
     caixa->setText(cfop.CODIGO);
-    rotulo->setText(cfop.DESCRICAO);
+    rotulo->setText(text::TextoParaJanela(cfop.DESCRICAO));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 
 #include <memory>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -175,7 +176,7 @@ void TFrCadastros::MontaExtrasDaes() {
         p->Edit(QStringLiteral("CODDAE"))->setReadOnly(op != 1);
         if (op == 1) {
             p->Edit(QStringLiteral("CODDAE"))->setText(QStringLiteral("11"));
-            p->Edit(QStringLiteral("INSCRICAO"))->setText(InscricaoEstab());
+            p->Edit(QStringLiteral("INSCRICAO"))->setText(text::TextoParaJanela(InscricaoEstab()));
         }
     };
     p->ValidaCampos = [p]() -> QString {
@@ -284,7 +285,7 @@ void TFrCadastros::MontaExtrasDaes() {
 void TFrCadastros::Button264Click() {
     CadastroPagina* p = PaginaDaes;
     const QString ano = ComboBoxAnoCompetDae->currentText(), mes = ComboBoxMesCompetDae->currentText();
-    p->Edit(QStringLiteral("COMPETENCIA"))->setText(ano + QLatin1Char('/') + mes);
+    p->Edit(QStringLiteral("COMPETENCIA"))->setText(text::TextoParaJanela(ano + QLatin1Char('/') + mes));
     // A reference already typed stays.
     QLineEdit* referencia = p->Edit(QStringLiteral("REFERENCIA"));
     if (referencia->text().isEmpty()) referencia->setText(mes + ano);
@@ -294,7 +295,7 @@ void TFrCadastros::Button76Click() {
     const TCadRecEstadQzEmp r = JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual();
     if (!r.Encontrado()) return;
     PaginaDaes->Edit(QStringLiteral("CODRECEITA"))->setText(QString::number(r.CODIGO));
-    LabelDescReceitaDae->setText(r.DESCRICAO);
+    LabelDescReceitaDae->setText(text::TextoParaJanela(r.DESCRICAO));
 }
 
 void TFrCadastros::AcataDaesSelecionados(bool acata) {
@@ -371,7 +372,7 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     using namespace importadaes;
     MemoLogDaes->clear();
     MemoLogDaes->setVisible(true);
-    const auto registra = [this](const QString& t) { MemoLogDaes->appendPlainText(t); };
+    const auto registra = [this](const QString& t) { MemoLogDaes->appendPlainText(text::TextoParaJanela(t)); };
     const auto agora = [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); };
     // Every way out of the import closes the file's log.
     struct Fim {
@@ -389,9 +390,9 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         throw ErroCadastro(t);
     }
     const QString inscricao = InscricaoEstab();
-    Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
-    // A last line without its end is read as the others, and named in the
-    // log and the summary.
+    Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao, leitura.UltimaSemFim());
+    // A last line without its end is read as the others when its last field
+    // is whole (refused otherwise), and named in the log and the summary.
     if (const QString aviso = leitura.Aviso(); !aviso.isEmpty()) lidas.avisos << aviso;
     registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));

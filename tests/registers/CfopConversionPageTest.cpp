@@ -139,6 +139,7 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
         QStringList pares;     // the table afterwards
         const char* mensagem;  // the end of the last message; empty: an error
         const char* erro = "";  // part of the error
+        int linha = 0;          // the line the error names, when it names one
     };
     const QStringList antes{"5102|1102", "5405|1403", "6102|2102"};
     const Caso casos[] = {
@@ -154,6 +155,21 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
          "]: byte NUL na posição 8; a tabela"},
         {"código de 5 MB", "Button121", "7101;1101\r\n" + QByteArray(5000000, 'X') + ";1102\r\n", antes, "",
          "CFOP origem inválido (XXXX"},
+        // A code of other than four digits, 1000 to 9999, in either place and
+        // either file, refuses the file naming its line.
+        {"TXT com destino de cinco dígitos", "Button121", "7101;1101\r\n5102;51020\r\n", antes, "",
+         "]: CFOP destino inválido (51020): o CFOP tem quatro dígitos, de 1000 a 9999", 2},
+        {"TXT com zero à esquerda", "Button121", "0510;1102\r\n", antes, "", "]: CFOP origem inválido (0510)", 1},
+        {"SQL com origem de cinco dígitos", "Button119",
+         linha1 + "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 51020, 1102 )\r\n", antes, "",
+         "]: CFOP origem inválido (51020)", 2},
+        {"SQL com origem de três dígitos", "Button119",
+         "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 999, 1102 )\r\n", antes, "",
+         "]: CFOP origem inválido (999): o CFOP tem", 1},
+        {"SQL com destino negativo", "Button119",
+         "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 5102, -1102 )\r\n", antes, "",
+         "]: CFOP destino inválido (-1102)", 1},
+        {"TXT nos limites", "Button121", "1000;9999\r\n", {"1000|9999"}, "ExportaTxtConverteCFOP.txt"},
         {"TXT válido", "Button121", "7101;1101\r\n7102;1102\r\n", {"7101|1101", "7102|1102"}, "ExportaTxtConverteCFOP.txt"},
         // The last line without its end: stored as read, and named.
         {"TXT sem fim na última linha", "Button121", "7101;1101\r\n7102;1102", {"7101|1101", "7102|1102"},
@@ -180,6 +196,9 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
             ASSERT_EQ(Erros().size(), 1);
             EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("; a tabela ficou como estava"))) << Erros()[0].left(300).toStdString();
             EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.erro))) << Erros()[0].left(300).toStdString();
+            if (c.linha > 0)
+                EXPECT_TRUE(Erros()[0].contains(QStringLiteral("linha %1 do arquivo [").arg(c.linha) + arquivo + QLatin1Char(']')))
+                    << Erros()[0].left(300).toStdString();
             EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
         }
     }

@@ -134,6 +134,55 @@ TEST(DaeLines, ALineWithANulIsRefusedAndTheLinesAfterItAreStillRead) {
     EXPECT_EQ(r.vazias, 1);
 }
 
+// A last line without its end is read as the others when its last field is
+// whole: only the amount that closes such a line is asked for its two
+// decimals; the same amount elsewhere, or closed, is an amount as any.
+TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals) {
+    const QString boa = QStringLiteral("01/02/2015;2175;2015/01;1,00");
+    const QString cortada = QStringLiteral("01/03/2015;2175;2015/02;4.321,9");
+    const QString aviso = QStringLiteral("última linha sem fim de linha: o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        Leiaute leiaute;
+        int semFim;
+        const char* valor;  // the second line's total; nullptr: refused
+    };
+    const Caso casos[] = {
+        {"cut amount on the last line without its end", {boa, cortada}, Leiaute::Site, 2, nullptr},
+        {"cut amount with no line end", {boa, QStringLiteral("01/03/2015;2175;2015/02;4321")}, Leiaute::Site, 2, nullptr},
+        {"the same amount, the file ending its lines", {boa, cortada}, Leiaute::Site, 0, "4321,9"},
+        {"the same amount on a line that ended", {boa, cortada, boa}, Leiaute::Site, 3, "4321,9"},
+        {"the amount closed by its quotes", {boa, QStringLiteral("01/03/2015;2175;2015/02;\"4.321,9\"")}, Leiaute::Site, 2,
+         "4321,9"},
+        {"a field after the amount", {boa, cortada + QStringLiteral(";X")}, Leiaute::Site, 2, "4321,9"},
+        {"the amount whole", {boa, QStringLiteral("01/03/2015;2175;2015/02;4.321,90")}, Leiaute::Site, 2, "4321,9"},
+        {"an all-fields line closing on its remark",
+         {QStringLiteral("7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;100,00;;;;100,00;OBS"),
+          QStringLiteral("7002;240000011;I;3;2015/01;012015;01/02/2015;2175;4.321,9;4.321,9;;;;4.321,9;OB")},
+         Leiaute::Completo, 2, "4321,9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Leitura r = Le(c.linhas, c.leiaute, QStringLiteral("240000011"), c.semFim);
+        if (!c.valor) {
+            ASSERT_EQ(r.recusas.size(), 1);
+            EXPECT_TRUE(r.recusas[0].startsWith(QStringLiteral("linha 2: ") + aviso + QStringLiteral(" (o VALOR '")))
+                << r.recusas[0].toStdString();
+            EXPECT_TRUE(r.recusas[0].endsWith(QStringLiteral("', último campo, não tem as 2 casas decimais)")));
+            ASSERT_EQ(r.linhas.size(), 1);
+            EXPECT_EQ(r.linhas[0].numero, 1);
+        } else {
+            EXPECT_TRUE(r.recusas.isEmpty()) << r.recusas.join('|').toStdString();
+            ASSERT_GE(r.linhas.size(), 2);
+            EXPECT_EQ(r.linhas[1].valores[TOTAL].toString(), QString::fromUtf8(c.valor));
+        }
+    }
+    // Any other refusal of that line says it may have been cut.
+    const Leitura r = Le({boa, QStringLiteral("01/03/20")}, Leiaute::Site, QStringLiteral("240000011"), 2);
+    EXPECT_EQ(r.recusas, QStringList{QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\nlinha 2: ") + aviso});
+}
+
 TEST(DaeLines, TheKeyOfTheDuplicateCheckWritesEachPartAsTheGeneralConversions) {
     const auto inteiro = [](int64_t n) { return fb::Value(fb::Value::Storage(n)); };
     const auto data = [](const QDate& d) { return fb::Value(fb::Value::Storage(d)); };

@@ -470,24 +470,53 @@ TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAdds
     EXPECT_EQ(Importados().size(), 2);
 }
 
-// A file cut inside its last line: the line is read as the others and
-// named, after the counts, in the summary and in the log.
-TEST_F(ImportaDaes, ALastLineWithoutItsEndIsNamedInTheSummaryAndTheLog) {
+// A file without the end of its last line: the line is read as the others
+// when its last field is whole (the amount with its two decimals, or closed
+// by a ";") and named, after the counts, in the summary and in the log; an
+// amount or a date that may have been cut refuses the file naming the line,
+// and nothing is stored.
+TEST_F(ImportaDaes, ALastLineWithoutItsEndIsStoredWhenWholeAndNamedOrRefusedNamingTheLine) {
+    const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        QByteArray ultima;  // the second line, the file's last, without its end
+        QString recusa;     // what the refusal says of it; empty when stored
+    };
+    const Caso casos[] = {
+        {"amount whole", "10/03/2015;2175;2015/02;4.321,99", QString()},
+        {"amount closed by a semicolon", "10/03/2015;2175;2015/02;10,0;", QString()},
+        {"amount cut in its cents", "10/03/2015;2175;2015/02;4.321,9",
+         semFim + QStringLiteral(" (o VALOR '4.321,9', último campo, não tem as 2 casas decimais)")},
+        {"amount cut at its comma", "10/03/2015;2175;2015/02;4321",
+         semFim + QStringLiteral(" (o VALOR '4321', último campo, não tem as 2 casas decimais)")},
+        {"date cut", "10/03/20", QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\n") + semFim},
+    };
     janela->AbreCadDaes(QString());
     const QString arquivo = pasta.file(QStringLiteral("cortado.csv"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("01/02/2015;2175;2015/01;1.234,56\r\n10/03/2015;2175;2015/02;10,0");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD000_DAE WHERE CODIGO > 4");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("01/02/2015;2175;2015/01;1.234,56\r\n" + c.ultima);
+        }
+        dialogos.clear();
+        Importa("Button198", arquivo);
+        if (c.recusa.isEmpty()) {
+            ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo +
+                                               QStringLiteral("]: 2 DAE(s) importado(s)\n") + semFim});
+            EXPECT_TRUE(Registro(arquivo).contains(semFim)) << Registro(arquivo).join('\n').toStdString();
+            EXPECT_EQ(Importados().size(), 2);
+        } else {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros().front().endsWith(QStringLiteral("] recusado, nenhum DAE foi importado:\n") + c.recusa))
+                << Erros().front().toStdString();
+            EXPECT_TRUE(Registro(arquivo).join('\n').contains(c.recusa)) << Registro(arquivo).join('\n').toStdString();
+            EXPECT_TRUE(Importados().isEmpty());
+        }
     }
-    dialogos.clear();
-    Importa("Button198", arquivo);
-    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 2 DAE(s) importado(s)\n") +
-                                       semFim});
-    EXPECT_TRUE(Registro(arquivo).contains(semFim)) << Registro(arquivo).join('\n').toStdString();
-    EXPECT_EQ(Importados().size(), 2);
 }
 
 // Another program's DAE import holds the database: this one is refused

@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 using estoques::Campo;
@@ -71,13 +72,14 @@ const CampoArquivo kCampos[20] = {
     {"PROD_NCM", false, false},        {"PROD_COD_SUBGRUPO", true, true},
 };
 
-// The lines of a text file in the Windows code page, whole, without their
-// line ends (CR LF, LF or CR); ultimaSemFim says the last one had none.
-QStringList LinhasDoArquivo(QFile& f, bool& ultimaSemFim) {
+// The lines of a text file in the Windows code page (a file written in
+// UTF-8 read in its characters), whole, without their line ends (CR LF, LF
+// or CR); leitura is what the reading found.
+QStringList LinhasDoArquivo(QFile& f, text::RelatorioLeitura& leitura) {
     QStringList linhas;
     const text::TextoLido lido = text::SeparaLinhas(f.readAll());
     for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
-    ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
+    leitura = lido.Relatorio;
     return linhas;
 }
 
@@ -87,11 +89,15 @@ void RecusaNul(const QStringList& linhas, int n) {
     if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, linhas[n]); !nul.isEmpty()) throw Rotinasgerais::Erro(nul);
 }
 
-// A last line without its end is stored as read (its fields whole), and
-// named; empty when the file ended its last line or that line was not stored.
-QString AvisoSemFim(const QStringList& linhas, bool ultimaSemFim) {
-    if (!ultimaSemFim || linhas.size() < 2 || linhas.last().trimmed().isEmpty()) return QString();
-    return text::AvisoUltimaLinhaSemFim(int(linhas.size()));
+// What the closing message says of the reading of an imported file: what
+// the reading found (a file written in UTF-8 among it), a last line without
+// its end only when it was stored as read (its fields whole). Empty when
+// there is nothing to say.
+QString AvisoLeitura(const QStringList& linhas, const text::RelatorioLeitura& leitura) {
+    QStringList avisos = leitura.Avisos();
+    const bool guardada = linhas.size() >= 2 && !linhas.last().trimmed().isEmpty();
+    if (leitura.UltimaSemFim() > 0 && !guardada) avisos.removeOne(text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim()));
+    return avisos.join(QLatin1Char('\n'));
 }
 
 // A number of line n of a file as an SQL literal: empty gives NULL; the
@@ -245,12 +251,12 @@ void TFrEstoques::Button3Click() {
         return;
     }
     listaSql_.clear();
-    QString semFim;
+    QString avisoLeitura, semItens;
     Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
-        bool ultimaSemFim = false;
-        const QStringList linhas = LinhasDoArquivo(f, ultimaSemFim);
+        text::RelatorioLeitura leitura;
+        const QStringList linhas = LinhasDoArquivo(f, leitura);
         f.close();
-        semFim = AvisoSemFim(linhas, ultimaSemFim);
+        avisoLeitura = AvisoLeitura(linhas, leitura);
         // Every line is checked and its values turned into literals first.
         std::vector<QStringList> valores;
         for (int n = 1; n < linhas.size(); ++n) {
@@ -272,6 +278,14 @@ void TFrEstoques::Button3Click() {
                                         : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
             valores.push_back(v);
         }
+        // A file without a single item does not empty the staging.
+        if (valores.empty()) {
+            const bool vazio = std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); });
+            semItens = QStringLiteral("arquivo ") + caminho +
+                       (vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem ítens após a linha de títulos")) +
+                       QStringLiteral(": nenhum ítem importado, os ítens em importação ficaram como estavam");
+            return;
+        }
         dm.UnidadeComEspera(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não importado"), [&] {
             listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
             dm.ComandoNaUnidade(listaSql_);
@@ -285,9 +299,13 @@ void TFrEstoques::Button3Click() {
             }
         });
     });
+    if (!semItens.isEmpty()) {
+        Rotinasgerais::Aviso(semItens);
+        return;
+    }
     ExibeItensEmImportacao(QString());
-    if (!semFim.isEmpty())
-        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + semFim);
+    if (!avisoLeitura.isEmpty())
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + avisoLeitura);
 }
 
 void TFrEstoques::Button4Click() { ExibeItensEmImportacao(QString()); }
@@ -463,10 +481,10 @@ void TFrEstoques::Button40Click() {
         Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    bool ultimaSemFim = false;
-    const QStringList linhas = LinhasDoArquivo(f, ultimaSemFim);
+    text::RelatorioLeitura leitura;
+    const QStringList linhas = LinhasDoArquivo(f, leitura);
     f.close();
-    const QString semFim = AvisoSemFim(linhas, ultimaSemFim);
+    const QString avisoLeitura = AvisoLeitura(linhas, leitura);
     // Every line checked and its product looked up before anything is
     // written; descriptions not registered are listed for the auditor.
     struct Contagem {
@@ -514,6 +532,6 @@ void TFrEstoques::Button40Click() {
         }
     });
     AtualizaItensInventario(QString());
-    if (!semFim.isEmpty())
-        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + semFim);
+    if (!avisoLeitura.isEmpty())
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" importado\n") + avisoLeitura);
 }

@@ -100,9 +100,12 @@ ui::DataSource* Tdmarquivos::DaesEmpAgrupaAno(const QString& anoIni, const QStri
                     QStringLiteral("SUM(ACRESC) AS ACRESC"), QStringLiteral("SUM(MULTA) AS MULTA"),
                     QStringLiteral("SUM(TOTAL) AS TOTAL"), QStringLiteral("COUNT(*) AS QTE")});
         l << QStringLiteral("FROM (");
-        // A code longer than four digits keeps its first four.
+        // Every code is a row of its own, written whole; a code of fewer
+        // than four digits is shown zero-filled to four.
         Selecao(l, {QStringLiteral("CAST(SUBSTRING(A.COMPETENCIA FROM 1 FOR 4) AS VARCHAR(4)) AS ANO"),
-                    QStringLiteral("LPAD(CAST(A.CODRECEITA AS VARCHAR(11)), 4, '0') AS CODRECEITA"),
+                    QStringLiteral("CASE WHEN CHAR_LENGTH(CAST(A.CODRECEITA AS VARCHAR(11))) < 4 "
+                                   "THEN LPAD(CAST(A.CODRECEITA AS VARCHAR(11)), 4, '0') "
+                                   "ELSE CAST(A.CODRECEITA AS VARCHAR(11)) END AS CODRECEITA"),
                     QStringLiteral("B.DESCRICAO"), QStringLiteral("A.VALOR_PRINC"), QStringLiteral("A.JUROS"),
                     QStringLiteral("A.ACRESC"), QStringLiteral("A.MULTA"), QStringLiteral("A.TOTAL")});
         l << QStringLiteral("FROM ") + AUD000_DAE + QStringLiteral(" A");

@@ -7,6 +7,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
+#include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
@@ -16,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QEvent>
 #include <QFile>
@@ -205,7 +207,7 @@ QStringList LeLinhas(const QString& caminho, text::RelatorioLeitura& leitura) {
 
 // =================================================================== window
 
-TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
+TFrSelServico::TFrSelServico(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrSelServico"));
     setWindowState(Qt::WindowMaximized);
     auto* raiz = new QVBoxLayout(this);
@@ -283,7 +285,8 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         ligaPagina(TabSheet2);
         // A new establishment starts with the company's CNPJ.
         TabSheet2->DepoisDePreencher = [this](int op) {
-            if (op == 1) TabSheet2->Edit(QStringLiteral("CNPJ"))->setText(TabSheet1->ChaveAtual());
+            if (op == 1)
+                TabSheet2->Edit(QStringLiteral("CNPJ"))->setText(text::TextoParaJanela(TabSheet1->ChaveAtual()));
         };
         TabSheet2->MotivoNaoExcluir = [](const QString& c) { return dmarquivos->MotivoNaoExcluirEstab(c); };
         TabSheet2->TextoRecusa = [](int, bool) { return QStringLiteral("EMPRESA não pode ser excluida"); };
@@ -538,8 +541,9 @@ void TFrSelServico::PreencheExercicios(const QString& codEstab, const QString& o
 
 void TFrSelServico::mostraEmpresaEscolhida() {
     const QString cnpj = Rotinasgerais::FormataCnpj(ServicoEscolhido.Empresa.codigo);
-    for (QLineEdit* e : {EditEmpresaCnpj2, EditEmpresaCnpj3}) e->setText(cnpj);
-    for (QLineEdit* e : {EditEmpresaNome2, EditEmpresaNome3}) e->setText(ServicoEscolhido.Empresa.nome);
+    for (QLineEdit* e : {EditEmpresaCnpj2, EditEmpresaCnpj3}) e->setText(text::TextoParaJanela(cnpj));
+    for (QLineEdit* e : {EditEmpresaNome2, EditEmpresaNome3})
+        e->setText(text::TextoParaJanela(ServicoEscolhido.Empresa.nome));
 }
 
 // --------------------------------------------------------------- handlers
@@ -656,6 +660,15 @@ bool TFrSelServico::leLinha(const QString& tipo, const QString& linha, int numer
         r.valores = {Nulo(), Numero(c[1], numero, QStringLiteral("CODESTAB")), Texto(c[2]),
                      DataCampo(c[3], numero, QStringLiteral("DATA_INICIO")),
                      DataCampo(c[4], numero, QStringLiteral("DATA_FINAL"))};
+        // A date closing a line without its end may have been cut and still
+        // read as a date ("31/12/20" of "31/12/2020"): whole only with its
+        // ten characters.
+        const QString ultima = Rotinasgerais::Trim(c[4]);
+        if (numero == ultimaSemFim_ && c.size() == forma.campos && !linha.endsWith(QLatin1Char(';')) &&
+            !r.valores[4].isNull() && ultima.size() != 10)
+            throw ErroCadastro(kErroImporta + QStringLiteral("linha ") + QString::number(numero) +
+                               QStringLiteral(": DATA_FINAL '") + text::Cita(ultima) +
+                               QStringLiteral("', último campo, não tem os dez caracteres de uma data dd/mm/aaaa"));
     }
     r.comando = {QStringLiteral("INSERT INTO ") + forma.tabela};
     lidas_.push_back(std::move(r));
@@ -681,6 +694,7 @@ void TFrSelServico::Button3Click() {
     if (!dlg.Execute()) return;
     text::RelatorioLeitura leitura;
     LinhasArquivo = LeLinhas(dlg.FileName, leitura);
+    ultimaSemFim_ = leitura.UltimaSemFim();
 
     // Every line read and checked before anything is asked or written. A
     // last line without its end that fails a check may have been cut: its

@@ -16,6 +16,8 @@
 #include "fb/Value.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,7 @@ class PageControl;
 
 namespace miraduto {
 
-class TFrSelServico : public QDialog {
+class TFrSelServico : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrSelServico(QWidget* parent = nullptr);
@@ -154,6 +156,8 @@ private:
     void mostraEmpresaEscolhida();
     // The lines read by the last reader, in file order.
     std::vector<LinhaImportada> lidas_;
+    // The number of the file's last line when it had no line end, 0 otherwise.
+    int ultimaSemFim_ = 0;
     // The establishment whose periods the period grid shows.
     QString codEstabExercicios_;
 };

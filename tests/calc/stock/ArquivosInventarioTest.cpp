@@ -420,6 +420,45 @@ TEST_F(ArquivosInventario, ImportShowsTheFormatFirstAndAnyNoOrAMissingFileChange
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// A file without a single item line leaves the earlier staging as it was
+// and says so: empty, of line ends only, or its title line alone.
+TEST_F(ArquivosInventario, AFileWithoutAnItemLineSaysSoAndKeepsTheEarlierStaging) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
+        "VALUES (1, 10, 'DA IMPORTAÇÃO ANTERIOR', 3)");
+    AbreItens();
+    const QString arquivo = pasta.file("sem_itens.txt");
+    const QString vazio = QStringLiteral("arquivo ") + arquivo +
+                          QStringLiteral(" vazio: nenhum ítem importado, os ítens em importação ficaram como estavam");
+    const QString soTitulo = QStringLiteral("arquivo ") + arquivo +
+                             QStringLiteral(" sem ítens após a linha de títulos: nenhum ítem importado, os ítens em "
+                                            "importação ficaram como estavam");
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QString aviso;
+    } casos[] = {
+        {"empty", QByteArray(), vazio},
+        {"3000 CRs", QByteArray(3000, '\r'), vazio},
+        {"blank lines", "  \r\n\t\r\n\r\n", vazio},
+        {"title line alone", QByteArray(kCabecalho) + "\r\n", soTitulo},
+        {"title line and blank lines", QByteArray(kCabecalho) + "\r\n\r\n   \n", soTitulo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        Importa(arquivo);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        ASSERT_FALSE(Avisos().isEmpty());
+        EXPECT_EQ(Avisos().last(), c.aviso);
+        EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3");
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    }
+}
+
 TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWholeHoweverTheLinesEnd) {
     InventarioExportavel(*this);
     AbreItens();
@@ -494,6 +533,68 @@ TEST_F(ArquivosInventario, ALastLineWithoutItsEndIsStoredAndNamedAndANulRefusesT
     ASSERT_FALSE(Erros().isEmpty());
     EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \nlinha 3: byte NUL na posição 9"));
     EXPECT_EQ(Staging(), "55|ARROZ|4 / 56|SAL|2");
+}
+
+// A file written in UTF-8 (with or without its mark) is stored in its
+// characters, and the closing message says how it was read, beside a cut
+// last line that was stored; a file in the Windows code page says nothing. The count list
+// looks its descriptions up the same way.
+TEST_F(ArquivosInventario, AFileWrittenInUtf8IsStoredInItsCharactersAndTheClosingMessageSaysSo) {
+    InventarioExportavel(*this);
+    AbreItens();
+    const QString arquivo = pasta.file("utf8.txt");
+    const QString nome = QStringLiteral("JOSÉ DA CONCEIÇÃO");
+    const QString primeira = LinhaArquivo({"9", "1", "55", nome, "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7",
+                                           "", ""});
+    const QString ultima = LinhaArquivo({"9", "2", "56", "SAL", "KG", "2", "3", "", "", "", "", "", "", "", "", "", "2", "7",
+                                         "", "4"});
+    const QString texto = "CAB\r\n" + primeira + "\r\n" + ultima;
+    const QString utf8 = "linha 2: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8";
+    const QString marca = "linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8";
+    const QString cortada = "linha 3: última linha sem fim de linha: o arquivo pode estar cortado";
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        QString aviso;  // empty: no message
+    };
+    const Caso casos[] = {
+        {"Windows-1252", text::Cp1252::encode(texto + "\r\n"), QString()},
+        {"Windows-1252, cut", text::Cp1252::encode(texto), cortada},
+        {"UTF-8", (texto + "\r\n").toUtf8(), utf8},
+        // blanks after the last line end are no line stored
+        {"UTF-8, blanks without their end", (texto + "\r\n  ").toUtf8(), utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + (texto + "\r\n").toUtf8(), marca},
+        {"UTF-8 with its mark, cut", "\xEF\xBB\xBF" + texto.toUtf8(), cortada + '\n' + marca},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        const qsizetype antes = dialogos.messages().size();
+        Importa(arquivo);
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        EXPECT_EQ(Staging(), "55|" + nome + "|4 / 56|SAL|2");
+        if (!c.aviso.isEmpty()) {
+            ASSERT_EQ(dialogos.messages().size(), antes + 1);
+            EXPECT_EQ(dialogos.messages().last(), "arquivo " + arquivo + " importado\n" + c.aviso);
+        } else {
+            EXPECT_EQ(dialogos.messages().size(), antes);
+        }
+    }
+
+    // The count list: a description in UTF-8 finds its registered product.
+    const QString lista = QStringLiteral("COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR\r\n1\tCAFÉ MOÍDO\tUN\t3\t\t9\r\n");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\xEF\xBB\xBF" + lista.toUtf8());
+    f.close();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button40->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODPRODSERV, QUANTIDADE FROM AUD021_ESTQITENS WHERE CODIGO > 100"), QStringList({"12|3"}));
+    EXPECT_EQ(dialogos.messages().last(), "arquivo " + arquivo + " importado\n" + marca);
 }
 
 TEST_F(ArquivosInventario, ExportRefusesAValueThatWouldShiftTheLineAndAnEmptyInventoryWritesAnEmptyFile) {

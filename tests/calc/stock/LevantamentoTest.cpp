@@ -293,6 +293,30 @@ TEST_F(Levantamento, ASurveyWhoseStatementTheEngineCancelledIsSaidAsStoppedNotAs
     EXPECT_FALSE(aguarde.isVisible());
 }
 
+// A statement of the survey that fails of itself, no cancel asked by
+// anyone: the failure is said as the module's error with its statement, not
+// as a stop, and no view is shown.
+TEST_F(Levantamento, ASurveyWhoseStatementFailsIsSaidAsItsErrorNotAsStopped) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    const auto volta = qScopeGuard([anterior] { FrAguarde = anterior; });
+    janela->AoLevantar = [&] {
+        dm.Leitura(consulta::OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudEstoqueTotaisItens\n ")),
+                   [](QStringList& l) { l << QStringLiteral("SELECT COUNT(*) FROM TABELA_QUE_NAO_HA"); }, [](fb::Query&) {});
+    };
+    const auto semLeitura = qScopeGuard([this] { janela->AoLevantar = nullptr; });
+    janela->DBGrid4->setDataSource(nullptr);
+    Roda(0);
+    ASSERT_EQ(Erros().size(), 1) << dialogos.messages().join('\n').toStdString();
+    EXPECT_TRUE(Erros().first().contains(QStringLiteral("TABELA_QUE_NAO_HA"))) << Erros().first().toStdString();
+    EXPECT_FALSE(dialogos.messages().contains(QStringLiteral("levantamento interrompido: nenhum resultado exibido")));
+    ASSERT_EQ(relatos.size(), 1) << "the failure reported with its statement";
+    EXPECT_TRUE(relatos.first().contains(QStringLiteral("SELECT COUNT(*) FROM TABELA_QUE_NAO_HA"))) << relatos.first().toStdString();
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+    EXPECT_FALSE(aguarde.isVisible());
+}
+
 TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {
     struct Caso {
         int agrupamento;

@@ -49,6 +49,12 @@ TEST(ToolProject, CommaTextQuotesWhatItMustAndReadsBackTheCells) {
         {"\"x, \"\"y\"\"\",z", {"x, \"y\"", "z"}},
         {"\"\",x", {"", "x"}},
         {"", {}},
+        // A NUL outside quotes is passed over as a control character; between
+        // quotes it is part of the value.
+        {QString::fromLatin1("a\0b", 3), {"a", "b"}},
+        {QString::fromLatin1("\0", 1), {}},
+        {QString::fromLatin1("a,\0,b", 5), {"a", "", "b"}},
+        {QString::fromLatin1("\"a\0b\"", 5), {QString::fromLatin1("a\0b", 3)}},
     };
     for (const auto& c : leitura) EXPECT_EQ(ValoresVirgulas(c.texto), c.valores) << c.texto;
 }
@@ -95,8 +101,8 @@ TEST(ToolProject, ReadingFillsRowsFromTheFirstAndAddsRowsPastTheLast) {
     FerramentaPdx t;
     QTableWidget g(3, 4);
     Linha(&g, 2, {"FICA", "", "", ""});
-    // A line holding a NUL names no table.
-    Grava(t.Arquivo("a.pdb"), QByteArray("XXXX ignorada\r\nA001/n\0u.db\r\nB001UM,/u,0,\r\nA001/t.db\r\n", 53));
+    // A line of another tag is passed over.
+    Grava(t.Arquivo("a.pdb"), "XXXX ignorada\r\nB001UM,/u,0,\r\nA001/t.db\r\n");
     QStringList tabelas{"antiga"};
     ASSERT_TRUE(LeArquivoProjeto(t.Arquivo("a.pdb"), tabelas, &g));
     EXPECT_EQ(tabelas, QStringList{"/t.db"});
@@ -112,6 +118,68 @@ TEST(ToolProject, ReadingFillsRowsFromTheFirstAndAddsRowsPastTheLast) {
     EXPECT_FALSE(LeArquivoProjeto(t.Arquivo("falta.pdb"), tabelas, &g));
     EXPECT_TRUE(tabelas.isEmpty());
     EXPECT_EQ(g.rowCount(), 4);
+}
+
+// A file that is read in part or holds no project is refused, saying why:
+// the tables given back empty, every row of the grid as it was, none moved
+// up; the window says it in place of its "Ok" and keeps its list.
+TEST(ToolProject, AFileWithANulOrWithoutAProjectLineIsRefusedLeavingTheGridAsItWas) {
+    FerramentaPdx t;
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QString motivo;  // what the refusal ends with
+    } casos[] = {
+        {"NUL in an alias line", QByteArray("A001/t.db\r\nB001UM,/u,0,\r\nB001DO#S,/d,0,\r\nB001TRES,/t,1,\r\n").replace('#', '\0'),
+         "linha 3: byte NUL na posição 7"},
+        {"NUL in a table line", QByteArray("A001/n#u.db\r\nB001UM,/u,0,\r\n").replace('#', '\0'), "linha 1: byte NUL na posição 7"},
+        {"NUL in a line of another tag", QByteArray("B001UM,/u,0,\r\nXX#X\r\n").replace('#', '\0'),
+         "linha 2: byte NUL na posição 3"},
+        {"empty", QByteArray(), "o arquivo está vazio"},
+        {"no line of either tag", "XXXX um\r\n\r\nC001 dois\r\n", "nenhuma linha de tabela (A001) nem de alias (B001) no arquivo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTableWidget g(4, 4);
+        Linha(&g, 1, {"ANTES1", "/a", "0", ""});
+        Linha(&g, 2, {"ANTES2", "/b", "1", ""});
+        Linha(&g, 3, {"ANTES3", "/c", "0", ""});
+        QList<QStringList> antes;
+        for (int r = 0; r < g.rowCount(); ++r) antes << CelulasLinha(&g, r);
+        Grava(t.Arquivo("r.pdb"), c.conteudo);
+        QStringList tabelas{"antiga"};
+        QString relato;
+        EXPECT_FALSE(LeArquivoProjeto(t.Arquivo("r.pdb"), tabelas, &g, &relato));
+        EXPECT_EQ(relato, QStringLiteral("arquivo ") + t.Arquivo("r.pdb") +
+                              QStringLiteral(" não lido, o projeto ficou como estava: ") + c.motivo);
+        EXPECT_TRUE(tabelas.isEmpty());
+        ASSERT_EQ(g.rowCount(), 4);
+        for (int r = 0; r < g.rowCount(); ++r) EXPECT_EQ(CelulasLinha(&g, r), antes[r]) << "row " << r;
+    }
+    QString relato = QStringLiteral("anterior");
+    QTableWidget g(2, 4);
+    QStringList tabelas;
+    Grava(t.Arquivo("bom.pdb"), "A001/t.db\r\nB001UM,/u,0,\r\n");
+    ASSERT_TRUE(LeArquivoProjeto(t.Arquivo("bom.pdb"), tabelas, &g, &relato));
+    EXPECT_EQ(relato, QString());
+    EXPECT_FALSE(LeArquivoProjeto(t.Arquivo("falta.pdb"), tabelas, &g, &relato));
+    EXPECT_TRUE(relato.startsWith(QStringLiteral("arquivo ") + t.Arquivo("falta.pdb") +
+                                  QStringLiteral(" não lido, o projeto ficou como estava: ")))
+        << relato.toStdString();
+
+    // Through the window: an empty file is no project read.
+    t.dialogos.answerOpenFiles({"/b/T2.DB"});
+    t.j->BtAbreArquivoClick();
+    ASSERT_EQ(Itens(t.j->LBoxArquivos), QStringList{"/b/T2.DB"});
+    Linha(t.j->StringGridAliases, 1, {"FICA", "/f", "0", ""});
+    Grava(t.Arquivo("vazio.pdb"), QByteArray());
+    t.dialogos.clear();
+    t.dialogos.answerOpenFiles({t.Arquivo("vazio.pdb")});
+    t.j->BbLeProjetoClick();
+    EXPECT_EQ(t.dialogos.messages(), QStringList{QStringLiteral("arquivo ") + t.Arquivo("vazio.pdb") +
+                                                 QStringLiteral(" não lido, o projeto ficou como estava: o arquivo está vazio")});
+    EXPECT_EQ(Itens(t.j->LBoxArquivos), QStringList{"/b/T2.DB"});
+    EXPECT_EQ(CelulasLinha(t.j->StringGridAliases, 1), (QStringList{"FICA", "/f", "0", ""}));
 }
 
 TEST(ToolProject, AliasRowsAreAddedReplacedLoadedAndRemoved) {

@@ -4,6 +4,7 @@
 // of the company export file.
 
 #include "MiradutoFixture.h"
+#include "MiradutoSelecao.h"
 
 #include "common/CadastroPagina.h"
 #include "common/QueryPool.h"
@@ -34,27 +35,8 @@ namespace {
 
 // The program as it starts, with the selection window and the query module;
 // the control database opened by "Abre".
-struct Selecao {
-    explicit Selecao(const QByteArray& cfg = QByteArray()) : p(cfg) {
-        ServicoAtual.Limpa();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        s = std::make_unique<miraduto::TFrSelServico>();
-        miraduto::FrSelServico = s.get();
-        miraduto::TFrInicialMiraduto::Ligacoes l;
-        l.MostraEmGrade = [](QTableWidget* g) { ServicoAtual.MostraEmGrade(g); };
-        l.TemEmpresa = [] { return !ServicoAtual.Empresa.codigo.isEmpty(); };
-        miraduto::TFrSelServico::Liga(l);
-        p.w->Liga(l);
-    }
-    ~Selecao() {
-        s.reset();
-        miraduto::FrSelServico = nullptr;
-        m.reset();
-        miraduto::dmarquivos = nullptr;
-        ServicoAtual.Limpa();
-    }
-    void Abre() { p.w->Button4->click(); }
+struct Selecao : SelecaoServico {
+    using SelecaoServico::SelecaoServico;
     void Insere(const QStringList& comandos) {
         for (const QString& c : comandos) p.db->EnviaComandoDb(c);
     }
@@ -72,10 +54,6 @@ struct Selecao {
     int Pagina() const { return s->PageControl1->ActivePageIndex() + 1; }
     QStringList Tabela(const QString& sql) { return Linhas(p.Banco(), sql); }
     QStringList Erros() const { return miradutoteste::Erros(p.dialogos); }
-
-    Programa p;
-    std::unique_ptr<miraduto::Tdmarquivos> m;
-    std::unique_ptr<miraduto::TFrSelServico> s;
 };
 
 // A double-click on a row of the grid, as the user gives it (the row is
@@ -564,6 +542,11 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
          prefixo + QStringLiteral("arquivo %1 recusado, nada foi gravado: linha 2: byte NUL na posição 8")},
         {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0,
          prefixo + QStringLiteral("linha 2: 3 campos")},
+        // A date closing a line without its end, read as a date but short of
+        // its ten characters: cut, and refused naming the line.
+        {"a period's last date cut", "03->1;5;X;01/01/2019;31/12/2019;\r\n03->2;5;Y;01/01/2020;31/12/20", 0,
+         prefixo + QStringLiteral("linha 2: DATA_FINAL '31/12/20', último campo, não tem os dez caracteres de uma data "
+                                  "dd/mm/aaaa")},
         {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("Tipo de registro não previsto () na linha 1")},
         {"a bad line before a last line without its end", "09->x\r\n01->2;B;;;", 0,
          prefixo + QStringLiteral("Tipo de registro não previsto (09) na linha 1")},
@@ -619,6 +602,32 @@ TEST(MiradutoCompanyImport, LfCrEndsReadAsCrLfAndAWholeLastLineWithoutItsEndIsSt
     ASSERT_FALSE(d.messages().isEmpty());
     EXPECT_EQ(d.messages().last(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") +
                                        QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado"));
+}
+
+// A period closing a file without its last line end is stored when its last
+// date has its ten characters; the same short date on a line that ended is
+// read as the date it writes.
+TEST(MiradutoCompanyImport, APeriodOnALastLineWithoutItsEndIsStoredWhenItsLastDateIsWhole) {
+    Selecao t;
+    t.Abre();
+    t.Insere({"INSERT INTO A01_EMPRESA (CODIGO, NOME) VALUES (44555666000199, 'BETA')"});
+    const QString arquivo = t.p.programa.file("empresas.txt");
+    Grava(arquivo, "02->9;44555666000199;BETA UNICA;;44555666000199;;;;;;;;;;\r\n"
+                   "03->1;9;ANO 2019;01/01/2019;31/12/19\r\n03->2;9;ANO 2020;01/01/2020;31/12/2020");
+    auto& d = t.p.dialogos;
+    t.Define([&] {
+        d.answerOpenFile(arquivo);
+        d.answerYes().answerYes().answerYes();
+        t.s->Button3->click();
+        t.s->TabSheet1->BotaoRetorna->click();
+    });
+    EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+    EXPECT_EQ(d.questions().size(), 3);
+    EXPECT_EQ(t.Tabela("SELECT CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL FROM A03_PERIODO ORDER BY DATA_INICIO"),
+              (QStringList{"9 | ANO 2019 | 01/01/2019 | 31/12/2019", "9 | ANO 2020 | 01/01/2020 | 31/12/2020"}));
+    ASSERT_FALSE(d.messages().isEmpty());
+    EXPECT_EQ(d.messages().last(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") +
+                                       QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado"));
 }
 
 TEST(MiradutoSelection, AServiceRestoredAtOpeningLeadsToTheControlWindowAndItsImportPage) {

@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -15,7 +16,8 @@ const QString kTabela = QStringLiteral("A001");
 const QString kAlias = QStringLiteral("B001");
 constexpr int kColunas = 4;
 
-bool Controle(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
+// A blank or a control character, NUL included: passed over between values.
+bool Controle(QChar c) { return c.unicode() <= 32; }
 
 }  // namespace
 
@@ -81,8 +83,8 @@ QStringList CelulasLinha(const QTableWidget* grade, int linha) {
 }
 
 void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& texto) {
-    if (QTableWidgetItem* item = grade->item(linha, coluna)) item->setText(texto);
-    else grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+    if (QTableWidgetItem* item = grade->item(linha, coluna)) item->setText(text::TextoParaJanela(texto));
+    else grade->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 int CompactaGradeAliases(QTableWidget* grade) {
@@ -116,24 +118,42 @@ bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, con
     }
 }
 
-bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade) {
+bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade, QString* relato) {
     tabelas.clear();
+    const auto falha = [&](const QString& motivo) {
+        if (relato) *relato = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não lido, o projeto ficou como estava: ") + motivo;
+        return false;
+    };
     text::TextoLido lido;
-    if (!text::LeArquivoTexto(arquivo, lido)) return false;
-    int linhaGrade = 1;
-    for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
-        // A line holding a NUL names no table and no alias.
-        if (lido.Relatorio.TemNul(int(i + 1))) continue;
-        const QString texto = text::Cp1252::decode(lido.Linhas[i]);
-        if (texto.startsWith(kTabela)) {
-            tabelas << texto.mid(kTabela.size());
-        } else if (texto.startsWith(kAlias)) {
-            if (linhaGrade >= grade->rowCount()) grade->setRowCount(linhaGrade + 1);
-            const QStringList valores = ValoresVirgulas(texto.mid(kAlias.size()));
-            for (int k = 0; k < grade->columnCount(); ++k) DefineCelula(grade, linhaGrade, k, valores.value(k));
-            ++linhaGrade;
-        }
+    QString erro;
+    if (!text::LeArquivoTexto(arquivo, lido, &erro)) return falha(erro);
+    // A line holding a NUL would name a table or an alias cut at it, or be
+    // left out: the file is refused, naming the line.
+    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = lido.Relatorio.LinhasComNul().first();
+        return falha(text::AvisoLinhaComNul(nul.linha, nul.posicao));
     }
+    QStringList lidas;
+    QList<QStringList> aliases;
+    for (const QByteArray& linha : std::as_const(lido.Linhas)) {
+        const QString texto = text::Cp1252::decode(linha);
+        if (texto.startsWith(kTabela)) lidas << texto.mid(kTabela.size());
+        else if (texto.startsWith(kAlias)) aliases << ValoresVirgulas(texto.mid(kAlias.size()));
+    }
+    if (lido.Linhas.isEmpty()) return falha(QStringLiteral("o arquivo está vazio"));
+    if (lidas.isEmpty() && aliases.isEmpty())
+        return falha(QStringLiteral("nenhuma linha de tabela (") + kTabela + QStringLiteral(") nem de alias (") + kAlias +
+                     QStringLiteral(") no arquivo"));
+    tabelas = lidas;
+    int linhaGrade = 1;
+    for (const QStringList& valores : std::as_const(aliases)) {
+        if (linhaGrade >= grade->rowCount()) grade->setRowCount(linhaGrade + 1);
+        for (int k = 0; k < grade->columnCount(); ++k) DefineCelula(grade, linhaGrade, k, valores.value(k));
+        ++linhaGrade;
+    }
+    // What the reading found (a file written in UTF-8, a last line without
+    // its end) is said beside the project read.
+    if (relato) *relato = lido.Relatorio.Aviso();
     return true;
 }
 

@@ -41,7 +41,10 @@ bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, con
 // Reads a project file: the "A001" paths into tabelas (emptied first), the
 // "B001" rows into the grid from row 1 on, a row past the grid's last one
 // added to it; rows no line reaches keep what they hold. False, with
-// tabelas empty and the grid untouched, when the file cannot be opened.
-bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade);
+// tabelas empty, the grid untouched and relato (when given) saying why,
+// when the file cannot be read, holds a line with a NUL byte (named), is
+// empty or holds no line of either tag; otherwise relato says what the
+// reading found (text::RelatorioLeitura::Aviso), empty when nothing.
+bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget* grade, QString* relato = nullptr);
 
 }  // namespace pranchelo
