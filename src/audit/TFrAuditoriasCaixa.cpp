@@ -20,6 +20,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -224,6 +225,7 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
 
     auto* grade66 = new ui::DBGrid(movimento);
     grade66->setObjectName(QStringLiteral("DBGrid66"));
+    ExibeCaixa::MostraValores(grade66, {QStringLiteral("RECEBIMENTO"), QStringLiteral("PAGAMENTO")});
     auto* lm = static_cast<QVBoxLayout*>(movimento->layout());
     lm->addWidget(grade66, 1);
     QPushButton* retornarMovimento = Botao(movimento, "BitBtn63", QStringLiteral("&Retornar"));
@@ -255,7 +257,8 @@ void TFrAuditorias::MostraCaixa() {
     } catch (const std::exception&) {
         // A stored text that is no amount is shown as it is.
     }
-    findChild<QLineEdit*>(QStringLiteral("Edit142"))->setText(saldo);
+    QLineEdit* saldoInicial = findChild<QLineEdit*>(QStringLiteral("Edit142"));
+    saldoInicial->setText(saldo);
     PageControl1->setActivePage(TabSheet18);
     findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0);
 }
@@ -308,6 +311,7 @@ TFrAuditorias::RegistroCaixa::RegistroCaixa(TFrAuditorias* janela, bool recebime
 
     Grade = new ui::DBGrid(Pagina);
     Grade->setObjectName(QString::fromLatin1(n.grade));
+    ExibeCaixa::MostraValores(Grade, {QStringLiteral("VALOR")});
     l->addWidget(Grade, 1);
 
     auto* linha = new QHBoxLayout;
@@ -376,13 +380,13 @@ void TFrAuditorias::RegistroCaixa::Mostra() {
     dm.LiberaGrade(Grade);
     Grade->setDataSource(Recebimentos ? dm.AudCsCaixaRectos() : dm.AudCsCaixaPagtos());
     Rotinasgerais::LimitaLarguraColsDBGrid(Grade, 300);
-    Total->setText(QStringLiteral("total ") + relatorios::FormataValorExato(SomaValores(Grade->DataSet())));
+    Total->setText(text::TextoParaJanela(QStringLiteral("total ") + relatorios::FormataValorExato(SomaValores(Grade->DataSet()))));
     janela_->PageControl1->setActivePage(janela_->TabSheet18);
     janela_->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePage(Pagina);
 }
 
 void TFrAuditorias::RegistroCaixa::AbrePainel(const QString& operacao, bool copiaLinha) {
-    RotuloOperacao->setText(operacao);
+    RotuloOperacao->setText(text::TextoParaJanela(operacao));
     if (copiaLinha) {
         fb::Query* q = Grade->DataSet();
         Codigo->setText(q->FieldByName(QStringLiteral("CODIGO")).AsString());

@@ -24,6 +24,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "ui/QueryModel.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -235,6 +236,19 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     w->AoClicar(b139, [this] { Button139Click(); });
     w->AoClicar(b142, [this] { Button142Click(); });
     for (QPushButton* r : {b227, b154, b148}) w->AoClicar(r, [] { Geralbrevanton::RotinaEmElaboracao(); });
+
+    // The totals and the rows' amounts as amounts, not in the field's own
+    // text ("219800000").
+    const QStringList totais{QStringLiteral("TOT_RECEB"), QStringLiteral("TOT_PAGAM"), QStringLiteral("SALDO")};
+    const QStringList linhas{QStringLiteral("RECEBIMENTO"), QStringLiteral("PAGAMENTO"), QStringLiteral("SALDO")};
+    for (ui::DBGrid* g : {DBGrid78, DBGrid79, DBGrid82}) MostraValores(g, totais);
+    for (ui::DBGrid* g : {DBGrid80, DBGrid81, DBGrid83}) MostraValores(g, linhas);
+}
+
+void TFrAuditorias::ExibeCaixa::MostraValores(ui::DBGrid* grade, const QStringList& campos) {
+    const report::Formatter valor = relatorios::FormatoValor();
+    for (const QString& c : campos)
+        grade->queryModel()->setFieldText(c, [valor](const fb::Field& f) { return valor(f.value()); });
 }
 
 int TFrAuditorias::ExibeCaixa::Modelo() const {

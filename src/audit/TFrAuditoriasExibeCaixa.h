@@ -58,6 +58,9 @@ public:
     void Button229Click();  // spreadsheet file of the year's movement
     void Button139Click();  // summary printout
     void Button142Click();  // movement printout
+    // Shows the grid's money fields (by name, across opens) as the other
+    // amounts of the window are shown: "219.800.000,00", every cent kept.
+    static void MostraValores(ui::DBGrid* grade, const QStringList& campos);
 
     fb::Decimal SaldoAnterior{0, -2};
     TInfCaixaTotAno Planilha;

@@ -17,6 +17,7 @@
 #include "audit/TFrSelServicoComum.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/ArquivoPreenche.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
@@ -104,9 +105,21 @@ struct Registro {
 };
 
 // Checks every line of the file and gives its records; a refusal names the
-// line.
-QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
+// line. aviso gets what else the reading found (a file written in UTF-8,
+// read in its characters), a line each.
+QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo, QString& aviso) {
     QList<Registro> registros;
+    // The text fields against the widths of their columns, each record's
+    // fields in the order its command writes them (a number has no width).
+    if (!m.db()) Recusa(QStringLiteral("banco de dados da aplicação não está aberto"));
+    const ColunasPreenche empresa(*m.db(), AUD_01_EMPRESA), estabelecimento(*m.db(), AUD_02_ESTAB),
+        exercicio(*m.db(), AUD_03_PERIODO);
+    static const char* const colunasEmpresa[] = {"CODIGO", "NOME", "FANTASIA", "INSCRICAO"};
+    static const char* const colunasEstab[] = {"CODIGO",      "CODEMPRESA",      "NOME",         "INSCRICAO",
+                                               "CNPJ",        "END_LOGRAD_TIPO", "END_LOGRAD_NOME", "END_COMPLEM",
+                                               "END_NUMERO",  "END_BAIRRO",      "END_DISTRITO", "END_MUNICIPIO",
+                                               "END_CEP",     "END_UF"};
+    static const char* const colunasExerc[] = {"CODIGO", "CODESTAB", "DESCRICAO", "DATA_INICIO", "DATA_FINAL"};
     QSet<QString> empresas;
     QString empresaAtual;
     bool temEstab = false;
@@ -134,6 +147,12 @@ QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
             Recusa(onde + QStringLiteral("o registro ") + prefixo + QStringLiteral(" deve ter ") + QString::number(esperados) +
                    QStringLiteral(" campos e tem ") + QString::number(r.campos.size()));
         const QStringList& c = r.campos;
+        const bool ehEmpresa = r.tipo == QLatin1String("01"), ehEstab = r.tipo == QLatin1String("02");
+        const ColunasPreenche& colunas = ehEmpresa ? empresa : ehEstab ? estabelecimento : exercicio;
+        const char* const* nomes = ehEmpresa ? colunasEmpresa : ehEstab ? colunasEstab : colunasExerc;
+        for (int k = 0; k < c.size(); ++k)
+            if (const QString longo = colunas.TextoNaoCabe(QLatin1String(nomes[k]), c[k]); !longo.isEmpty())
+                Recusa(onde + longo);
         if (r.tipo == QLatin1String("01")) {
             if (!Numero(c[0], true)) Recusa(onde + QStringLiteral("CODIGO da empresa '") + text::Cita(c[0]) + QStringLiteral("' inválido"));
             if (c[1].trimmed().isEmpty()) Recusa(onde + QStringLiteral("NOME da empresa vazio"));
@@ -161,6 +180,11 @@ QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo) {
         }
         registros << r;
     }
+    // A line with a NUL and a cut last line are refused above; blanks
+    // after the last line end are no line cut.
+    QStringList avisos = lido.Relatorio.Avisos();
+    avisos.removeOne(text::AvisoUltimaLinhaSemFim(lido.Relatorio.UltimaSemFim()));
+    aviso = avisos.join(QLatin1Char('\n'));
     return registros;
 }
 
@@ -223,7 +247,8 @@ void TFrSelServico::Button9Click() {
     const QByteArray conteudo = f.readAll();
     f.close();
     Tdmarquivosapl& m = consultas();
-    const QList<Registro> registros = LeRegistros(m, conteudo);
+    QString aviso;
+    const QList<Registro> registros = LeRegistros(m, conteudo, aviso);
     if (registros.isEmpty()) {
         ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo +
                               QStringLiteral(" sem nenhum registro: nenhuma empresa foi importada"));
@@ -271,7 +296,7 @@ void TFrSelServico::Button9Click() {
     MostraEmpresas(QString());
     ui::dialogs().Message(QStringLiteral("ok. Empresa ") + nome + QStringLiteral(" importada: ") +
                           QString::number(nEstab) + QStringLiteral(" estabelecimento(s), ") + QString::number(nExerc) +
-                          QStringLiteral(" exercício(s)"));
+                          QStringLiteral(" exercício(s)") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
 // ============================================================= list exports

@@ -10,11 +10,14 @@
 #include "audit/TFrSelServicoComum.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/ArquivoPreenche.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/Citacao.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QEvent>
@@ -78,6 +81,28 @@ void ExigeCnpjValido(const QString& campo, const QString& texto) {
 
 void Exige(const QString& campo, const QString& texto) {
     if (texto.trimmed().isEmpty()) Recusa(QStringLiteral("o campo ") + campo + QStringLiteral(" deve ser preenchido"));
+}
+
+// The typed texts of a panel against the widths of their columns in the
+// table's catalogue: the first that does not fit is refused naming its field
+// and the width, before anything is asked or written.
+struct CampoTexto {
+    const char* coluna;
+    const char* campo;
+    QLineEdit* edit;
+};
+void ExigemCaber(Tdmarquivosapl& m, const QString& tabela, std::initializer_list<CampoTexto> campos) {
+    fb::Database* db = m.db();
+    if (!db) Recusa(QStringLiteral("banco de dados da aplicação não está aberto"));
+    const ColunasPreenche colunas(*db, tabela);
+    for (const CampoTexto& c : campos) {
+        const QString texto = c.edit->text();
+        const int largura = colunas.Largura(QLatin1String(c.coluna));
+        if (largura < 0 || texto.size() <= largura) continue;
+        Recusa(QStringLiteral("o campo ") + QString::fromUtf8(c.campo) + QStringLiteral(" tem ") +
+               QString::number(texto.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
+               QString::number(largura) + QStringLiteral(": ") + text::Cita(texto));
+    }
 }
 
 }  // namespace
@@ -203,7 +228,7 @@ namespace {
 // Opens a panel for an operation with its title.
 void Abre(QGroupBox* painel, QLabel* titulo, int& op, int valor) {
     op = valor;
-    titulo->setText(valor == 1 ? kInclusao : valor == 2 ? kAlteracao : kExclusao);
+    titulo->setText(text::TextoParaJanela(valor == 1 ? kInclusao : valor == 2 ? kAlteracao : kExclusao));
     painel->setVisible(true);
 }
 
@@ -241,6 +266,7 @@ void TFrSelServico::BitBtn1Click() {
         if (!codigo.isEmpty()) ExigeCnpjValido(QStringLiteral("CÓDIGO (cnpj)"), codigo);
         const QString inscricao = Numero(QStringLiteral("INSCRIÇÃO ESTADUAL"), Edit4->text(), false);
         Exige(QStringLiteral("NOME"), Edit2->text());
+        ExigemCaber(consultas(), AUD_01_EMPRESA, {{"NOME", "NOME", Edit2}, {"FANTASIA", "FANTASIA", Edit3}});
         if (OpEmpresa == 1) {
             const QString chave =
                 codigo.isEmpty() ? QString::number(consultas().ProximoCodigo(AUD_01_EMPRESA)) : codigo;
@@ -287,7 +313,7 @@ void TFrSelServico::Button24Click() {
     empresaDoEstab_ = CampoAtual(DBGrid1, QStringLiteral("CODIGO"));
     for (QLineEdit* e : {Edit18, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit17})
         selservico::PoeTexto(e, QString());
-    Label26->setText(empresaDoEstab_);
+    Label26->setText(text::TextoParaJanela(empresaDoEstab_));
     Edit18->setText(empresaDoEstab_);
     selservico::PoeTexto(Edit5, CampoAtual(DBGrid1, QStringLiteral("INSCRICAO")));
     Edit5->setFocus();
@@ -297,7 +323,7 @@ void TFrSelServico::AbreEstab(int op) {
     Abre(Panel2, LabelOpEstab, OpEstab, op);
     empresaDoEstab_ = CampoAtual(DBGrid1, QStringLiteral("CODIGO"));
     chaveEstab_ = CampoAtual(DBGrid2, QStringLiteral("CODIGO"));
-    Label26->setText(chaveEstab_);
+    Label26->setText(text::TextoParaJanela(chaveEstab_));
     const std::pair<QLineEdit*, const char*> campos[] = {
         {Edit18, "CNPJ"},           {Edit5, "INSCRICAO"},       {Edit6, "NOME"},          {Edit7, "END_LOGRAD_TIPO"},
         {Edit8, "END_LOGRAD_NOME"}, {Edit9, "END_COMPLEM"},     {Edit10, "END_NUMERO"},   {Edit11, "END_BAIRRO"},
@@ -318,6 +344,15 @@ void TFrSelServico::BitBtn5Click() {
         ExigeCnpjValido(QStringLiteral("CNPJ"), cnpj);
         const QString inscricao = Numero(QStringLiteral("INSCRIÇÃO"), Edit5->text(), false);
         Exige(QStringLiteral("NOME"), Edit6->text());
+        ExigemCaber(consultas(), AUD_02_ESTAB, {{"NOME", "NOME", Edit6},
+                                               {"END_LOGRAD_TIPO", "TIPO LOGRADOURO", Edit7},
+                                               {"END_LOGRAD_NOME", "NOME DO LOGRADOURO", Edit8},
+                                               {"END_NUMERO", "NUMERO", Edit10},
+                                               {"END_COMPLEM", "COMPLEMENTO", Edit9},
+                                               {"END_BAIRRO", "BAIRRO", Edit11},
+                                               {"END_MUNICIPIO", "MUNICÍPIO", Edit17},
+                                               {"END_CEP", "CEP", Edit12},
+                                               {"END_UF", "UF", Edit13}});
         // The address columns as text literals, in the order they are written.
         const QStringList endereco = {TrataStringFirebird(Edit7->text()), TrataStringFirebird(Edit8->text()),
                                       TrataStringFirebird(Edit9->text()), TrataStringFirebird(Edit10->text()),
@@ -394,6 +429,7 @@ void TFrSelServico::BitBtn25Click() {
         if (!inicio.isEmpty() && !fim.isEmpty() &&
             QDate::fromString(fim, QStringLiteral("dd/MM/yyyy")) < QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy")))
             Recusa(QStringLiteral("Data Fim ") + fim + QStringLiteral(" anterior à Data Inicio ") + inicio);
+        ExigemCaber(consultas(), AUD_03_PERIODO, {{"DESCRICAO", "Descrição", Edit16}});
         if (OpExercicio == 1) {
             comando = QStringLiteral("INSERT INTO ") + AUD_03_PERIODO +
                       QStringLiteral(" ( CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL, DESCRICAO )\nVALUES ( ") +

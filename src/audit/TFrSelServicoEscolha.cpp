@@ -19,6 +19,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -379,8 +380,8 @@ void TFrSelServico::MostraExercicios(const QString& codEstab, const QString& ord
 void TFrSelServico::FormActivate() {
     auto paineis = StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     if (paineis.size() < 2) return;
-    paineis[0]->setText(consultas().ServidorBancoApl());
-    paineis[1]->setText(consultas().NomeBancoApl());
+    paineis[0]->setText(text::TextoParaJanela(consultas().ServidorBancoApl()));
+    paineis[1]->setText(text::TextoParaJanela(consultas().NomeBancoApl()));
 }
 
 // ============================================================== main path
@@ -390,9 +391,9 @@ void TFrSelServico::DBGrid1DblClick() {
     ServicoEscolhido.Limpa();
     ServicoEscolhido.CarregaEmpresa(q);
     const QString codigo = q.FieldByName(QStringLiteral("CODIGO")).AsString();
-    LabelEmpCodigo2->setText(codigo);
-    LabelEmpNome2->setText(q.FieldByName(QStringLiteral("NOME")).AsString());
-    LabelEmpFantasia2->setText(q.FieldByName(QStringLiteral("FANTASIA")).AsString());
+    LabelEmpCodigo2->setText(text::TextoParaJanela(codigo));
+    LabelEmpNome2->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("NOME")).AsString()));
+    LabelEmpFantasia2->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("FANTASIA")).AsString()));
     MostraEstabelecimentos(codigo);
     PageControl1->setActivePage(TabSheet2);
 }
@@ -405,14 +406,15 @@ void TFrSelServico::DBGrid1TitleClick(int coluna) {
 void TFrSelServico::DBGrid2DblClick() {
     fb::Query& q = LinhaEscolhida(DBGrid2, QStringLiteral("CODIGO"));
     ServicoEscolhido.CarregaEstab(q);
-    LabelEmpCodigo3->setText(CampoAtual(DBGrid1, QStringLiteral("CODIGO")));
-    LabelEmpNome3->setText(CampoAtual(DBGrid1, QStringLiteral("NOME")));
-    LabelEmpFantasia3->setText(CampoAtual(DBGrid1, QStringLiteral("FANTASIA")));
-    LabelEstCodigo3->setText(q.FieldByName(QStringLiteral("CODIGO")).AsString());
-    LabelEstNome3->setText(q.FieldByName(QStringLiteral("NOME")).AsString());
-    LabelEstEndereco3->setText(ServicoEscolhido.TextoEnderecoEstab());
-    LabelEstCnpj3->setText(Rotinasgerais::FormataCnpj(q.FieldByName(QStringLiteral("CNPJ")).AsString()));
-    LabelEstInscricao3->setText(q.FieldByName(QStringLiteral("INSCRICAO")).AsString());
+    LabelEmpCodigo3->setText(text::TextoParaJanela(CampoAtual(DBGrid1, QStringLiteral("CODIGO"))));
+    LabelEmpNome3->setText(text::TextoParaJanela(CampoAtual(DBGrid1, QStringLiteral("NOME"))));
+    LabelEmpFantasia3->setText(text::TextoParaJanela(CampoAtual(DBGrid1, QStringLiteral("FANTASIA"))));
+    LabelEstCodigo3->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("CODIGO")).AsString()));
+    LabelEstNome3->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("NOME")).AsString()));
+    LabelEstEndereco3->setText(text::TextoParaJanela(ServicoEscolhido.TextoEnderecoEstab()));
+    LabelEstCnpj3->setText(
+        text::TextoParaJanela(Rotinasgerais::FormataCnpj(q.FieldByName(QStringLiteral("CNPJ")).AsString())));
+    LabelEstInscricao3->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("INSCRICAO")).AsString()));
     MostraExercicios(q.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
     PageControl1->setActivePage(TabSheet3);
 }
@@ -428,19 +430,19 @@ void TFrSelServico::DBGrid3DblClick() {
     ServicoEscolhido.OrdServ2 = temOrdens ? consultas().ObtemOrdemServico_2(estab.INSCRICAOESTADUAL) : TInfOrdServ2();
 
     const TInfEmpresa& emp = ServicoEscolhido.Empresa;
-    LabelEmpCodigo4->setText(emp.codigo);
-    LabelEmpNome4->setText(emp.nome);
-    LabelEmpFantasia4->setText(emp.fantasia);
-    LabelEstCodigo4->setText(estab.CODIGO);
-    LabelEstNome4->setText(estab.NOME);
-    LabelEstEndereco4->setText(estab.TextoEndereco());
-    LabelEstCnpj4->setText(Rotinasgerais::FormataCnpj(estab.CNPJ));
-    LabelEstInscricao4->setText(estab.INSCRICAOESTADUAL);
+    LabelEmpCodigo4->setText(text::TextoParaJanela(emp.codigo));
+    LabelEmpNome4->setText(text::TextoParaJanela(emp.nome));
+    LabelEmpFantasia4->setText(text::TextoParaJanela(emp.fantasia));
+    LabelEstCodigo4->setText(text::TextoParaJanela(estab.CODIGO));
+    LabelEstNome4->setText(text::TextoParaJanela(estab.NOME));
+    LabelEstEndereco4->setText(text::TextoParaJanela(estab.TextoEndereco()));
+    LabelEstCnpj4->setText(text::TextoParaJanela(Rotinasgerais::FormataCnpj(estab.CNPJ)));
+    LabelEstInscricao4->setText(text::TextoParaJanela(estab.INSCRICAOESTADUAL));
     const TInfExerc& exerc = ServicoEscolhido.Exerc;
     LabelExeCodigo4->setText(QString::number(exerc.CODIGO));
-    LabelExeDescricao4->setText(exerc.DESCRICAO);
-    LabelExeInicio4->setText(exerc.DATAINICIO);
-    LabelExeFim4->setText(exerc.DATAFIM);
+    LabelExeDescricao4->setText(text::TextoParaJanela(exerc.DESCRICAO));
+    LabelExeInicio4->setText(text::TextoParaJanela(exerc.DATAINICIO));
+    LabelExeFim4->setText(text::TextoParaJanela(exerc.DATAFIM));
     PageControl1->setActivePage(TabSheet4);
 }
 
@@ -483,13 +485,13 @@ void TFrSelServico::DBGrid7DblClick() {
     fb::Query& q = LinhaEscolhida(DBGrid7, QStringLiteral("NUMERO"));
     const QString lote = q.FieldByName(QStringLiteral("CODIGOIMP")).AsString();
     const QString numero = q.FieldByName(QStringLiteral("NUMERO")).AsString();
-    LabelOsCodigoImp->setText(lote);
-    LabelOsData->setText(q.FieldByName(QStringLiteral("DATA")).AsString());
-    LabelOsNumero->setText(numero);
-    LabelOsInicio->setText(q.FieldByName(QStringLiteral("PERIODO_INI")).AsString());
-    LabelOsFim->setText(q.FieldByName(QStringLiteral("PERIODO_FIM")).AsString());
-    LabelOsCampo1->setText(q.FieldByName(QStringLiteral("CAMPO1")).AsString());
-    LabelOsCampo2->setText(q.FieldByName(QStringLiteral("CAMPO2")).AsString());
+    LabelOsCodigoImp->setText(text::TextoParaJanela(lote));
+    LabelOsData->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("DATA")).AsString()));
+    LabelOsNumero->setText(text::TextoParaJanela(numero));
+    LabelOsInicio->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("PERIODO_INI")).AsString()));
+    LabelOsFim->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("PERIODO_FIM")).AsString()));
+    LabelOsCampo1->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("CAMPO1")).AsString()));
+    LabelOsCampo2->setText(text::TextoParaJanela(q.FieldByName(QStringLiteral("CAMPO2")).AsString()));
     Libera({DBGrid8, DBGrid12, DBGrid13});
     Liga(DBGrid8, consultas().CsOsImportOsEmpresas(lote, numero, QString()), 300);
     Liga(DBGrid12, consultas().CsOsImportRoteirosSugeridos(lote, numero, QString()), 250);

@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -212,8 +213,8 @@ namespace {
 
 void DefineOperacao(int& op, int valor, QPushButton* salva, QLabel* cabecalho) {
     op = valor;
-    salva->setText(QLatin1String(kOperacoes[valor - 1].salva));
-    cabecalho->setText(QLatin1String(kOperacoes[valor - 1].cabecalho));
+    salva->setText(text::TextoParaJanela(QLatin1String(kOperacoes[valor - 1].salva)));
+    cabecalho->setText(text::TextoParaJanela(QLatin1String(kOperacoes[valor - 1].cabecalho)));
 }
 
 }  // namespace
@@ -250,7 +251,8 @@ void TFrSelServico::EditaDados_OpGrAudit() {
     }
     const std::pair<QLineEdit*, const char*> campos[] = {
         {Edit26, "CODIGO"}, {Edit27, "DESCRICAO"}, {Edit28, "OBS"}, {Edit29, "CONTROLE"}};
-    for (const auto& [e, c] : campos) e->setText(CampoAtual(DBGrid11, QLatin1String(c)));
+    for (const auto& [e, c] : campos)
+        e->setText(CampoAtual(DBGrid11, QLatin1String(c)));  // janela: e, uma caixa de linha
     GroupBox3->setVisible(true);
     if (OpGrAudit == 2) Edit27->setFocus();
     if (OpGrAudit == 4) {
@@ -317,9 +319,9 @@ void TFrSelServico::DBGrid11DblClick() {
         ui::dialogs().Message(kVazia);
         return;
     }
-    LabelGrCodigo->setText(codigo);
-    LabelGrDescricao->setText(CampoAtual(DBGrid11, QStringLiteral("DESCRICAO")));
-    LabelGrObs->setText(CampoAtual(DBGrid11, QStringLiteral("OBS")));
+    LabelGrCodigo->setText(text::TextoParaJanela(codigo));
+    LabelGrDescricao->setText(text::TextoParaJanela(CampoAtual(DBGrid11, QStringLiteral("DESCRICAO"))));
+    LabelGrObs->setText(text::TextoParaJanela(CampoAtual(DBGrid11, QStringLiteral("OBS"))));
     if (CheckBox1->isChecked())
         MostraEmpresasGrupoApl(QString());
     else
@@ -385,7 +387,8 @@ void TFrSelServico::EditaDados_OpGrAudEmp() {
                                                           {Edit32, "COD_EMPRE_AUD"},
                                                           {Edit33, "COMPLEMENTO"},
                                                           {Edit34, "CONTROLE"}};
-    for (const auto& [e, c] : campos) e->setText(CampoAtual(DBGrid14, QLatin1String(c)));
+    for (const auto& [e, c] : campos)
+        e->setText(CampoAtual(DBGrid14, QLatin1String(c)));  // janela: e, uma caixa de linha
     GroupBox4->setVisible(true);
     if (OpGrAudEmp == 2) Edit33->setFocus();
     if (OpGrAudEmp == 4) {

@@ -26,6 +26,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -102,8 +103,8 @@ struct TFrCadastros::LinhaPagina {
 namespace {
 
 // The CFOP register: keyed by the CFOP typed (a whole number, which an
-// alteration may change), four operations with "Ver", the statement asked
-// a second time.
+// alteration may change), four operations with "Ver", asked by the page's
+// own questions (TFrCadastros::PerguntaCadCfop).
 void RegistroCfop(Definicao& d) {
     d.forma = registros::Forma::C;
     d.comVer = true;
@@ -112,7 +113,7 @@ void RegistroCfop(Definicao& d) {
     d.chaveDigitada = true;
     d.literalChave = Literal::Inteiro;
     d.chaveMudaNaAlteracao = true;
-    d.perguntaComando = true;
+    d.confirma = false;
     d.rotuloRetorna = QStringLiteral("&Retorna");
 }
 
@@ -201,7 +202,7 @@ void RegistroSubSubGruposProd(Definicao& d);
 // The DAE register (TFrCadastrosDaes.cpp).
 void RegistroDaes(Definicao& d);
 
-TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
+TFrCadastros::TFrCadastros(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
     setWindowTitle(QStringLiteral("cadastros"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -758,9 +759,8 @@ void TFrCadastros::MontaExtras() {
         // save knows the code the operation started on.
         p->EditChave->setMaxLength(4);
         p->Consistencia = [this] { return ConsisteCadCfop(); };
-        p->DepoisDePreencher = [this, p](int op) {
-            CodigoCfopLembrado = op == 1 ? QString() : p->EditChave->text();
-        };
+        p->DepoisDePreencher = [this](int op) { PreencheChaveCfop(op); };
+        p->PerguntaPropria = [this](int op, const QString& codigo) { return PerguntaCadCfop(op, codigo); };
         auto* exporta = botao(p, "Button190", QStringLiteral("Exporta TXT"));
         auto* importa = botao(p, "Button191", QStringLiteral("IMporta TXT"));
         p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, exporta);
@@ -811,8 +811,8 @@ void TFrCadastros::MontaExtras() {
             const auto campo = [c](const char* nome) {
                 return std::as_const(*c->Dados()).FieldByName(QLatin1String(nome)).AsString();
             };
-            LabelDescOrigem->setText(linha ? campo("DESCRICAO_ORIGEM") : QString());
-            LabelDescDestino->setText(linha ? campo("DESCRICAO_DESTINO") : QString());
+            LabelDescOrigem->setText(text::TextoParaJanela(linha ? campo("DESCRICAO_ORIGEM") : QString()));
+            LabelDescDestino->setText(text::TextoParaJanela(linha ? campo("DESCRICAO_DESTINO") : QString()));
             for (QPushButton* b : {Button122, Button123}) b->setEnabled(bool(EscolheCfopConsulta));
         };
         connect(DBGrid62, &ui::DBGrid::titleClicked, this, [this](int coluna) {
@@ -852,8 +852,8 @@ void TFrCadastros::MontaExtras() {
             const auto campo = [c](const char* nome) {
                 return std::as_const(*c->Dados()).FieldByName(QLatin1String(nome)).AsString();
             };
-            LabelConvOrigem->setText(linha ? campo("DESCRICAO_ORIGEM") : QString());
-            LabelConvDestino->setText(linha ? campo("DESCRICAO_DESTINO") : QString());
+            LabelConvOrigem->setText(text::TextoParaJanela(linha ? campo("DESCRICAO_ORIGEM") : QString()));
+            LabelConvDestino->setText(text::TextoParaJanela(linha ? campo("DESCRICAO_DESTINO") : QString()));
             for (QPushButton* b : {Button285, Button286}) b->setEnabled(op != 4 && EscolheCfopConsulta);
         };
         c->DepoisDeGravar = [this](int, const QString&) { ConversoesAlteradas = true; };
@@ -1034,9 +1034,9 @@ ui::PageControl* TFrCadastros::Controle(const QString& nome) const {
 CadastroPagina* TFrCadastros::PaginaVisivel() const { return registros::PaginaVisivelEm(PageControl1); }
 
 void TFrCadastros::FormShow() {
-    Label242->setText(servico.TextoServico());
+    Label242->setText(text::TextoParaJanela(servico.TextoServico()));
     if (auto* caminho = StatusBar1->findChild<QLabel*>(QStringLiteral("PainelBanco")))
-        caminho->setText(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+        caminho->setText(text::TextoParaJanela(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString()));
     setWindowTitle(Rotinasgerais::TextoVersao());
 }
 

@@ -51,7 +51,15 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrCadastros : public QDialog {
+// The code of a CFOP read from a file, in the register or in a conversion:
+// four digits, 1000 to 9999. The register's list sorts the codes as texts
+// of four characters, so a longer code stored would keep it from opening
+// (and the entry transfer would take it for a CFOP of a note and refuse
+// it), and a shorter one (a leading zero is dropped by the number) would
+// not come back as it was written.
+bool CodigoCfopDoArquivo(const QString& texto, qint64& valor);
+
+class TFrCadastros : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastros(QWidget* parent = nullptr);
@@ -190,6 +198,14 @@ public:
     // registered is refused, naming the registered row), "Exporta TXT" and
     // "IMporta TXT" (CODIGO;TIPO;DESCRICAO a line).
     bool ConsisteCadCfop();
+    // The code box once the panel is filled: four digits to type, the code
+    // stored whole (whatever its digits) on a row's panel; remembers the
+    // code the operation started on.
+    void PreencheChaveCfop(int op);
+    // The questions before a save: the operation proposed, then for an add
+    // or an alteration its statement; a removal asks once, naming the code
+    // it removes.
+    bool PerguntaCadCfop(int op, const QString& codigo);
     void Button190Click();
     void Button191Click();
     // Writes the whole CFOP register to the file in the import's format.

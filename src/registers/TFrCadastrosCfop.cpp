@@ -1,6 +1,7 @@
-// The CFOP register page of the audit register window: the check before a
-// CFOP is added or its code changed, and its text file (CODIGO;TIPO;
-// DESCRICAO, one CFOP a line, CR LF, a field holding ";" between quotes),
+// The CFOP register page of the audit register window: the code box and the
+// questions before a save, the check before a CFOP is added or its code
+// changed, and its text file (CODIGO;TIPO;DESCRICAO, one CFOP a line, CR LF,
+// a field holding ";" between quotes),
 // written whole and read back whole: an import checks every line first and
 // writes in one transaction.
 
@@ -25,6 +26,8 @@
 #include <QSet>
 #include "text/LeitorLinhas.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kArquivoCfops = QStringLiteral("\\ExportaCFOPs.txt");
@@ -38,19 +41,15 @@ bool Inteiro(const QString& texto, qint64& valor) {
     return true;
 }
 
-// The code of a CFOP read from a file: four digits, 1000 to 9999. The
-// register's list sorts the codes as texts of four characters, so a longer
-// code stored would keep it from opening, and a shorter one (a leading zero
-// is dropped by the number) would not come back as it was written.
-bool CodigoCfop(const QString& texto, qint64& valor) {
+}  // namespace
+
+bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
     static const QRegularExpression forma(QStringLiteral("^[1-9][0-9]{3}$"));
     const QString t = texto.trimmed();
     if (!forma.match(t).hasMatch()) return false;
     valor = t.toLongLong();
     return true;
 }
-
-}  // namespace
 
 bool TFrCadastros::ConsisteCadCfop() {
     registros::CadastroPagina* p = PaginaCfop;
@@ -71,6 +70,32 @@ bool TFrCadastros::ConsisteCadCfop() {
                       QStringLiteral(" pois este JÁ ESTÁ CADASTRADO.\nvide dados\n\n");
     ui::dialogs().Message(texto + linhas.join(QLatin1Char('\n')));
     return false;
+}
+
+void TFrCadastros::PreencheChaveCfop(int op) {
+    registros::CadastroPagina* p = PaginaCfop;
+    QLineEdit* e = p->EditChave;
+    if (op == 1) {
+        e->setMaxLength(4);
+        CodigoCfopLembrado = QString();
+        return;
+    }
+    // A code stored of other than four digits (by an older import) is shown
+    // as stored, not cut to the four a new code takes.
+    const fb::Query* q = p->Dados();
+    const QString guardado = q ? q->FieldByName(QStringLiteral("CODIGO")).AsString() : e->text();
+    e->setMaxLength(std::max(4, int(guardado.size())));
+    e->setText(guardado);  // janela: the page's key box, a line edit
+    CodigoCfopLembrado = guardado;
+}
+
+bool TFrCadastros::PerguntaCadCfop(int op, const QString& codigo) {
+    registros::CadastroPagina* p = PaginaCfop;
+    const QString proposta = QStringLiteral("você está propondo uma ");
+    const QString confirma = QStringLiteral(". Confirma esta operação");
+    if (op == 3) return Rotinasgerais::Pergunta(proposta + QStringLiteral("EXCLUSÃO do CFOP ") + codigo + confirma);
+    return Rotinasgerais::Pergunta(proposta + p->TextoOperacao() + confirma) &&
+           Rotinasgerais::Pergunta(p->TextoComando(op, codigo));
 }
 
 void TFrCadastros::Button190Click() {
@@ -105,6 +130,7 @@ void TFrCadastros::Button191Click() {
     dm.OpenDialog1.Filter = kFiltroTxt;
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
+    // leitura: only checks that the file opens; ImportaCadCfop reads it through LeLinhasArquivo
     if (QFile f(arquivo); !f.open(QIODevice::ReadOnly)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
@@ -155,7 +181,7 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
             throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
         if (CamposLinha.size() < 3) throw recusa(i + 1, QStringLiteral("menos de três campos"));
         Cfop c{i + 1, 0, CamposLinha[1].trimmed(), CamposLinha[2].trimmed()};
-        if (!CodigoCfop(CamposLinha[0], c.codigo))
+        if (!CodigoCfopDoArquivo(CamposLinha[0], c.codigo))
             throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) +
                                     QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
         if (registrados.contains(c.codigo)) {

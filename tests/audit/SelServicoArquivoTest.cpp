@@ -176,6 +176,38 @@ TEST_F(ArquivoEmpresa, ImportReadsLinesWholeWhateverEndsThemAndSkipsBlankOnes) {
     }
 }
 
+// A file written in UTF-8, with its mark or without: its names stored in
+// their characters, and the closing words say how it was read; one in the
+// Windows code page says nothing of it.
+TEST_F(ArquivoEmpresa, AFileWrittenInUtf8IsStoredInItsCharactersAndSaysSo) {
+    const QString texto = QStringLiteral("01->%1;JOSÉ DA CONCEIÇÃO;;290000300\r\n02->1;%1;MATRIZ;;;RUA;DA CONCEIÇÃO;;;;;;;\r\n");
+    const QString utf8 = "o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8";
+    const struct {
+        const char* nome;
+        const char* codigo;
+        QByteArray bytes;
+        QString dito;  // after the closing words
+    } casos[] = {
+        {"Windows-1252", "61", text::Cp1252::encode(texto.arg(61)), QString()},
+        {"UTF-8", "62", texto.arg(62).toUtf8(), "\nlinha 1: " + utf8},
+        {"UTF-8 with its mark", "63", "\xEF\xBB\xBF" + texto.arg(63).toUtf8(), "\nlinha 1: " + utf8},
+        // blanks after the last line end are no line cut
+        {"UTF-8, blanks without their end", "64", (texto.arg(64) + "  ").toUtf8(), "\nlinha 1: " + utf8},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta.file(QStringLiteral("utf8_%1.txt").arg(c.codigo));
+        GravaBytes(arquivo, c.bytes);
+        dialogos.clear();
+        EXPECT_EQ(Importa(*w, arquivo), QStringLiteral("<nada lançado>"));
+        EXPECT_EQ(Empresa(c.codigo), QStringLiteral("JOSÉ DA CONCEIÇÃO|<nulo>|290000300"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT END_LOGRAD_NOME FROM AUD_02_ESTAB WHERE CODEMPRESA = ") + c.codigo),
+                  QStringLiteral("DA CONCEIÇÃO"));
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{"ok. Empresa JOSÉ DA CONCEIÇÃO importada: 1 estabelecimento(s), 0 exercício(s)" + c.dito});
+    }
+}
+
 // Beside another connection's company stored and not committed under the
 // file's key, the import waits under the waiting window: its "Cancela" ends
 // the run at the end of its try, the refusal names the holder, and nothing of
@@ -220,11 +252,11 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         {"another company's establishment", empresa + QStringLiteral("02->1;78;LOJA;;;;;;;;;;;\r\n"),
          "linha 2: CODEMPRESA '78' não é a empresa 77 da linha 01-> que o precede"},
         {"a company registered already", QStringLiteral("01->10;BETA;;\r\n"), "linha 1: EMPRESA 10 já está cadastrada"},
-        // Checked fine, but the database refuses the third insert (a name
-        // longer than its column): the two before it do not stay.
-        {"a value the database refuses", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
-                                             QStringLiteral(";01/01/2015;\r\n"),
-         "linha 3: ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n"},
+        // A description longer than its column is refused by its line,
+        // before the two lines before it are written.
+        {"a text longer than its column", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
+                                              QStringLiteral(";01/01/2015;\r\n"),
+         "linha 3: DESCRICAO com 1001 caracteres, a coluna guarda até 1000: "},
         // Every line of the format ends with its CR LF: a last one without it
         // may have been cut (here the exercise's end date) and is refused.
         {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;"),

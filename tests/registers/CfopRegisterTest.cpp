@@ -122,19 +122,93 @@ TEST_F(RegistroCfop, VerShowsReadOnlyAndANoToTheStatementWritesNothingButReopens
 TEST_F(RegistroCfop, TheDefaultOrderIsTheCodeAsTextAndATitleClickOnCodigoKeepsIt) {
     Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (999, 'SS', 'TRES DIGITOS')");
     Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (51020, 'SS', 'CINCO DIGITOS')");
+    // The widest texts the column's numbers write: eleven and ten characters.
+    Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (-2147483648, 'SS', 'MENOR INTEIRO')");
+    Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (2147483647, 'SS', 'MAIOR INTEIRO')");
     janela->Edit185Enter();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     QStringList c = Codigos();
-    ASSERT_EQ(c.size(), 621);
-    EXPECT_EQ(c.mid(0, 3), (QStringList{"1000", "1100", "1101"}));
-    EXPECT_EQ(c.mid(619), (QStringList{"7949", "999"}));
+    ASSERT_EQ(c.size(), 623);
+    EXPECT_EQ(c.mid(0, 4), (QStringList{"-2147483648", "1000", "1100", "1101"}));
+    EXPECT_EQ(c.mid(621), (QStringList{"7949", "999"}));
     const qsizetype cinco = c.indexOf(QStringLiteral("51020"));
     ASSERT_GT(cinco, 0);
     EXPECT_EQ(c.at(cinco - 1), QStringLiteral("5102"));
+    const qsizetype maior = c.indexOf(QStringLiteral("2147483647"));
+    ASSERT_GT(maior, 0);
+    EXPECT_LT(c.at(maior - 1), QStringLiteral("2147483647"));
+    EXPECT_GT(c.at(maior + 1), QStringLiteral("2147483647"));
     janela->AbreCadCfop(QStringLiteral("CODIGO"));
     EXPECT_EQ(Codigos(), c);
     janela->AbreCadCfop(QStringLiteral("DESCRICAO"));
     EXPECT_NE(Codigos(), c);
+}
+
+// A code stored of other than four digits beside the four-digit codes it
+// starts with: its panel shows it whole, its removal asks once in the
+// register's words naming it, and removes that row alone; a No removes none.
+TEST_F(RegistroCfop, ACodeStoredOfOtherThanFourDigitsIsShownWholeAndItsRemovalAsksNamingItAndRemovesItAlone) {
+    const struct {
+        int codigo;
+        int vizinho;  // a registered code its first digits are
+    } casos[] = {{51020, 5102}, {59490, 5949}, {999, 9999}, {2147483647, 2147}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dialogos.clear();
+        Sql(QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (%1, 'SS', 'GUARDADO')").arg(c.codigo));
+        if (c.vizinho == 9999 || c.vizinho == 2147)
+            Sql(QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (%1, 'SS', 'VIZINHO')").arg(c.vizinho));
+        janela->AbreCadCfop(QString());
+        const int antes = Conta();
+        const QString vizinho = Linha(c.vizinho);
+        ASSERT_FALSE(vizinho.isEmpty());
+        const QString codigo = QString::number(c.codigo);
+
+        // "Ver" and a No to the removal: the code whole, nothing removed.
+        CadastrosAuditoria::Linha(janela->DBGrid47, c.codigo);
+        Clica("Button197");
+        EXPECT_EQ(P()->EditChave->text(), codigo);
+        Clica("BitBtn78");
+        CadastrosAuditoria::Linha(janela->DBGrid47, c.codigo);
+        Clica("Button90");
+        EXPECT_EQ(P()->EditChave->text(), codigo);
+        dialogos.answerNo();
+        Clica("BitBtn77");
+        EXPECT_EQ(Conta(), antes);
+
+        dialogos.clear();
+        CadastrosAuditoria::Linha(janela->DBGrid47, c.codigo);
+        Clica("Button90");
+        dialogos.answerYes();
+        Clica("BitBtn77");
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("você está propondo uma EXCLUSÃO do CFOP ") + codigo +
+                                                    QStringLiteral(". Confirma esta operação?")});
+        EXPECT_EQ(Linha(c.codigo), QString());
+        EXPECT_EQ(Linha(c.vizinho), vizinho);
+        EXPECT_EQ(Conta(), antes - 1);
+    }
+}
+
+// An alteration of a code stored of five digits keeps its code; a new code
+// still takes four digits.
+TEST_F(RegistroCfop, AnAlterationOfACodeStoredOfFiveDigitsKeepsItsCodeAndANewCodeTakesFourDigits) {
+    Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (51020, 'SS', 'CINCO DIGITOS')");
+    janela->AbreCadCfop(QString());
+    CadastrosAuditoria::Linha(janela->DBGrid47, 51020);
+    Clica("Button89");
+    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("51020"));
+    Digita(P(), "DESCRICAO", "ALTERADO");
+    dialogos.answerYes().answerYes();
+    Clica("BitBtn77");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("você está propondo uma ALTERA DADOS. Confirma esta operação?"));
+    EXPECT_EQ(Linha(51020), QStringLiteral("51020|SS|ALTERADO"));
+    EXPECT_EQ(Linha(5102), QStringLiteral("5102|SS|Venda de mercadoria adquirida ou recebida de terceiros"));
+
+    Clica("Button88");
+    P()->EditChave->setText(QStringLiteral("51021"));
+    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("5102"));
 }
 
 TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
