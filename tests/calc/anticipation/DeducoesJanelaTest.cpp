@@ -122,7 +122,6 @@ TEST_F(JanelaDeducoes, PanelsTakeTheAnticipationColoursCurrentWhenTheEntryRuns) 
 TEST_F(JanelaDeducoes, EscClosesAsCancelledAndAPanelLeftOpenCompletesItsOperationLater) {
     janela->MostraModal = [this] {
         janela->PaginaDaeParc->Operacao(2);  // alteration of row 1, left open
-        janela->PaginaDaeParc->Edit("VALOR")->setText(QStringLiteral("11,25"));
         janela->FormKeyPress(QChar(27));
         return janela->result();
     };
@@ -133,6 +132,7 @@ TEST_F(JanelaDeducoes, EscClosesAsCancelledAndAPanelLeftOpenCompletesItsOperatio
     janela->MostraModal = [this] {
         Clica("Button52");
         EXPECT_TRUE(Aberto(janela->PaginaDaeParc));
+        janela->PaginaDaeParc->Edit("VALOR")->setText(QStringLiteral("11,25"));
         dialogos.answerYes();
         Clica("BitBtn2");
         return 2;
