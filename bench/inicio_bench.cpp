@@ -16,6 +16,11 @@
 // The NCM tool is also started on an empty program folder, a new one each
 // run: its first window is up before it builds its database, so this start
 // has the same goal as the one on a folder set up.
+//
+// The main program is also started with a notes file (afazer.txt) of one
+// line of 5 MB in its folder: the start window shows that file in part,
+// read-only, without laying it out whole; goal: the first window up within
+// a second.
 #include "Rodadas.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
@@ -59,6 +64,17 @@ QTemporaryDir& Pasta(const std::string& programa) {
     auto& p = pastas[programa];
     if (!p) p = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
     return *p;
+}
+
+// The folder of the main program's starts with a notes file of one line of
+// 5 MB; empty when that file cannot be written.
+QTemporaryDir* PastaComNotas() {
+    QTemporaryDir& pasta = Pasta("Brevanton2 notas");
+    QFile f(pasta.filePath(QStringLiteral("afazer.txt")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+    const QByteArray linha = QByteArray(5 * 1024 * 1024, 'n') + "\r\n";
+    if (f.write(linha) != linha.size()) return nullptr;
+    return &pasta;
 }
 
 // One start of the program to its script's mark; false when the program
@@ -105,14 +121,21 @@ bool UmaPartida(const QString& executavel, const QTemporaryDir& pasta, Medida& m
 
 // The starts on the folder of a program that a first run (not counted) set
 // up, or, with vazia, each on an empty folder of its own.
-void Inicio(benchmark::State& state, const char* programa, double objetivo, bool vazia = false) {
+void Inicio(benchmark::State& state, const char* programa, double objetivo, bool vazia = false,
+            bool comNotas = false) {
     const QString executavel = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(programa);
     if (!QFile::exists(executavel)) {
         state.SkipWithError("program not built");
         return;
     }
+    QTemporaryDir* propria = nullptr;
+    if (comNotas && !(propria = PastaComNotas())) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    QTemporaryDir& pastaDoPrograma = propria ? *propria : Pasta(programa);
     Medida m;
-    if (!vazia && !UmaPartida(executavel, Pasta(programa), m)) {
+    if (!vazia && !UmaPartida(executavel, pastaDoPrograma, m)) {
         state.SkipWithError("the program gave no mark");
         return;
     }
@@ -121,7 +144,7 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo, bool
         if (bench::Parar(state)) return;
         std::unique_ptr<QTemporaryDir> nova;
         if (vazia) nova = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-inicio-XXXXXX");
-        if (!UmaPartida(executavel, vazia ? *nova : Pasta(programa), m)) {
+        if (!UmaPartida(executavel, vazia ? *nova : pastaDoPrograma, m)) {
             state.SkipWithError("the program gave no mark");
             return;
         }
@@ -130,7 +153,8 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo, bool
     }
     state.counters["s"] = parede.Mediana();
     state.counters["CPU_s"] = cpu.Mediana();
-    const std::string nome = std::string(programa) + (vazia ? " on an empty folder" : "");
+    const std::string nome = std::string(programa) + (vazia ? " on an empty folder" : "") +
+                             (comNotas ? " with a notes file of one line of 5 MB (first window up within a second)" : "");
     parede.Meta(nome + " s", "s", bench::Sentido::NoMaximo, objetivo);
     cpu.Meta(nome + " CPU s", "s", bench::Sentido::NoMaximo, objetivo);
 }
@@ -138,6 +162,7 @@ void Inicio(benchmark::State& state, const char* programa, double objetivo, bool
 }  // namespace
 
 BENCHMARK_CAPTURE(Inicio, Brevanton2, "Brevanton2", 0.2)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Inicio, Brevanton2ComNotasDe5MB, "Brevanton2", 1.0, false, true)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Zelmonte, "Zelmonte", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, ZelmonteNumaPastaVazia, "Zelmonte", 0.15, true)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Inicio, Lumarquete, "Lumarquete", 0.15)->Iterations(10)->Unit(benchmark::kMillisecond);

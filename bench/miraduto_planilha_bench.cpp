@@ -21,6 +21,7 @@
 //
 // Goal: the run at no less than half the yardstick's speed, its time within
 // twice the yardstick's, by the median of the pairs.
+#include "text/LeitorLinhas.h"
 #include "tools/xmlcontrol/ImportaCsvSefaz.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
@@ -246,8 +247,10 @@ const bool kPares = bench::RegistraPares({
     .meta = "ImportaPlanilhaSefazBench",
     .produto = {"ImportaCsvSefaz", NovoControle,
                 [] {
+                    // Read as the window reads the file: its bytes as they are.
+                    const text::TextoLido lido = text::SeparaLinhas(arquivo(), text::EntregaUtf8::ComoEstao);
                     resultado = miraduto::ImportaCsvSefaz(*controle()->m, miraduto::CsvSefaz::PlanilhaEntradas,
-                                                          miraduto::LinhasCsvSefaz(arquivo()), kCnpj);
+                                                          miraduto::LinhasCsvSefaz(lido), lido.Relatorio, kCnpj);
                 },
                 [] {
                     if (resultado.importados != kLinhas)

@@ -274,20 +274,46 @@ ResultadoPares MedeEmPares(const Pares& p) {
     return r;
 }
 
+namespace {
+
+// The case failed by a side's error or a stop, and the pairs' figures as its
+// counters.
+void MostraResultado(benchmark::State& state, const ResultadoPares& r) {
+    if (!r.erro.empty()) state.SkipWithError(r.erro.c_str());
+    else if (r.interrompido) state.SkipWithError("stopped by a signal");
+    state.counters["pairs"] = r.pares;
+    state.counters["median x"] = r.mediana;
+    state.counters["product s"] = r.sProduto;
+    state.counters["floor s"] = r.sPiso;
+}
+
+}  // namespace
+
 bool RegistraPares(Pares p) {
     const std::string nome = p.meta;
     benchmark::RegisterBenchmark(nome.c_str(), [p = std::move(p)](benchmark::State& state) {
         ResultadoPares r;
         for (auto _ : state) r = MedeEmPares(p);
-        if (!r.erro.empty()) state.SkipWithError(r.erro.c_str());
-        else if (r.interrompido) state.SkipWithError("stopped by a signal");
-        state.counters["pairs"] = r.pares;
-        state.counters["median x"] = r.mediana;
+        MostraResultado(state, r);
         state.counters["q1 x"] = r.q1;
         state.counters["q3 x"] = r.q3;
-        state.counters["product s"] = r.sProduto;
-        state.counters["floor s"] = r.sPiso;
         if (!std::isnan(r.instrucoes)) state.counters["instr x"] = r.instrucoes;
+    })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return true;
+}
+
+bool RegistraLimite(Pares p, double limite) {
+    const std::string nome = p.meta;
+    benchmark::RegisterBenchmark(nome.c_str(), [p = std::move(p), limite](benchmark::State& state) {
+        ResultadoPares r;
+        for (auto _ : state) r = MedeEmPares(p);
+        std::string detalhe = "pairs " + std::to_string(r.pares) + ", x " + Numero(r.mediana) + " the floor (quartiles " +
+                              Numero(r.q1) + "-" + Numero(r.q3) + "), floor seconds " + Numero(r.sPiso);
+        if (r.interrompido) detalhe += ", stopped by a signal";
+        if (!r.erro.empty()) detalhe += ", failed: " + r.erro;
+        const double figura = r.erro.empty() && !r.interrompido ? r.sProduto : std::numeric_limits<double>::quiet_NaN();
+        Meta(p.meta, "seconds", figura, Sentido::NoMaximo, limite, p.piso.nome, detalhe);
+        MostraResultado(state, r);
     })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     return true;
 }

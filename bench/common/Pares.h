@@ -71,6 +71,11 @@ ResultadoPares MedeEmPares(const Pares& p);
 // namespace scope.
 bool RegistraPares(Pares p);
 
+// Registers, like RegistraPares, a case whose goal is the product's median
+// seconds over the pairs at most limite (the goal line MedeEmPares sets is
+// replaced by that one); the ratio to the floor is said beside it.
+bool RegistraLimite(Pares p, double limite);
+
 // The quartile q (0.25, 0.5, 0.75) of the values, interpolated between the
 // two nearest; NaN of none.
 double Quartil(std::vector<double> valores, double q);

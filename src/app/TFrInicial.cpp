@@ -1,5 +1,6 @@
 #include "app/TFrInicial.h"
 #include "common/RotuloCaminho.h"
+#include "common/CadastroPagina.h"
 #include "reports/RelatoriosComum.h"
 
 #include "records/Geralbrevanton.h"
@@ -44,6 +45,10 @@
 #include "reports/TFrRelatorios3.h"
 #include "db/application/TListRelatorios.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -790,28 +795,46 @@ void TFrInicial::showEvent(QShowEvent* event) {
 void TFrInicial::FormShow() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     LimpaBarraStatus();
-    painel1_->setText(DiretorioAplicacao());
+    painel1_->setText(text::TextoParaJanela(DiretorioAplicacao()));
     LeConfiguracoesIni();
     Memo2->clear();
-    if (Rotinasgerais::ExisteArquivo(arquivoNotas_)) {
-        QFile f(arquivoNotas_);
-        if (f.open(QIODevice::ReadOnly)) {
-            QString t = text::Cp1252::decode(f.readAll());
-            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
-            Memo2->setPlainText(t);
-        } else {
-            // The pad stays empty, and the user learns why; the start goes on.
-            ui::ShowMessage(QStringLiteral("arquivo ") + arquivoNotas_ + QStringLiteral(" não pode ser lido: ") +
-                            Rotinasgerais::MotivoFalhaArquivo(f));
-        }
-    }
+    if (Rotinasgerais::ExisteArquivo(arquivoNotas_)) LeNotas();
     mostraPagina(TabSheet8_1, Button21);
-    Label31->setText(Geralbrevanton::VersaoAplicacao());
+    Label31->setText(text::TextoParaJanela(Geralbrevanton::VersaoAplicacao()));
     const QString site = IniAplicacao->ReadString(kParametros, QStringLiteral("SITE_INFORMACOES"), QString());
-    Label9->setText(site.isEmpty() ? QString() : site + QStringLiteral(" (clique aqui para acessar )"));
+    Label9->setText(text::TextoParaJanela(site.isEmpty() ? QString() : site + QStringLiteral(" (clique aqui para acessar )")));
     CarregaServidoresIni();
     Button21->setFocus();
+}
+
+void TFrInicial::LeNotas() {
+    QFile f(arquivoNotas_);
+    // The pad stays empty, and the user learns why; the start goes on.
+    const auto falha = [&] {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivoNotas_ + QStringLiteral(" não pode ser lido: ") +
+                        Rotinasgerais::MotivoFalhaArquivo(f));
+    };
+    if (!f.open(QIODevice::ReadOnly)) return falha();
+    text::LeitorLinhas leitor(f);
+    QString t;
+    QByteArrayView linha;
+    while (leitor.Proxima(linha)) {
+        if (leitor.NumeroLinha() > 1) t += QLatin1Char('\n');
+        t += text::Cp1252::decode(linha.data(), linha.size());
+    }
+    if (f.error() != QFileDevice::NoError) return falha();
+    const text::RelatorioLeitura& relatorio = leitor.Relatorio();
+    // A file that is not a text, or of a line too long for the pad, is
+    // shown in part, read-only, and never written back over: saving what
+    // the pad holds would lose the rest.
+    motivoNotas_.clear();
+    if (!relatorio.LinhasComNul().isEmpty()) {
+        const text::RelatorioLeitura::LinhaNul& nul = relatorio.LinhasComNul().first();
+        motivoNotas_ = text::AvisoLinhaComNul(nul.linha, nul.posicao) + QStringLiteral(": mostrado somente para leitura");
+        ui::PoeTextoSomenteLeitura(Memo2, t, motivoNotas_);
+    } else if (const ui::TextoNaCaixa r = ui::PoeTextoEditavel(Memo2, t); !r.inteiro) {
+        motivoNotas_ = ui::MotivoTextoNaoEditavel(r, t.size());
+    }
 }
 
 void TFrInicial::Label9Click() {
@@ -840,6 +863,12 @@ void TFrInicial::FormKeyPress(QChar key) {
 }
 
 void TFrInicial::closeEvent(QCloseEvent* event) {
+    // A register window on show with typing not saved is asked first; a
+    // page that keeps it keeps the program open.
+    if (!registros::JanelasPodemFechar()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
@@ -874,6 +903,8 @@ void TFrInicial::LeConfiguracoesIni() {
     VersaoDb = IniAplicacao->ReadString(kParametros, QStringLiteral("VERSAO_DB"), QStringLiteral("2"));
     // A home state the program cannot use is said; the default one is used.
     if (const QString motivo = MotivoSiglaEstadoSedeInvalida(); !motivo.isEmpty()) ui::ShowMessage(motivo);
+    // So is a settings file whose reading found a line it could not take.
+    if (const QString aviso = AvisoLeituraIniAplicacao(); !aviso.isEmpty()) ui::ShowMessage(aviso);
 }
 
 void TFrInicial::MostraConfiguracoes() {
@@ -955,6 +986,13 @@ void TFrInicial::GravaServidorIni() {
 // ============================================================ start page
 
 void TFrInicial::Button41Click() {
+    // The pad shows only part of the file: what it holds is not the notes.
+    if (!ui::TextoInteiro(Memo2)) {
+        ui::dialogs().Message(QStringLiteral("O arquivo de notas ") + arquivoNotas_ + QStringLiteral(" (") +
+                                  motivoNotas_ + QStringLiteral(") não é gravado daqui; nada foi gravado sobre ele."),
+                              QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+        return;
+    }
     QString t = Memo2->toPlainText();
     // The file is kept in the Windows code page: what it cannot hold is
     // named, and nothing is written.
@@ -991,8 +1029,8 @@ void TFrInicial::Button21Click() {
         if (FrAguarde) FrAguarde->AcrescentaMensagem(t);
     };
     servico.AtribuiHost(kLocalhost);
-    painel0_->setText(ServidorDbApl());
-    painel1_->setText(CaminhoBancoDeDadosApl());
+    painel0_->setText(text::TextoParaJanela(ServidorDbApl()));
+    painel1_->setText(text::TextoParaJanela(CaminhoBancoDeDadosApl()));
     MontaCatalogoRelatorios();
     setWindowTitle(Rotinasgerais::TextoVersao());
 
@@ -1080,13 +1118,13 @@ void TFrInicial::Button47Click() {
         return;
     }
     OrgaoAtual.SalvaIni(*IniAplicacao);
-    Label11->setText(OrgaoAtual.QUZ);
-    Label12->setText(OrgaoAtual.QUZ_ABREV);
-    Label18->setText(OrgaoAtual.MURZA);
-    Label19->setText(OrgaoAtual.MURZA_ABREV);
-    Label20->setText(OrgaoAtual.RESUMIDO);
-    Label7->setText(OrgaoAtual.QUZ);
-    Label8->setText(OrgaoAtual.MURZA);
+    Label11->setText(text::TextoParaJanela(OrgaoAtual.QUZ));
+    Label12->setText(text::TextoParaJanela(OrgaoAtual.QUZ_ABREV));
+    Label18->setText(text::TextoParaJanela(OrgaoAtual.MURZA));
+    Label19->setText(text::TextoParaJanela(OrgaoAtual.MURZA_ABREV));
+    Label20->setText(text::TextoParaJanela(OrgaoAtual.RESUMIDO));
+    Label7->setText(text::TextoParaJanela(OrgaoAtual.QUZ));
+    Label8->setText(text::TextoParaJanela(OrgaoAtual.MURZA));
 
     // The acting user of the last run, read again from the register so that
     // its data come from there and not from the file. Naming the acting user
@@ -1116,9 +1154,9 @@ void TFrInicial::Button48Click() {
         return;
     }
     UsuarioAtual.SalvaIni(*IniAplicacao);
-    Label15->setText(UsuarioAtual.CODIGO);
-    Label16->setText(UsuarioAtual.NOME);
-    Label17->setText(UsuarioAtual.FUNCAO);
+    Label15->setText(text::TextoParaJanela(UsuarioAtual.CODIGO));
+    Label16->setText(text::TextoParaJanela(UsuarioAtual.NOME));
+    Label17->setText(text::TextoParaJanela(UsuarioAtual.FUNCAO));
     mostraPagina(TabSheet8_4, ButtonAuditorias);
 }
 
@@ -1302,18 +1340,18 @@ void TFrInicial::Button40Click() {
 }
 
 void TFrInicial::MostraServicoAtual() {
-    LabelEmpCodigo->setText(servico.Empresa.codigo);
-    LabelEmpNome->setText(servico.Empresa.nome);
-    LabelEmpFantasia->setText(servico.Empresa.fantasia);
-    LabelEstCodigo->setText(servico.Estab.CODIGO);
-    LabelEstDescricao->setText(servico.Estab.NOME);
-    LabelEstEndereco->setText(servico.Estab.TextoEndereco());
-    LabelEstCnpj->setText(Rotinasgerais::FormataCnpj(servico.Estab.CNPJ));
-    LabelEstInscricao->setText(servico.Estab.INSCRICAOESTADUAL);
+    LabelEmpCodigo->setText(text::TextoParaJanela(servico.Empresa.codigo));
+    LabelEmpNome->setText(text::TextoParaJanela(servico.Empresa.nome));
+    LabelEmpFantasia->setText(text::TextoParaJanela(servico.Empresa.fantasia));
+    LabelEstCodigo->setText(text::TextoParaJanela(servico.Estab.CODIGO));
+    LabelEstDescricao->setText(text::TextoParaJanela(servico.Estab.NOME));
+    LabelEstEndereco->setText(text::TextoParaJanela(servico.Estab.TextoEndereco()));
+    LabelEstCnpj->setText(text::TextoParaJanela(Rotinasgerais::FormataCnpj(servico.Estab.CNPJ)));
+    LabelEstInscricao->setText(text::TextoParaJanela(servico.Estab.INSCRICAOESTADUAL));
     LabelExeCodigo->setText(QString::number(servico.Exerc.CODIGO));
-    LabelExeDescricao->setText(servico.Exerc.DESCRICAO);
-    LabelExeInicio->setText(servico.Exerc.DATAINICIO);
-    LabelExeFim->setText(servico.Exerc.DATAFIM);
+    LabelExeDescricao->setText(text::TextoParaJanela(servico.Exerc.DESCRICAO));
+    LabelExeInicio->setText(text::TextoParaJanela(servico.Exerc.DATAINICIO));
+    LabelExeFim->setText(text::TextoParaJanela(servico.Exerc.DATAFIM));
     servico.MostraEmGrade(StringGrid1);
 }
 
@@ -1437,8 +1475,8 @@ void TFrInicial::Button71Click() {
     if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("banco de dados da aplicação não está aberto"));
     QStringList todos, existentes;
     dmarquivosapl->ListaPastasEmpresasAuditadas(todos, existentes);
-    Memo3->setPlainText(todos.join(QLatin1Char('\n')));
-    ListBox1->addItems(existentes);
+    Memo3->setPlainText(text::TextoParaJanela(todos));
+    ListBox1->addItems(text::ItensParaJanela(existentes));
     mostraPaginaBancos(TabSheet7_1);
     PageControl7_1->setActivePage(TabSheet7_1_2);
 }
@@ -1458,7 +1496,7 @@ void TFrInicial::AbreDbEmpresa(const QString& caminho) {
         ui::ShowMessage(QStringLiteral("selecione uma das linha abaixo"));
         return;
     }
-    Label22->setText(caminho);
+    Label22->setText(text::TextoParaJanela(caminho));
     const QFileInfo arquivo(caminho);
     VarDbEmp.diretorio = QDir::toNativeSeparators(arquivo.absolutePath());
     while (VarDbEmp.diretorio.size() > 1 && VarDbEmp.diretorio.endsWith(QLatin1Char('\\')))
@@ -1477,7 +1515,7 @@ void TFrInicial::MostraTabelaEmpresa(const QString& titulo, const std::function<
     } else {
         ui::ShowMessage(QStringLiteral("banco de dados não está aberto"));
     }
-    Label25->setText(titulo);
+    Label25->setText(text::TextoParaJanela(titulo));
 }
 
 void TFrInicial::BitBtn17Click() {

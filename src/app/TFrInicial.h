@@ -273,11 +273,15 @@ private:
     void atualizaSeletores();
     void carregaParametrosServico();
     void verificaVersao();
+    // The notes file into the pad: whole and editable, or shown in part,
+    // read-only, with motivoNotas_ saying why, and never written back.
+    void LeNotas();
 
     QLabel* painel0_ = nullptr;
     QLabel* painel1_ = nullptr;
     QStringList lista1_, lista2_, lista3_;
     QString arquivoNotas_;
+    QString motivoNotas_;
     QStringList servidores_;
     int servidorAtual_ = -1;
     bool donoIni_ = false;

@@ -20,6 +20,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -205,7 +207,7 @@ void TFrInicial::constroiPaginasUnificacao() {
 
 void TFrInicial::Button77Click() {
     ListBox2->clear();
-    for (int i = 0; i < ListBox1->count(); ++i) ListBox2->addItem(ListBox1->item(i)->text());
+    for (int i = 0; i < ListBox1->count(); ++i) ListBox2->addItem(text::TextoParaJanela(ListBox1->item(i)->text()));
     mostraPaginaBancos(TabSheet7_3);
 }
 
@@ -219,7 +221,7 @@ bool TFrInicial::AbreDbUnif() {
 void TFrInicial::AbreDbOrigem(const QString& caminho) { AbreDbEmpresa(caminho); }
 
 void TFrInicial::registraTransferencia(const QString& linha) {
-    ListBox3->addItem(linha);
+    ListBox3->addItem(text::TextoParaJanela(linha));
     ListBox3->scrollToBottom();
     ListBox3->repaint();
 }
@@ -277,7 +279,7 @@ void TFrInicial::Button79Click() {
     if (!AbreDbUnif()) return;
     QStringList tabelas;
     dmdbunif->ListaTabelas(tabelas);
-    ListBox4->addItems(tabelas);
+    ListBox4->addItems(text::ItensParaJanela(tabelas));
     mostraPaginaBancos(TabSheet7_4);
 }
 
@@ -301,7 +303,7 @@ void TFrInicial::BitBtn19Click() {
 
 void TFrInicial::Button84Click() {
     ListBox5->clear();
-    for (int i = 0; i < ListBox1->count(); ++i) ListBox5->addItem(ListBox1->item(i)->text());
+    for (int i = 0; i < ListBox1->count(); ++i) ListBox5->addItem(text::TextoParaJanela(ListBox1->item(i)->text()));
     mostraPaginaBancos(TabSheet7_5);
 }
 

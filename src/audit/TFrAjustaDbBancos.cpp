@@ -20,6 +20,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -151,7 +152,7 @@ void TFrAjustaDbApl::ConfirmaTransacao() { modulo()->CommitRetaining(); }
 qint64 TFrAjustaDbApl::MaxCodigo(const QString& tabela) { return modulo()->ObtemMaxCodigoTab(tabela); }
 
 void TFrAjustaDbApl::PreparaEntrada() {
-    LabelTitulo->setText(QStringLiteral("GERENCIA ") + modulo()->CaminhoBancoDeDados());
+    LabelTitulo->setText(text::TextoParaJanela(QStringLiteral("GERENCIA ") + modulo()->CaminhoBancoDeDados()));
     PageControl1->setActivePage(TabPrincipal);
 }
 
@@ -267,4 +268,6 @@ qint64 TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
     return q.Eof() ? 0 : q.Fields(0).AsInt64();
 }
 
-void TFrAjustaDbEmp::PreparaEntrada() { LabelBanco->setText(modulo()->NomeCompletoBancoDeDados()); }
+void TFrAjustaDbEmp::PreparaEntrada() {
+    LabelBanco->setText(text::TextoParaJanela(modulo()->NomeCompletoBancoDeDados()));
+}

@@ -18,6 +18,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ void TFrAjustaDbApl::constroiVistorias() {
     auto* l = new QVBoxLayout(TabImporta);
     // The database imported from: elided in the middle, whole in the tooltip.
     Label7 = new RotuloCaminho(TabImporta);
-    Label7->setText(kTituloImporta);
+    Label7->setText(text::TextoParaJanela(kTituloImporta));
     Label7->setObjectName(QStringLiteral("Label7"));
     QFont f = Label7->font();
     f.setBold(true);
@@ -189,7 +190,7 @@ void TFrAjustaDbApl::ButtonImportaVistClick() {
     arqOutro_.reset();
     if (!outro->AbreBancoDeDados(param)) return;
     arqOutro_ = std::make_unique<TdmArqOutrosDbs>(outro->db, outro->tr, *outro->proc);
-    Label7->setText(QStringLiteral("IMPORTA DE ") + param.NomeBanco());
+    Label7->setText(text::TextoParaJanela(QStringLiteral("IMPORTA DE ") + param.NomeBanco()));
     MostraProcessosVistoria(QString());
 }
 
@@ -241,14 +242,14 @@ void TFrAjustaDbApl::MostraTabelasOutroDb() {
     ListaTabelasOutroDb.sort();
     ListBox4->clear();
     for (const QString& t : ListaTabelasOutroDb)
-        if (!CheckBox1->isChecked() || t.contains(QLatin1String("VIST_"))) ListBox4->addItem(t);
+        if (!CheckBox1->isChecked() || t.contains(QLatin1String("VIST_"))) ListBox4->addItem(text::TextoParaJanela(t));
 }
 
 void TFrAjustaDbApl::ListBox4DblClick() {
     QListWidgetItem* item = ListBox4->currentItem();
     if (!item || !item->isSelected()) return;
     const QString nome = item->text();
-    Label6->setText(nome);
+    Label6->setText(text::TextoParaJanela(nome));
     TdmArqOutrosDbs::LiberaGrade(DBGrid13);
     DBGrid13->setDataSource(ArqOutroDb().AbreTabela(nome, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid13, 300);

@@ -31,6 +31,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -147,7 +149,7 @@ TFrAuditorias::TFrAuditorias(QWidget* parent) : QDialog(parent) {
     QStringList opcoes;
     Geralbrevanton::PreencheOpcoesDecisaoAntec(opcoes);
     ComboBox12->clear();
-    ComboBox12->addItems(opcoes);
+    ComboBox12->addItems(text::ItensParaJanela(opcoes));
     OrdemIndicaAntec.clear();
 
     MostraModal = [this] { return exec(); };
@@ -437,10 +439,10 @@ void TFrAuditorias::CapturaLeiauteIndicacao() {
 }
 
 void TFrAuditorias::PreparaExibicao() {
-    Label139->setText(servico.TextoServico());
+    Label139->setText(text::TextoParaJanela(servico.TextoServico()));
     Tdmdbemp& emp = Dmdbemp();
-    StatusPainel0->setText(emp.Servidor());
-    StatusPainel1->setText(emp.NomeCompletoBancoDeDados());
+    StatusPainel0->setText(text::TextoParaJanela(emp.Servidor()));
+    StatusPainel1->setText(text::TextoParaJanela(emp.NomeCompletoBancoDeDados()));
 }
 
 void TFrAuditorias::MostraAuditoria() {
@@ -549,8 +551,8 @@ void TFrAuditorias::FormShow() {
         c.first->setPalette(p);
     }
     Tdmdbemp& emp = Dmdbemp();
-    StatusPainel0->setText(emp.Servidor());
-    StatusPainel1->setText(emp.NomeCompletoBancoDeDados());
+    StatusPainel0->setText(text::TextoParaJanela(emp.Servidor()));
+    StatusPainel1->setText(text::TextoParaJanela(emp.NomeCompletoBancoDeDados()));
 }
 
 void TFrAuditorias::showEvent(QShowEvent* event) {

@@ -20,6 +20,8 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -459,7 +461,7 @@ void TFrAuditorias::ApuracaoIcms::Mostra() {
     dmarquivos->PreenchePeriodoAnos(anos);
     ComboBox9->clear();
     ComboBox9->addItem(QStringLiteral("SELECIONE O ANO"));
-    ComboBox9->addItems(anos);
+    ComboBox9->addItems(text::ItensParaJanela(anos));
     ComboBox9->setCurrentIndex(0);
     MostraPagina(kMenu);
 }
@@ -481,8 +483,8 @@ void TFrAuditorias::ApuracaoIcms::ExecutaApuracaoPeriodo() {
     // A typed previous balance is checked before anything runs.
     if (RadioGroup5->checkedId() > 0)
         Rotinasgerais::ValidaValorDigitado(QStringLiteral("Saldo Informado"), Edit105->text(), 2);
-    TituloPeriodo->setText(QStringLiteral("APURAÇÃO DO ICMS NO MES ") + ComboBox8->currentText() + QLatin1Char('/') +
-                           ComboBox9->currentText());
+    TituloPeriodo->setText(text::TextoParaJanela(QStringLiteral("APURAÇÃO DO ICMS NO MES ") + ComboBox8->currentText() +
+                                                 QLatin1Char('/') + ComboBox9->currentText()));
     MostraApuracaoEntradas();
     MostraApuracaoSaidas();
     MostraResumoApuracao();
@@ -505,13 +507,14 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoEntradas() {
     dmarquivos->LiberaGrade(DBGrid96);
     DBGrid96->setDataSource(dmarquivos->AudApuracaoIcmsEntradas(ano, mes, servico.Estab.CODIGO, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid96, 250);
-    Label331->setText(Rotinasgerais::IntComZeros(ComboBox8->currentIndex(), 2) + QLatin1Char('/') + ano);
+    Label331->setText(
+        text::TextoParaJanela(Rotinasgerais::IntComZeros(ComboBox8->currentIndex(), 2) + QLatin1Char('/') + ano));
     const std::vector<qint64> s = Somas(DBGrid96, {QStringLiteral("VC"), QStringLiteral("BC"),
                                                    QStringLiteral("CREDITO_ADMITIDO"), QStringLiteral("ISENTAS"),
                                                    QStringLiteral("OUTRAS"), QStringLiteral("VRET_ADMITIDA")});
     const qint64 diferenca = s[0] - s[1] - s[3] - s[4] - s[5];
-    for (int i = 0; i < 6; ++i) TotaisEntradas[size_t(i)]->setText(Valor(s[size_t(i)]));
-    TotaisEntradas[6]->setText(Valor(diferenca));
+    for (int i = 0; i < 6; ++i) TotaisEntradas[size_t(i)]->setText(text::TextoParaJanela(Valor(s[size_t(i)])));
+    TotaisEntradas[6]->setText(text::TextoParaJanela(Valor(diferenca)));
     UltimoResumo.creditosEntradas = s[2];
 }
 
@@ -521,13 +524,14 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoSaidas() {
     dmarquivos->LiberaGrade(DBGrid99);
     DBGrid99->setDataSource(dmarquivos->AudApuracaoIcmsSaidas(ano, mes, servico.Estab.CODIGO, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid99, 250);
-    Label331s->setText(Rotinasgerais::IntComZeros(ComboBox8->currentIndex(), 2) + QLatin1Char('/') + ano);
+    Label331s->setText(
+        text::TextoParaJanela(Rotinasgerais::IntComZeros(ComboBox8->currentIndex(), 2) + QLatin1Char('/') + ano));
     const std::vector<qint64> s =
         Somas(DBGrid99, {QStringLiteral("VC"), QStringLiteral("BC"), QStringLiteral("ICMS"), QStringLiteral("ISENTAS"),
                          QStringLiteral("OUTRAS"), QStringLiteral("ICMSST")});
     const qint64 diferenca = s[0] - s[1] - s[3] - s[4] - s[5];
-    for (int i = 0; i < 6; ++i) TotaisSaidas[size_t(i)]->setText(Valor(s[size_t(i)]));
-    TotaisSaidas[6]->setText(Valor(diferenca));
+    for (int i = 0; i < 6; ++i) TotaisSaidas[size_t(i)]->setText(text::TextoParaJanela(Valor(s[size_t(i)])));
+    TotaisSaidas[6]->setText(text::TextoParaJanela(Valor(diferenca)));
     UltimoResumo.debitosSaidas = s[2];
 }
 
@@ -570,8 +574,8 @@ void TFrAuditorias::ApuracaoIcms::MostraResumoApuracao() {
     StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("DESCRIÇÃO")));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("VALOR")));
     for (int i = 0; i < 9; ++i) {
-        StringGrid1->setItem(i + 1, 0, new QTableWidgetItem(linhas[i].texto));
-        auto* v = new QTableWidgetItem(Valor(linhas[i].valor));
+        StringGrid1->setItem(i + 1, 0, new QTableWidgetItem(text::TextoParaJanela(linhas[i].texto)));
+        auto* v = new QTableWidgetItem(text::TextoParaJanela(Valor(linhas[i].valor)));
         v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(i + 1, 1, v);
     }
@@ -664,8 +668,8 @@ void TFrAuditorias::ApuracaoIcms::Button194Click() {
     DBGrid100->setDataSource(dmarquivos->CsApuracaoSaldoIcmsAnterior2(ano, mes));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid100, 200);
     const double saldo = dmarquivos->UltimoSaldoIcmsAnterior(ano, mes);
-    Label342->setText(QStringLiteral("Período ") + mes + QLatin1Char('/') + ano);
-    Label343->setText(Valor(std::llround(saldo * 100.0)));
+    Label342->setText(text::TextoParaJanela(QStringLiteral("Período ") + mes + QLatin1Char('/') + ano));
+    Label343->setText(text::TextoParaJanela(Valor(std::llround(saldo * 100.0))));
     MostraPagina(kTeste);
 }
 
@@ -686,7 +690,8 @@ void TFrAuditorias::ApuracaoIcms::Button193Click() {
     const TInfCatApuIcms categoria = JanelaSobDemanda(FrCadastros).SelecionaCatApuIcms();
     if (!categoria.Ok()) return;
     Edit134->setText(categoria.CODIGO);
-    Label340->setText(categoria.DESCRICAO + QStringLiteral(" (") + categoria.DC + QLatin1Char(')'));
+    Label340->setText(
+        text::TextoParaJanela(categoria.DESCRICAO + QStringLiteral(" (") + categoria.DC + QLatin1Char(')')));
 }
 
 void TFrAuditorias::ApuracaoIcms::Adiciona() {
@@ -707,7 +712,8 @@ void TFrAuditorias::ApuracaoIcms::Altera() {
     Label333->setText(QStringLiteral("ALTERACÃO"));
     const char* const colunas[] = {"CODIGO", "CODESTAB", "CODIGOCATEG", "DATA", "HISTORICO", "VALOR"};
     QLineEdit* edits[] = {Edit132, Edit133, Edit134, Edit135, Edit136, Edit137};
-    for (int i = 0; i < 6; ++i) edits[i]->setText(bancada::TextoAtual(DBGrid97, QString::fromLatin1(colunas[i])));
+    for (int i = 0; i < 6; ++i)
+        edits[i]->setText(text::TextoParaJanela(bancada::TextoAtual(DBGrid97, QString::fromLatin1(colunas[i]))));
     GroupBox71->show();
     Edit134->setFocus();
 }

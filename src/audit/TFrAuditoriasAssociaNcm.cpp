@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,7 +178,7 @@ void TFrAuditorias::AssociaNcm::DBGrid71DblClick() {
         ui::ShowMessage(QStringLiteral("não achou"));
         return;
     }
-    Label194->setText(achados);
+    Label194->setText(text::TextoParaJanela(achados));
     ui::ShowMessage(QStringLiteral("achou ") + achados);
     MostraNcmsAssociados(QString());
 }

@@ -17,9 +17,11 @@
 #include "reports/RelatoriosComum.h"
 #include "records/TInfServico.h"
 #include "text/LeitorLinhas.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -376,7 +378,7 @@ void TFrAuditorias::BitBtn13Click() {
 // ------------------------------------------------ fiscal documents (ZUF)
 
 void TFrAuditorias::ConsultasECFs1Click() {
-    Label29->setText(servico.TextoServico());
+    Label29->setText(text::TextoParaJanela(servico.TextoServico()));
     const QString ie = servico.Estab.INSCRICAOESTADUAL;
     dmarquivos->LiberaGrade(GradesDocumentos[0]);
     for (size_t i = 1; i < GradesDocumentos.size(); ++i) dmarquivosapl->LiberaGrade(GradesDocumentos[i]);
@@ -394,7 +396,8 @@ void TFrAuditorias::ConsultasECFs1Click() {
     };
     for (size_t i = 0; i < GradesDocumentos.size(); ++i) {
         GradesDocumentos[i]->setDataSource(tabelas[i].consulta());
-        findChild<QLabel*>(QString::fromLatin1(tabelas[i].rotulo))->setText(QString::fromLatin1(tabelas[i].texto));
+        findChild<QLabel*>(QString::fromLatin1(tabelas[i].rotulo))
+            ->setText(text::TextoParaJanela(QString::fromLatin1(tabelas[i].texto)));
         Rotinasgerais::LimitaLarguraColsDBGrid(GradesDocumentos[i], 150);
     }
     MostraNoNove(*this, "TabSheet9_6");
@@ -412,7 +415,7 @@ void TFrAuditorias::BitBtn16Click() {
 void TFrAuditorias::MostraArrecadacaoContrib() {
     const QString ie = CheckBox36->isChecked() ? QString() : servico.Estab.INSCRICAOESTADUAL;
     const QString ano = CheckBox38->isChecked() ? servico.Exerc.StringAno() : QString();
-    Label28->setText(servico.TextoServico());
+    Label28->setText(text::TextoParaJanela(servico.TextoServico()));
     for (ui::DBGrid* g : GradesArrecadacao) dmarquivosapl->LiberaGrade(g);
     Tdmarquivosapl& a = *dmarquivosapl;
     // The revenue groups, revenues and programme collections have no year:
@@ -439,7 +442,7 @@ void TFrAuditorias::ConsultaOSrelativaaestecontribuinte1Click() {
     dmarquivos->LiberaGrade(DBGrid6);
     DBGrid6->setDataSource(dmarquivos->Os_OsContribAtual());
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid6, 200);
-    Label7->setText(servico.TextoServico());
+    Label7->setText(text::TextoParaJanela(servico.TextoServico()));
     PageControl1->setActivePage(TabSheet4);
     findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"))->setActivePageIndex(0);
 }
@@ -501,7 +504,8 @@ void TFrAuditorias::Button14Click() {
     const QString arquivo = ui::dialogs().OpenFile(QString(), QString(), QStringLiteral("arquivos xml (*.xml);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
     text::TextoLido lido;
-    if (!text::LeArquivoTexto(arquivo, lido))
+    // An XML is UTF-8 text of its own: its bytes as they are.
+    if (!text::LeArquivoTexto(arquivo, lido, nullptr, text::EntregaUtf8::ComoEstao))
         throw std::runtime_error(QStringLiteral("não foi possível abrir o arquivo %1").arg(arquivo).toStdString());
     // An XML holds no NUL byte: a file with one is refused and what is shown
     // stays. Its last line needs no end, the text closing with its root.
@@ -519,8 +523,11 @@ void TFrAuditorias::Button14Click() {
     for (const QByteArray& l : lido.Linhas) linhas << QString::fromUtf8(l);
     // The UTF-8 mark that opens the file is not part of the text.
     if (linhas.first().startsWith(QChar(0xFEFF))) linhas.first().remove(0, 1);
-    Label11->setText(QFileInfo(arquivo).absoluteFilePath());
-    Memo4->setPlainText(linhas.join(QLatin1Char('\n')));
+    Label11->setText(text::TextoParaJanela(QFileInfo(arquivo).absoluteFilePath()));
+    // The document whole when the box holds it (a line of an XML is often the
+    // whole file), else in part, saying so; the viewer stays read-only.
+    ui::PoeTextoEditavel(Memo4, linhas.join(QLatin1Char('\n')));
+    Memo4->setReadOnly(true);
 }
 
 void TFrAuditorias::BitBtn5Click() { PageControl1->setActivePage(TabSheet1); }

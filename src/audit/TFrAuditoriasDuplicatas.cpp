@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -272,7 +273,8 @@ void TFrAuditorias::Duplicatas::DBGrid91DblClick() {
     const char* const colunas[] = {"CODIGO", "VENCIMENTO", "VALOR", "CODIGONOTA", "NOME", "CNPJ", "DATAENT_CONFIRM"};
     for (int i = 0; i < 7; ++i) {
         const QString c = QString::fromLatin1(colunas[i]);
-        DadosDuplicata[size_t(i)]->setText(c + QStringLiteral(": ") + bancada::TextoAtual(DBGrid91, c));
+        DadosDuplicata[size_t(i)]->setText(
+            text::TextoParaJanela(c + QStringLiteral(": ") + bancada::TextoAtual(DBGrid91, c)));
     }
     MostraPgtosDuplicata(QString());
 }
@@ -298,7 +300,8 @@ void TFrAuditorias::Duplicatas::MostraPgtosDuplicata(const QString& ordem) {
     if (q->RecordCount() > 0) q->Last();
     DiferencaCentavos = principal + acrescimos - descontos - formas;
     const qint64 valores[] = {principal, acrescimos, descontos, formas, DiferencaCentavos};
-    for (int i = 0; i < 5; ++i) Totais[size_t(i)]->setText(relatorios::FormataValorExato(fb::Decimal{valores[i], -2}));
+    for (int i = 0; i < 5; ++i)
+        Totais[size_t(i)]->setText(text::TextoParaJanela(relatorios::FormataValorExato(fb::Decimal{valores[i], -2})));
     MostraPagina(kPagamentos);
 }
 
@@ -314,7 +317,9 @@ void TFrAuditorias::Duplicatas::BitBtn102Click() {
 void TFrAuditorias::Duplicatas::MostraDadosPgto() {
     const char* const colunas[] = {"CODIGO_PGTO", "DATAPAGTO", "DESCRICAO", "VALOR", "TOTAL_ACRESC", "TOTAL_DESC",
                                    "TOTAL_FORMA_PGTO"};
-    for (int i = 0; i < 7; ++i) DadosPgto[size_t(i)]->setText(bancada::TextoAtual(Pagamentos.Grade, QString::fromLatin1(colunas[i])));
+    for (int i = 0; i < 7; ++i)
+        DadosPgto[size_t(i)]->setText(
+            text::TextoParaJanela(bancada::TextoAtual(Pagamentos.Grade, QString::fromLatin1(colunas[i]))));
 }
 
 void TFrAuditorias::Duplicatas::MostraFilhos(Registro& r, int pagina,

@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QEvent>
@@ -305,7 +306,7 @@ void TFrAuditorias::PaginasEcf::MostraCadastroEcfs(const QString& ordem) {
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid2, 300);
     janela_->PageControl1->setActivePage(janela_->TabSheet10);
     PageControlTab10->setActivePageIndex(0);
-    Label15->setText(servico.TextoServico());
+    Label15->setText(text::TextoParaJanela(servico.TextoServico()));
 }
 
 void TFrAuditorias::PaginasEcf::BitBtn9Click() {
@@ -544,7 +545,7 @@ void TFrAuditorias::PaginasEcf::MostraLeiturasZ(const QString& texto) {
     dmarquivos->LiberaGrade(DBGrid3);
     DBGrid3->setDataSource(dmarquivos->AuditCsCuponsLeitZ(ecf, texto));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid3, 200);
-    Label16->setText(QStringLiteral("ECF ") + Coluna(DBGrid2, QStringLiteral("NUMERO")));
+    Label16->setText(text::TextoParaJanela(QStringLiteral("ECF ") + Coluna(DBGrid2, QStringLiteral("NUMERO"))));
     PageControlTab10->setActivePage(TabSheet10_2);
 }
 
@@ -564,7 +565,7 @@ void TFrAuditorias::PaginasEcf::AbreLeitura(int operacao, const QString& palavra
         ui::ShowMessage(kSemRegistro);
         return;
     }
-    RotuloOperacaoZ->setText(palavra);
+    RotuloOperacaoZ->setText(text::TextoParaJanela(palavra));
     const struct {
         QLineEdit* e;
         const char* coluna;

@@ -20,6 +20,7 @@
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -100,7 +101,7 @@ fb::Decimal Soma(ui::DBGrid* grade, const QString& coluna, Escala escala, const 
 
 void MostraTotal(QLabel* rotulo, ui::DBGrid* grade, const QString& coluna, Escala escala,
                  const QString& marcaCancela = QString()) {
-    rotulo->setText(relatorios::FormataValorExato(Soma(grade, coluna, escala, marcaCancela)));
+    rotulo->setText(text::TextoParaJanela(relatorios::FormataValorExato(Soma(grade, coluna, escala, marcaCancela))));
 }
 
 }  // namespace
@@ -322,7 +323,8 @@ void TFrAuditorias::EcfTdm::DBGrid54DblClick() {
     const QString dia = bancada::TextoAtual(DBGrid54, S("DATAMOVIM"));
     for (size_t i = 0; i < DadosReducao.size(); ++i) {
         const QString coluna = ColunasReducao()[qsizetype(i)];
-        DadosReducao[i]->setText(coluna + S(": ") + bancada::TextoAtual(DBGrid54, coluna).trimmed());
+        DadosReducao[i]->setText(
+            text::TextoParaJanela(coluna + S(": ") + bancada::TextoAtual(DBGrid54, coluna).trimmed()));
     }
     GaranteBanco();
     Tdmecf& dm = dmecf();

@@ -8,9 +8,11 @@
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -220,12 +222,16 @@ void TFrAuditorias::Efd::Button244Click() {
     linhas << QStringLiteral("|9990|") + QString::number(1 + Contagem.Count() + 2) + QLatin1Char('|');
     linhas << QStringLiteral("|9999|") + QString::number(linhas.size() + 1) + QLatin1Char('|');
 
-    Memo7->setPlainText(linhas.join(QLatin1Char('\n')));
-    Label361->setText(QStringLiteral("periodo de ") + ini + QStringLiteral(" a ") + fim);
+    ui::PoeTextoEditavel(Memo7, linhas.join(QLatin1Char('\n')));
+    Label361->setText(text::TextoParaJanela(QStringLiteral("periodo de ") + ini + QStringLiteral(" a ") + fim));
     Paginas->setActivePageIndex(1);
 }
 
 void TFrAuditorias::Efd::Button247Click() {
+    if (!ui::TextoInteiro(Memo7)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     ui::FileDialog& dlg = dmarquivos->SaveDialog1;
     dlg.InitialDir = Geralbrevanton::PastaExportaEfd();
     dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");

@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,7 +206,7 @@ void TFrAuditorias::IcmsRetido::Abre() {
         const QSignalBlocker bloqueio(ComboBox7);
         ComboBox7->clear();
         ComboBox7->addItem(QStringLiteral("SELECIONE O ANO"));
-        ComboBox7->addItems(anos);
+        ComboBox7->addItems(text::ItensParaJanela(anos));
         ComboBox7->setCurrentIndex(0);
     }
     MostraIcmsRetidoFornecedor(QString());

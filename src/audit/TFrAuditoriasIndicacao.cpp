@@ -31,6 +31,7 @@
 #include "ui/PageControl.h"
 #include "registers/TFrCadNcm.h"
 #include "reports/RelatorioNotasDeixadas.h"
+#include "text/TextoNaJanela.h"
 
 #include <QAction>
 
@@ -1318,8 +1319,9 @@ void TFrAuditorias::IndicacaoAntec::MostraCamposMemoriaCalculo(ui::DBGrid* grade
     const bool temLinha = q && q->Active() && !q->Eof();
     for (int i = 0; i < campos; ++i) {
         const fb::Field f = q->Fields(i);
-        StringGrid3->setItem(1 + i, 0, new QTableWidgetItem(f.FieldName()));
-        StringGrid3->setItem(1 + i, 1, new QTableWidgetItem(temLinha ? f.AsString() : QString()));
+        StringGrid3->setItem(1 + i, 0, new QTableWidgetItem(text::TextoParaJanela(f.FieldName())));
+        StringGrid3->setItem(1 + i, 1,
+                             new QTableWidgetItem(text::TextoParaJanela(temLinha ? f.AsString() : QString())));
     }
 }
 
@@ -1462,7 +1464,7 @@ int TFrAuditorias::IndicacaoAntec::TipoDefAntecEscolhido() {
                                    "ANTEC. SOMENTE NÃO DEFINIDAS"};
     for (int i = 1; i <= 6; ++i)
         if (FiltroTipo->button(i)->isChecked()) {
-            Label265->setText(QString::fromUtf8(titulos[i - 1]));
+            Label265->setText(text::TextoParaJanela(QString::fromUtf8(titulos[i - 1])));
             return i;
         }
     return 0;
@@ -1515,8 +1517,8 @@ void TFrAuditorias::IndicacaoAntec::TestaTributacaoProduto() {
     const QString data = Campo(*q, "DATAENT_CONFIRM");
     dmarquivos->LiberaGrade(DBGridTestaTrib);
     DBGridTestaTrib->setDataSource(dmarquivos->Aud_ProdTributacao(produto, data));
-    LabelProdutoTrib->setText(produto);
-    LabelDataTrib->setText(data);
+    LabelProdutoTrib->setText(text::TextoParaJanela(produto));
+    LabelDataTrib->setText(text::TextoParaJanela(data));
     janela_->PageControl1->setActivePage(janela_->TabSheet13);
     janela_->PageControlTab13->setActivePage(PaginaTestaTrib);
 }

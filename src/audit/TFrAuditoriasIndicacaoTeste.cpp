@@ -11,6 +11,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -72,11 +73,11 @@ void TFrAuditorias::IndicacaoAntec::MostraTesteNovoResAntParcial(bool compensa) 
     const QString estab = servico.Estab.CODIGO;
     // The summary of the exercise in hand (the view once had a fixed year).
     const QString ano = servico.Exerc.StringAno();
-    LabelReceitasTeste->setText(receitas);
-    LabelInscricaoTeste->setText(inscricao);
-    LabelEstabTeste->setText(estab);
-    LabelAnoTeste->setText(ano);
-    LabelFormaTeste->setText(kFormaTeste);
+    LabelReceitasTeste->setText(text::TextoParaJanela(receitas));
+    LabelInscricaoTeste->setText(text::TextoParaJanela(inscricao));
+    LabelEstabTeste->setText(text::TextoParaJanela(estab));
+    LabelAnoTeste->setText(text::TextoParaJanela(ano));
+    LabelFormaTeste->setText(text::TextoParaJanela(kFormaTeste));
     Tdmarquivos& dm = *dmarquivos;
     dm.LiberaGrade(DBGrid103);
     DBGrid103->setDataSource(

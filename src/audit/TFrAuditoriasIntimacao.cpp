@@ -500,16 +500,16 @@ void TFrAuditorias::Intimacao::Button129Click() {
 
 void TFrAuditorias::Intimacao::SpeedButton8Click() {
     SpeedButton8->setChecked(true);
-    Memo5->setPlainText(kDispensa1);
+    Memo5->setPlainText(kDispensa1);  // janela: o termo de dispensa, texto fixo deste arquivo
 }
 
 void TFrAuditorias::Intimacao::SpeedButton9Click() {
     SpeedButton9->setChecked(true);
-    Memo5->setPlainText(kDispensa2);
+    Memo5->setPlainText(kDispensa2);  // janela: o termo de dispensa, texto fixo deste arquivo
 }
 
 void TFrAuditorias::Intimacao::Button223Click() {
-    Memo5->setPlainText(SpeedButton9->isChecked() ? kDispensa2 : kDispensa1);
+    Memo5->setPlainText(SpeedButton9->isChecked() ? kDispensa2 : kDispensa1);  // janela: termo fixo deste arquivo
     PageControlTab3->setActivePage(TabSheet3_9);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -105,7 +106,7 @@ const char* const kMeses[] = {"SELECIONE O MES", "JANEIRO", "FEVEREIRO", "MARÇO
 QComboBox* ComboMeses(QWidget* pai, QLayout* l, const char* nome) {
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
-    for (const char* m : kMeses) c->addItem(QString::fromUtf8(m));
+    for (const char* m : kMeses) c->addItem(text::TextoParaJanela(QString::fromUtf8(m)));
     c->setCurrentIndex(0);
     l->addWidget(bancada::Rotulo(pai, S("Mês"), c));
     l->addWidget(c);
@@ -475,7 +476,7 @@ void TFrAuditorias::PlanilhasAntec::MostraPlanilhaAntecTotal(const QString& ano,
     QPalette pal = Panel14->palette();
     pal.setColor(QPalette::Window, Qt::yellow);
     Panel14->setPalette(pal);
-    Label57->setText(TituloRelatorio(32));
+    Label57->setText(text::TextoParaJanela(TituloRelatorio(32)));
     MostraArea(TabSheet13_2);
 }
 
@@ -500,7 +501,7 @@ void TFrAuditorias::PlanilhasAntec::AbreParcial(const QString& ano, const QStrin
         DBGrid16->setDataSource(ds);
         Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid16, 200);
     }
-    Label71->setText(TituloRelatorio(42));
+    Label71->setText(text::TextoParaJanela(TituloRelatorio(42)));
     MostraArea(TabSheet13_3);
 }
 
@@ -711,9 +712,9 @@ void TFrAuditorias::PlanilhasAntec::Apura(bool total) {
     anual->setDataSource(total ? dmarquivos->Zuf_TotArredAntecTotal() : dmarquivos->Zuf_TotArredAntecParcial());
     mensal->setDataSource(total ? dmarquivos->ApagarDaesAntecTotalMes()
                                 : dmarquivos->ApagarDaesAntecParcialMes(Formas->checkedId() == 1 ? 2 : 1));
-    (total ? Edit60 : Edit63)->setText(Valor(SomaCentavos(mensal, S("ICMS_ANTEC_APAGAR"))));
-    (total ? Edit61 : Edit64)->setText(Valor(SomaCentavos(mensal, S("DAES_PAGOS"))));
-    (total ? Edit62 : Edit65)->setText(Valor(SomaCentavos(mensal, S("DIFERENCA"))));
+    (total ? Edit60 : Edit63)->setText(text::TextoParaJanela(Valor(SomaCentavos(mensal, S("ICMS_ANTEC_APAGAR")))));
+    (total ? Edit61 : Edit64)->setText(text::TextoParaJanela(Valor(SomaCentavos(mensal, S("DAES_PAGOS")))));
+    (total ? Edit62 : Edit65)->setText(text::TextoParaJanela(Valor(SomaCentavos(mensal, S("DIFERENCA")))));
     MostraArea(total ? TabSheet13_4 : TabSheet13_5);
 }
 

@@ -30,6 +30,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -424,14 +426,14 @@ void R::PreencheCategoria(QListWidget* lista, const QString& categoria) {
     for (int k = 0; k < ListaRelatorios.Count(); ++k) {
         const TInfRelatorio& r = ListaRelatorios.Item(k);
         if (r.Categoria != categoria) continue;
-        auto* linha = new QListWidgetItem(titulos.value(i++), lista);
+        auto* linha = new QListWidgetItem(text::TextoParaJanela(titulos.value(i++)), lista);
         linha->setData(Qt::UserRole, r.Numero);
         // ListBox5 prints every report; the consultation lists disable the
         // lines whose window is still to come.
         const Relatorio* rel = Procura(r.Numero);
         if (lista != ListBox5 && (!rel || !rel->consultar)) {
             linha->setFlags(linha->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            linha->setToolTip(inicial::TextoIndisponivel());
+            linha->setToolTip(text::TextoParaJanela(inicial::TextoIndisponivel()));
         }
     }
 }
@@ -459,7 +461,7 @@ void R::MostraTelaRelatoriosAntecip() {
         QStringList anos;
         dmarquivos->PreenchePeriodoAnos(anos);
         ListBox4->clear();
-        ListBox4->addItems(anos);
+        ListBox4->addItems(text::ItensParaJanela(anos));
     }
     MostraSubPagina(TabSheet22_1);
 }
@@ -555,7 +557,7 @@ void R::Button256Click() {
             continue;
         }
         // A failure ends the run here, before the line is listed.
-        if (r->imprimir(*this)) ListBox7->addItem(linha->text());
+        if (r->imprimir(*this)) ListBox7->addItem(text::TextoParaJanela(linha->text()));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -168,8 +169,8 @@ void TFrAuditorias::Sintegra::BitBtn46Click() { janela_->MostraPaginaPrincipal()
 
 void TFrAuditorias::Sintegra::MostraRegistros(const QString& titulo, const std::function<ui::DataSource*()>& fonte,
                                               const QString& aviso) {
-    Label141->setText(titulo);
-    Label142->setText(aviso);
+    Label141->setText(text::TextoParaJanela(titulo));
+    Label142->setText(text::TextoParaJanela(aviso));
     Label142->setVisible(!aviso.isEmpty());
     dmdbsint().LiberaGrade(DBGrid47);
     DBGrid47->setDataSource(fonte());

@@ -23,6 +23,7 @@
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
 #include "ui/QueryModel.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -411,7 +412,7 @@ void TFrAuditorias::Tef::Soma(ui::DBGrid* grade, const QStringList& colunas, con
     for (int i = 0; i < colunas.size() && i < int(destinos.size()); ++i) {
         const QString t = relatorios::FormataValorExato(somas[i]);
         if (auto* e = qobject_cast<QLineEdit*>(destinos[i])) e->setText(t);
-        else if (auto* l = qobject_cast<QLabel*>(destinos[i])) l->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(destinos[i])) l->setText(text::TextoParaJanela(t));
     }
 }
 
@@ -454,10 +455,11 @@ void TFrAuditorias::Tef::Button30Click() {
     PaginasImporta->setActivePageIndex(1);
 }
 
-QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo, int* ultimaSemFim) {
+QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo,
+                                                                 text::RelatorioLeitura* relatorio) {
     const text::TextoLido lido = text::SeparaLinhas(conteudo);
     const QList<QByteArray>& linhas = lido.Linhas;
-    if (ultimaSemFim) *ultimaSemFim = lido.Relatorio.UltimaSemFim();
+    if (relatorio) *relatorio = lido.Relatorio;
     QList<LinhaTef> r;
     for (int i = 0; i < linhas.size(); ++i) {
         if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);
@@ -523,9 +525,11 @@ void TFrAuditorias::Tef::Button55Click() {
 
     // Every line is checked before anything is written.
     QList<LinhaTef> linhas;
-    int ultimaSemFim = 0;
+    // A line holding a NUL refuses the file; what else the reading found (a
+    // last line without its end, lines read as UTF-8) is said at the end.
+    text::RelatorioLeitura leitura;
     try {
-        linhas = LeLinhas(conteudo, &ultimaSemFim);
+        linhas = LeLinhas(conteudo, &leitura);
         if (linhas.isEmpty()) throw Erro(QStringLiteral("o arquivo não tem nenhuma linha de TEF"));
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("erro rotina TFrAuditorias::Button55Click\n nenhum registro importado, ") +
@@ -576,7 +580,7 @@ void TFrAuditorias::Tef::Button55Click() {
     Dmdbemp().ExecutaLista(comandos);
     ui::ShowMessage(QStringLiteral("operação concluída. ") + Rotinasgerais::Str(linhas.size()) +
                     QStringLiteral(" registros lidos") +
-                    (ultimaSemFim > 0 ? QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString()));
+                    (leitura.Aviso().isEmpty() ? QString() : QLatin1Char('\n') + leitura.Aviso()));
     Progresso->hide();
     MostraImportacoesTef();
 }
@@ -604,12 +608,17 @@ void TFrAuditorias::Tef::Button92Click() {
 void TFrAuditorias::Tef::DBGrid12DblClick() {
     const QString codigo = Campo(DBGrid12, QStringLiteral("CODIGO"));
     if (codigo.isEmpty()) return;
-    DadosImportacao[0]->setText(codigo);
-    DadosImportacao[1]->setText(QStringLiteral("Descrição ") + Campo(DBGrid12, QStringLiteral("DESCRICAO")));
-    DadosImportacao[2]->setText(QStringLiteral("Exercício iniciado em ") + Campo(DBGrid12, QStringLiteral("DATAINIEXERC")));
-    DadosImportacao[3]->setText(QStringLiteral("Data da Importação ") + Campo(DBGrid12, QStringLiteral("DATA")));
-    DadosImportacao[4]->setText(QStringLiteral("Hora da Importação ") + Campo(DBGrid12, QStringLiteral("HORA")));
-    DadosImportacao[5]->setText(QStringLiteral("Arq.: ") + Campo(DBGrid12, QStringLiteral("ARQUIVO")));
+    DadosImportacao[0]->setText(text::TextoParaJanela(codigo));
+    DadosImportacao[1]->setText(
+        text::TextoParaJanela(QStringLiteral("Descrição ") + Campo(DBGrid12, QStringLiteral("DESCRICAO"))));
+    DadosImportacao[2]->setText(text::TextoParaJanela(QStringLiteral("Exercício iniciado em ") +
+                                                      Campo(DBGrid12, QStringLiteral("DATAINIEXERC"))));
+    DadosImportacao[3]->setText(
+        text::TextoParaJanela(QStringLiteral("Data da Importação ") + Campo(DBGrid12, QStringLiteral("DATA"))));
+    DadosImportacao[4]->setText(
+        text::TextoParaJanela(QStringLiteral("Hora da Importação ") + Campo(DBGrid12, QStringLiteral("HORA"))));
+    DadosImportacao[5]->setText(
+        text::TextoParaJanela(QStringLiteral("Arq.: ") + Campo(DBGrid12, QStringLiteral("ARQUIVO"))));
     AbreTefDaImportacao(QString());
     EditTotalImportacao->setText(Rotinasgerais::FormataValor(dmarquivos->Aud_TotalTefDetermImportacao(codigo)));
 }

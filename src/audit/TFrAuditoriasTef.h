@@ -8,6 +8,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
+#include "text/LeitorLinhas.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -43,7 +44,7 @@ public:
     // A line holding a NUL byte is refused by its number; ultimaSemFim,
     // when given, gets the number of a last line without its end (0 when
     // the file ended with one), which is read as the others.
-    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo, int* ultimaSemFim = nullptr);
+    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo, text::RelatorioLeitura* relatorio = nullptr);
 
     // ---- import area
     void MostraImportacoesTef(const QString& ordem = QString());

@@ -14,9 +14,11 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,7 +58,7 @@ QString Simples(int64_t centavos) {
 QString Formatado(int64_t centavos) { return Rotinasgerais::FormataValor(double(centavos) / 100.0); }
 
 void Celula(QTableWidget* g, int linha, int coluna, const QString& texto) {
-    g->setItem(linha, coluna, new QTableWidgetItem(texto));
+    g->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 QString TextoCelula(QTableWidget* g, int linha, int coluna) {
@@ -75,7 +77,7 @@ Anuais LeAnuais(ui::DataSource* ds, QPlainTextEdit* memo) {
         const fb::Field& valor = q->FieldByName(QStringLiteral("A_RECOLHER_ANO"));
         const fb::Decimal d = valor.IsNull() ? fb::Decimal{0, -2} : valor.AsDecimal();
         r.emplace_back(q->FieldByName(QStringLiteral("ANO")).AsString(), d);
-        memo->appendPlainText(Formatado(Centavos(d)));
+        memo->appendPlainText(text::TextoParaJanela(Formatado(Centavos(d))));
     }
     q->First();
     return r;
@@ -210,13 +212,17 @@ void R::MostraTotaisAnuais(int origem) {
                      TextoCelula(StringGrid5, linha, 2) + tab + TextoCelula(StringGrid5, linha, 3);
     texto << QStringLiteral("Tot.:") + tab + Formatado(somaParcial) + tab + Formatado(somaTotal) + tab +
                  Formatado(somaParcial + somaTotal);
-    Memo10->setPlainText(texto.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo10, texto.join(QLatin1Char('\n')));
 
     janela_->PageControl1->setActivePage(janela_->TabSheet22);
     PageControlTab22->setActivePage(TabSheet22_3);
 }
 
 void R::Button282Click() {
+    if (!ui::TextoInteiro(Memo10)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     ui::FileDialog& d = dmarquivos->SaveDialog1;
     if (!d.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(d.FileName, Memo10->toPlainText().split(QLatin1Char('\n')));

@@ -23,6 +23,8 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,12 +426,12 @@ void TFrConsultas::ConstroiTabelas(QWidget* pagina) {
 
 void TFrConsultas::showEvent(QShowEvent* event) {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    Label1->setText(servico.TextoServico());
+    Label1->setText(text::TextoParaJanela(servico.TextoServico()));
     if (dmarquivos) {
         const auto paineis = StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         if (paineis.size() >= 2) {
-            paineis[0]->setText(dmarquivos->NomeServidor());
-            paineis[1]->setText(dmarquivos->NomeBancoDeDados());
+            paineis[0]->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+            paineis[1]->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
         }
     }
     QDialog::showEvent(event);
@@ -577,9 +579,9 @@ void TFrConsultas::TodasTabelasClick() {
     QStringList nomes;
     Dmdbemp().ListaTabelas(nomes);
     ListaTabelas->clear();
-    ListaTabelas->addItems(nomes);
+    ListaTabelas->addItems(text::ItensParaJanela(nomes));
     ListaTabelas->setCurrentRow(-1);
-    Cabecalho(Tabelas)->setText(S(Definicao(Tabelas).titulo));
+    Cabecalho(Tabelas)->setText(text::TextoParaJanela(S(Definicao(Tabelas).titulo)));
     BtExportaHtml->setVisible(true);
     PageControl1->setActivePage(TabSheet(Tabelas));
 }
@@ -605,12 +607,12 @@ void TFrConsultas::ListaImportadas(const QString& prefixo, const char* titulo) {
     Dmdbemp().ListaTabelas(nomes);
     ListaTabelas->clear();
     for (const QString& n : std::as_const(nomes))
-        if (n.startsWith(prefixo)) ListaTabelas->addItem(n);
+        if (n.startsWith(prefixo)) ListaTabelas->addItem(text::TextoParaJanela(n));
     ListaTabelas->setCurrentRow(-1);
     tabelasImportadas_ = true;
     Modulo().LiberaGrade(Grade(Tabelas));
     TabelaAtual.clear();
-    Cabecalho(Tabelas)->setText(S(titulo));
+    Cabecalho(Tabelas)->setText(text::TextoParaJanela(S(titulo)));
     BtExportaHtml->setVisible(false);
     PageControl1->setActivePage(TabSheet(Tabelas));
     Mostra();

@@ -26,6 +26,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,7 +228,7 @@ void TFrConsultas::PreencheAno(const QString& ordem) {
         if (!q->IsEmpty()) mb.voltaAoPrimeiro ? q->First() : q->Last();
     }
     for (size_t i = 0; i < mb.totais.size(); ++i)
-        TotaisAno[i]->setText(S(mb.totais[i].second) + relatorios::FormataValorExato(somas[i]));
+        TotaisAno[i]->setText(text::TextoParaJanela(S(mb.totais[i].second) + relatorios::FormataValorExato(somas[i])));
 }
 
 void TFrConsultas::MostraAno(PaginaAno qual, const QString& ano) {
@@ -251,7 +252,7 @@ void TFrConsultas::MostraAno(PaginaAno qual, const QString& ano) {
     QString titulo = mb.ultimo ? ListaRelatorios.TituloRelatorioUltimo(mb.relatorio)
                                : ListaRelatorios.TituloRelatorio(mb.relatorio);
     if (titulo.isEmpty()) titulo = S(mb.titulo);
-    Cabecalho(AnoAntecipacao)->setText(titulo);
+    Cabecalho(AnoAntecipacao)->setText(text::TextoParaJanela(titulo));
     QPalette paleta = PainelCabecalhoAno->palette();
     paleta.setColor(QPalette::Window, mb.cor == 0   ? palette().color(QPalette::Window)
                                       : mb.cor == 1 ? CorDaConfiguracao(Geralbrevanton::CorTelaAntTotal)

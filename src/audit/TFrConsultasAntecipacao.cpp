@@ -19,6 +19,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -107,7 +108,8 @@ void TFrConsultas::MostraDependencia() {
     fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
     const bool linha = q && q->Active() && !q->IsEmpty() && !q->Eof() && !CamposDependencia.isEmpty();
     for (int i = 0; i < 3; ++i)
-        MemosDependencia[i]->setPlainText(linha ? q->FieldByName(CamposDependencia.at(i)).AsString() : QString());
+        MemosDependencia[i]->setPlainText(
+            text::TextoParaJanela(linha ? q->FieldByName(CamposDependencia.at(i)).AsString() : QString()));
     EditEstadoDependencia->setText(linha ? q->FieldByName(CamposDependencia.at(3)).AsString() : QString());
 }
 
@@ -140,7 +142,7 @@ void TFrConsultas::RetornaDependenciasClick() {
 
 int TFrConsultas::ConsultaEmitDestComIestQz() {
     demonstDebitos_ = false;
-    Cabecalho(ListasAntecipacao)->setText(S(Definicao(ListasAntecipacao).titulo));
+    Cabecalho(ListasAntecipacao)->setText(text::TextoParaJanela(S(Definicao(ListasAntecipacao).titulo)));
     BtExportaEmitDest->setVisible(true);
     BtImprimeDemonst->setVisible(false);
     GrupoAssinaturaDemonst->setVisible(false);
@@ -188,7 +190,7 @@ void TFrConsultas::MostraNotasXml(QualNotasXml qual, const char* titulo) {
     Dmxmlfb2().LiberaGrade(Grade(NotasXml));
     if (!ArmazemXmlPronto()) return;
     notasXml_ = qual;
-    Cabecalho(NotasXml)->setText(S(titulo));
+    Cabecalho(NotasXml)->setText(text::TextoParaJanela(S(titulo)));
     LabelNotasXml2->clear();
     GrupoTotaisXml->setVisible(qual == QualNotasXml::Comparativo);
     Preenche(NotasXml);
@@ -205,7 +207,8 @@ void TFrConsultas::MostraNotasXml(QualNotasXml qual, const char* titulo) {
                     somas[i] = report::AddExact(somas[i], v);
             }
         if (!q.IsEmpty()) q.Last();
-        for (int i = 0; i < 3; ++i) TotaisXml[i]->setText(relatorios::FormataValorExato(somas[i]));
+        for (int i = 0; i < 3; ++i)
+            TotaisXml[i]->setText(text::TextoParaJanela(relatorios::FormataValorExato(somas[i])));
     }
     Mostra();
 }

@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ void TFrConsultas::ConstroiCreditoPresumido(QWidget* pagina, QHBoxLayout* topo, 
 int TFrConsultas::SelecionaItensAntTotRegTrib() {
     Preenche(CreditoPresumido);
     ComboRegimes->clear();
-    for (int i = 0; i < 4; ++i) ComboRegimes->addItem(Geralbrevanton::TextoRegimeApuracao(i));
+    for (int i = 0; i < 4; ++i) ComboRegimes->addItem(text::TextoParaJanela(Geralbrevanton::TextoRegimeApuracao(i)));
     ComboRegimes->setCurrentIndex(-1);
     int codigo = 0;
     if (Mostra() == QDialog::Accepted) {

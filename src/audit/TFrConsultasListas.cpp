@@ -19,6 +19,8 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,7 +158,7 @@ TInfCfop TFrConsultas::SelecionaCfop() {
     EditFiltroCfop->clear();
     Preenche(Cfop);
     ComboCampoCfop->clear();
-    if (fb::Query* q = Grade(Cfop)->DataSet()) ComboCampoCfop->addItems(q->FieldNames());
+    if (fb::Query* q = Grade(Cfop)->DataSet()) ComboCampoCfop->addItems(text::ItensParaJanela(q->FieldNames()));
     if (ComboCampoCfop->count() > 2) ComboCampoCfop->setCurrentIndex(2);
     // The grid keeps its query until the page is filled again.
     return Escolhe<TInfCfop>(Cfop, [](TInfCfop& r, const fb::Query& q) { r.PreencheDoDataSet(q); }, false);
@@ -179,7 +181,7 @@ TInfMva TFrConsultas::SelecionaMvaDataEntrada(const QString& dataEntrada) {
     mvaFiltrado_ = false;
     Preenche(Mva);
     if (fb::Query* q = Grade(Mva)->DataSet()) Rotinasgerais::PreencheComboCampos(ComboCampoMva, *q);
-    LabelDataMva->setText(S("data de entrada confirmada: ") + dataEntrada);
+    LabelDataMva->setText(text::TextoParaJanela(S("data de entrada confirmada: ") + dataEntrada));
     return Escolhe<TInfMva>(Mva, [](TInfMva& r, const fb::Query& q) { r.CarregaDoCsMva(q); }, true);
 }
 
@@ -235,7 +237,7 @@ void TFrConsultas::ConsultaNotasEntrada() {
 
 int TFrConsultas::ConsultaVinculosProdutos() {
     vinculosNaoAtribuidos_ = false;
-    Cabecalho(Vinculos)->setText(S(Definicao(Vinculos).titulo));
+    Cabecalho(Vinculos)->setText(text::TextoParaJanela(S(Definicao(Vinculos).titulo)));
     CheckSomenteSemVinculos->setVisible(false);
     Preenche(Vinculos);
     return Mostra();
@@ -357,7 +359,7 @@ void TFrConsultas::ProdutosDoGrupoClick() {
     GradeProdutosDoGrupo->setDataSource(m.Aud_CsProdsDoGrupo(Campo(*q, "CODIGO"), QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(GradeProdutosDoGrupo, 250);
     const char* nomes[] = {"COD_EM_GRUPO", "COD_EM_SUBGRUPO", "CODIGO", "GRUPO", "SUB_GRUPO", "SUB_SUB_GRUPO"};
-    for (int i = 0; i < 6; ++i) CamposGrupo[i]->setText(Campo(*q, nomes[i]));
+    for (int i = 0; i < 6; ++i) CamposGrupo[i]->setText(text::TextoParaJanela(Campo(*q, nomes[i])));
     PageControlGrupos->setActivePageIndex(1);
 }
 
@@ -377,7 +379,7 @@ void TFrConsultas::ContribuintesDaOsClick() {
                               S("PERÍODO de ") + Campo(*q, "PERIODO_INI") + S(" a ") + Campo(*q, "PERIODO_FIM"),
                               Campo(*q, "CAMPO1"),
                               Campo(*q, "CAMPO2")};
-    for (int i = 0; i < 6; ++i) DadosOs[i]->setText(textos[i]);
+    for (int i = 0; i < 6; ++i) DadosOs[i]->setText(text::TextoParaJanela(textos[i]));
     Tdmarquivos& m = Modulo();
     m.LiberaGrade(GradeContribuintesOs);
     GradeContribuintesOs->setDataSource(m.Os_ContribOs(numero, lote, QString()));

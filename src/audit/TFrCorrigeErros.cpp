@@ -24,6 +24,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -523,10 +524,10 @@ void TFrCorrigeErros::Execute() {
 }
 
 void TFrCorrigeErros::showEvent(QShowEvent* e) {
-    Label1->setText(servico.TextoServico());
+    Label1->setText(text::TextoParaJanela(servico.TextoServico()));
     if (dmarquivos) {
-        StatusPainel0->setText(dmarquivos->NomeServidor());
-        StatusPainel1->setText(dmarquivos->NomeBancoDeDados());
+        StatusPainel0->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+        StatusPainel1->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
     }
     QDialog::showEvent(e);
 }

@@ -112,6 +112,12 @@ QString Leitura::AvisoUltimaSemFim() const {
     return ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString();
 }
 
+QString Leitura::AvisoLeitura() const {
+    QStringList avisos = avisosLeitura;
+    if (ultimaSemFim > 0) avisos.prepend(AvisoUltimaSemFim());
+    return avisos.join(QLatin1Char('\n'));
+}
+
 QString TextoNadaLido(const Leitura& leitura) {
     const int lidas = leitura.vazias + leitura.ignoradas + leitura.cabecalhos;
     if (lidas == 0) return QStringLiteral("o arquivo está vazio, nenhum registro lido");
@@ -193,6 +199,10 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         r.linhas.push_back(std::move(l));
     }
     if (numero > 0 && !ultimaEmBranco && !leitor.FimDeLinha()) r.ultimaSemFim = numero;
+    const text::RelatorioLeitura& relatorio = leitor.Relatorio();
+    for (const QString& a : relatorio.Avisos())
+        if (a != text::AvisoUltimaLinhaSemFim(relatorio.UltimaSemFim()) && !a.contains(QLatin1String("byte NUL")))
+            r.avisosLeitura << a;
     return r;
 }
 

@@ -84,18 +84,26 @@ struct Leitura {
     // The number of the last line when it had no line end (the file may
     // have been cut inside it); 0 when the file ended with its line end.
     int ultimaSemFim = 0;
+    // What else the reading found (text::RelatorioLeitura::Avisos): a file
+    // written in UTF-8, read in its characters, and those read as '?'. The
+    // lines holding a NUL are refused in erros, and the last line is said
+    // by the layout's rule (ultimaSemFim), so neither is here.
+    QStringList avisosLeitura;
     bool ok() const { return erros.isEmpty(); }
     // What the summary says of a last line without its end, empty when
     // there was none (text::AvisoUltimaLinhaSemFim).
     QString AvisoUltimaSemFim() const;
+    // What the summary says of the reading: the last line without its end
+    // and avisosLeitura, a line each; empty when there is nothing to say.
+    QString AvisoLeitura() const;
     // The refusals as a message: one line per refused line, or, when no
     // line at all was taken from a file of several, one line saying the
     // file is not of the kind asked for, with the first refusal.
     QString TextoDasRecusas() const;
 };
 
-// Reads and checks the bytes of a file (code page 1252; lines end at LF, CR
-// or CR LF). A line holding a NUL byte is refused, named by its number and
+// Reads and checks the bytes of a file (code page 1252, or UTF-8 read in
+// its characters; lines end at LF, CR or CR LF). A line holding a NUL byte is refused, named by its number and
 // the byte's place; a quoted field is cut to a readable width. A last line
 // without its end is taken by the layout's rule and numbered in
 // ultimaSemFim. Never touches a database.

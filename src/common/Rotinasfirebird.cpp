@@ -404,7 +404,7 @@ void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWi
     const int larguras[5] = {200, 80, 40, 40, 40};
     for (int c = 0; c < 5; ++c) grade->setColumnWidth(c, larguras[c]);
     auto poe = [grade](int linha, int coluna, const QString& texto) {
-        grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+        grade->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
     };
     const QStringList titulos{QStringLiteral("NOME"), QStringLiteral("TIPO"), QStringLiteral("TAMANHO"),
                               QStringLiteral("POSICAO"), QStringLiteral("CODTIPO")};

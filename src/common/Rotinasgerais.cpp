@@ -25,6 +25,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
 
 namespace Rotinasgerais {
 
@@ -856,7 +857,7 @@ void EscondeAbas(ui::PageControl* paginas) { paginas->setTabsVisible(false); }
 
 void PreencheComboCampos(QComboBox* combo, const fb::Query& dataset) {
     combo->clear();
-    combo->addItems(dataset.FieldNames());
+    combo->addItems(text::ItensParaJanela(dataset.FieldNames()));
     if (combo->count() > 0) combo->setCurrentIndex(0);
 }
 
@@ -913,10 +914,6 @@ QStringList LeLinhasTexto(const QString& arquivo, text::RelatorioLeitura& leitur
     return linhas;
 }
 
-QString AvisoLinhasUtf8(int primeiraLinha) {
-    return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
-                          "como UTF-8")
-        .arg(primeiraLinha);
-}
+QString AvisoLinhasUtf8(int primeiraLinha) { return text::AvisoLinhasUtf8(primeiraLinha); }
 
 }  // namespace Rotinasgerais

@@ -13,7 +13,10 @@
 #include "fb/Query.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
+#include "text/ItensNaJanela.h"
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -87,13 +90,15 @@ QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na l
 }  // namespace
 
 QStringList TFrAjustaDb::LinhasDe(const QPlainTextEdit* memo) {
+    // A box showing a file only in part holds no statement to save or run.
+    if (!ui::TextoInteiro(memo)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
     QString t = memo->toPlainText();
     if (t.isEmpty()) return {};
     return t.split(QLatin1Char('\n'));  // leitura: the lines of the editor box, not of a file
 }
 
 void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
-    memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
 }
 
 // The file's lines in the Windows code page, without their line ends. The
@@ -725,7 +730,7 @@ void TFrAjustaDb::preencheListaTabelas(QListWidget* lista) {
     for (QString& n : nomes) n = n.trimmed();
     nomes.sort();
     lista->clear();
-    lista->addItems(nomes);
+    lista->addItems(text::ItensParaJanela(nomes));
     lista->setCurrentRow(-1);
 }
 
@@ -778,7 +783,7 @@ void TFrAjustaDb::ListaIndices(const QString& tabela) {
                << QStringLiteral("-----------------------") << QStringLiteral(" ");
     }
     LBoxIndices->clear();
-    LBoxIndices->addItems(linhas);
+    LBoxIndices->addItems(text::ItensParaJanela(linhas));
 }
 
 void TFrAjustaDb::AbreDadosTabela(const QString& ordem) {
@@ -898,7 +903,7 @@ void TFrAjustaDb::Button2Click() {
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = ValueListEditor1->rowCount();
         ValueListEditor1->insertRow(r);
-        ValueListEditor1->setItem(r, 0, new QTableWidgetItem(q.FieldByName(QStringLiteral("RDB$GENERATOR_NAME")).AsString().trimmed()));
+        ValueListEditor1->setItem(r, 0, new QTableWidgetItem(text::TextoParaJanela(q.FieldByName(QStringLiteral("RDB$GENERATOR_NAME")).AsString().trimmed())));
         ValueListEditor1->setItem(r, 1, new QTableWidgetItem(QStringLiteral("xx")));
     }
 }
@@ -916,16 +921,16 @@ void TFrAjustaDb::ListBox2DblClick() {
     const QString g = Rotinasfirebird::NomeGenerator(t);
     if (!Rotinasfirebird::ExisteGenerator(ibsql(), g)) {
         // The table is named for "Cria"; nothing is proposed.
-        LbNomeTab->setText(t);
-        LbNomeGen->setText(g);
+        LbNomeTab->setText(text::TextoParaJanela(t));
+        LbNomeGen->setText(text::TextoParaJanela(g));
         Edit1->clear();
         Edit2->clear();
         Edit3->clear();
         ui::dialogs().Message(QStringLiteral("não existe generator para esta tabela"));
         return;
     }
-    LbNomeTab->setText(t);
-    LbNomeGen->setText(g);
+    LbNomeTab->setText(text::TextoParaJanela(t));
+    LbNomeGen->setText(text::TextoParaJanela(g));
     Edit1->setText(QString::number(MaxCodigo(t)));
     Edit3->setText(Edit1->text());
     fb::Query& s = ibsql();
@@ -998,7 +1003,7 @@ void TFrAjustaDb::Button5Click() {
     q.Open();
     ListBox3->clear();
     for (q.First(); !q.Eof(); q.Next())
-        ListBox3->addItem(q.FieldByName(QStringLiteral("RDB$PROCEDURE_NAME")).AsString().trimmed());
+        ListBox3->addItem(text::TextoParaJanela(q.FieldByName(QStringLiteral("RDB$PROCEDURE_NAME")).AsString().trimmed()));
 }
 
 // =========================================================== "Executa SQL"
@@ -1009,7 +1014,7 @@ void TFrAjustaDb::BitBtn6Click() {
     for (QString& n : nomes) n = n.trimmed();
     nomes.sort();
     ComboBox1->clear();
-    ComboBox1->addItems(nomes);
+    ComboBox1->addItems(nomes);  // janela: nomes do catálogo do banco, de até 63 caracteres
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
 }
 
@@ -1025,7 +1030,7 @@ void TFrAjustaDb::ComboBox1Change() {
     q.setUniDirectional(true);
     QStringList campos;
     for (q.Open(); !q.Eof(); q.Next()) campos << q.Fields(0).AsString().trimmed();
-    ComboBox2->addItems(campos);
+    ComboBox2->addItems(campos);  // janela: nomes do catálogo do banco, de até 63 caracteres
     ComboBox2->insertItem(0, QStringLiteral("todos os campos"));
     ComboBox2->setCurrentIndex(0);
 }
@@ -1102,10 +1107,11 @@ QString TFrAjustaDb::escolheSalvar(const QString& filtro) {
 }
 
 void TFrAjustaDb::BitBtn9Click() {
+    const QStringList linhas = LinhasDe(Memo1);
     QString arquivo = escolheSalvar(kFiltroSql);
     if (arquivo.isEmpty()) return;
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
-    GravaArquivoTexto(LinhasDe(Memo1), arquivo);
+    GravaArquivoTexto(linhas, arquivo);
     ui::dialogs().Message(QStringLiteral("texto salvo em ") + arquivo);
 }
 
@@ -1122,9 +1128,10 @@ void TFrAjustaDb::BitBtn12Click() {
 }
 
 void TFrAjustaDb::BitBtn13Click() {
+    const QStringList linhas = LinhasDe(Memo2);
     const QString arquivo = escolheSalvar(kFiltroScript);
     if (arquivo.isEmpty()) return;
-    GravaArquivoTexto(LinhasDe(Memo2), arquivo);
+    GravaArquivoTexto(linhas, arquivo);
 }
 
 void TFrAjustaDb::BitBtn14Click() {

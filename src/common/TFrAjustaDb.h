@@ -222,7 +222,10 @@ protected:
 
 public:
     // The text editors' lines, and text files read and written in the
-    // Windows code page.
+    // Windows code page. A file's text goes into an editor whole and
+    // editable while the editor lays it out at once (ui::PoeTextoEditavel);
+    // an editor showing one only in part gives no lines: LinhasDe refuses,
+    // so nothing is saved or run from it.
     static QStringList LinhasDe(const QPlainTextEdit* memo);
     static void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas);
     static QStringList LeArquivoTexto(const QString& arquivo, QString* aviso = nullptr);

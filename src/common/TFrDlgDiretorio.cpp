@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotuloCaminho.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +28,8 @@ TFrDlgDiretorio::TFrDlgDiretorio(QWidget* parent) : QDialog(parent) {
     auto* rotuloDrive = new QLabel(QStringLiteral("&Unidade:"), this);
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    for (const QFileInfo& d : QDir::drives()) DriveComboBox1->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
+    for (const QFileInfo& d : QDir::drives())
+        DriveComboBox1->addItem(text::TextoParaJanela(QDir::toNativeSeparators(d.absoluteFilePath())));
     rotuloDrive->setBuddy(DriveComboBox1);
     auto* rotuloTipo = new QLabel(QStringLiteral("&Tipo:"), this);
     FilterComboBox1 = new QComboBox(this);
@@ -96,7 +98,7 @@ void TFrDlgDiretorio::MostraPasta(const QString& pasta) {
 }
 
 void TFrDlgDiretorio::AtualizaListas() {
-    LabelPasta->setText(QDir::toNativeSeparators(pasta_));
+    LabelPasta->setText(text::TextoParaJanela(QDir::toNativeSeparators(pasta_)));
     DirectoryListBox1->clear();
     QDir d(pasta_);
     if (!d.isRoot()) {
@@ -105,7 +107,7 @@ void TFrDlgDiretorio::AtualizaListas() {
     }
     for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                                QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(f.fileName(), DirectoryListBox1);
+        auto* item = new QListWidgetItem(text::TextoParaJanela(f.fileName()), DirectoryListBox1);
         item->setData(Qt::UserRole, f.absoluteFilePath());
     }
     FileListBox1->clear();
@@ -113,7 +115,7 @@ void TFrDlgDiretorio::AtualizaListas() {
     const QString filtro = FilterComboBox1->currentData().toString();
     for (const QFileInfo& f : d.entryInfoList(filtro.split(QLatin1Char(';'), Qt::SkipEmptyParts), tiposArquivos_,
                                                QDir::Name | QDir::IgnoreCase))
-        FileListBox1->addItem(f.fileName());
+        FileListBox1->addItem(text::TextoParaJanela(f.fileName()));
 }
 
 void TFrDlgDiretorio::BtCriaPastaClick() {

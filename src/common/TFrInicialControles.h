@@ -4,6 +4,7 @@
 // build its pages.
 
 #include "common/RotuloCabecalho.h"
+#include "text/TextoNaJanela.h"
 
 #include <QAction>
 #include <QFont>
@@ -46,11 +47,11 @@ inline QString TextoIndisponivel() { return QStringLiteral("indisponível nesta 
 // and saying why.
 inline void Indisponivel(QWidget* b) {
     b->setEnabled(false);
-    b->setToolTip(TextoIndisponivel());
+    b->setToolTip(text::TextoParaJanela(TextoIndisponivel()));
 }
 inline void Indisponivel(QAction* a) {
     a->setEnabled(false);
-    a->setToolTip(TextoIndisponivel());
+    a->setToolTip(text::TextoParaJanela(TextoIndisponivel()));
 }
 
 }  // namespace inicial

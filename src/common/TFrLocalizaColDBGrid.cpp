@@ -3,9 +3,12 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -189,7 +192,7 @@ void TFrLocalizaColDBGrid::textoContagem() {
 void TFrLocalizaColDBGrid::adicionaNomes(const QStringList& nomes) {
     ListBox1->clear();
     ListBox1->setSortingEnabled(false);
-    ListBox1->addItems(nomes);
+    ListBox1->addItems(text::ItensParaJanela(nomes));
     if (CheckBox1->isChecked()) {
         ListBox1->setSortingEnabled(true);
         ListBox1->sortItems();
@@ -201,7 +204,7 @@ void TFrLocalizaColDBGrid::preenche() {
     Memo1->clear();
     QStringList linhas;
     for (const QString& c : colunas_) linhas << c + QLatin1Char('=') + valor(c);
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
     textoContagem();
 }
 
@@ -288,7 +291,7 @@ void TFrLocalizaColDBGrid::Button1Click() {
     ListBox2->clear();
     for (int i = 0; i < ListBox1->count(); ++i) {
         const QString nome = ListBox1->item(i)->text();
-        ListBox2->addItem(nome + QStringLiteral(" = ") + valor(nome));
+        ListBox2->addItem(text::TextoParaJanela(nome + QStringLiteral(" = ") + valor(nome)));
     }
     PageControl1->setActivePage(TabSheet3);
 }
@@ -302,8 +305,8 @@ void TFrLocalizaColDBGrid::Button2Click() {
     for (int i = 0; i < ListBox1->count(); ++i) {
         const QString nome = ListBox1->item(i)->text();
         StringGrid1->setRowCount(i + 2);
-        StringGrid1->setItem(i + 1, 0, new QTableWidgetItem(nome));
-        StringGrid1->setItem(i + 1, 1, new QTableWidgetItem(valor(nome)));
+        StringGrid1->setItem(i + 1, 0, new QTableWidgetItem(text::TextoParaJanela(nome)));
+        StringGrid1->setItem(i + 1, 1, new QTableWidgetItem(text::TextoParaJanela(valor(nome))));
     }
     PageControl1->setActivePage(TabSheet4);
 }
@@ -311,6 +314,10 @@ void TFrLocalizaColDBGrid::Button2Click() {
 void TFrLocalizaColDBGrid::Button4Click() { PageControl1->setActivePage(TabSheet2); }
 
 void TFrLocalizaColDBGrid::Button3Click() {
+    if (!ui::TextoInteiro(Memo1)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     const QString pasta = Rotinasgerais::PastaTmp();
     QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salva Texto"), pasta,
                                              QStringLiteral("ConteudoRegistroGrade.txt"),

@@ -33,6 +33,16 @@ TFrMensBrevanton2::Relator& relatorAtual() {
 // A text box opens at its first line, from its start: a long last line would
 // otherwise scroll the start of every line out of sight.
 void AoInicio(QPlainTextEdit* m) { m->moveCursor(QTextCursor::Start); }
+
+// The text put in the box within every window's bound, the box at its
+// start; true when what it shows was cut.
+bool PoeNaCaixa(QPlainTextEdit* m, const QString& texto) {
+    const QString mostrado = text::TextoParaJanela(texto);
+    m->clear();
+    m->appendPlainText(mostrado);  // janela: text::TextoParaJanela do texto, logo acima
+    AoInicio(m);
+    return mostrado.size() != texto.size() || mostrado != texto;
+}
 }  // namespace
 
 TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
@@ -116,7 +126,19 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
+void TFrMensBrevanton2::PoeMensagem(const QString& mensagem) {
+    mensagem_ = mensagem;
+    mensagemCortada_ = PoeNaCaixa(Memo1, mensagem);
+}
+
+void TFrMensBrevanton2::PoeDetalhe(const QString& detalhe) {
+    detalhe_ = detalhe;
+    detalheCortado_ = PoeNaCaixa(Memo2, detalhe);
+}
+
 void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
+    lista_ = lista;
+    primeiro_ = primeiro;
     StringGrid1->clear();
     StringGrid1->setRowCount(1);
     StringGrid1->setColumnCount(2);
@@ -133,9 +155,7 @@ void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
 }
 
 void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {
-    Memo1->clear();
-    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
-    AoInicio(Memo1);
+    PoeMensagem(mensagem);
     PreencheLinhas(lista, 1);
     StringGrid1->setColumnWidth(1, 1000);
     Memo1->setVisible(true);
@@ -143,21 +163,15 @@ void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringLis
 }
 
 void TFrMensBrevanton2::PreparaMensagem(const QString& mensagem) {
-    Memo1->clear();
-    Memo2->clear();
-    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
-    AoInicio(Memo1);
+    PoeDetalhe(QString());
+    PoeMensagem(mensagem);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(0);
 }
 
 void TFrMensBrevanton2::PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe) {
-    Memo1->clear();
-    Memo2->clear();
-    Memo1->appendPlainText(text::TextoParaJanela(mensagem));
-    Memo2->appendPlainText(text::TextoParaJanela(detalhe));
-    AoInicio(Memo1);
-    AoInicio(Memo2);
+    PoeMensagem(mensagem);
+    PoeDetalhe(detalhe);
     Memo1->setVisible(true);
     PageControl1->setActivePageIndex(0);
 }
@@ -210,24 +224,20 @@ void TFrMensBrevanton2::Button1Click() {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha();
     QString texto;
     const QString fimLinha = QStringLiteral("\r\n");
-    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) texto += l + fimLinha;
+    // A text the window shows cut is written whole, as it was given.
+    const auto poeTexto = [&](const QString& t) {
+        for (const QStringView l : QStringView(t).split(QLatin1Char('\n'))) {
+            texto += l;
+            texto += fimLinha;
+        }
+    };
+    poeTexto(mensagemCortada_ ? mensagem_ : Memo1->toPlainText());
     texto += fimLinha + fimLinha + QString(35, QLatin1Char('-')) + fimLinha + fimLinha;
     if (PageControl1->ActivePageIndex() != 0) {
-        for (int k = 0; k < StringGrid1->rowCount(); ++k) {
-            const QTableWidgetItem* n = StringGrid1->item(k, 0);
-            const QTableWidgetItem* t = StringGrid1->item(k, 1);
-            bool ok = false;
-            const int numero = n ? n->text().toInt(&ok) : 0;
-            // The empty row of an empty list has no number, nor has the
-            // row that says how many lines were left out.
-            if (!ok) {
-                if (t && !t->text().isEmpty()) texto += t->text() + fimLinha;
-                continue;
-            }
-            texto += Rotinasfirebird::IntComZeros(numero, 4) + QLatin1Char(' ') + (t ? t->text() : QString()) + fimLinha;
-        }
+        for (qsizetype k = 0; k < lista_.size(); ++k)
+            texto += Rotinasfirebird::IntComZeros(int(k + primeiro_), 4) + QLatin1Char(' ') + lista_.at(k) + fimLinha;
     } else {
-        for (const QString& l : Memo2->toPlainText().split(QLatin1Char('\n'))) texto += l + fimLinha;
+        poeTexto(detalheCortado_ ? detalhe_ : Memo2->toPlainText());
     }
     const QByteArray bytes = text::Cp1252::encode(texto);
     if (f.write(bytes) != bytes.size() || !f.flush()) falha();

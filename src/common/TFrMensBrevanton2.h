@@ -37,13 +37,19 @@ public:
     void PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe);
     // The list in StringGrid1 (cleared, one row at least), numbered from
     // primeiro, as a window lays out a list (text::LinhasParaJanela): a row
-    // without a number says how many lines were left out.
+    // without a number says how many lines were left out. The whole list is
+    // kept for "Salvar".
     void PreencheLinhas(const QStringList& lista, int primeiro);
+    // The message in Memo1 as a window lays out a text, from its start; the
+    // whole message is kept for "Salvar".
+    void PoeMensagem(const QString& mensagem);
 
     void BitBtn1Click();
     // "Salvar": asks for a file name (its extension becomes .txt) and writes
-    // the message, a separator and the numbered lines or the detail text. A
-    // file that cannot be written is reported by a message.
+    // the message, a separator and the numbered lines or the detail text:
+    // each whole as it was given, whatever the window shows of it (a text
+    // shown whole is written as the box holds it). A file that cannot be
+    // written is reported by a message.
     void Button1Click();
     void FormKeyPress(QChar key);
 
@@ -72,6 +78,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PoeDetalhe(const QString& detalhe);
+
+    // What the window was given, whole, and whether its box shows it cut.
+    QString mensagem_;
+    bool mensagemCortada_ = false;
+    QString detalhe_;
+    bool detalheCortado_ = false;
+    QStringList lista_;
+    int primeiro_ = 1;
 };
 
 // The one instance of the program (created at start-up, or by the first report).

@@ -24,10 +24,7 @@ namespace {
 // 1000 pixels when largura says so.
 void PreencheMensagem(TFrMensBrevanton2& w, const QString& mensagem, const QStringList& lista, int primeiro,
                       bool largura) {
-    w.Memo1->clear();
-    w.Memo1->appendPlainText(text::TextoParaJanela(mensagem));
-    // Opens at its first line, from its start, whatever the last one's length.
-    w.Memo1->moveCursor(QTextCursor::Start);
+    w.PoeMensagem(mensagem);
     w.PreencheLinhas(lista, primeiro);
     if (largura) w.StringGrid1->setColumnWidth(1, 1000);
     w.PageControl1->setActivePage(w.TabSheet2);

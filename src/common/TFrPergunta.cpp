@@ -2,6 +2,7 @@
 
 #include "common/IniAplicacao.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -59,8 +60,8 @@ void TFrPergunta::Prepara(const QString& pergunta) {
     seed_ = seed_ * 1103515245u + 12345u;
     numero_ = QString::number((seed_ / 65536u) % 32768u);
     Memo1->clear();
-    Memo1->setPlainText(QLatin1Char('(') + numero_ + QLatin1Char(')'));
-    Memo1->appendPlainText(pergunta + QLatin1Char('?'));
+    Memo1->setPlainText(text::TextoParaJanela(QLatin1Char('(') + numero_ + QLatin1Char(')')));
+    Memo1->appendPlainText(text::TextoParaJanela(pergunta + QLatin1Char('?')));
     Edit1->clear();
     Label1->setText(QString::fromUtf8("Digite o número acima tecle <ENTER>"));
     setResult(QDialog::Rejected);

@@ -17,6 +17,8 @@
 #include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -165,8 +167,8 @@ TFrCadProd::TFrCadProd(QWidget* parent) : QDialog(parent) {
     Filtro.DefineColunas(NomesColunas);
     Filtro.DefineExpressoes(ExpressoesColunas);
     // Only the columns with an SQL expression can be filtered.
-    ComboBox1->addItems(NomesColunas);
-    ComboBox2->addItems(NomesColunas);
+    ComboBox1->addItems(text::ItensParaJanela(NomesColunas));
+    ComboBox2->addItems(text::ItensParaJanela(NomesColunas));
     Mostra(TabLista);
     MostraModal = [this] {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -452,8 +454,8 @@ void TFrCadProd::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     setWindowTitle(servico.TextoServico());
     if (dmarquivos) {
-        PainelServidor->setText(dmarquivos->NomeServidor());
-        PainelBanco->setText(dmarquivos->NomeBancoDeDados());
+        PainelServidor->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+        PainelBanco->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
     }
 }
 
@@ -489,7 +491,7 @@ void TFrCadProd::reject() {
 
 TInfCadProd TFrCadProd::SelecionaProduto() {
     TInfCadProd produto;
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     MostraProdutos(QString());
     ComboBox1->setCurrentIndex(0);
     const int r = MostraModal();
@@ -608,10 +610,10 @@ void TFrCadProd::AbrePainelProduto(int operacao) {
         const char* campos[] = {"CODIGO", "DESCRICAO", "UNIDADE",      "COD_CATEGORIA", "COD_MVA",     "ALIQUOTA",
                                 "NCM",    "COD_SUBGRUPO", "RED_BC",    "ESTOQUE",       "TX_CONV_UNID"};
         for (int i = 0; i < caixas.size(); ++i)
-            caixas.at(i)->setText(q->FieldByName(QLatin1String(campos[i])).AsString());
+            caixas.at(i)->setText(text::TextoParaJanela(q->FieldByName(QLatin1String(campos[i])).AsString()));
     }
     OperacaoProduto = operacao;
-    LabelOperacaoProduto->setText(QString::fromUtf8(nomes[operacao]));
+    LabelOperacaoProduto->setText(text::TextoParaJanela(QString::fromUtf8(nomes[operacao])));
     PanelProduto->show();
     if (operacao != 3) EditDescricao->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "text/Citacao.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -142,9 +143,9 @@ void TFrCadProd::MostraTributacaoProduto(const QString& codigo, int volta) {
     }
     VoltaTributacao = volta;
     const TInfCadProd p = Dm().PegaDadosDoProduto(codigo);
-    TribCodigo->setText(codigo);
-    TribDescricao->setText(p.DESCRICAO);
-    TribUnidade->setText(p.UNIDADE);
+    TribCodigo->setText(text::TextoParaJanela(codigo));
+    TribDescricao->setText(text::TextoParaJanela(p.DESCRICAO));
+    TribUnidade->setText(text::TextoParaJanela(p.UNIDADE));
     Dm().LiberaGrade(DBGridTributacao);
     Liga(DBGridTributacao, Dm().AbreProdsTributacao(codigo, QString()), 250);
     Mostra(TabTributacao);
@@ -160,7 +161,7 @@ void TFrCadProd::MostraMva(const QString& codigo) {
         return;
     }
     const TInfMvaSubItem subItem = Dm().Aud_ObtemDadosSubItemMva(codigo);
-    TribMvaDescricao->setText(subItem.DESCRICAO);
+    TribMvaDescricao->setText(text::TextoParaJanela(subItem.DESCRICAO));
     TribMvaPercentual->setText(text::FormatFloat(QStringLiteral("0.00"), subItem.MVA));
     // The whole path up to the validity period when the register holds it;
     // the sub-item's own line otherwise.
@@ -171,7 +172,7 @@ void TFrCadProd::MostraMva(const QString& codigo) {
         linhas.clear();
         subItem.DescreveLinha(linhas);
     }
-    TribMvaMemo->setPlainText(linhas.join(QLatin1Char('\n')));
+    TribMvaMemo->setPlainText(text::TextoParaJanela(linhas));
 }
 
 void TFrCadProd::AbrePainelTributacao(int operacao) {

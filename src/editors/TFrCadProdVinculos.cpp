@@ -19,6 +19,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -207,9 +208,9 @@ void TFrCadProd::MostraVinculos(const QString& ordem) {
 }
 
 void TFrCadProd::ButtonVinculosClick() {
-    VincCodigo->setText(Campo(DBGrid1, "CODIGO"));
-    VincDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
-    VincUnidade->setText(Campo(DBGrid1, "UNIDADE"));
+    VincCodigo->setText(text::TextoParaJanela(Campo(DBGrid1, "CODIGO")));
+    VincDescricao->setText(text::TextoParaJanela(Campo(DBGrid1, "DESCRICAO")));
+    VincUnidade->setText(text::TextoParaJanela(Campo(DBGrid1, "UNIDADE")));
     if (VincCodigo->text().isEmpty()) {
         ui::ShowMessage(QStringLiteral("codigo do produto vazio"));
         return;
@@ -241,7 +242,7 @@ void TFrCadProd::AbrePainelVinculo(int operacao) {
         VincEditCodFornec->setText(q->FieldByName(QStringLiteral("CODPROD_FORNEC")).AsString());
     }
     OperacaoVinculo = operacao;
-    LabelOperacaoVinc->setText(QString::fromUtf8(nomes[operacao]));
+    LabelOperacaoVinc->setText(text::TextoParaJanela(QString::fromUtf8(nomes[operacao])));
     PanelVinculo->show();
 }
 
@@ -324,9 +325,9 @@ void TFrCadProd::ButtonPegaNfesClick() {
 void TFrCadProd::DBGridEmitentesDblClick() {
     const QString cnpj = Campo(DBGridEmitentes, "CNPJ_CPF");
     if (!Rotinasgerais::Pergunta(QStringLiteral("pega ítens da empresa ") + cnpj)) return;
-    NfeCodigo->setText(Campo(DBGrid1, "CODIGO"));
-    NfeDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
-    NfeUnidade->setText(Campo(DBGrid1, "UNIDADE"));
+    NfeCodigo->setText(text::TextoParaJanela(Campo(DBGrid1, "CODIGO")));
+    NfeDescricao->setText(text::TextoParaJanela(Campo(DBGrid1, "DESCRICAO")));
+    NfeUnidade->setText(text::TextoParaJanela(Campo(DBGrid1, "UNIDADE")));
     CnpjEmitenteEscolhido = cnpj;
     Liga(DBGridItensEmitente, Dmxmlfb2().CsProdsDoEmitente(cnpj, QString()), 200);
     PageControlNfes->setActivePage(TabItensEmitente);

@@ -24,6 +24,7 @@
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -312,7 +313,7 @@ std::vector<editornota::Campo> TFrEditaNotaEnt::CamposCabecalho() const {
 
 bool TFrEditaNotaEnt::Execute(int codigo) {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     ModoAbertura = 0;
     // The year list is refilled before the first load, so that the list and
     // the combo agree from the start.
@@ -340,8 +341,8 @@ void TFrEditaNotaEnt::showEvent(QShowEvent* event) {
 
 void TFrEditaNotaEnt::FormShow() {
     if (!dmarquivos) return;
-    PainelServidor->setText(dmarquivos->NomeServidor());
-    PainelBanco->setText(dmarquivos->NomeBancoDeDados());
+    PainelServidor->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+    PainelBanco->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
     Dm().PreencheComboAnos(ComboBox1, false);
     // The list follows the combo: a list loaded for a year is loaded again
     // for every year, as the refilled combo now says; the page in front stays.
@@ -540,7 +541,7 @@ void TFrEditaNotaEnt::AbreCabecalhoNota(int operacao) {
         editornota::CarregaCampos(campos, *q);
     }
     OperacaoNota = operacao;
-    LabelOperacaoNota->setText(editanotaent::PalavraOperacao(operacao));
+    LabelOperacaoNota->setText(text::TextoParaJanela(editanotaent::PalavraOperacao(operacao)));
     GroupBox1->show();
     if (operacao != 3) Edit6->setFocus();
 }

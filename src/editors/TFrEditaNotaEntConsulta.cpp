@@ -10,6 +10,7 @@
 #include "records/TInfServico.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ void TFrEditaNotaEnt::ConstroiConsulta() {
 bool TFrEditaNotaEnt::ExecutePeloCodigo(const QString& chave) {
     ModoConsulta = 2;
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     if (!CarregaConsultaPelaChave(chave)) return false;
     PageControlTab4->setActivePageIndex(0);
     MostraPagina(TabSheet4);
@@ -129,7 +130,8 @@ void PreencheCabecalhoConsulta(TFrEditaNotaEnt& j, const fb::Query& q) {
         {j.ConsTotIpi, "TOTIPI"},         {j.ConsTotNota, "VLRTOTNOTA"},      {j.ConsCifFob, "CIFFOB"},
         {j.ConsTipoEmitente, "TIPO_EMITENTE"}, {j.ConsChave, "CHAVE_NFE"},    {j.ConsNome, "NOME"},
     };
-    for (const auto& c : caixas) c.first->setText(q.FieldByName(QLatin1String(c.second)).AsString());
+    for (const auto& c : caixas)
+        c.first->setText(text::TextoParaJanela(q.FieldByName(QLatin1String(c.second)).AsString()));
 }
 
 }  // namespace

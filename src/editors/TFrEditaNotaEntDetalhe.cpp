@@ -22,6 +22,7 @@
 #include "text/ValueText.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,17 +350,17 @@ void TFrEditaNotaEnt::ConstroiRateio() {
 void TFrEditaNotaEnt::ExibeDetalhesNota(fb::Query& linha) {
     const auto texto = [&linha](const char* c) { return linha.FieldByName(QLatin1String(c)).AsString(); };
     const QString codigo = texto("CODIGO");
-    Label179->setText(codigo);
-    LabelSerie->setText(texto("SERIE"));
-    LabelNumero->setText(texto("NUMERO"));
-    LabelValorTotal->setText(texto("VLRTOTNOTA"));
-    LabelFornecedor->setText(texto("NOME"));
-    LabelCnpj->setText(texto("CNPJ"));
-    LabelUf->setText(texto("UF"));
-    LabelEmissao->setText(texto("DATAEMISSAO"));
-    LabelEstimada->setText(texto("DATAENT_ESTIM"));
-    Label240->setText(texto("DATAENT_CONFIRM"));
-    LabelChave->setText(texto("CHAVE_NFE"));
+    Label179->setText(text::TextoParaJanela(codigo));
+    LabelSerie->setText(text::TextoParaJanela(texto("SERIE")));
+    LabelNumero->setText(text::TextoParaJanela(texto("NUMERO")));
+    LabelValorTotal->setText(text::TextoParaJanela(texto("VLRTOTNOTA")));
+    LabelFornecedor->setText(text::TextoParaJanela(texto("NOME")));
+    LabelCnpj->setText(text::TextoParaJanela(texto("CNPJ")));
+    LabelUf->setText(text::TextoParaJanela(texto("UF")));
+    LabelEmissao->setText(text::TextoParaJanela(texto("DATAEMISSAO")));
+    LabelEstimada->setText(text::TextoParaJanela(texto("DATAENT_ESTIM")));
+    Label240->setText(text::TextoParaJanela(texto("DATAENT_CONFIRM")));
+    LabelChave->setText(text::TextoParaJanela(texto("CHAVE_NFE")));
     CarregaItensTotais(codigo, QString());
     CarregaPgtosAVista(codigo, QString());
     CarregaParcelas(codigo, QString());
@@ -382,26 +383,28 @@ void TFrEditaNotaEnt::CarregaItensTotais(const QString& codigoNota, const QStrin
     const fb::Decimal base = SomaColuna(q, QStringLiteral("CREDICMS_BC"));
     const fb::Decimal isentas = SomaColuna(q, QStringLiteral("ISENTAS"));
     const fb::Decimal outras = SomaColuna(q, QStringLiteral("OUTRAS"));
-    LabelTotContabil->setText(FormataExato(contabil));
-    LabelTotBase->setText(FormataExato(base));
-    LabelTotIcms->setText(FormataExato(SomaColuna(q, QStringLiteral("CREDICMS_VLR"))));
-    LabelTotIsentas->setText(FormataExato(isentas));
-    LabelTotOutras->setText(FormataExato(outras));
-    LabelTotCredAdm->setText(FormataExato(SomaColuna(q, QStringLiteral("VLRCRED_ADMITIDO"))));
-    LabelTotStAdm->setText(FormataExato(SomaColuna(q, QStringLiteral("VRET_ADMITIDA"))));
+    LabelTotContabil->setText(text::TextoParaJanela(FormataExato(contabil)));
+    LabelTotBase->setText(text::TextoParaJanela(FormataExato(base)));
+    LabelTotIcms->setText(text::TextoParaJanela(FormataExato(SomaColuna(q, QStringLiteral("CREDICMS_VLR")))));
+    LabelTotIsentas->setText(text::TextoParaJanela(FormataExato(isentas)));
+    LabelTotOutras->setText(text::TextoParaJanela(FormataExato(outras)));
+    LabelTotCredAdm->setText(text::TextoParaJanela(FormataExato(SomaColuna(q, QStringLiteral("VLRCRED_ADMITIDO")))));
+    LabelTotStAdm->setText(text::TextoParaJanela(FormataExato(SomaColuna(q, QStringLiteral("VRET_ADMITIDA")))));
     fb::Decimal diferenca = contabil;
     for (fb::Decimal d : {base, isentas, outras}) diferenca = editanotaent::Soma(diferenca, fb::Decimal{-d.value, d.scale});
-    LabelTotDiferenca->setText(FormataExato(diferenca));
+    LabelTotDiferenca->setText(text::TextoParaJanela(FormataExato(diferenca)));
 }
 
 void TFrEditaNotaEnt::CarregaPgtosAVista(const QString& codigoNota, const QString&) {
     Liga(DBGrid13, Dm().AudNotasEntPgtos(codigoNota, QString()), kLarguraDetalhe);
-    LabelTotAVista->setText(editanotaent::FormataExato(editanotaent::SomaColuna(*DBGrid13->DataSet(), QStringLiteral("VALOR"))));
+    LabelTotAVista->setText(text::TextoParaJanela(
+        editanotaent::FormataExato(editanotaent::SomaColuna(*DBGrid13->DataSet(), QStringLiteral("VALOR")))));
 }
 
 void TFrEditaNotaEnt::CarregaParcelas(const QString& codigoNota, const QString&) {
     Liga(DBGrid14, Dm().AudNotaEntParcel(codigoNota, QString()), kLarguraDetalhe);
-    LabelTotAPrazo->setText(editanotaent::FormataExato(editanotaent::SomaColuna(*DBGrid14->DataSet(), QStringLiteral("VALOR"))));
+    LabelTotAPrazo->setText(text::TextoParaJanela(
+        editanotaent::FormataExato(editanotaent::SomaColuna(*DBGrid14->DataSet(), QStringLiteral("VALOR")))));
 }
 
 void TFrEditaNotaEnt::CarregaDemaisDados(const QString& codigoNota) {
@@ -485,9 +488,9 @@ void TFrEditaNotaEnt::BitBtn20Click() { GroupBoxPgto->hide(); }
 
 void TFrEditaNotaEnt::AbrePagamento(int operacao) {
     OperacaoPgto = operacao;
-    LabelOperacaoPgto->setText(editanotaent::PalavraOperacao(operacao));
+    LabelOperacaoPgto->setText(text::TextoParaJanela(editanotaent::PalavraOperacao(operacao)));
     static const char* legendas[] = {"", "INCLUI", "ALTERA", "EXCLUI"};
-    BitBtn19->setText(QLatin1String(legendas[operacao]));
+    BitBtn19->setText(text::TextoParaJanela(QLatin1String(legendas[operacao])));
     PreparaEdicaoPgto();
 }
 
@@ -515,7 +518,7 @@ void TFrEditaNotaEnt::PreparaEdicaoPgto() {
     EditPgtoForma->setText(texto("CODIGOFORMA"));
     EditPgtoValor->setText(texto("VALOR"));
     EditPgtoObs->setText(texto("OBS"));
-    LabelFormaPgto->setText(forma.DESCRICAO);
+    LabelFormaPgto->setText(text::TextoParaJanela(forma.DESCRICAO));
     GroupBoxPgto->show();
 }
 
@@ -570,7 +573,7 @@ void TFrEditaNotaEnt::Button36Click() {
     const TInfFormaPgto forma = JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto();
     if (!forma.Ok()) return;
     EditPgtoForma->setText(forma.CODIGO);
-    LabelFormaPgto->setText(forma.DESCRICAO);
+    LabelFormaPgto->setText(text::TextoParaJanela(forma.DESCRICAO));
 }
 
 void TFrEditaNotaEnt::Button40Click() {
@@ -581,7 +584,7 @@ void TFrEditaNotaEnt::BitBtn22Click() { GroupBoxParcela->hide(); }
 
 void TFrEditaNotaEnt::AbreParcela(int operacao) {
     OperacaoParcela = operacao;
-    LabelOperacaoParcela->setText(editanotaent::PalavraOperacao(operacao));
+    LabelOperacaoParcela->setText(text::TextoParaJanela(editanotaent::PalavraOperacao(operacao)));
     PreparaEdicaoParcela();
 }
 

@@ -18,6 +18,7 @@
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -162,8 +163,9 @@ void TFrEditaNotaEnt::AbreItem(int operacao) {
         }
     }
     OperacaoItem = operacao;
-    Label207->setText(editanotaent::PalavraOperacao(operacao));
-    Label209->setText(operacao == 2 ? QStringLiteral("DATA ENTRADA CONFIRMADA: ") + Label240->text() : Label240->text());
+    Label207->setText(text::TextoParaJanela(editanotaent::PalavraOperacao(operacao)));
+    Label209->setText(text::TextoParaJanela(
+        operacao == 2 ? QStringLiteral("DATA ENTRADA CONFIRMADA: ") + Label240->text() : Label240->text()));
     PreparaEdicaoItem();
 }
 
@@ -185,8 +187,8 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
     const QString confirmada = Label240->text();
     fb::Query* q = LinhaAtual(DBGrid12);
     const auto texto = [q](const char* c) { return q ? q->FieldByName(QLatin1String(c)).AsString() : QString(); };
-    Label198->setText(QStringLiteral("CÓDIGO DO ÍTEM: ") + texto("CODIGO"));
-    Label199->setText(QStringLiteral("CÓDIGO DA NOTA: ") + texto("CODIGONOTA"));
+    Label198->setText(text::TextoParaJanela(QStringLiteral("CÓDIGO DO ÍTEM: ") + texto("CODIGO")));
+    Label199->setText(text::TextoParaJanela(QStringLiteral("CÓDIGO DA NOTA: ") + texto("CODIGONOTA")));
     ChaveItem = texto("CODIGO");
     const auto campos = CamposItem();
     if (OperacaoItem == 1) {
@@ -231,11 +233,11 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
     if (!mva.isEmpty() && mva != QLatin1String("0")) {
         const TInfMva m = Dm().Aud_PegaDadosMva(mva);
         if (m.Ok()) {
-            Label290->setText(m.Grupo.DESCRICAO);
-            Label291->setText(m.SubGrupo.DESCRICAO);
-            Label292->setText(m.SubSubGrupo.DESCRICAO);
-            Label293->setText(m.Item.DESCRICAO.trimmed() + QStringLiteral(" (") +
-                              Rotinasgerais::Str(int64_t(m.SubItem.MVA)) + QLatin1Char(')'));
+            Label290->setText(text::TextoParaJanela(m.Grupo.DESCRICAO));
+            Label291->setText(text::TextoParaJanela(m.SubGrupo.DESCRICAO));
+            Label292->setText(text::TextoParaJanela(m.SubSubGrupo.DESCRICAO));
+            Label293->setText(text::TextoParaJanela(m.Item.DESCRICAO.trimmed() + QStringLiteral(" (") +
+                              Rotinasgerais::Str(int64_t(m.SubItem.MVA)) + QLatin1Char(')')));
         }
     }
     PageControlTab11->setActivePage(TabSheet11_2);
@@ -248,23 +250,23 @@ void TFrEditaNotaEnt::Button56Click() {
     const TInfMva m = SelecionaMvaItem();
     if (!m.Ok()) return;
     Edit187->setText(QString::number(m.SubItem.CODIGO));
-    Label290->setText(m.Grupo.DESCRICAO);
-    Label291->setText(m.SubGrupo.DESCRICAO);
-    Label292->setText(m.Item2.DESCRICAO);
-    Label293->setText(m.SubItem.DESCRICAO.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
-                      QLatin1Char(')'));
+    Label290->setText(text::TextoParaJanela(m.Grupo.DESCRICAO));
+    Label291->setText(text::TextoParaJanela(m.SubGrupo.DESCRICAO));
+    Label292->setText(text::TextoParaJanela(m.Item2.DESCRICAO));
+    Label293->setText(text::TextoParaJanela(m.SubItem.DESCRICAO.trimmed() + QStringLiteral(" (") +
+                                            Rotinasgerais::Str(int64_t(m.SubItem.MVA)) + QLatin1Char(')')));
 }
 
 void TFrEditaNotaEnt::Button55Click() {
     const TInfMva m = SelecionaMvaDataEntrada(QString());
     if (!m.Ok()) return;
     Edit187->setText(m.Item.CODIGO);
-    Label290->setText(m.Grupo.DESCRICAO);
-    Label291->setText(m.SubGrupo.DESCRICAO);
-    Label292->setText(m.SubSubGrupo.DESCRICAO);
+    Label290->setText(text::TextoParaJanela(m.Grupo.DESCRICAO));
+    Label291->setText(text::TextoParaJanela(m.SubGrupo.DESCRICAO));
+    Label292->setText(text::TextoParaJanela(m.SubSubGrupo.DESCRICAO));
     // The lines as the item shows them when it is opened again with that code.
-    Label293->setText(m.DescMva.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
-                      QLatin1Char(')'));
+    Label293->setText(text::TextoParaJanela(m.DescMva.trimmed() + QStringLiteral(" (") +
+                                            Rotinasgerais::Str(int64_t(m.SubItem.MVA)) + QLatin1Char(')')));
 }
 
 void TFrEditaNotaEnt::Button112Click() {

@@ -21,6 +21,9 @@
 #include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -65,7 +68,7 @@ void LeTextoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro) {
     }
     QStringList linhas;
     for (const QByteArray& l : lido.Linhas) linhas << text::Cp1252::decode(l);
-    quadro->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(quadro, linhas.join(QLatin1Char('\n')));
     if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + aviso);
 }
@@ -167,7 +170,7 @@ void TFrEditaNotaEnt::Button63Click() {
     QStringList tabelas;
     Dm().ListaTabelas(tabelas);
     ComboBox2->clear();
-    ComboBox2->addItems(tabelas);
+    ComboBox2->addItems(text::ItensParaJanela(tabelas));
     PageControlTab11->setActivePage(TabSheet11_4);
 }
 
@@ -185,11 +188,19 @@ void TFrEditaNotaEnt::Button65Click() {
     Tdmarquivos& dm = Dm();
     dm.SaveDialog1.Filter = kFiltroTexto;
     if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    if (!ui::TextoInteiro(Memo5)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     if (!dm.SaveDialog1.Execute()) return;
     GravaTexto(dm.SaveDialog1.FileName, Memo5->toPlainText());
 }
 
 void TFrEditaNotaEnt::Button66Click() {
+    if (!ui::TextoInteiro(Memo5)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é executado"));
+        return;
+    }
     const QStringList linhas = Memo5->toPlainText().split(QLatin1Char('\n'));
     if (Memo5->toPlainText().trimmed().isEmpty()) {
         ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
@@ -201,7 +212,7 @@ void TFrEditaNotaEnt::Button66Click() {
 
 void TFrEditaNotaEnt::BitBtn30Click() {
     if (ComboBox2->count() == 0) return;
-    Memo5->appendPlainText(ComboBox2->currentText());
+    Memo5->appendPlainText(text::TextoParaJanela(ComboBox2->currentText()));
 }
 
 // ========================================================= item import
@@ -210,7 +221,7 @@ void TFrEditaNotaEnt::Button67Click() {
     QStringList tabelas;
     Dm().ListaTabelas(tabelas);
     ComboBox3->clear();
-    ComboBox3->addItems(tabelas);
+    ComboBox3->addItems(text::ItensParaJanela(tabelas));
     PageControlTab11->setActivePage(TabSheet11_5);
 }
 
@@ -364,11 +375,17 @@ void TFrEditaNotaEnt::Button71Click() {
         arquivo = Dmxmlfb2().NomeArqXmlPelaChave(chave);
     }
     linhas << QStringLiteral("ARQUIVO XML ORIGEM --> ") + arquivo;
-    Memo7->setPlainText(linhas.join(QLatin1Char('\n')));
+    // The box is read-only: it is saved as it is shown.
+    ui::PoeTextoEditavel(Memo7, linhas.join(QLatin1Char('\n')));
+    Memo7->setReadOnly(true);
     PageControlTab11->setActivePage(TabSheet11_6);
 }
 
 void TFrEditaNotaEnt::Button73Click() {
+    if (!ui::TextoInteiro(Memo7)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     Tdmarquivos& dm = Dm();
     if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.SaveDialog1.Execute()) return;

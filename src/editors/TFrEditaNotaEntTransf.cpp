@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -299,15 +300,16 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
 
     const QTime fim = QTime::currentTime();
     LabelFim->setText(QStringLiteral("FINALIZOU: ") + Rotinasgerais::HoraAtualTexto());
-    LabelDuracao->setText(QStringLiteral("DURAÇÃO: ") + Duracao(inicio.secsTo(fim) < 0 ? inicio.secsTo(fim) + 86400
-                                                                                      : inicio.secsTo(fim)));
+    LabelDuracao->setText(
+        text::TextoParaJanela(QStringLiteral("DURAÇÃO: ") +
+                              Duracao(inicio.secsTo(fim) < 0 ? inicio.secsTo(fim) + 86400 : inicio.secsTo(fim))));
     LabelInicio->setVisible(false);
     LabelFim->setVisible(false);
     LabelDuracao->setVisible(false);
     dm.LiberaGrade(DBGrid2);
     dm.LiberaGrade(DBGridNaoAutorizadas);
     TransfereXmlNotaEnt::PosEtapas(dm, [this](const QString& etapa) {
-        LabelStatus->setText(etapa);
+        LabelStatus->setText(text::TextoParaJanela(etapa));
         LabelStatus->repaint();
     });
     if (CarregaListaNotas) CarregaListaNotas(QString());
@@ -315,7 +317,7 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
     ProgressBar1->setVisible(false);
     LabelStatus->setText(QStringLiteral("finalmente, concluído."));
 
-    MemoResumo->setPlainText(resumo_.Linhas().join(QLatin1Char('\n')));
+    MemoResumo->setPlainText(text::TextoParaJanela(resumo_.Linhas()));
     PageControl1->setActivePage(TabSheetResumo);
     if (MostraPagina) MostraPagina();
 }

@@ -15,6 +15,7 @@
 #include "reports/RelatoriosComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -351,10 +352,10 @@ void TFrEditaNotaSai::ExecutePeloCodigo(const QString& codigo) {
 }
 
 void TFrEditaNotaSai::FormShow() {
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     if (dmarquivos) {
-        PainelServidor->setText(dmarquivos->NomeServidor());
-        PainelBanco->setText(dmarquivos->NomeBancoDeDados());
+        PainelServidor->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+        PainelBanco->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
         PreencheAnos(ComboBox1);
     }
 }
@@ -635,7 +636,8 @@ void TFrEditaNotaSai::SomaItens(ui::DBGrid* grade, const std::vector<QLabel*>& r
     // The ICMS is not part of the difference.
     const fb::Decimal diferenca{contabil.value - base.value - isentas.value - outras.value - retido.value, -2};
     const fb::Decimal valores[] = {contabil, base, icms, isentas, outras, retido, diferenca};
-    for (size_t i = 0; i < rotulos.size() && i < 7; ++i) rotulos[i]->setText(relatorios::FormataValorExato(valores[i]));
+    for (size_t i = 0; i < rotulos.size() && i < 7; ++i)
+        rotulos[i]->setText(text::TextoParaJanela(relatorios::FormataValorExato(valores[i])));
 }
 
 QGroupBox* TFrEditaNotaSai::CaixaTotais(QWidget* pai, const char* prefixo, const std::vector<QLabel**>& rotulos) {
@@ -659,7 +661,7 @@ QGroupBox* TFrEditaNotaSai::CaixaTotais(QWidget* pai, const char* prefixo, const
 
 fb::Decimal TFrEditaNotaSai::SomaValor(ui::DBGrid* grade, QLabel* rotulo) {
     const fb::Decimal total = Soma(grade->DataSet(), QStringLiteral("VALOR"));
-    rotulo->setText(relatorios::FormataValorExato(total));
+    rotulo->setText(text::TextoParaJanela(relatorios::FormataValorExato(total)));
     return total;
 }
 

@@ -10,6 +10,7 @@
 #include "reports/RelatoriosComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -217,7 +218,8 @@ void TFrEditaNotaSai::ConstroiRateio() {
 // ================================================================ the page
 
 void TFrEditaNotaSai::AbreDetalhesNota(fb::Query& nota) {
-    for (const auto& [rotulo, coluna] : CabecalhoNota) rotulo->setText(nota.FieldByName(QLatin1String(coluna)).AsString());
+    for (const auto& [rotulo, coluna] : CabecalhoNota)
+        rotulo->setText(text::TextoParaJanela(nota.FieldByName(QLatin1String(coluna)).AsString()));
     const QString codigo = nota.FieldByName(QStringLiteral("CODIGO")).AsString();
     AbreItensNota(codigo, QString());
     AbreRctosNota(codigo, QString());
@@ -301,7 +303,7 @@ void TFrEditaNotaSai::AbrePainelItem(int modo) {
         ui::ShowMessage(kVazia);
         return;
     }
-    if (modo >= 1 && modo <= 3) LabelOperacaoItem->setText(QString::fromUtf8(kOperacoes[modo]));
+    if (modo >= 1 && modo <= 3) LabelOperacaoItem->setText(text::TextoParaJanela(QString::fromUtf8(kOperacoes[modo])));
     ItemDescricao->clear();
     ItemUnidade->clear();
     if (modo == 1) {
@@ -315,8 +317,8 @@ void TFrEditaNotaSai::AbrePainelItem(int modo) {
         } else {
             const TInfCadProd p = Dm().PegaDadosDoProduto(produto);
             if (p.Pronto()) {
-                ItemDescricao->setText(p.DESCRICAO);
-                ItemUnidade->setText(p.UNIDADE);
+                ItemDescricao->setText(text::TextoParaJanela(p.DESCRICAO));
+                ItemUnidade->setText(text::TextoParaJanela(p.UNIDADE));
             }
         }
     }
@@ -333,8 +335,8 @@ void TFrEditaNotaSai::Button16Click() {
     const TInfCadProd p = EscolheProduto();
     if (!p.Pronto()) return;
     ItemProduto->setText(QString::number(p.CODIGO));
-    ItemDescricao->setText(p.DESCRICAO);
-    ItemUnidade->setText(p.UNIDADE);
+    ItemDescricao->setText(text::TextoParaJanela(p.DESCRICAO));
+    ItemUnidade->setText(text::TextoParaJanela(p.UNIDADE));
     const QString saida = LabelDataSaida->text().trimmed();
     if (saida.isEmpty()) {
         ItemCodProdTrib->clear();

@@ -13,6 +13,7 @@
 #include "registers/TFrCadProdComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -167,7 +168,7 @@ void TFrEditaNotaSai::AbrePainelRcto() {
         editornota::CarregaCampos(CamposRcto(), *q);
         if (!RctoForma->text().trimmed().isEmpty()) {
             const TInfFormaRcto forma = Dm().Aud_ObtemFormaRecto(RctoForma->text().trimmed());
-            if (forma.ok) RctoFormaDescricao->setText(forma.DESCRICAO);
+            if (forma.ok) RctoFormaDescricao->setText(text::TextoParaJanela(forma.DESCRICAO));
         }
     }
     PanelRcto->show();
@@ -178,8 +179,8 @@ namespace {
 void DefineOperacao(int& operacao, int modo, QLabel* rotulo, QPushButton* salva) {
     static const char* const botoes[] = {"", "INCLUI", "ALTERA", "EXCLUI"};
     operacao = modo;
-    rotulo->setText(QString::fromUtf8(kOperacoes[modo]));
-    salva->setText(QLatin1String(botoes[modo]));
+    rotulo->setText(text::TextoParaJanela(QString::fromUtf8(kOperacoes[modo])));
+    salva->setText(text::TextoParaJanela(QLatin1String(botoes[modo])));
 }
 }  // namespace
 
@@ -282,7 +283,7 @@ void TFrEditaNotaSai::AbrePainelParcela(int modo) {
         return;
     }
     OperacaoParcela = modo;
-    LabelOperacaoParcela->setText(QString::fromUtf8(kOperacoes[modo]));
+    LabelOperacaoParcela->setText(text::TextoParaJanela(QString::fromUtf8(kOperacoes[modo])));
     if (modo == 1) {
         editornota::LimpaCampos(CamposParcela());
         ParcCodigoNota->setText(QString::number(CodNotaAtual));
@@ -301,7 +302,7 @@ void TFrEditaNotaSai::Button37Click() {
     const TInfFormaRcto forma = JanelaSobDemanda(FrCadastros2).SelecionaFormaRcto();
     if (!forma.Ok()) return;
     RctoForma->setText(forma.CODIGO);
-    RctoFormaDescricao->setText(forma.DESCRICAO);
+    RctoFormaDescricao->setText(text::TextoParaJanela(forma.DESCRICAO));
 }
 
 void TFrEditaNotaSai::Button21Click() {

@@ -24,6 +24,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -337,7 +338,7 @@ void TFrAaIntima::BitBtn1Click() {
 
 void TFrAaIntima::AbreEditorIntimacao(int op, const QString& titulo) {
     OpIntimacao = op;
-    LabelOperacao1->setText(titulo);
+    LabelOperacao1->setText(text::TextoParaJanela(titulo));
     codIntimaEditor_.clear();
     if (op == 1) {
         for (QLineEdit* e : std::as_const(EditsIntimacao)) e->clear();
@@ -355,7 +356,8 @@ void TFrAaIntima::AbreEditorIntimacao(int op, const QString& titulo) {
         }
         const QList<Caixa>& caixas = CaixasIntimacao();
         for (int i = 0; i < caixas.size(); ++i)
-            EditsIntimacao.at(i)->setText(std::as_const(*q).FieldByName(QLatin1String(caixas.at(i).coluna)).AsString());
+            EditsIntimacao.at(i)->setText(
+                text::TextoParaJanela(std::as_const(*q).FieldByName(QLatin1String(caixas.at(i).coluna)).AsString()));
         codIntimaEditor_ = std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
     }
     Panel1->show();
@@ -436,24 +438,24 @@ bool TFrAaIntima::GravaCaixas(int op, const QString& tabela, const QList<Caixa>&
 void TFrAaIntima::Button15Click() {
     TInfServico s = AberturaSelecionaServico()();
     if (!s.ServicoValido()) return;
-    EditIntimacao("NOME")->setText(s.Empresa.nome);
-    EditIntimacao("CNPJ")->setText(s.Estab.CNPJ);
-    EditIntimacao("INSCRICAO")->setText(s.Estab.INSCRICAOESTADUAL);
-    EditIntimacao("ENDERECO")->setText(s.Estab.TextoEndereco());
-    EditIntimacao("MUNICIPIO")->setText(s.Estab.Municipio());
-    EditIntimacao("UF")->setText(s.Estab.Uf());
-    EditIntimacao("PERIODO")->setText(s.TextoPeriodo());
+    EditIntimacao("NOME")->setText(text::TextoParaJanela(s.Empresa.nome));
+    EditIntimacao("CNPJ")->setText(text::TextoParaJanela(s.Estab.CNPJ));
+    EditIntimacao("INSCRICAO")->setText(text::TextoParaJanela(s.Estab.INSCRICAOESTADUAL));
+    EditIntimacao("ENDERECO")->setText(text::TextoParaJanela(s.Estab.TextoEndereco()));
+    EditIntimacao("MUNICIPIO")->setText(text::TextoParaJanela(s.Estab.Municipio()));
+    EditIntimacao("UF")->setText(text::TextoParaJanela(s.Estab.Uf()));
+    EditIntimacao("PERIODO")->setText(text::TextoParaJanela(s.TextoPeriodo()));
 }
 
 void TFrAaIntima::Button18Click() {
     const TInfCadContrib c = JanelaSobDemanda(FrCadastrosApl).SelecionaContribuinte();
     if (!c.Pronto()) return;
-    EditIntimacao("NOME")->setText(c.NOME);
-    EditIntimacao("CNPJ")->setText(c.CNPJ);
+    EditIntimacao("NOME")->setText(text::TextoParaJanela(c.NOME));
+    EditIntimacao("CNPJ")->setText(text::TextoParaJanela(c.CNPJ));
     EditIntimacao("INSCRICAO")->setText(QString::number(c.INSCRICAO));
-    EditIntimacao("ENDERECO")->setText(c.TextoEnderecoCompleto());
-    EditIntimacao("MUNICIPIO")->setText(c.END_MUNICIPIO);
-    EditIntimacao("UF")->setText(c.END_UF);
+    EditIntimacao("ENDERECO")->setText(text::TextoParaJanela(c.TextoEnderecoCompleto()));
+    EditIntimacao("MUNICIPIO")->setText(text::TextoParaJanela(c.END_MUNICIPIO));
+    EditIntimacao("UF")->setText(text::TextoParaJanela(c.END_UF));
 }
 
 namespace {
@@ -476,9 +478,9 @@ void TFrAaIntima::DBGrid1DblClick() {
     fb::Query* q = DBGrid1->DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
     const fb::Query& linha = *q;
-    LabelItensDescricao->setText(linha.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    LabelItensNome->setText(linha.FieldByName(QStringLiteral("NOME")).AsString());
-    LabelItensCodigo->setText(linha.FieldByName(QStringLiteral("CODIGO")).AsString());
+    LabelItensDescricao->setText(text::TextoParaJanela(linha.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+    LabelItensNome->setText(text::TextoParaJanela(linha.FieldByName(QStringLiteral("NOME")).AsString()));
+    LabelItensCodigo->setText(text::TextoParaJanela(linha.FieldByName(QStringLiteral("CODIGO")).AsString()));
     MostraItensIntimacao(QString());
 }
 

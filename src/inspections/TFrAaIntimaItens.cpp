@@ -23,6 +23,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -177,8 +178,8 @@ void TFrAaIntima::DBGrid2TitleClick(int coluna) {
 
 void TFrAaIntima::AbreEditorItem(int op, const QString& titulo, const QString& botao) {
     OpItem = op;
-    LabelOperacao2->setText(titulo);
-    BitBtn5->setText(botao);
+    LabelOperacao2->setText(text::TextoParaJanela(titulo));
+    BitBtn5->setText(text::TextoParaJanela(botao));
     EditaItem();
 }
 
@@ -192,7 +193,7 @@ void TFrAaIntima::EditaItem() {
     if (OpItem == 1) {
         for (QLineEdit* e : std::as_const(EditsItem)) e->clear();
         const fb::Query* intimacao = LinhaAtual(DBGrid1);
-        EditItem("CODIGO_INTIMA")->setText(intimacao ? Campo(*intimacao, "CODIGO") : QString());
+        EditItem("CODIGO_INTIMA")->setText(text::TextoParaJanela(intimacao ? Campo(*intimacao, "CODIGO") : QString()));
         LabelDocumento->clear();
     } else {
         const fb::Query* q = LinhaAtual(DBGrid2);
@@ -202,13 +203,14 @@ void TFrAaIntima::EditaItem() {
             return;
         }
         const QList<Caixa>& caixas = CaixasItem();
-        for (int i = 0; i < caixas.size(); ++i) EditsItem.at(i)->setText(Campo(*q, caixas.at(i).coluna));
+        for (int i = 0; i < caixas.size(); ++i)
+            EditsItem.at(i)->setText(text::TextoParaJanela(Campo(*q, caixas.at(i).coluna)));
         codItemEditor_ = Campo(*q, "CODIGO");
         LabelDocumento->clear();
         const QString doc = Campo(*q, "CODIGO_DOCLIVRO");
         if (!doc.isEmpty()) {
             const TIntIntimaDocLivro d = Modulo().ObtemIntimaDocLivItem(doc);
-            if (d.Pronto()) LabelDocumento->setText(d.Item.DESCRICAO);
+            if (d.Pronto()) LabelDocumento->setText(text::TextoParaJanela(d.Item.DESCRICAO));
         }
     }
     Panel2->show();
@@ -219,7 +221,7 @@ void TFrAaIntima::Button1Click() {
     const TIntIntimaDocLivro d = JanelaSobDemanda(FrCadastrosApl).SelecionaDocLivro();
     if (!d.Pronto()) return;
     EditItem("CODIGO_DOCLIVRO")->setText(QString::number(d.Item.CODIGO));
-    LabelDocumento->setText(d.Item.DESCRICAO);
+    LabelDocumento->setText(text::TextoParaJanela(d.Item.DESCRICAO));
 }
 
 bool TFrAaIntima::ConfereItem() {

@@ -18,9 +18,11 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfOrgao.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,7 +201,7 @@ void TFrAaIntima::ConstroiPaginasTextos() {
 // ------------------------------------------------------------ proposals
 
 void TFrAaIntima::PropoeTexto(QPlainTextEdit* memo, const QString& texto, QWidget* pagina) {
-    memo->setPlainText(texto);
+    ui::PoeTextoEditavel(memo, texto);
     PageControl1->setActivePage(TabSheet1);
     PageControl2->setActivePage(pagina);
     if (pagina == TabSheet1_5) PageControl5->setActivePage(TabSheet1_5_1);
@@ -258,6 +260,10 @@ void TFrAaIntima::BitBtn34Click() { VoltaAosItens(); }
 // ---------------------------------------------------------- saved texts
 
 void TFrAaIntima::BitBtn22Click() {
+    if (!ui::TextoInteiro(Memo1)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     const QString texto = Memo1->toPlainText();
     // The column holds so much: a longer text is refused before anything is
     // written, and the box keeps it.
@@ -299,13 +305,13 @@ void TFrAaIntima::LigaDBMemo1(bool ligado) {
 
 void TFrAaIntima::AtualizaDBMemo1() {
     const fb::Query* q = dbMemo1Ligado_ ? LinhaAtual(DBGrid8) : nullptr;
-    DBMemo1->setPlainText(q ? Campo(*q, "TEXTO") : QString());
+    DBMemo1->setPlainText(text::TextoParaJanela(q ? Campo(*q, "TEXTO") : QString()));
 }
 
 void TFrAaIntima::DBGrid8DblClick() {
     const fb::Query* q = LinhaAtual(DBGrid8);
     if (!q) return;
-    Memo1->setPlainText(Campo(*q, "TEXTO"));
+    ui::PoeTextoEditavel(Memo1, Campo(*q, "TEXTO"));
     LigaDBMemo1(false);
     Modulo().LiberaGrade(DBGrid8);
     PageControl5->setActivePage(TabSheet1_5_1);

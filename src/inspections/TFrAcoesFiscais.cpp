@@ -20,9 +20,11 @@
 #include "records/TInfCadContrib.h"
 #include "records/TInfNovoCadContrib.h"
 #include "registers/TFrCadastrosApl2.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -337,8 +339,8 @@ void TFrAcoesFiscais::Mostra() {
 void TFrAcoesFiscais::FormShow() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     if (!dmarquivosapl) return;
-    StatusServidor->setText(dmarquivosapl->ServidorBancoApl());
-    StatusBanco->setText(dmarquivosapl->NomeBancoApl());
+    StatusServidor->setText(text::TextoParaJanela(dmarquivosapl->ServidorBancoApl()));
+    StatusBanco->setText(text::TextoParaJanela(dmarquivosapl->NomeBancoApl()));
 }
 
 void TFrAcoesFiscais::FormKeyPress(QChar tecla) {
@@ -376,15 +378,34 @@ void TFrAcoesFiscais::Liga(ui::DBGrid* grade, const std::function<ui::DataSource
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, 300);
 }
 
+// A box showing a column's text in part (PoeTexto) never gives it back:
+// what is written is the text the user edited, never what was shown of one.
 QString TFrAcoesFiscais::TextoCaixa(const QWidget* caixa) {
-    if (const auto* m = qobject_cast<const QPlainTextEdit*>(caixa)) return m->toPlainText();
-    if (const auto* e = qobject_cast<const QLineEdit*>(caixa)) return e->text();
+    const auto emParte = [] {
+        return Rotinasgerais::Erro(
+            QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+    };
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(caixa)) {
+        if (!ui::TextoInteiro(m)) throw emParte();
+        return m->toPlainText();
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(caixa)) {
+        if (!ui::TextoInteiro(e)) throw emParte();
+        return e->text();
+    }
     return QString();
 }
 
+// A column's text in its box: whole and editable when the box holds it,
+// else in part and read-only; a box read-only of its own stays so.
 void TFrAcoesFiscais::PoeTexto(QWidget* caixa, const QString& texto) {
-    if (auto* m = qobject_cast<QPlainTextEdit*>(caixa)) m->setPlainText(texto);
-    else if (auto* e = qobject_cast<QLineEdit*>(caixa)) e->setText(texto);
+    const auto poe = [&texto](auto* c) {
+        const bool soLeitura = c->isReadOnly() && ui::TextoInteiro(c);
+        ui::PoeTextoEditavel(c, texto);
+        if (soLeitura) c->setReadOnly(true);
+    };
+    if (auto* m = qobject_cast<QPlainTextEdit*>(caixa)) poe(m);
+    else if (auto* e = qobject_cast<QLineEdit*>(caixa)) poe(e);
 }
 
 QWidget* TFrAcoesFiscais::CaixaAcao(const char* coluna) const {
@@ -683,7 +704,8 @@ void TFrAcoesFiscais::MostraContribPainel(const TInfCadContrib& c) {
     const QStringList valores = c.Pronto() ? QStringList{c.NOME, c.CNPJ, c.NOME_FANTASIA, c.TextoEndereco(),
                                                          c.END_MUNICIPIO, QString::number(c.INSCRICAO), c.END_UF}
                                            : QStringList();
-    for (int i = 0; i < LabelsContrib.size(); ++i) LabelsContrib.at(i)->setText(valores.value(i));
+    for (int i = 0; i < LabelsContrib.size(); ++i)
+        LabelsContrib.at(i)->setText(text::TextoParaJanela(valores.value(i)));
 }
 
 void TFrAcoesFiscais::EditaDados_OpAcaoFiscal() {
@@ -748,7 +770,8 @@ void TFrAcoesFiscais::BitBtn6Click() {
     }
     const QStringList valores = {c.NOME, c.CNPJ, c.NOME_FANTASIA, c.TextoEndereco(), c.END_MUNICIPIO, c.INSCRICAO,
                                  c.END_UF};
-    for (int i = 0; i < LabelsContrib.size(); ++i) LabelsContrib.at(i)->setText(valores.value(i));
+    for (int i = 0; i < LabelsContrib.size(); ++i)
+        LabelsContrib.at(i)->setText(text::TextoParaJanela(valores.value(i)));
 }
 
 void TFrAcoesFiscais::Button103Click() {
@@ -922,9 +945,9 @@ void TFrAcoesFiscais::MostraDadosAcaoFiscal(const QString& codAcao, int codVolta
     }
     LabelCodAcao->setText(QString::number(AcaoFiscalAtual.CODIGO));
     LabelTipoAcao->clear();
-    LabelCodContribAcao->setText(AcaoFiscalAtual.CODCONTRIB);
-    MemoDescricao->setPlainText(AcaoFiscalAtual.DESCRICAO);
-    MemoObservacoes->setPlainText(AcaoFiscalAtual.OBSERVACOES);
+    LabelCodContribAcao->setText(text::TextoParaJanela(AcaoFiscalAtual.CODCONTRIB));
+    MemoDescricao->setPlainText(text::TextoParaJanela(AcaoFiscalAtual.DESCRICAO));
+    MemoObservacoes->setPlainText(text::TextoParaJanela(AcaoFiscalAtual.OBSERVACOES));
     const TInfCadContrib& c = AcaoFiscalAtual.Contrib;
     // A taxpayer that is not found leaves no other action's data behind.
     const QStringList valores =
@@ -933,7 +956,8 @@ void TFrAcoesFiscais::MostraDadosAcaoFiscal(const QString& codAcao, int codVolta
                                  c.END_MUNICIPIO,              c.END_UF,        QString(),
                                  QString()}
                    : QStringList();
-    for (int i = 0; i < LabelsContribAcao.size(); ++i) LabelsContribAcao.at(i)->setText(valores.value(i));
+    for (int i = 0; i < LabelsContribAcao.size(); ++i)
+        LabelsContribAcao.at(i)->setText(text::TextoParaJanela(valores.value(i)));
     if (!c.Pronto()) ui::dialogs().Message(QStringLiteral("objeto acaofisca.contrib não está OK"));
     MostraPaginaAcaoFiscal();
 }

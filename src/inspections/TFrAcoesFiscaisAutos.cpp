@@ -19,6 +19,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -141,16 +142,17 @@ void TFrAcoesFiscais::MostraAiNfAf(const QString&, int volta) {
         return;
     }
     const QStringList acao = {AcaoFiscalAtual.CODCONTRIB, QString::number(AcaoFiscalAtual.CODIGO), QString()};
-    for (int i = 0; i < LabelsAcaoAiNf.size(); ++i) LabelsAcaoAiNf.at(i)->setText(acao.value(i));
-    MemoDescricao->setPlainText(AcaoFiscalAtual.DESCRICAO);
-    MemoObservacoes->setPlainText(AcaoFiscalAtual.OBSERVACOES);
+    for (int i = 0; i < LabelsAcaoAiNf.size(); ++i) LabelsAcaoAiNf.at(i)->setText(text::TextoParaJanela(acao.value(i)));
+    MemoDescricao->setPlainText(text::TextoParaJanela(AcaoFiscalAtual.DESCRICAO));
+    MemoObservacoes->setPlainText(text::TextoParaJanela(AcaoFiscalAtual.OBSERVACOES));
     const TInfCadContrib& c = AcaoFiscalAtual.Contrib;
     if (c.Pronto()) {
         const QStringList valores = {QString::number(c.INSCRICAO), c.NOME,          c.CNPJ,
                                      QString::number(c.INSCRICAO), c.NOME_FANTASIA, c.TextoEndereco(),
                                      c.END_MUNICIPIO,              c.END_UF,        QString(),
                                      QString()};
-        for (int i = 0; i < LabelsContribAiNf.size(); ++i) LabelsContribAiNf.at(i)->setText(valores.value(i));
+        for (int i = 0; i < LabelsContribAiNf.size(); ++i)
+            LabelsContribAiNf.at(i)->setText(text::TextoParaJanela(valores.value(i)));
     } else {
         ui::dialogs().Message(QStringLiteral("objeto AcaoFiscalAtual.contrib não está OK"));
     }
@@ -374,8 +376,9 @@ void TFrAcoesFiscais::ConsultaItensAiNf(const QString&) {
     DBGrid12->setDataSource(dm.AbreItensAutoNotificacao(codigo, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid12, 200);
     codAiNfItens_ = codigo;
-    for (int i = 0; i < LabelsAiNf.size(); ++i) LabelsAiNf.at(i)->setText(valores.value(i));
-    for (int i = 0; i < LabelsAcaoItens.size(); ++i) LabelsAcaoItens.at(i)->setText(LabelsAcaoAiNf.at(i)->text());
+    for (int i = 0; i < LabelsAiNf.size(); ++i) LabelsAiNf.at(i)->setText(text::TextoParaJanela(valores.value(i)));
+    for (int i = 0; i < LabelsAcaoItens.size(); ++i)
+        LabelsAcaoItens.at(i)->setText(text::TextoParaJanela(LabelsAcaoAiNf.at(i)->text()));
 
     // The totals in cents: a new debit of 0 or none counts the debit.
     qint64 total = 0, novo = 0;

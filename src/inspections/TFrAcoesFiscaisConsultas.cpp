@@ -28,6 +28,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -300,7 +301,7 @@ void TFrAcoesFiscais::Button97Click() {
     Memo11->clear();
     QStringList linhas;
     TextoNotificaLavratura(linhas, aiNfTe);
-    Memo11->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo11->setPlainText(text::TextoParaJanela(linhas));
     PageControl1->setActivePage(TabSheet7);
 }
 

@@ -8,6 +8,7 @@
 #include "inspections/TFrAcoesFiscais.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QBoxLayout>
 #include <QFont>
@@ -94,8 +95,8 @@ inline QGroupBox* Painel(QWidget* pagina, const char* nome, QLabel*& operacao, Q
 // (1 add, 2 alter, 3 delete, 4 view).
 inline void Operacao(QPushButton* salva, QLabel* rotulo, int op) {
     static const char* const kOperacao[] = {"", "ADICIONA", "ALTERA", "EXCLUI", "CONSULTA"};
-    salva->setText(QLatin1String(kOperacao[op]));
-    rotulo->setText(QLatin1String(kOperacao[op]) + QStringLiteral(" DADOS"));
+    salva->setText(text::TextoParaJanela(QLatin1String(kOperacao[op])));
+    rotulo->setText(text::TextoParaJanela(QLatin1String(kOperacao[op]) + QStringLiteral(" DADOS")));
 }
 
 }  // namespace acoesfiscais::controles

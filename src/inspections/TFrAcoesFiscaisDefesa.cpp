@@ -21,9 +21,11 @@
 #include "fb/Query.h"
 #include "records/TInfUsuario.h"
 #include "registers/TFrCadastrosApl.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -185,7 +187,7 @@ QList<QLabel*> CabecalhoAiNf(QWidget* pai, QBoxLayout* l, const QString& prefixo
 }
 
 void CopiaTextos(const QList<QLabel*>& de, const QList<QLabel*>& para) {
-    for (int i = 0; i < para.size() && i < de.size(); ++i) para.at(i)->setText(de.at(i)->text());
+    for (int i = 0; i < para.size() && i < de.size(); ++i) para.at(i)->setText(text::TextoParaJanela(de.at(i)->text()));
 }
 
 
@@ -445,7 +447,8 @@ void TFrAcoesFiscais::ConsultaContestaItemAiNf(const QString& ordem) {
     if (item) {
         const QStringList valores = {Campo(*item, "CODIGO"), Campo(*item, "ORDEM"), Campo(*item, "CODIGO_NA_SEFAZ"),
                                      Campo(*item, "VALOR_DEBITO"), Campo(*item, "TEXTO")};
-        for (int i = 0; i < LabelsItemContesta.size(); ++i) LabelsItemContesta.at(i)->setText(valores.value(i));
+        for (int i = 0; i < LabelsItemContesta.size(); ++i)
+            LabelsItemContesta.at(i)->setText(text::TextoParaJanela(valores.value(i)));
     }
     codItemContesta_ = codigo;
     CopiaTextos(LabelsAiNf, LabelsAiNfContesta);
@@ -710,21 +713,25 @@ void TFrAcoesFiscais::BitBtn46Click() { PageControlTab5->setActivePage(TabSheet5
 void TFrAcoesFiscais::Button59Click() {
     const TInfInfFisTitulos t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalTitulo();
     if (!t.ok) return;
-    Memo3->setPlainText(t.TITULO1);
-    Memo4->setPlainText(t.TITULO2);
-    Memo5->setPlainText(t.TITULO3);
-    Memo6->setPlainText(t.TITULO4);
+    ui::PoeTextoEditavel(Memo3, t.TITULO1);
+    ui::PoeTextoEditavel(Memo4, t.TITULO2);
+    ui::PoeTextoEditavel(Memo5, t.TITULO3);
+    ui::PoeTextoEditavel(Memo6, t.TITULO4);
 }
 void TFrAcoesFiscais::Button60Click() {
     const TInfInfFisIntrod t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalIntrod();
-    if (t.ok) Memo7->setPlainText(t.TEXTO);
+    if (t.ok) ui::PoeTextoEditavel(Memo7, t.TEXTO);
 }
 void TFrAcoesFiscais::Button61Click() {
     const TInfInfFisFecham t = JanelaSobDemanda(FrCadastrosApl).SelecionaInfFiscalFecham();
-    if (t.ok) Memo8->setPlainText(t.TEXTO);
+    if (t.ok) ui::PoeTextoEditavel(Memo8, t.TEXTO);
 }
 
 bool TFrAcoesFiscais::MemoPreenchido(const QPlainTextEdit* memo, const QString& painel) {
+    if (!ui::TextoInteiro(memo)) {
+        ui::dialogs().Message(painel + QStringLiteral(": o texto foi mostrado em parte, somente para leitura; nada foi gravado"));
+        return false;
+    }
     if (!Rotinasgerais::Trim(memo->toPlainText()).isEmpty()) return true;
     ui::dialogs().Message(painel + QStringLiteral(": o texto é obrigatório; nada foi gravado"));
     return false;

@@ -25,6 +25,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -179,7 +180,7 @@ void TFrAcoesFiscais::ConstroiPainelIntimacao(QWidget* pagina) {
 
 void TFrAcoesFiscais::ConsultaIntimacoesAf(const QString& ordem) {
     const QString codigo = QString::number(AcaoFiscalAtual.CODIGO);
-    Label80->setText(codigo + QStringLiteral(" - ") + AcaoFiscalAtual.DESCRICAO);
+    Label80->setText(text::TextoParaJanela(codigo + QStringLiteral(" - ") + AcaoFiscalAtual.DESCRICAO));
     Liga(DBGrid2, [&] { return Modulo().AaAfIntimaCad(codigo, ordem); });
     MostraPaginaIntimacoes(TabSheet4_1);
 }
@@ -232,7 +233,7 @@ void TFrAcoesFiscais::EditaDados_OpIntimaCad() {
     Label22->setText(OpIntimaCad == 2 ? QStringLiteral("ALTERACÃO") : QStringLiteral("EXCLUSÃO"));
     const QString preposto = Campo(*q, "COD_PREPOSTO1");
     const TInfServidor s = preposto.isEmpty() ? TInfServidor() : Modulo().VistPegaDadosServidor(preposto);
-    Label41->setText(s.Ok() ? NomeServidor(s) : QStringLiteral("servidor não cadastrado"));
+    Label41->setText(text::TextoParaJanela(s.Ok() ? NomeServidor(s) : QStringLiteral("servidor não cadastrado")));
     for (int i = 0; i < caixas.size(); ++i) PoeTexto(EditsIntimacao.at(i), Campo(*q, caixas.at(i).coluna));
     codIntimaPainel_ = Campo(*q, "CODIGO");
     GroupBox3->show();
@@ -270,7 +271,7 @@ void TFrAcoesFiscais::PegaPreposto(const char* coluna, QLabel* nome) {
     const TInfServidor s = JanelaSobDemanda(FrCadastrosApl).SelecionaServidor();
     if (!s.Ok()) return;
     PoeTexto(CaixaIntimacao(coluna), s.cadastro);
-    nome->setText(NomeServidor(s));
+    nome->setText(text::TextoParaJanela(NomeServidor(s)));
 }
 
 void TFrAcoesFiscais::BitBtn10Click() { PegaPreposto("COD_PREPOSTO1", Label41); }

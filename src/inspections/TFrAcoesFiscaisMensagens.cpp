@@ -16,9 +16,11 @@
 #include "records/TInfOrgao.h"
 #include "reports/CabecalhoTermos.h"
 #include "records/TInfUsuario.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,13 +177,17 @@ void TFrAcoesFiscais::Button92Click() {
     const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
     QStringList linhas;
     TextoNotificaLavratura(linhas, aiNfTe);
-    LabelAiNfMensagem->setText(aiNfTe.TextoIdentificacao());
-    Memo10->setPlainText(linhas.join(QLatin1Char('\n')));
+    LabelAiNfMensagem->setText(text::TextoParaJanela(aiNfTe.TextoIdentificacao()));
+    ui::PoeTextoEditavel(Memo10, linhas.join(QLatin1Char('\n')));
     Edit65->setText(NomeArqMensagemPaf(aiNfTe));
     PageControlTab5->setActivePage(TabSheet5_12);
 }
 
 void TFrAcoesFiscais::Button93Click() {
+    if (!ui::TextoInteiro(Memo10)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
     if (!aiNfTe.Ok())
         throw Erro(QStringLiteral("ERRO FrAcoesFiscais::Button93Click(TObject *): objeto TInfCadAiNfTe processo não "

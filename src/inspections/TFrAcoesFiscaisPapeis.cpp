@@ -27,6 +27,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ void TFrAcoesFiscais::ConstroiPapeis() {
     };
     for (int i = 0; i < documentos.size() && i < BotoesDocumentos.size(); ++i) {
         QPushButton* b = BotoesDocumentos.at(i);
-        b->setText(QString::fromUtf8(documentos.at(i).first));
+        b->setText(text::TextoParaJanela(QString::fromUtf8(documentos.at(i).first)));
         b->setEnabled(true);
         b->setToolTip(QString());
         connect(b, &QPushButton::clicked, this, [this, m = documentos.at(i).second] { Protege([this, m] { (this->*m)(); }); });
@@ -273,7 +274,8 @@ void TFrAcoesFiscais::Button79Click() {
                                  c("NOME"),      c("CNPJ"),           c("OS_NUMERO"),      c("OS_DATA"),
                                  QStringLiteral("de ") + c("OS_INI") + QStringLiteral(" a ") + c("OS_FIM"),
                                  c("END_MUNICIPIO"), c("INSCRICAO")};
-    for (int i = 0; i < LabelsOficioAr.size(); ++i) LabelsOficioAr.at(i)->setText(valores.value(i));
+    for (int i = 0; i < LabelsOficioAr.size(); ++i)
+        LabelsOficioAr.at(i)->setText(text::TextoParaJanela(valores.value(i)));
     Memo12->clear();
     PageControlTab5->setActivePage(TabSheet5_13);
 }
@@ -403,17 +405,17 @@ void TFrAcoesFiscais::Button85Click() {
         RadioGroup2->layout()->addWidget(r);
     }
     if (QAbstractButton* primeiro = EscolhaAno->button(0)) primeiro->setChecked(true);
-    Label283->setText(c("CODIGO"));
-    Label284->setText(c("DATA_LAVRATURA"));
-    Label285->setText(c("TIPO_LAVRATURA"));
-    Label289->setText(c("NUMERO"));
-    Label300->setText(QStringLiteral("PAF ") + c("NUMERO"));
-    Label290->setText(c("NOME"));
-    Label291->setText(c("CNPJ"));
-    Label296->setText(c("OS_NUMERO"));
-    Label297->setText(c("OS_DATA"));
-    Label298->setText(c("OS_INI"));
-    Label299->setText(c("OS_FIM"));
+    Label283->setText(text::TextoParaJanela(c("CODIGO")));
+    Label284->setText(text::TextoParaJanela(c("DATA_LAVRATURA")));
+    Label285->setText(text::TextoParaJanela(c("TIPO_LAVRATURA")));
+    Label289->setText(text::TextoParaJanela(c("NUMERO")));
+    Label300->setText(text::TextoParaJanela(QStringLiteral("PAF ") + c("NUMERO")));
+    Label290->setText(text::TextoParaJanela(c("NOME")));
+    Label291->setText(text::TextoParaJanela(c("CNPJ")));
+    Label296->setText(text::TextoParaJanela(c("OS_NUMERO")));
+    Label297->setText(text::TextoParaJanela(c("OS_DATA")));
+    Label298->setText(text::TextoParaJanela(c("OS_INI")));
+    Label299->setText(text::TextoParaJanela(c("OS_FIM")));
     PageControlTab5->setActivePage(TabSheet5_11);
 }
 

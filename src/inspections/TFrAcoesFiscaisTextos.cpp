@@ -14,9 +14,11 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "db/application/TListRelatorios.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -237,10 +239,14 @@ void TFrAcoesFiscais::Button100Click() {
     const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
     const QStringList linhas = LinhasOficioAr(aiNfTe, modelo);
     Memo12->clear();
-    Memo12->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo12, linhas.join(QLatin1Char('\n')));
 }
 
 void TFrAcoesFiscais::Button101Click() {
+    if (!ui::TextoInteiro(Memo12)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é impresso"));
+        return;
+    }
     const QString texto = Memo12->toPlainText();
     if (texto.isEmpty()) {
         ui::dialogs().Message(QStringLiteral("falta gerar o texto"));
@@ -260,7 +266,7 @@ void TFrAcoesFiscais::GeraTextoIndiceProcesso(const TInfCadAiNfTe& aiNfTe) {
     ListaSql.clear();
     ListaSql = LinhasIndiceProcesso(aiNfTe, endereco, exercicios, CheckBox1->isChecked(), CheckBox2->isChecked(),
                                     RadioGroup3->checkedId());
-    Memo9->setPlainText(ListaSql.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo9, ListaSql.join(QLatin1Char('\n')));
 }
 
 void TFrAcoesFiscais::Button84Click() {
@@ -270,7 +276,7 @@ void TFrAcoesFiscais::Button84Click() {
     const QStringList valores = {QString::number(AcaoFiscalAtual.CODIGO), AcaoFiscalAtual.DESCRICAO,
                                  QString::number(a.CODIGO), a.DATA_LAVRATURA, QString::number(a.TIPO), a.NUMERO,
                                  c.NOME, QString::number(c.INSCRICAO), c.CNPJ};
-    for (int i = 0; i < LabelsIndice.size(); ++i) LabelsIndice.at(i)->setText(valores.value(i));
+    for (int i = 0; i < LabelsIndice.size(); ++i) LabelsIndice.at(i)->setText(text::TextoParaJanela(valores.value(i)));
     Memo9->clear();
     PageControlTab5->setActivePage(TabSheet5_10);
 }
@@ -282,6 +288,10 @@ void TFrAcoesFiscais::Button82Click() {
 }
 
 void TFrAcoesFiscais::Button83Click() {
+    if (!ui::TextoInteiro(Memo9)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     // The taxpayer of the last generated index; none yet gives
     // "CabecalhoProcesso.txt".
     Tdmarquivosapl& dm = Modulo();

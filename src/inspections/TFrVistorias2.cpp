@@ -31,6 +31,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -222,8 +223,8 @@ void TFrVistorias2::Execute() {
             if (dmdbapl) dmdbapl->FechaBancoDeDados();
         }
     } fecha{this};
-    findChild<QLabel*>(QStringLiteral("StatusPanel1"))->setText(dmdbapl->Servidor());
-    findChild<QLabel*>(QStringLiteral("StatusPanel2"))->setText(dmdbapl->CaminhoBancoDeDados());
+    findChild<QLabel*>(QStringLiteral("StatusPanel1"))->setText(text::TextoParaJanela(dmdbapl->Servidor()));
+    findChild<QLabel*>(QStringLiteral("StatusPanel2"))->setText(text::TextoParaJanela(dmdbapl->CaminhoBancoDeDados()));
     MostraProcessos(QString());
     setResult(QDialog::Rejected);
     if (MostraModal)
@@ -507,9 +508,9 @@ vistoria2::Caixas TFrVistorias2::CaixasEditor() const {
 }
 
 void TFrVistorias2::Escreve(const QString& parte, const QString& caixa, const QStringList& linhas) {
-    Caixa(parte)->setText(caixa);
+    Caixa(parte)->setText(text::TextoParaJanela(caixa));
     const QList<QLabel*> l = Linhas(parte);
-    for (int i = 0; i < l.size(); ++i) l.at(i)->setText(linhas.value(i));
+    for (int i = 0; i < l.size(); ++i) l.at(i)->setText(text::TextoParaJanela(linhas.value(i)));
 }
 
 void TFrVistorias2::PoeServidor(const QString& codigo, bool mantemCodigo) {
@@ -588,7 +589,7 @@ void TFrVistorias2::BitBtn3Click() {
         const QString nome = QLatin1String(p.nome);
         if (nome != QLatin1String("N_ORDEM")) Escreve(nome, QString());
     }
-    Caixa("NUMERO")->setText(numero);
+    Caixa("NUMERO")->setText(text::TextoParaJanela(numero));
     GroupBoxEditor->show();
     PageControl2->setActivePage(TabSheet2_2);
 }
@@ -621,7 +622,7 @@ void TFrVistorias2::PreencheEdicao(const fb::Query& linha) {
         {"CONTRIBUINTE", "CONTRIBUINTE"}, {"N_ORDEM", "N_ORDEM"}, {"SITUACAO", "COD_SITUACAO"},
     };
     for (const auto& [parte, coluna] : colunas) Escreve(QLatin1String(parte), Texto(linha, coluna));
-    Caixa("NUMERO")->setText(Texto(linha, "NUMERO_TALPO").trimmed());
+    Caixa("NUMERO")->setText(text::TextoParaJanela(Texto(linha, "NUMERO_TALPO").trimmed()));
     Tdmarquivosapl& dm = Modulo();
     const TInfCadContrib c = dm.AaPegaDadosContrib(Texto(linha, "INSCRICAO"), 1);
     if (c.ok) Escreve("CONTRIBUINTE", QString::number(c.INSCRICAO), LinhasContribuinte(c));
@@ -839,15 +840,15 @@ void TFrVistorias2::MostraDetalhesProcesso() {
         if (QByteArray(d.id).startsWith("MOT_")) continue;
         QStringList partes;
         for (const QString& c : d.colunas) partes << q->FieldByName(c).AsString().trimmed();
-        detalhes_.at(i)->setText(partes.join(QString::fromUtf8(d.separador)));
+        detalhes_.at(i)->setText(text::TextoParaJanela(partes.join(QString::fromUtf8(d.separador))));
     }
     // A situation missing from its register leaves the lines as they were.
     const TInfMotCancel m = Modulo().VistDadosMotCancela(Texto(*q, "COD_SITUACAO"));
     if (m.ok) {
         Detalhe("MOT_CODIGO")->setText(QString::number(m.CODIGO));
-        Detalhe("MOT_DESCRICAO")->setText(m.DESCRICAO);
-        Detalhe("MOT_TEXTO_LEGAL")->setText(m.TEXTO_LEGAL);
-        Detalhe("MOT_TEXTO_PARECER")->setText(m.TEXTO_PARECER);
+        Detalhe("MOT_DESCRICAO")->setText(text::TextoParaJanela(m.DESCRICAO));
+        Detalhe("MOT_TEXTO_LEGAL")->setText(text::TextoParaJanela(m.TEXTO_LEGAL));
+        Detalhe("MOT_TEXTO_PARECER")->setText(text::TextoParaJanela(m.TEXTO_PARECER));
     }
     MostraPareceresDetalhe(QString());
     PageControl1->setActivePage(TabSheet5);

@@ -26,6 +26,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,10 +157,10 @@ void TFrVistorias2::MostraAnexosParecer() {
     if (!parecer || parecer->FieldByName(QStringLiteral("CODIGO")).IsNull())
         throw Erro(QStringLiteral("nenhum paracer disponível"));
     const QString codigo = Texto(*parecer, "CODIGO");
-    LabelAnxProcesso->setText(Detalhe("NUMERO_TALPO")->text());
-    LabelAnxContrib->setText(Detalhe("NOME_CONTRIBUINTE")->text());
-    LabelAnxParecer->setText(codigo);
-    LabelAnxTipo->setText(Texto(*parecer, "TIPO_PARECER"));
+    LabelAnxProcesso->setText(text::TextoParaJanela(Detalhe("NUMERO_TALPO")->text()));
+    LabelAnxContrib->setText(text::TextoParaJanela(Detalhe("NOME_CONTRIBUINTE")->text()));
+    LabelAnxParecer->setText(text::TextoParaJanela(codigo));
+    LabelAnxTipo->setText(text::TextoParaJanela(Texto(*parecer, "TIPO_PARECER")));
     Tdmarquivosapl& dm = Modulo();
     dm.LiberaGrade(DBGrid10);
     DBGrid10->setDataSource(dm.VistAnexosParecer3(codigo));
@@ -190,7 +191,7 @@ void TFrVistorias2::IniciaOpAnexo(int op) {
         EditAnexoObs->setText(Texto(*q, "OBS"));
     }
     OpAnexo = op;
-    LabelOpAnexo->setText(Legenda(op));
+    LabelOpAnexo->setText(text::TextoParaJanela(Legenda(op)));
     GroupBoxAnexo->show();
 }
 

@@ -25,9 +25,11 @@
 #include "report/Layout.h"
 #include "reports/CabecalhoTermos.h"
 #include "reports/RelatoriosComum.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -211,11 +213,11 @@ void TFrVistorias2::ConstroiPaginaPareceres() {
 void TFrVistorias2::Button20Click() { MostraPareceres(QString()); }
 
 void TFrVistorias2::MostraPareceres(const QString& ordem) {
-    LabelParNumero->setText(Detalhe("NUMERO_TALPO")->text());
-    LabelParOs->setText(Detalhe("OS")->text());
-    LabelParServidor->setText(Detalhe("SERVIDOR")->text());
-    LabelParContrib->setText(Detalhe("NOME_CONTRIBUINTE")->text() + QStringLiteral(" (CNPJ: ") +
-                             Detalhe("CNPJ")->text() + QStringLiteral(")"));
+    LabelParNumero->setText(text::TextoParaJanela(Detalhe("NUMERO_TALPO")->text()));
+    LabelParOs->setText(text::TextoParaJanela(Detalhe("OS")->text()));
+    LabelParServidor->setText(text::TextoParaJanela(Detalhe("SERVIDOR")->text()));
+    LabelParContrib->setText(text::TextoParaJanela(Detalhe("NOME_CONTRIBUINTE")->text() + QStringLiteral(" (CNPJ: ") +
+                             Detalhe("CNPJ")->text() + QStringLiteral(")")));
     Tdmarquivosapl& dm = Modulo();
     dm.LiberaGrade(DBGrid4);
     DBGrid4->setDataSource(dm.VistPareceresProcesso(Detalhe("NUMERO_TALPO")->text(), ordem));
@@ -282,7 +284,7 @@ void TFrVistorias2::EditaParecer(int op) {
     EditTipoDesc->setText(Texto(l, "TIPO_PARECER"));
     EditTituloCod->setText(Texto(l, "PARECER_CODTITULO"));
     EditTituloDesc->setText(Texto(l, "TITULO_PARECER"));
-    RichEdit1->setPlainText(Texto(l, "PARECER_TEXTO"));
+    ui::PoeTextoEditavel(RichEdit1, Texto(l, "PARECER_TEXTO"));
     PageControl4->setActivePage(TabSheet4_2);
 }
 
@@ -312,10 +314,14 @@ void TFrVistorias2::Button27Click() {
 
 void TFrVistorias2::Button13Click() {
     const TInfParecerPadrao p = JanelaSobDemanda(FrCadastrosApl).SelecionaParecerPadrao();
-    if (p.ok) RichEdit1->setPlainText(p.TEXTO);
+    if (p.ok) ui::PoeTextoEditavel(RichEdit1, p.TEXTO);
 }
 
 void TFrVistorias2::Button14Click() {
+    if (!ui::TextoInteiro(RichEdit1)) {
+        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     Tdmarquivosapl& dm = Modulo();
     const int chave = dm.ProximoCodigo(QStringLiteral("VIST_PARECERES_PADRAO"));
     dm.EnviaComandoDb(QStringLiteral("INSERT INTO VIST_PARECERES_PADRAO ( CODIGO, DESCRICAO, TEXTO ) VALUES ( ") +
@@ -346,6 +352,8 @@ void TFrVistorias2::BitBtn30Click() {
 }
 
 QString TFrVistorias2::ConsisteParecer() const {
+    if (!ui::TextoInteiro(RichEdit1))
+        return QStringLiteral("PARECER mostrado em parte, somente para leitura. Não pode.");
     const QString folha = EditFolha->text().trimmed();
     static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,5}$"));
     if (!folha.isEmpty() && (!inteiro.match(folha).hasMatch() || folha.toInt() < 1 || folha.toInt() > 32767))

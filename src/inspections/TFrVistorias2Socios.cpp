@@ -25,6 +25,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -159,8 +160,8 @@ void TFrVistorias2::BitBtn32Click() {
 
 void TFrVistorias2::IniciaOpSocio(int op, const QString& botao, const QString& legenda) {
     OpProcSoc = op;
-    BitBtn37->setText(botao);
-    LabelOpSocio->setText(legenda);
+    BitBtn37->setText(text::TextoParaJanela(botao));
+    LabelOpSocio->setText(text::TextoParaJanela(legenda));
     EditaDados_OpProcSoc();
 }
 
@@ -198,7 +199,7 @@ void TFrVistorias2::EditaDados_OpProcSoc() {
     EditSocioObs->setText(texto("OBSERVACOES"));
     EditSocioControle->setText(texto("CONTROLE"));
     const TInfCadSocio s = Modulo().ObtemDadosCadSocio(texto("CPF_CNPJ"));
-    if (s.Valido()) LabelNomeSocio->setText(s.NOME);
+    if (s.Valido()) LabelNomeSocio->setText(text::TextoParaJanela(s.NOME));
     GroupBoxSocio->show();
     if (OpProcSoc == 2) Button37->setFocus();
     if (OpProcSoc == 4) {
@@ -211,7 +212,7 @@ void TFrVistorias2::Button37Click() {
     const TInfCadSocio s = SelecionaSocio();
     if (!s.Valido()) return;
     EditSocioCpfCnpj->setText(s.CPF_CNPJ);
-    LabelNomeSocio->setText(s.NOME);
+    LabelNomeSocio->setText(text::TextoParaJanela(s.NOME));
 }
 
 QString TFrVistorias2::ConsisteDados_OpProcSoc() {

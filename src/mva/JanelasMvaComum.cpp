@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "ui/DBGrid.h"
+#include "text/TextoNaJanela.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -66,8 +67,8 @@ QStatusBar* BarraStatus(QWidget* pai, QLabel*& servidor, QLabel*& banco) {
 
 void MostraStatus(QLabel* servidor, QLabel* banco) {
     if (!dmarquivos) return;
-    servidor->setText(dmarquivos->NomeServidor());
-    banco->setText(dmarquivos->NomeBancoDeDados());
+    servidor->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
+    banco->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
 }
 
 }  // namespace mvajanelas

@@ -6,6 +6,7 @@
 #include "mva/JanelasMvaComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -77,7 +78,7 @@ TFrApuraIcms::TFrApuraIcms(QWidget* parent) : QDialog(parent) {
     ComboBox1->addItem(QStringLiteral("SELECIONE O MES"));
     for (const char* mes : {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro",
                             "outubro", "novembro", "dezembro"})
-        ComboBox1->addItem(QString::fromUtf8(mes));
+        ComboBox1->addItem(text::TextoParaJanela(QString::fromUtf8(mes)));
     ComboBox1->setCurrentIndex(0);
     ComboBox2 = new QComboBox(periodo);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));

@@ -13,6 +13,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -459,19 +460,19 @@ void TFrConsultas4::MostraItem(const QString& codItem, Cabecalho& c) {
     const TInfMvaItem_2 item = dm.Aud_ObtemDadosItemMva(codItem);
     for (QLabel* l : {c.codigo, c.descricao, c.inicio, c.fim}) l->clear();
     if (item.Ok()) {
-        c.item->setText(item.CODIGO + QStringLiteral(" - ") + item.DESCRICAO);
-        c.itemAnexo->setText(item.ITEM_ANEXO1);
+        c.item->setText(text::TextoParaJanela(item.CODIGO + QStringLiteral(" - ") + item.DESCRICAO));
+        c.itemAnexo->setText(text::TextoParaJanela(item.ITEM_ANEXO1));
     }
     const TInfMvaSubGr sub = dm.Aud_ObtemDadosSubGrMva(item.CODSUBGRUPO);
-    if (sub.Ok()) c.subGrupo->setText(sub.CODIGO + QStringLiteral(" - ") + sub.DESCRICAO);
+    if (sub.Ok()) c.subGrupo->setText(text::TextoParaJanela(sub.CODIGO + QStringLiteral(" - ") + sub.DESCRICAO));
     const TInfMvaGrupo grupo = dm.Aud_ObtemDadosGrupoMva(sub.CODGRUPO);
-    if (grupo.Ok()) c.grupo->setText(grupo.CODIGO + QStringLiteral(" - ") + grupo.DESCRICAO);
+    if (grupo.Ok()) c.grupo->setText(text::TextoParaJanela(grupo.CODIGO + QStringLiteral(" - ") + grupo.DESCRICAO));
     const TInfMvaVigencia vigencia = dm.Aud_ObtemDadosVigenciaMva(grupo.CODVIGENCIA);
     if (vigencia.Ok()) {
         c.codigo->setText(QString::number(vigencia.CODIGO));
-        c.descricao->setText(vigencia.DESCRICAO);
-        c.inicio->setText(vigencia.DATA_INICIO);
-        c.fim->setText(vigencia.DATA_FIM);
+        c.descricao->setText(text::TextoParaJanela(vigencia.DESCRICAO));
+        c.inicio->setText(text::TextoParaJanela(vigencia.DATA_INICIO));
+        c.fim->setText(text::TextoParaJanela(vigencia.DATA_FIM));
     }
 }
 

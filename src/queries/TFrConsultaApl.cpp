@@ -20,6 +20,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -347,8 +348,8 @@ void TFrConsultaApl::showEvent(QShowEvent* event) {
     if (dmarquivosapl) {
         auto paineis = StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         if (paineis.size() >= 2) {
-            paineis[0]->setText(dmarquivosapl->ServidorBancoApl());
-            paineis[1]->setText(dmarquivosapl->NomeBancoApl());
+            paineis[0]->setText(text::TextoParaJanela(dmarquivosapl->ServidorBancoApl()));
+            paineis[1]->setText(text::TextoParaJanela(dmarquivosapl->NomeBancoApl()));
         }
     }
     QDialog::showEvent(event);
@@ -470,7 +471,7 @@ void TFrConsultaApl::RetornaClick(int pagina) {
 
 bool TFrConsultaApl::Mostra(int pagina, const QString& legenda) {
     Preenche(pagina);
-    if (!legenda.isNull()) Titulo(pagina)->setText(legenda);
+    if (!legenda.isNull()) Titulo(pagina)->setText(text::TextoParaJanela(legenda));
     if (pagina <= 5) setWindowTitle(Rotinasgerais::TextoVersao());
     setWindowState(windowState() | Qt::WindowMaximized);
     setResult(QDialog::Rejected);
@@ -705,7 +706,8 @@ void TFrConsultaApl::VerDetalhesOsClick() {
     fb::Query* q = LinhaAtual(Grade(1));
     if (!q) return;
     const char* campos[] = {"CODIGOIMP", "DATA", "NUMERO", "PERIODO_INI", "PERIODO_FIM", "CAMPO1", "CAMPO2"};
-    for (int i = 0; i < 7; ++i) CaixasDetalheOs[i]->setText(q->FieldByName(QString::fromLatin1(campos[i])).AsString());
+    for (int i = 0; i < 7; ++i)
+        CaixasDetalheOs[i]->setText(text::TextoParaJanela(q->FieldByName(QString::fromLatin1(campos[i])).AsString()));
     const QString lote = q->FieldByName(QStringLiteral("CODIGOIMP")).AsString();
     const QString numero = CaixasDetalheOs[2]->text();
     Tdmarquivosapl& m = Consultas();
@@ -808,10 +810,10 @@ void TFrConsultaApl::ContribuintesDaOs() {
     if (!q) return;
     auto campo = [q](const char* c) { return q->FieldByName(QString::fromLatin1(c)).AsString(); };
     const QString lote = campo("CODIGOIMP"), numero = campo("NUMERO");
-    DadosOs8[0]->setText(lote);
-    DadosOs8[1]->setText(numero);
-    DadosOs8[2]->setText(campo("DATA"));
-    DadosOs8[3]->setText(campo("PERIODO_INI") + QStringLiteral(" a ") + campo("PERIODO_FIM"));
+    DadosOs8[0]->setText(text::TextoParaJanela(lote));
+    DadosOs8[1]->setText(text::TextoParaJanela(numero));
+    DadosOs8[2]->setText(text::TextoParaJanela(campo("DATA")));
+    DadosOs8[3]->setText(text::TextoParaJanela(campo("PERIODO_INI") + QStringLiteral(" a ") + campo("PERIODO_FIM")));
     Tdmarquivosapl& m = Consultas();
     m.LiberaGrade(GradeContribuintesOs);
     GradeContribuintesOs->setDataSource(m.OsContribuintesDaOs(numero, lote, QString()));

@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -197,7 +198,8 @@ void TFrConsultaApl::BuscaAssociacaoClick() {
 void TFrConsultaApl::MvasDoGrupoClick() {
     fb::Query* q = Linhas(Grade(28));
     if (!q || q->IsEmpty()) return;
-    for (int i = 0; i < 6; ++i) ValoresGrupo28[i]->setText(q->FieldByName(QLatin1String(kCamposGrupo[i])).AsString());
+    for (int i = 0; i < 6; ++i)
+        ValoresGrupo28[i]->setText(text::TextoParaJanela(q->FieldByName(QLatin1String(kCamposGrupo[i])).AsString()));
     Tdmarquivosapl& apl = Aplicacao();
     apl.LiberaGrade(GradeMvas28);
     GradeMvas28->setDataSource(apl.LocalizaMvaPeloNcm(q->FieldByName(QStringLiteral("NCM")).AsString(), QString()));

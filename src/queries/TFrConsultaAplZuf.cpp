@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -135,7 +136,7 @@ void TFrConsultaApl::ConstroiZuf(QVBoxLayout* menu) {
 
 int TFrConsultaApl::ConsultaZufContribuinte(const TInfServico& s) {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelCabecalho->setText(s.TextoServico());
+    LabelCabecalho->setText(text::TextoParaJanela(s.TextoServico()));
     PageControl1->setActivePage(TabSheet(4));
     PageControl4->setActivePageIndex(0);
     setWindowState(windowState() | Qt::WindowMaximized);

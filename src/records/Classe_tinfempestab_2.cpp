@@ -1,6 +1,7 @@
 #include "records/Classe_tinfempestab_2.h"
 
 #include "records/TInfEstab.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -121,9 +122,9 @@ void TInfEstab_2::MostraGrade(QTableWidget* grade) const {
     int linha = 0;
     auto poe = [&](const QString& a, const QString& b, const QString& c) {
         if (linha >= grade->rowCount()) grade->setRowCount(linha + 1);
-        grade->setItem(linha, 0, new QTableWidgetItem(a));
-        grade->setItem(linha, 1, new QTableWidgetItem(b));
-        grade->setItem(linha, 2, new QTableWidgetItem(c));
+        grade->setItem(linha, 0, new QTableWidgetItem(text::TextoParaJanela(a)));
+        grade->setItem(linha, 1, new QTableWidgetItem(text::TextoParaJanela(b)));
+        grade->setItem(linha, 2, new QTableWidgetItem(text::TextoParaJanela(c)));
         ++linha;
     };
     poe(QStringLiteral("EMPRESA"), QStringLiteral("CODIGO"), Empresa.codigo);

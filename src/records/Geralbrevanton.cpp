@@ -13,6 +13,7 @@
 #include "text/ValueText.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/ItensNaJanela.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -297,7 +298,7 @@ void LimpaStringGrid(QTableWidget* grade) {
 
 void PreencheComboCamposDataSet(const fb::Query& dataset, QComboBox* combo, int indice) {
     combo->clear();
-    combo->addItems(dataset.FieldNames());
+    combo->addItems(text::ItensParaJanela(dataset.FieldNames()));
     combo->setCurrentIndex(indice);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
+#include "text/TextoNaJanela.h"
 
 
 #include <QEvent>
@@ -80,12 +81,12 @@ void TFrSelExercicio::showEvent(QShowEvent* event) {
 void TFrSelExercicio::FormShow() {
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
-    Label1->setText(servico.TextoServico());
+    Label1->setText(text::TextoParaJanela(servico.TextoServico()));
     if (InformaBancoApl) {
         QString servidor, nome;
         InformaBancoApl(servidor, nome);
-        StatusPanel0->setText(servidor);
-        StatusPanel1->setText(nome);
+        StatusPanel0->setText(text::TextoParaJanela(servidor));
+        StatusPanel1->setText(text::TextoParaJanela(nome));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "records/TInfCaixaTotAno.h"
 
 #include "common/Rotinasgerais.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 
@@ -31,7 +32,8 @@ void TInfCaixaTotAno::PreencheGrade(QTableWidget* grade) const {
     grade->setRowCount(1);
     for (int c = 0; c < 8; ++c) grade->setColumnWidth(c, c < 2 ? 30 : 100);
     const char* titulos[] = {"ano", "mes", "SdoAnt", "Rectos", "Disponivel", "Pagtos", "SdoLiquidoMes", "SdoAno"};
-    for (int c = 0; c < 8; ++c) grade->setItem(0, c, new QTableWidgetItem(QLatin1String(titulos[c])));
+    for (int c = 0; c < 8; ++c)
+        grade->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(QLatin1String(titulos[c]))));
     grade->setRowCount(1 + QtdeItens());
     for (int k = 0; k < QtdeItens(); ++k) {
         const TInfItemCaixa& i = *itens_[size_t(k)];
@@ -43,6 +45,6 @@ void TInfCaixaTotAno::PreencheGrade(QTableWidget* grade) const {
                                    Rotinasgerais::FormataValor(i.Pagtos),
                                    Rotinasgerais::FormataValor(i.SdoLiquidoMes),
                                    Rotinasgerais::FormataValor(i.SdoAno)};
-        for (int c = 0; c < 8; ++c) grade->setItem(k + 1, c, new QTableWidgetItem(celulas[c]));
+        for (int c = 0; c < 8; ++c) grade->setItem(k + 1, c, new QTableWidgetItem(text::TextoParaJanela(celulas[c])));
     }
 }

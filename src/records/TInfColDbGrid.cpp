@@ -1,6 +1,7 @@
 #include "records/TInfColDbGrid.h"
 
 #include "ui/QueryModel.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 
@@ -63,8 +64,8 @@ void TInfColDbGrid::MostraNaGrade(QTableWidget* grade) const {
     grade->setColumnWidth(1, 400);
     const QStringList v = textos(*this);
     for (int i = 0; i < 12; ++i) {
-        grade->setItem(i, 0, new QTableWidgetItem(QString::fromLatin1(NomesCampos[i])));
-        grade->setItem(i, 1, new QTableWidgetItem(v.at(i)));
+        grade->setItem(i, 0, new QTableWidgetItem(text::TextoParaJanela(QString::fromLatin1(NomesCampos[i]))));
+        grade->setItem(i, 1, new QTableWidgetItem(text::TextoParaJanela(v.at(i))));
     }
 }
 
@@ -72,5 +73,5 @@ void TInfColDbGrid::GravaNaLinhaGrade(QTableWidget* grade, int linha) const {
     if (grade->rowCount() < linha + 1) grade->setRowCount(linha + 1);
     if (grade->columnCount() < 12) grade->setColumnCount(12);
     const QStringList v = textos(*this);
-    for (int i = 0; i < 12; ++i) grade->setItem(linha, i, new QTableWidgetItem(v.at(i)));
+    for (int i = 0; i < 12; ++i) grade->setItem(linha, i, new QTableWidgetItem(text::TextoParaJanela(v.at(i))));
 }

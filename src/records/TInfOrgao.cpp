@@ -1,6 +1,7 @@
 #include "records/TInfOrgao.h"
 
 #include "ini/IniFile.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -74,8 +75,10 @@ void TInfOrgao::MostraNaGrade(QTableWidget* grade) const {
     grade->setColumnWidth(0, 200);
     grade->setColumnWidth(1, 400);
     for (int i = 0; i < int(colunas.size()); ++i) {
-        grade->setItem(i, 0, new QTableWidgetItem(QString::fromLatin1(colunas[size_t(i)].coluna)));
-        grade->setItem(i, 1, new QTableWidgetItem(records::TextoCampo(*this, colunas[size_t(i)])));
+        grade->setItem(i, 0,
+                       new QTableWidgetItem(text::TextoParaJanela(QString::fromLatin1(colunas[size_t(i)].coluna))));
+        grade->setItem(i, 1,
+                       new QTableWidgetItem(text::TextoParaJanela(records::TextoCampo(*this, colunas[size_t(i)]))));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "common/Geralbrevanton_4.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ QString textoOrdem(const T& os) {
 }
 
 void celula(QTableWidget* g, int linha, int coluna, const QString& texto) {
-    g->setItem(linha, coluna, new QTableWidgetItem(texto));
+    g->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 }  // namespace

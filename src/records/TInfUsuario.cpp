@@ -1,6 +1,7 @@
 #include "records/TInfUsuario.h"
 
 #include "ini/IniFile.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -68,8 +69,8 @@ void TInfUsuario::MostraNaGrade(QTableWidget* grade) const {
     grade->setColumnWidth(0, 200);
     grade->setColumnWidth(1, 800);
     for (int i = 0; i < 10; ++i) {
-        grade->setItem(i, 0, new QTableWidgetItem(QString::fromLatin1(nomes[i])));
-        grade->setItem(i, 1, new QTableWidgetItem(valores[i]));
+        grade->setItem(i, 0, new QTableWidgetItem(text::TextoParaJanela(QString::fromLatin1(nomes[i]))));
+        grade->setItem(i, 1, new QTableWidgetItem(text::TextoParaJanela(valores[i])));
     }
 }
 

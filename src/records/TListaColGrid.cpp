@@ -1,6 +1,7 @@
 #include "records/TListaColGrid.h"
 
 #include "ui/DBGrid.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 
@@ -45,7 +46,8 @@ void TListaColGrid::MostraNaGrade(QTableWidget* grade) const {
     grade->setRowCount(1);
     for (int i = 0; i < 12; ++i) {
         grade->setColumnWidth(i, i % 2 == 0 ? 100 : 200);
-        grade->setItem(0, i, new QTableWidgetItem(QString::fromLatin1(TInfColDbGrid::NomesCampos[i])));
+        grade->setItem(0, i,
+                       new QTableWidgetItem(text::TextoParaJanela(QString::fromLatin1(TInfColDbGrid::NomesCampos[i]))));
     }
     for (int i = 0; i < Quantidade(); ++i) itens_[size_t(i)].GravaNaLinhaGrade(grade, i + 1);
 }

@@ -9,6 +9,7 @@
 #include "reports/RelatoriosComum.h"
 #include "seed/AliquotasSimplesNacional.h"
 #include "text/BrFormat.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -81,9 +82,9 @@ QString Percentual(fb::Decimal aliquota) {
 
 void Celula(QTableWidget* grade, int linha, int coluna, const QString& texto) {
     if (QTableWidgetItem* item = grade->item(linha, coluna))
-        item->setText(texto);
+        item->setText(text::TextoParaJanela(texto));
     else
-        grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+        grade->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 // Appends the 20 bands of one period: band k from width x (k - 1) + 0.01

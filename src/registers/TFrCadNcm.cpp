@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -194,7 +195,7 @@ bool SoAlgarismos(const QString& t) {
 
 // ================================================================ building
 
-TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
+TFrCadNcm::TFrCadNcm(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadNcm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -526,8 +527,8 @@ void TFrCadNcm::montaOutrasPaginas() {
 // ============================================================ the frame
 
 void TFrCadNcm::FormShow() {
-    StatusPainel0->setText(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString());
-    StatusPainel1->setText(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString());
+    StatusPainel0->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString()));
+    StatusPainel1->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString()));
 }
 
 void TFrCadNcm::showEvent(QShowEvent* e) {
@@ -541,10 +542,11 @@ void TFrCadNcm::FormKeyPress(QChar tecla) {
 
 void TFrCadNcm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        // An open edit box takes Esc as its cancel button first.
+        // An open edit box takes Esc as its cancel button first (typing not
+        // saved is asked about before it goes).
         for (CadastroPagina* p : Paginas)
             if (p->isVisible() && p->Painel->isVisible()) {
-                p->Desiste();
+                if (p->PodeSair()) p->Desiste();
                 return;
             }
         FormKeyPress(QChar(27));
@@ -665,16 +667,17 @@ void TFrCadNcm::AtualizaSubItens(const QString& ordem) { Paginas[SubItens]->Atua
 void TFrCadNcm::ExibeCabecalhoSecao(QLabel* rotulo) {
     const TInfNcmSecao s = ModuloAplicacao().ObtemNcmSecao(Paginas[Secoes]->ChaveAtual());
     if (!s.ok) return;
-    rotulo->setText(QStringLiteral("SEÇÃO: ") + Rotinasgerais::Str(s.CODIGO) + QStringLiteral(" - ") + s.DESCRICAO +
-                    QStringLiteral(" / POS_INI/FIM: ") + Rotinasfirebird::IntComZeros(s.CAPITULO_INI, 2) +
-                    QStringLiteral("/") + Rotinasfirebird::IntComZeros(s.CAPITULO_FIM, 2));
+    rotulo->setText(text::TextoParaJanela(QStringLiteral("SEÇÃO: ") + Rotinasgerais::Str(s.CODIGO) +
+                                          QStringLiteral(" - ") + s.DESCRICAO + QStringLiteral(" / POS_INI/FIM: ") +
+                                          Rotinasfirebird::IntComZeros(s.CAPITULO_INI, 2) + QStringLiteral("/") +
+                                          Rotinasfirebird::IntComZeros(s.CAPITULO_FIM, 2)));
 }
 
 void TFrCadNcm::ExibeCabecalhoCapitulo(QLabel* rotulo) {
     const TInfNcmCapitulo c = ModuloAplicacao().ObtemNcmCapitulo(Paginas[Capitulos]->ChaveAtual());
     if (!c.ok) return;
-    rotulo->setText(QStringLiteral("CAPÍTULO: ") + c.COD_NCM + QStringLiteral(" / CÓDIGO ") +
-                    Rotinasgerais::Str(c.CODIGO) + QStringLiteral("  /  DESCR.: ") + c.DESCRICAO);
+    rotulo->setText(text::TextoParaJanela(QStringLiteral("CAPÍTULO: ") + c.COD_NCM + QStringLiteral(" / CÓDIGO ") +
+                    Rotinasgerais::Str(c.CODIGO) + QStringLiteral("  /  DESCR.: ") + c.DESCRICAO));
 }
 
 namespace {
@@ -687,22 +690,22 @@ QString LinhaNivelNcm(const char* nome, const R& r) {
 
 void TFrCadNcm::ExibeCabecalhoPosicao(QLabel* rotulo) {
     const TInfNcmPosicao p = ModuloAplicacao().ObtemNcmPosicao(Paginas[Posicoes]->ChaveAtual());
-    if (p.ok) rotulo->setText(LinhaNivelNcm("POSIÇÃO", p));
+    if (p.ok) rotulo->setText(text::TextoParaJanela(LinhaNivelNcm("POSIÇÃO", p)));
 }
 
 void TFrCadNcm::ExibeCabecalhoSubPosic_5(QLabel* rotulo) {
     const TCadNcmSubPosic_5 s = ModuloAplicacao().ObtemNcmSubPosic_5(Paginas[SubPosic5]->ChaveAtual());
-    if (s.ok) rotulo->setText(LinhaNivelNcm("SUB-POSIÇÃO 5", s));
+    if (s.ok) rotulo->setText(text::TextoParaJanela(LinhaNivelNcm("SUB-POSIÇÃO 5", s)));
 }
 
 void TFrCadNcm::ExibeCabecalhoSubPosic_6(QLabel* rotulo) {
     const TCadNcmSubPosic_6 s = ModuloAplicacao().ObtemNcmSubPosic_6(Paginas[SubPosic6]->ChaveAtual());
-    if (s.ok) rotulo->setText(LinhaNivelNcm("SUB-POSIÇÃO 6", s));
+    if (s.ok) rotulo->setText(text::TextoParaJanela(LinhaNivelNcm("SUB-POSIÇÃO 6", s)));
 }
 
 void TFrCadNcm::ExibeCabecalhoItem(QLabel* rotulo) {
     const TInfNcmItem i = ModuloAplicacao().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
-    if (i.ok) rotulo->setText(LinhaNivelNcm("ÍTEM", i));
+    if (i.ok) rotulo->setText(text::TextoParaJanela(LinhaNivelNcm("ÍTEM", i)));
 }
 
 void TFrCadNcm::desce(Nivel nivel) {
@@ -724,7 +727,7 @@ void TFrCadNcm::desce(Nivel nivel) {
         ItemSelecionado = ModuloAplicacao().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
         if (ItemSelecionado.ok) {
             LabelItemCodigo->setText(Rotinasgerais::Str(ItemSelecionado.CODIGO));
-            LabelItemDescricao->setText(ItemSelecionado.DESCRICAO);
+            LabelItemDescricao->setText(text::TextoParaJanela(ItemSelecionado.DESCRICAO));
         }
     }
     Paginas[abaixo]->PreparaTela(QString());

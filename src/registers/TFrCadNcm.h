@@ -35,7 +35,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrCadNcm : public QDialog {
+class TFrCadNcm : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadNcm(QWidget* parent = nullptr);

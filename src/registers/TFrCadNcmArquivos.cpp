@@ -119,13 +119,6 @@ void RelataAlterados(int alterados) {
                                    "um espaço no lugar de cada quebra de linha"));
 }
 
-bool LeArquivo(const QString& nome, QByteArray& conteudo) {
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    conteudo = f.readAll();
-    return true;
-}
-
 }  // namespace
 
 // What one import does, and what came of it.
@@ -308,28 +301,36 @@ void TFrCadNcm::Button58Click() {
     const QString nome = dlg.FileName;
     const QFileInfo fi(nome);
     const QString saida = fi.dir().filePath(fi.completeBaseName() + QStringLiteral("2.txt"));
-    QByteArray conteudo;
-    if (!LeArquivo(nome, conteudo)) {
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
-    // Each line as it stands, its line end with it.
+    const QByteArray conteudo = arquivo.readAll();
+    arquivo.close();
+    // Each line as it stands, its line end with it; a line holding a NUL
+    // and a last line without its end (the file may have been cut) are left
+    // out, and named.
     QByteArray copia;
-    text::LeitorLinhas leitor(conteudo);
+    text::LeitorLinhas leitor(conteudo, text::EntregaUtf8::ComoEstao);
     QByteArrayView linha;
     qint64 inicio = 0;
     while (leitor.Proxima(linha)) {
         const qint64 fim = leitor.BytesLidos();
-        if (!QByteArray::fromRawData(linha.data(), linha.size()).trimmed().isEmpty())
+        if (!leitor.LinhaTemNul() && leitor.FimDeLinha() &&
+            !QByteArray::fromRawData(linha.data(), linha.size()).trimmed().isEmpty())
             copia += conteudo.mid(inicio, fim - inicio);
         inicio = fim;
     }
+    const QStringList deixadas = leitor.Relatorio().Avisos();
     QSaveFile f(saida);
     if (!f.open(QIODevice::WriteOnly) || f.write(copia) != copia.size() || !f.commit()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + saida + QStringLiteral(" não pode ser criado"));
         return;
     }
-    ui::ShowMessage(QStringLiteral("arquivo convertido: linhas vazias retiradas para formar o arquivo ") + saida);
+    QString texto = QStringLiteral("arquivo convertido: linhas vazias retiradas para formar o arquivo ") + saida;
+    if (!deixadas.isEmpty()) texto += QStringLiteral("\nlinhas não copiadas:\n") + deixadas.join(QLatin1Char('\n'));
+    ui::ShowMessage(texto);
 }
 
 void TFrCadNcm::Button45Click() {
@@ -356,15 +357,15 @@ void TFrCadNcm::Button13Click() {
     if (!dm.OpenDialog1.Execute()) return;
     const QString nome = dm.OpenDialog1.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA dados para ") + nome)) return;
-    QByteArray conteudo;
-    if (!LeArquivo(nome, conteudo)) return;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) return;
     ImportacaoNcm imp;
     imp.leiaute = &NcmArquivos::TabelasTexto();
     imp.arquivo = nome;
     // The unified table is not in the file and keeps its rows.
     imp.esvazia = imp.generators = NcmArquivos::TabelasArvore();
     imp.concluida = QStringLiteral("importação de registros das tabelas NCMs concluída");
-    importaNcm(imp, conteudo);
+    importaNcm(imp, arquivo.readAll());
 }
 
 void TFrCadNcm::Button7Click() {
@@ -382,14 +383,14 @@ void TFrCadNcm::Button7Click() {
             QStringLiteral("Todos os dados das tabelas NCMs serão apagados e substituídos pelos dados importados de ") +
             nome + QStringLiteral(". Prossegue mesmo assim")))
         return;
-    QByteArray conteudo;
-    if (!LeArquivo(nome, conteudo)) return;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) return;
     ImportacaoNcm imp;
     imp.leiaute = &NcmArquivos::CsvAntigo();
     imp.arquivo = nome;
     imp.esvazia = imp.generators = NcmArquivos::TabelasCsv();
     imp.concluida = QStringLiteral("Operação concluída");
-    importaNcm(imp, conteudo);
+    importaNcm(imp, arquivo.readAll());
 }
 
 void TFrCadNcm::Button57Click() {
@@ -398,8 +399,8 @@ void TFrCadNcm::Button57Click() {
     dlg.FileName = QStringLiteral("NCM_TABELAS_COMPLETO2.TXT");
     if (!dlg.Execute()) return;
     const QString nome = dlg.FileName;
-    QByteArray conteudo;
-    if (!LeArquivo(nome, conteudo)) {
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
@@ -414,7 +415,7 @@ void TFrCadNcm::Button57Click() {
     imp.arquivo = nome;
     imp.esvazia = imp.generators = NcmArquivos::TabelasCsv();
     imp.concluida = QStringLiteral("importação concluída");
-    importaNcm(imp, conteudo);
+    importaNcm(imp, arquivo.readAll());
 }
 
 void TFrCadNcm::Button46Click() {
@@ -425,8 +426,8 @@ void TFrCadNcm::Button46Click() {
     if (!dm.OpenDialog1.Execute()) return;
     const QString nome = dm.OpenDialog1.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa seções do arquivo ") + nome)) return;
-    QByteArray conteudo;
-    if (!LeArquivo(nome, conteudo)) {
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -436,7 +437,7 @@ void TFrCadNcm::Button46Click() {
     imp.generators = QStringList{AA0120NCM_SECOES};
     imp.secoesNovas = true;
     imp.concluida = QStringLiteral("seções importadas");
-    importaNcm(imp, conteudo);
+    importaNcm(imp, arquivo.readAll());
 }
 
 void TFrCadNcm::ButtonInterrompeNcmClick() { InterrompeNcm = true; }
@@ -587,9 +588,9 @@ void TFrCadNcm::importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo) {
         if (imp.leitura.ignoradas > 0)
             resumo += QStringLiteral("\n") + QString::number(imp.leitura.ignoradas) +
                       QStringLiteral(" linha(s) de registro não importado ignorada(s)");
-        if (const QString semFim = imp.leitura.AvisoUltimaSemFim(); !semFim.isEmpty()) {
-            registra(semFim);
-            resumo += QStringLiteral("\n") + semFim;
+        if (const QString aviso = imp.leitura.AvisoLeitura(); !aviso.isEmpty()) {
+            for (const QString& a : aviso.split(QLatin1Char('\n'))) registra(a);
+            resumo += QStringLiteral("\n") + aviso;
         }
     }
     if (!imp.falha.isEmpty() && nomeadas.isEmpty()) registra(imp.falha);

@@ -249,7 +249,7 @@ void TFrCadNcm::Button40Click() {
     MostraTabUnica(QString());
     QString resumo = QStringLiteral("operação concluída\n") + QString::number(g.total) + QStringLiteral(" registros gravados");
     if (!cadastrados.isEmpty()) resumo += QLatin1Char('\n') + cadastrados.join(QLatin1Char('\n'));
-    if (const QString semFim = leitura.AvisoUltimaSemFim(); !semFim.isEmpty()) resumo += QLatin1Char('\n') + semFim;
+    if (const QString aviso = leitura.AvisoLeitura(); !aviso.isEmpty()) resumo += QLatin1Char('\n') + aviso;
     if (!ditoNaLimpeza.isEmpty()) resumo += QStringLiteral("\n\n") + ditoNaLimpeza.join(QLatin1Char('\n'));
     ui::ShowMessage(resumo);
 }

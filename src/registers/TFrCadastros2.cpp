@@ -26,6 +26,7 @@
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -147,38 +148,6 @@ void ReceitaEstadual(Definicao& d) {
 // A list without editing.
 void SoLista(Definicao&) {}
 
-// What the panel of a register page holds: its key box, then each column's.
-QStringList TextosDoPainel(const CadastroPagina& p) {
-    QStringList t{p.EditChave->text()};
-    for (int i = 0; i < p.Edits.size(); ++i) t << p.TextoCampo(i);
-    return t;
-}
-
-// The typing in a register page's panel: what its boxes held when the
-// operation filled them, and whether the last save wrote its row.
-struct Digitacao {
-    QStringList preenchido;
-    bool gravou = false;
-};
-
-// "&Retornar" over an add or an alteration whose boxes no longer hold what
-// the operation filled them with asks first whether to save what was typed
-// (the page is left only once the row is written; a save refused or not
-// confirmed keeps it), else whether to leave without it (a No keeps the page
-// with what was typed). True when the page may be left.
-bool DeixaDigitados(CadastroPagina& p, Digitacao& d) {
-    const bool editando = p.Painel->isVisibleTo(&p) && (p.Op == 1 || p.Op == 2);
-    if (!editando || TextosDoPainel(p) == d.preenchido) return true;
-    if (Rotinasgerais::Pergunta(QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar"))) {
-        d.gravou = false;
-        p.Salva();
-        return d.gravou;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("retorna sem salvar os dados digitados"))) return false;
-    p.Desiste();
-    return true;
-}
-
 }  // namespace
 
 // What "&Retornar" of a page does.
@@ -209,7 +178,7 @@ struct TFrCadastros2::LinhaPagina {
     bool guardaAoAbrir = false;
 };
 
-TFrCadastros2::TFrCadastros2(QWidget* parent) : QDialog(parent) {
+TFrCadastros2::TFrCadastros2(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastros2"));
     setWindowTitle(QStringLiteral("cadastros"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -356,24 +325,18 @@ CadastroPagina* TFrCadastros2::Instala(const LinhaPagina& l) {
     ativacoes_.insert(p, mostra);
     p->AtivaPagina = mostra;
 
-    // "&Retornar"; a register's page keeps what was typed in its panel
-    // unless the user lets it go.
-    std::shared_ptr<Digitacao> digitacao;
-    if (registro) {
-        digitacao = std::make_shared<Digitacao>();
-        p->DepoisDePreencher = [p, digitacao](int) { digitacao->preenchido = TextosDoPainel(*p); };
-        p->DepoisDeGravar = [digitacao](int, const QString&) { digitacao->gravou = true; };
-    }
+    // "&Retornar" (the page has let its typing go first).
     const Retorno2 retorno = l.retorno;
     const auto volta = l.volta;
-    connect(p, &CadastroPagina::retorna, this, [this, p, retorno, volta, digitacao] {
+    connect(p, &CadastroPagina::retorna, this, [this, p, retorno, volta] {
         registros::ExecutaTratando([&] {
-            if (digitacao && !DeixaDigitados(*p, *digitacao)) return;
             switch (retorno) {
             case Retorno2::Cancela:
                 done(2);
                 break;
             case Retorno2::LiberaCancela:
+                // The window's other pages are asked before the grid goes.
+                if (!registros::PaginasPodemSair(this)) return;
                 p->Libera();
                 done(2);
                 break;
@@ -481,7 +444,7 @@ void TFrCadastros2::MostraPagina(CadastroPagina* p) {
 
 CadastroPagina* TFrCadastros2::PaginaVisivel() const { return registros::PaginaVisivelEm(PageControl1); }
 
-void TFrCadastros2::FormShow() { Label242->setText(servico.TextoServico()); }
+void TFrCadastros2::FormShow() { Label242->setText(text::TextoParaJanela(servico.TextoServico())); }
 
 void TFrCadastros2::showEvent(QShowEvent* e) {
     FormShow();
@@ -493,13 +456,14 @@ void TFrCadastros2::FormKeyPress(QChar tecla) {
 }
 
 // Esc is the cancel button of the page on show: "&Desiste" while its edit
-// box is open, otherwise its "&Retornar".
+// box is open (typing not saved is asked about first), otherwise its
+// "&Retornar".
 void TFrCadastros2::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         CadastroPagina* p = PaginaVisivel();
-        if (p && p->Painel->isVisibleTo(p))
-            p->BotaoDesiste->click();
-        else if (p && p->BotaoRetorna->isVisibleTo(p) && p->BotaoRetorna->isEnabled())
+        if (p && p->Painel->isVisibleTo(p)) {
+            if (p->PodeSair()) p->BotaoDesiste->click();
+        } else if (p && p->BotaoRetorna->isVisibleTo(p) && p->BotaoRetorna->isEnabled())
             p->BotaoRetorna->click();
         else
             FormKeyPress(QChar(27));
@@ -593,9 +557,9 @@ void TFrCadastros2::DBGrid51DblClick() {
         ui::ShowMessage(QStringLiteral("nenhum registro selecionado"));
         return;
     }
-    LabelSecoesVigCodigo->setText(CampoAtual(DBGrid51, "CODIGO"));
-    LabelSecoesVigDescricao->setText(CampoAtual(DBGrid51, "DESCRICAO"));
-    LabelSecoesVigInicio->setText(CampoAtual(DBGrid51, "DTA_INI_VIG"));
+    LabelSecoesVigCodigo->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "CODIGO")));
+    LabelSecoesVigDescricao->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "DESCRICAO")));
+    LabelSecoesVigInicio->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "DTA_INI_VIG")));
     AbreNcmSecoes(QString());
 }
 
@@ -604,12 +568,12 @@ void TFrCadastros2::DBGrid52DblClick() {
         ui::ShowMessage(QStringLiteral("nenhum registro selecionado"));
         return;
     }
-    LabelCapVigCodigo->setText(CampoAtual(DBGrid51, "CODIGO"));
-    LabelCapVigDescricao->setText(CampoAtual(DBGrid51, "DESCRICAO"));
-    LabelCapVigInicio->setText(CampoAtual(DBGrid51, "DTA_INI_VIG"));
-    LabelCapSecCodigo->setText(CampoAtual(DBGrid52, "CODIGO"));
-    LabelCapSecDescricao->setText(CampoAtual(DBGrid52, "DESCRICAO"));
-    LabelCapSecSigla->setText(CampoAtual(DBGrid52, "SIGLA"));
+    LabelCapVigCodigo->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "CODIGO")));
+    LabelCapVigDescricao->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "DESCRICAO")));
+    LabelCapVigInicio->setText(text::TextoParaJanela(CampoAtual(DBGrid51, "DTA_INI_VIG")));
+    LabelCapSecCodigo->setText(text::TextoParaJanela(CampoAtual(DBGrid52, "CODIGO")));
+    LabelCapSecDescricao->setText(text::TextoParaJanela(CampoAtual(DBGrid52, "DESCRICAO")));
+    LabelCapSecSigla->setText(text::TextoParaJanela(CampoAtual(DBGrid52, "SIGLA")));
     AbreNcmCapitulos(QString());
 }
 

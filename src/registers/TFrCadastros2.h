@@ -28,7 +28,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrCadastros2 : public QDialog {
+class TFrCadastros2 : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastros2(QWidget* parent = nullptr);

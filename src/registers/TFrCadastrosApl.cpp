@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ QString Caminho(const QString& pasta, const QString& arquivo) { return pasta + Q
 
 }  // namespace
 
-TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
+TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastrosApl"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* raiz = new QVBoxLayout(this);
@@ -120,8 +121,8 @@ void TFrCadastrosApl::FormShow() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     auto* p0 = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel0"));
     auto* p1 = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel1"));
-    p0->setText(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString());
-    p1->setText(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString());
+    p0->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString()));
+    p1->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString()));
 }
 
 void TFrCadastrosApl::showEvent(QShowEvent* e) {
@@ -361,6 +362,11 @@ void TFrCadastrosApl::Button129Click() {
             ++importados;
         }
     });
+    // What else the reading found (a file written in UTF-8, read in its
+    // characters); the NULs and the last line are named above.
+    const text::RelatorioLeitura& leitura = leitor.Relatorio();
+    for (const QString& a : leitura.Avisos())
+        if (!a.contains(QLatin1String("byte NUL")) && a != text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim())) avisos << a;
     if (importados > 0) PreparaTelaOrgaos(QString());
     QString resumo;
     if (!recusadas.isEmpty())
@@ -670,6 +676,7 @@ void TFrCadastrosApl::ExibeAssinaturaUsuario() {
     }
     const QString caminho = Caminho(Geralbrevanton::PastaImagens(), arquivo);
     QImage foto;
+    // leitura: the user's picture, an image file
     if (QFileInfo::exists(caminho) && foto.load(caminho)) {
         MostraFoto(foto);
     } else {
@@ -685,14 +692,16 @@ void TFrCadastrosApl::Button52Click() {
         QStringLiteral("Imagens (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;Todos (*.*)"));
     if (escolhido.isEmpty()) return;
     QImage foto;
+    // leitura: the user's picture, an image file
     if (!foto.load(escolhido)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não é uma imagem legível"));
         return;
     }
     MostraFoto(foto);
     const QString nome = QFileInfo(escolhido).fileName();
-    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->setText(nome);
+    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->setText(text::TextoParaJanela(nome));
     const QString destino = Caminho(pasta, nome);
+    // leitura: the picture copied byte for byte
     if (!QFileInfo::exists(destino)) QFile::copy(escolhido, destino);
 }
 

@@ -39,7 +39,7 @@ class DBGrid;
 class PageControl;
 }
 
-class TFrCadastrosApl : public QDialog {
+class TFrCadastrosApl : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastrosApl(QWidget* parent = nullptr);

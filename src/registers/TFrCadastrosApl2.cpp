@@ -20,6 +20,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,7 +55,7 @@ void ModoMudaGrupo(W& w, int modo) {
         "seleciona GRUPO para atribuir a grupo de SubGrupo",
         "seleciona VIGÊNCIA para atribuir a vigência de Grupo",
     };
-    w.LabelSelecionaMudaGrupo->setText(QString::fromUtf8(kTitulos[modo - 1]));
+    w.LabelSelecionaMudaGrupo->setText(text::TextoParaJanela(QString::fromUtf8(kTitulos[modo - 1])));
     w.VoltaSelecionaMudaGrupo = modo;
 }
 
@@ -293,7 +294,7 @@ const OperacaoEntrada& Entrada(const QString& nome) {
 
 // ================================================================ window
 
-TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
+TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastrosApl2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -367,9 +368,9 @@ QWidget* TFrCadastrosApl2::NovaPagina(const QString& nome) {
 void TFrCadastrosApl2::FormShow() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     StatusBar1->findChild<QLabel*>(QStringLiteral("Painel0"))
-        ->setText(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString());
+        ->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString()));
     StatusBar1->findChild<QLabel*>(QStringLiteral("Painel1"))
-        ->setText(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString());
+        ->setText(text::TextoParaJanela(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString()));
 }
 
 void TFrCadastrosApl2::showEvent(QShowEvent* e) {

@@ -38,7 +38,7 @@ class DBGrid;
 class PageControl;
 }
 
-class TFrCadastrosApl2 : public QDialog {
+class TFrCadastrosApl2 : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastrosApl2(QWidget* parent = nullptr);

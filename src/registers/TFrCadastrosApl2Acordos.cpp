@@ -21,6 +21,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,7 +71,7 @@ bool AcordoTemProtocolos(const QString& codigo) {
 void MostraDadosAcordo(QLabel* const (&rotulos)[5], const TInfCadAcordosInter& a) {
     const QString valores[5] = {a.Ok() ? QString::number(a.CODIGO) : QString(), a.PROTOC_NUM, a.PROTOC_DATA,
                                 a.PROTOC_VIG_INI, a.PROTOC_VIG_FIM};
-    for (int i = 0; i < 5; ++i) rotulos[i]->setText(valores[i]);
+    for (int i = 0; i < 5; ++i) rotulos[i]->setText(text::TextoParaJanela(valores[i]));
 }
 
 // A box of five captions and their values.
@@ -274,7 +275,7 @@ void TFrCadastrosApl2::RetornaDoCadAcordos() {
     case 2:
         if (AcordoSelecionado.Ok()) {
             PaginaItemProtoc->Edit(QStringLiteral("CODACORDO"))->setText(QString::number(AcordoSelecionado.CODIGO));
-            LabelAcordoProtoc->setText(AcordoSelecionado.TextoAcordo());
+            LabelAcordoProtoc->setText(text::TextoParaJanela(AcordoSelecionado.TextoAcordo()));
         } else {
             LabelAcordoProtoc->setText(QStringLiteral("acordo nao localizado"));
         }

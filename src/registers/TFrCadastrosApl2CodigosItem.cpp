@@ -19,6 +19,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -185,7 +186,7 @@ void MostraPagina(T& w, const PaginaCodigos& p, int volta, const QString& codIte
                                 mva.SubGrupo.DESCRICAO,
                                 mva.Item.DESCRICAO,
                                 mva.Item.ITEM_ANEXO1};
-    for (int i = 0; i < 8; ++i) (w.*p.cabecalho)[i]->setText(valores[i]);
+    for (int i = 0; i < 8; ++i) (w.*p.cabecalho)[i]->setText(text::TextoParaJanela(valores[i]));
     w.*p.volta = volta;
     w.*p.codigoItem = codItem;
     w.ExecutaLista(QLatin1String(p.lista), ordem);

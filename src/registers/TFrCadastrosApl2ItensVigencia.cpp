@@ -11,6 +11,8 @@
 #include "records/TFiltroItemMva1.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -60,7 +62,7 @@ const QStringList& LegendasVigencia() {
 
 void MostraVigencia(T& w, QLabel* const (&rotulos)[4]) {
     const char* campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) rotulos[i]->setText(CampoDaLinha(w.DBGrid44, campos[i]));
+    for (int i = 0; i < 4; ++i) rotulos[i]->setText(text::TextoParaJanela(CampoDaLinha(w.DBGrid44, campos[i])));
 }
 
 }  // namespace
@@ -145,7 +147,8 @@ void TFrCadastrosApl2::MostraItensMvaVigencia(const QString& condicao, const QSt
     ExecutaLista(QStringLiteral("MostraItensMvaVigencia"), ordem);
     MostraVigencia(*this, VigenciaItens);
     ComboColunaItens->clear();
-    if (fb::Query* q = DBGrid4->DataSet(); q && q->Active()) ComboColunaItens->addItems(q->FieldNames());
+    if (fb::Query* q = DBGrid4->DataSet(); q && q->Active())
+        ComboColunaItens->addItems(text::ItensParaJanela(q->FieldNames()));
     if (ComboColunaItens->count() > 0) ComboColunaItens->setCurrentIndex(0);
     EditConteudoItens->clear();
 }
@@ -182,7 +185,7 @@ void TFrCadastrosApl2::MostraNcmsItemVigencia_2(const QString& ordem) {
     ExecutaLista(QStringLiteral("MostraNcmsItemVigencia_2"), ordem);
     MostraVigencia(*this, VigenciaSubItens);
     const char* campos[4] = {"GRUPO", "SUB_GRUPO", "ITEM", "ITEM_ANEXO1"};
-    for (int i = 0; i < 4; ++i) ItemSubItens[i]->setText(CampoDaLinha(DBGrid4, campos[i]));
+    for (int i = 0; i < 4; ++i) ItemSubItens[i]->setText(text::TextoParaJanela(CampoDaLinha(DBGrid4, campos[i])));
 }
 
 void TFrCadastrosApl2::Button10Click() {
@@ -260,9 +263,9 @@ void TFrCadastrosApl2::MontaPaginaTodosNcms() {
 void TFrCadastrosApl2::MostraDadosNcmMva(bool mostra) {
     DadosNcmVisiveis = mostra;
     const auto campo = [this, mostra](const char* c) { return mostra ? CampoDaLinha(DBGrid8, c) : QString(); };
-    MemoGrupoNcm->setPlainText(campo("GRUPO"));
-    MemoSubGrupoNcm->setPlainText(campo("SUB_GRUPO"));
-    MemoItemNcm->setPlainText(campo("ITEM"));
+    MemoGrupoNcm->setPlainText(text::TextoParaJanela(campo("GRUPO")));
+    MemoSubGrupoNcm->setPlainText(text::TextoParaJanela(campo("SUB_GRUPO")));
+    MemoItemNcm->setPlainText(text::TextoParaJanela(campo("ITEM")));
     EditNcmTodos->setText(campo("NCM"));
     EditVigenciaTodos->setText(campo("VIGENCIA"));
     GroupBoxVerDados->setVisible(mostra);

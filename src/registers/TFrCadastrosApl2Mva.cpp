@@ -27,6 +27,7 @@
 
 #include <tuple>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
 using T = TFrCadastrosApl2;
@@ -248,7 +249,8 @@ void TFrCadastrosApl2::MontaPaginasMva() {
             const QString colunaPai = QLatin1String(n.colunaPai);
             ui::DBGrid* T::*gradePai = Niveis().at(nivel - 1).grade;
             p->DepoisDePreencher = [this, p, colunaPai, gradePai](int op) {
-                if (op == 1) p->Edit(colunaPai)->setText(CampoDaLinha(this->*gradePai, "CODIGO"));
+                if (op == 1)
+                    p->Edit(colunaPai)->setText(text::TextoParaJanela(CampoDaLinha(this->*gradePai, "CODIGO")));
             };
             const char* tabelaPai = n.tabelaPai;
             const QString rotulo = n.colunas.at(0).rotulo;
@@ -459,15 +461,16 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         connect(Button83, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button83Click(); }); });
         p->DepoisDePreencher = [this, p](int op) {
             if (op == 1) {
-                p->Edit(QStringLiteral("CODITEM"))->setText(CampoDaLinha(DBGrid23, "CODIGO"));
+                p->Edit(QStringLiteral("CODITEM"))->setText(text::TextoParaJanela(CampoDaLinha(DBGrid23, "CODIGO")));
                 LabelAcordoProtoc->clear();
                 return;
             }
             qint64 acordo = 0;
             const bool existe = LeCodigo(p->Edit(QStringLiteral("CODACORDO"))->text(), acordo) &&
                                 ExisteCodigo("AA0148MVA_ACORDOS", acordo);
-            LabelAcordoProtoc->setText(existe ? Modulo().Apl_ObtemAcordoInter(QString::number(acordo)).TextoAcordo()
-                                              : QStringLiteral("Acordo não localizado"));
+            LabelAcordoProtoc->setText(
+                text::TextoParaJanela(existe ? Modulo().Apl_ObtemAcordoInter(QString::number(acordo)).TextoAcordo()
+                                             : QStringLiteral("Acordo não localizado")));
         };
         const QString rotulo = d.colunas.at(1).rotulo;
         p->Consistencia = [p, rotulo] {
@@ -551,31 +554,31 @@ void TFrCadastrosApl2::DBGrid44DblClick() {
     const QString cabecalho = QStringLiteral(" vigencia de ") + campo("DATA_INICIO") + QStringLiteral(" a ") +
                               campo("DATA_FIM") + QStringLiteral("  /  ") + campo("DESCRICAO");
     MostraGruposMva(QString());
-    for (QLabel* r : LinhaVigencia) r->setText(cabecalho);
+    for (QLabel* r : LinhaVigencia) r->setText(text::TextoParaJanela(cabecalho));
 }
 
 void TFrCadastrosApl2::DBGrid21DblClick() {
     ExigeLinha(DBGrid21);
     MostraSubGruposMva(QString());
-    for (QLabel* r : LinhaGrupo) r->setText(CampoDaLinha(DBGrid21, "DESCRICAO"));
-    LinhaAnexoSubGr->setText(CampoDaLinha(DBGrid21, "ITEM_ANEXO1"));
+    for (QLabel* r : LinhaGrupo) r->setText(text::TextoParaJanela(CampoDaLinha(DBGrid21, "DESCRICAO")));
+    LinhaAnexoSubGr->setText(text::TextoParaJanela(CampoDaLinha(DBGrid21, "ITEM_ANEXO1")));
 }
 
 void TFrCadastrosApl2::DBGrid22DblClick() {
     ExigeLinha(DBGrid22);
     MostraItensMva(QString());
-    for (QLabel* r : LinhaSubGrupo) r->setText(CampoDaLinha(DBGrid22, "DESCRICAO"));
-    LinhaAnexoItens->setText(CampoDaLinha(DBGrid21, "ITEM_ANEXO1") + QStringLiteral("  -  ") +
-                             CampoDaLinha(DBGrid22, "ITEM_ANEXO1"));
+    for (QLabel* r : LinhaSubGrupo) r->setText(text::TextoParaJanela(CampoDaLinha(DBGrid22, "DESCRICAO")));
+    LinhaAnexoItens->setText(text::TextoParaJanela(CampoDaLinha(DBGrid21, "ITEM_ANEXO1") + QStringLiteral("  -  ") +
+                             CampoDaLinha(DBGrid22, "ITEM_ANEXO1")));
     Edit198->clear();
 }
 
 void TFrCadastrosApl2::DBGrid23DblClick() {
     MostraSubItensMva(QString());
-    Label407->setText(CampoDaLinha(DBGrid21, "ITEM_ANEXO1") + QStringLiteral("  -  ") +
+    Label407->setText(text::TextoParaJanela(CampoDaLinha(DBGrid21, "ITEM_ANEXO1") + QStringLiteral("  -  ") +
                       CampoDaLinha(DBGrid22, "ITEM_ANEXO1") + QStringLiteral("  -  ") +
-                      CampoDaLinha(DBGrid23, "ITEM_ANEXO1"));
-    Label35->setText(CampoDaLinha(DBGrid23, "DESCRICAO"));
+                      CampoDaLinha(DBGrid23, "ITEM_ANEXO1")));
+    Label35->setText(text::TextoParaJanela(CampoDaLinha(DBGrid23, "DESCRICAO")));
 }
 
 void TFrCadastrosApl2::Button142Click() { DBGrid23DblClick(); }

@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,11 +49,11 @@ QGroupBox* Caixa(QWidget* pai, const QString& titulo, const QStringList& legenda
 }
 
 void MostraItem(T& w, const TInfMvaItem_2& item) {
-    w.ItemItNcm[0]->setText(item.CODIGO);
-    w.ItemItNcm[1]->setText(item.CODSUBGRUPO);
-    w.ItemItNcm[2]->setText(item.DESCRICAO);
-    w.ItemItNcm[3]->setText(item.Ok() ? item.ITEM_ANEXO1 + QStringLiteral("  / (") + item.NCM_ANEXO1 + QLatin1Char(')')
-                                      : QString());
+    w.ItemItNcm[0]->setText(text::TextoParaJanela(item.CODIGO));
+    w.ItemItNcm[1]->setText(text::TextoParaJanela(item.CODSUBGRUPO));
+    w.ItemItNcm[2]->setText(text::TextoParaJanela(item.DESCRICAO));
+    w.ItemItNcm[3]->setText(text::TextoParaJanela(
+        item.Ok() ? item.ITEM_ANEXO1 + QStringLiteral("  / (") + item.NCM_ANEXO1 + QLatin1Char(')') : QString()));
 }
 
 }  // namespace
@@ -124,10 +125,10 @@ void TFrCadastrosApl2::MontaPaginaNcmsItens() {
         }
         const TInfMva_2 mva = Modulo().ObtemDadosMvaApl_2(CampoDaLinha(DBGrid25, "CODITEM"));
         MostraItem(*this, mva.Item2);
-        GrupoItNcm[0]->setText(mva.Grupo.CODIGO);
-        GrupoItNcm[1]->setText(mva.Grupo.DESCRICAO);
-        SubGrupoItNcm[0]->setText(mva.SubGrupo.CODIGO);
-        SubGrupoItNcm[1]->setText(mva.SubGrupo.DESCRICAO);
+        GrupoItNcm[0]->setText(text::TextoParaJanela(mva.Grupo.CODIGO));
+        GrupoItNcm[1]->setText(text::TextoParaJanela(mva.Grupo.DESCRICAO));
+        SubGrupoItNcm[0]->setText(text::TextoParaJanela(mva.SubGrupo.CODIGO));
+        SubGrupoItNcm[1]->setText(text::TextoParaJanela(mva.SubGrupo.DESCRICAO));
     };
     connect(p, &CadastroPagina::retorna, this, [this] { registros::ExecutaTratando([this] { BitBtn53Click(); }); });
     connect(p->Grade, &ui::DBGrid::titleClicked, this,
@@ -167,7 +168,7 @@ void TFrCadastrosApl2::MontaPaginaNcmsItens() {
 void TFrCadastrosApl2::MostraItNcmsMvaVigencia(const QString& ordem) {
     ExecutaLista(QStringLiteral("MostraItNcmsMvaVigencia"), ordem);
     const char* campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) VigenciaItNcm[i]->setText(CampoDaLinha(DBGrid44, campos[i]));
+    for (int i = 0; i < 4; ++i) VigenciaItNcm[i]->setText(text::TextoParaJanela(CampoDaLinha(DBGrid44, campos[i])));
 }
 
 void TFrCadastrosApl2::Button96Click() {
@@ -201,7 +202,7 @@ void TFrCadastrosApl2::Button102Click() {
 
 void TFrCadastrosApl2::Button109Click() {
     const TInfRegReuneNcm ncm = FrConsultaAplJanela().SelecionaReuneNcm(QString());
-    if (ncm.Ok()) PaginaMvaItNcm->Edit(QStringLiteral("NCM"))->setText(ncm.COD_NCM);
+    if (ncm.Ok()) PaginaMvaItNcm->Edit(QStringLiteral("NCM"))->setText(text::TextoParaJanela(ncm.COD_NCM));
 }
 
 void TFrCadastrosApl2::Button97Click() {
@@ -288,7 +289,7 @@ void TFrCadastrosApl2::MontaPaginaNcmsVigencia() {
 void TFrCadastrosApl2::MostraNcmsMvaVigencia(const QString& ordem) {
     ExecutaLista(QStringLiteral("MostraNcmsMvaVigencia"), ordem);
     const char* campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) VigenciaNcms[i]->setText(CampoDaLinha(DBGrid44, campos[i]));
+    for (int i = 0; i < 4; ++i) VigenciaNcms[i]->setText(text::TextoParaJanela(CampoDaLinha(DBGrid44, campos[i])));
 }
 
 void TFrCadastrosApl2::Button14Click() {

@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
 
@@ -144,7 +145,8 @@ void TFrCadastrosApl2::MontaPaginaAtividades() {
     PaginaEmpAtivid->MotivoNaoExcluir = [](const QString& c) { return Modulo().MotivoNaoExcluirEmpAtivid(c); };
     // An inclusion belongs to the page's company.
     PaginaEmpAtivid->DepoisDePreencher = [this](int op) {
-        if (op == 1) PaginaEmpAtivid->Edit(QStringLiteral("COD_EMP"))->setText(EmpresaAtivid.codigo);
+        if (op == 1)
+            PaginaEmpAtivid->Edit(QStringLiteral("COD_EMP"))->setText(text::TextoParaJanela(EmpresaAtivid.codigo));
     };
     // "&Adiciona" asks first whether a company is chosen.
     disconnect(PaginaEmpAtivid->BotaoAdiciona, &QPushButton::clicked, PaginaEmpAtivid, nullptr);
@@ -241,10 +243,10 @@ void TFrCadastrosApl2::MontaPaginaDarf() {
 }
 
 void TFrCadastrosApl2::MostraEmpresaAtivid() {
-    Label283->setText(EmpresaAtivid.codigo);
-    Label284->setText(EmpresaAtivid.nome);
-    Label285->setText(EmpresaAtivid.fantasia);
-    Label286->setText(EmpresaAtivid.inscricao);
+    Label283->setText(text::TextoParaJanela(EmpresaAtivid.codigo));
+    Label284->setText(text::TextoParaJanela(EmpresaAtivid.nome));
+    Label285->setText(text::TextoParaJanela(EmpresaAtivid.fantasia));
+    Label286->setText(text::TextoParaJanela(EmpresaAtivid.inscricao));
 }
 
 // ============================================================ CFOP page

@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
 using T = TFrCadastrosApl2;
@@ -251,9 +252,9 @@ void TFrCadastrosApl2::MostraReusoConjMvaItem(int volta, const QString& ordem) {
 
 void TFrCadastrosApl2::MostraReusoSubItensItem(int volta, const QString& ordem) {
     const TInfMva_2 mva = Modulo().ObtemDadosMvaApl_2(CampoDaLinha(DBGrid23, "CODIGO"));
-    DadosItemReuso[0]->setText(mva.Item.CODIGO);
-    DadosItemReuso[1]->setText(mva.Item.DESCRICAO);
-    DadosItemReuso[2]->setText(mva.Item.ITEM_ANEXO1);
+    DadosItemReuso[0]->setText(text::TextoParaJanela(mva.Item.CODIGO));
+    DadosItemReuso[1]->setText(text::TextoParaJanela(mva.Item.DESCRICAO));
+    DadosItemReuso[2]->setText(text::TextoParaJanela(mva.Item.ITEM_ANEXO1));
     VoltaReusoSubItem = volta;
     ExecutaLista(QStringLiteral("MostraReusoSubItensItem"), ordem);
 }
@@ -279,8 +280,10 @@ namespace {
 void PreencheItemEditaMva(T& w) {
     const char* vigencia[3] = {"DESCRICAO", "DATA_INICIO", "DATA_FIM"};
     const char* item[4] = {"CODIGO", "ITEM_ANEXO1", "DESCRICAO", "NCM_ANEXO1"};
-    for (int i = 0; i < 3; ++i) w.DadosItemEditaMva[i]->setText(CampoDaLinha(w.DBGrid44, vigencia[i]));
-    for (int i = 0; i < 4; ++i) w.DadosItemEditaMva[3 + i]->setText(CampoDaLinha(w.DBGrid23, item[i]));
+    for (int i = 0; i < 3; ++i)
+        w.DadosItemEditaMva[i]->setText(text::TextoParaJanela(CampoDaLinha(w.DBGrid44, vigencia[i])));
+    for (int i = 0; i < 4; ++i)
+        w.DadosItemEditaMva[3 + i]->setText(text::TextoParaJanela(CampoDaLinha(w.DBGrid23, item[i])));
 }
 
 QLineEdit* Taxa(T& w, int i) {
@@ -319,7 +322,8 @@ void TFrCadastrosApl2::Button222Click() {
         const int aqui = q->RecNo();
         int i = 0;
         for (q->First(); !q->Eof() && i < 4; q->Next(), ++i)
-            Taxa(*this, i)->setText(std::as_const(*q).FieldByName(QStringLiteral("MVA")).AsString());
+            Taxa(*this, i)->setText(
+                text::TextoParaJanela(std::as_const(*q).FieldByName(QStringLiteral("MVA")).AsString()));
         q->setRecNo(aqui);
     }
     PreencheItemEditaMva(*this);
@@ -415,7 +419,7 @@ void TFrCadastrosApl2::ReusaConjMva() {
     const QStringList valores = ValoresDoConjunto(DBGrid30);
     if (!Rotinasgerais::Pergunta((valores + QStringList{QString(), QStringLiteral("REUSA ESTES DADOS")}).join(QLatin1Char('\n'))))
         return;
-    for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(valores[i]);
+    for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(text::TextoParaJanela(valores[i]));
 }
 
 void TFrCadastrosApl2::DBGrid30DblClick() { ReusaConjMva(); }
@@ -455,7 +459,7 @@ void TFrCadastrosApl2::BitBtn40Click() {
 void TFrCadastrosApl2::DBGrid84DblClick() {
     if (VoltaReusoConjMva != 1 || CampoDaLinha(DBGrid84, "CODIGO").isEmpty()) return;
     const QStringList valores = ValoresDoConjunto(DBGrid84);
-    for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(valores[i]);
+    for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(text::TextoParaJanela(valores[i]));
     Modulo().LiberaGrade(DBGrid84);
     PageControlTab5->setActivePage(TabSheet5_7);
 }

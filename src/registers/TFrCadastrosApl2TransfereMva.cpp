@@ -35,6 +35,7 @@
 
 #include <array>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
 using namespace Geralbrevanton;
@@ -429,7 +430,7 @@ void TFrCadastrosApl2::Button138Click() {
 void TFrCadastrosApl2::MostraSubItensVigencia(const QString& ordem) {
     ExecutaLista(QStringLiteral("MostraSubItensVigencia"), ordem);
     const char* const campos[] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) VigenciaSubItens13[i]->setText(CampoAtual(DBGrid44, campos[i]));
+    for (int i = 0; i < 4; ++i) VigenciaSubItens13[i]->setText(text::TextoParaJanela(CampoAtual(DBGrid44, campos[i])));
 }
 
 void TFrCadastrosApl2::AtualizaSubItensVigencia(const QString& ordem) {

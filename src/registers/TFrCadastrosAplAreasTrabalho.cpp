@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -298,10 +299,10 @@ void TFrCadastrosApl::AaCadAreasTrabalho(ui::DBGrid* grade, int modo) {
     setWindowTitle(Rotinasgerais::TextoVersao());
     const QString nome = grade ? grade->objectName() : QString();
     if (modo <= 0) {
-        LabelGradeDefine->setText(nome);
+        LabelGradeDefine->setText(text::TextoParaJanela(nome));
         PreparaTelaAreasTrabalho(grade);
     } else if (modo == 1) {
-        LabelGradeConfig->setText(nome);
+        LabelGradeConfig->setText(text::TextoParaJanela(nome));
         PreparaTelaConfigGrid(QString());
     } else {
         PreparaTelaUltimaCfgGrid();
@@ -321,7 +322,7 @@ void TFrCadastrosApl::PreparaTelaCfgGridDt(const QString& ordem) {
     if (!PaginaConfigGrid->GradeVazia()) {
         const fb::Query& q = *PaginaConfigGrid->Dados();
         const char* const colunas[5] = {"CODIGO", "NOME_DBGRID", "DESCRICAO", "DATA", "HORA"};
-        for (int k = 0; k < 5; ++k) LabelsCfgGrid[k]->setText(Campo(q, colunas[k]));
+        for (int k = 0; k < 5; ++k) LabelsCfgGrid[k]->setText(text::TextoParaJanela(Campo(q, colunas[k])));
     }
     PaginaCfgGridDt->PreparaTela(ordem);
 }
@@ -335,7 +336,7 @@ void TFrCadastrosApl::PreparaTelaAreasTrabalho(ui::DBGrid* grade) {
     CheckListBox1->clear();
     ListBox1->clear();
     for (const QString& nome : dados.FieldNames()) {
-        auto* item = new QListWidgetItem(nome, CheckListBox1);
+        auto* item = new QListWidgetItem(text::TextoParaJanela(nome), CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -347,7 +348,7 @@ void TFrCadastrosApl::PreparaTelaAreasTrabalho(ui::DBGrid* grade) {
         if (achados.isEmpty())
             throw ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastrosApl::PreparaTelaAreasTrabalho:\n nome coluna \"") +
                                nome + QStringLiteral("\" não encontrado no CheckListBox"));
-        ListBox1->addItem(nome);
+        ListBox1->addItem(text::TextoParaJanela(nome));
         achados.first()->setCheckState(Qt::Checked);
     }
     if (auto* c = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9_4"))) {
@@ -365,7 +366,7 @@ void TFrCadastrosApl::CheckListBox1ClickCheck(QListWidgetItem* item) {
     if (!item) return;
     const QList<QListWidgetItem*> ja = ListBox1->findItems(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item->checkState() == Qt::Checked) {
-        if (ja.isEmpty()) ListBox1->addItem(item->text());
+        if (ja.isEmpty()) ListBox1->addItem(text::TextoParaJanela(item->text()));
     } else {
         for (QListWidgetItem* i : ja) delete ListBox1->takeItem(ListBox1->row(i));
     }
@@ -376,7 +377,7 @@ void TFrCadastrosApl::Button70Click() {
     for (int i = 0; i < CheckListBox1->count(); ++i) {
         QListWidgetItem* item = CheckListBox1->item(i);
         if (ListBox1->findItems(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-            ListBox1->addItem(item->text());
+            ListBox1->addItem(text::TextoParaJanela(item->text()));
         item->setCheckState(Qt::Checked);
     }
 }
@@ -396,7 +397,7 @@ void TFrCadastrosApl::Button72Click() {
             item->setCheckState(Qt::Unchecked);
         } else {
             item->setCheckState(Qt::Checked);
-            ListBox1->addItem(item->text());
+            ListBox1->addItem(text::TextoParaJanela(item->text()));
         }
     }
 }

@@ -239,6 +239,7 @@ void TFrCadastrosApl::Button194Click() {
 void TFrCadastrosApl::CarregaImagemAssPadrao(const QString& arquivo) {
     QLineEdit* edit = PaginaAssPadraoRels->Edit(QStringLiteral("PATH_ASSINA"));
     QImage foto;
+    // leitura: the signature picture, an image file
     if (QFileInfo::exists(arquivo) && foto.load(arquivo)) {
         fotoAssPadrao_ = foto;
         CheckBox9Click();

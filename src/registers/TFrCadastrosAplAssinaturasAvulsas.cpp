@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -115,9 +116,10 @@ void TFrCadastrosApl::MontaPaginasAssinaturasAvulsas() {
     p->DepoisDePreencher = [this, p](int op) {
         if (op != 1) return;
         const bool comUsuario = !PaginaUsuarios->GradeVazia();
-        p->Edit(QStringLiteral("CODUSUARIO"))->setText(CodUsuarioAssina);
+        p->Edit(QStringLiteral("CODUSUARIO"))->setText(text::TextoParaJanela(CodUsuarioAssina));
         for (const QString& c : kAssinaturaUsuario)
-            p->Edit(c)->setText(comUsuario ? std::as_const(*PaginaUsuarios->Dados()).FieldByName(c).AsString() : QString());
+            p->Edit(c)->setText(text::TextoParaJanela(
+                comUsuario ? std::as_const(*PaginaUsuarios->Dados()).FieldByName(c).AsString() : QString()));
     };
 
     auto* caixa = new QGroupBox(QStringLiteral(" Assinatura "), p->Painel);
@@ -261,9 +263,10 @@ void TFrCadastrosApl::Button212Click() {
         return;
     }
     QImage foto;
+    // leitura: the signature picture, an image file
     fotoUsuarioAssina_ = foto.load(escolhido) ? foto : QImage();
     MostraFotoUsuarioAssina();
-    PaginaUsuariosAssina->Edit(QStringLiteral("PATH_ASSINA"))->setText(escolhido);
+    PaginaUsuariosAssina->Edit(QStringLiteral("PATH_ASSINA"))->setText(text::TextoParaJanela(escolhido));
 }
 
 void TFrCadastrosApl::Button213Click() {

@@ -51,6 +51,7 @@
 
 #include <vector>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -715,7 +716,7 @@ static bool PreparaSubPaginaOs(TFrCadastrosApl& w, int i, ui::DBGrid* grade, QWi
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, 250);
     const fb::Query& q = *p->Dados();
     const char* const colunas[7] = {"CODIGO", "DATA", "PERIODO_INI", "PERIODO_FIM", "CAMPO1", "CAMPO2", "CODIGOIMP"};
-    for (int k = 0; k < 7; ++k) w.LabelsDadosOs[i][k]->setText(Campo(q, colunas[k]));
+    for (int k = 0; k < 7; ++k) w.LabelsDadosOs[i][k]->setText(text::TextoParaJanela(Campo(q, colunas[k])));
     Ativa(pagina);
     return true;
 }

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -572,7 +573,7 @@ void TFrCadastrosApl::BitBtn132Click() {
     CadastroPagina* p = PaginaCadSocios;
     if (p->Op == 1 || p->Op == 2) {
         // A CPF or CNPJ is held as the number its digits form.
-        if (p->Op == 1) p->EditChave->setText(SoDigitos(p->EditChave->text()));
+        if (p->Op == 1) p->EditChave->setText(text::TextoParaJanela(SoDigitos(p->EditChave->text())));
         const QString tipo = p->Edit(QStringLiteral("TIPO"))->text();
         if (tipo != QLatin1String("F") && tipo != QLatin1String("J"))
             throw ErroCadastro(p->definicao().prefixoErroSalva +

@@ -1,6 +1,7 @@
 #include "registers/TFrCadastrosAplPaginas.h"
 
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -93,7 +94,8 @@ bool PegaUsuario(registros::CadastroPagina* usuarios, QGroupBox* bloco, QString&
     const fb::Query& u = *usuarios->Dados();
     codigo = usuarios->ChaveAtual();
     for (const QString& campo : CamposUsuario())
-        bloco->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)->setText(u.FieldByName(campo).AsString());
+        bloco->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)
+            ->setText(text::TextoParaJanela(u.FieldByName(campo).AsString()));
     return true;
 }
 

@@ -37,6 +37,7 @@
 
 #include <optional>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -149,7 +150,7 @@ void ConfiguraStringGrid(QTableWidget* g) {
 }
 
 void Celula(QTableWidget* g, int coluna, int linha, const QString& texto) {
-    g->setItem(linha, coluna, new QTableWidgetItem(texto));
+    g->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 QString TextoCelula(const QTableWidget* g, int coluna, int linha) {
@@ -327,20 +328,21 @@ void TFrCadastrosApl::MontaPaginasSimplesNacional() {
         };
     }
 
-    // The operation buttons, saves and cancels go through the handlers.
+    // "&Retorna" goes through the handlers once the page has let its
+    // typing go.
     struct Acao {
-        QPushButton* botao;
+        CadastroPagina* pagina;
         void (TFrCadastrosApl::*acao)();
     };
     const Acao acoes[] = {
-        {PaginaSnVigencias->BotaoRetorna, &TFrCadastrosApl::BitBtn84Click},
-        {PaginaSnVigTabelas->BotaoRetorna, &TFrCadastrosApl::BitBtn87Click},
-        {PaginaSnFaixas->BotaoRetorna, &TFrCadastrosApl::BitBtn90Click},
-        {PaginaSnAliquotas->BotaoRetorna, &TFrCadastrosApl::BitBtn93Click},
+        {PaginaSnVigencias, &TFrCadastrosApl::BitBtn84Click},
+        {PaginaSnVigTabelas, &TFrCadastrosApl::BitBtn87Click},
+        {PaginaSnFaixas, &TFrCadastrosApl::BitBtn90Click},
+        {PaginaSnAliquotas, &TFrCadastrosApl::BitBtn93Click},
     };
     for (const Acao& a : acoes) {
         auto acao = a.acao;
-        connect(a.botao, &QPushButton::clicked, this,
+        connect(a.pagina, &CadastroPagina::retorna, this,
                 [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
     }
     const std::pair<CadastroPagina*, void (TFrCadastrosApl::*)()> duplos[] = {
@@ -417,7 +419,7 @@ void TFrCadastrosApl::MontaPaginasSimplesNacional() {
             texto << (k == 0 ? QStringLiteral("0") : QString::number(k * 120000) + QStringLiteral(",01")) +
                          QLatin1Char(';') + QString::number((k + 1) * 120000) +
                          QStringLiteral(";0,045;0;0,0021;0,0074;0;0,018;0,0125;0,005");
-        MemoExplicaGrade->setPlainText(texto.join(QLatin1Char('\n')));
+        MemoExplicaGrade->setPlainText(text::TextoParaJanela(texto));
         l->addWidget(MemoExplicaGrade, 1);
         auto* linha = new QHBoxLayout;
         QPushButton* confirma = Botao(PaginaSnImportaGrade1, "Button151", "Confirma Importar GRADE");
@@ -472,18 +474,20 @@ void TFrCadastrosApl::PreparaTelaSnAliquotas(const QString& codFaixa, const QStr
 }
 
 void TFrCadastrosApl::ExibeVigenciaSn(QLabel* rotulo) {
-    rotulo->setText(QStringLiteral("(") + CampoAtual(PaginaSnVigencias, "CODIGO") + QStringLiteral(") ") +
-                    CampoAtual(PaginaSnVigencias, "DESCRICAO"));
+    rotulo->setText(text::TextoParaJanela(QStringLiteral("(") + CampoAtual(PaginaSnVigencias, "CODIGO") +
+                                          QStringLiteral(") ") + CampoAtual(PaginaSnVigencias, "DESCRICAO")));
 }
 void TFrCadastrosApl::ExibePeriodoVigenciaSn(QLabel* rotulo) {
-    rotulo->setText(QStringLiteral("de ") + CampoAtual(PaginaSnVigencias, "DATAINICIO") + QStringLiteral(" a ") +
-                    CampoAtual(PaginaSnVigencias, "DATAFIM"));
+    rotulo->setText(text::TextoParaJanela(QStringLiteral("de ") + CampoAtual(PaginaSnVigencias, "DATAINICIO") +
+                                          QStringLiteral(" a ") + CampoAtual(PaginaSnVigencias, "DATAFIM")));
 }
 void TFrCadastrosApl::ExibeTabelaSn(QLabel* rotulo) {
-    rotulo->setText(QStringLiteral("(") + CampoAtual(PaginaSnVigTabelas, "CODIGO") + QStringLiteral(") ") +
-                    CampoAtual(PaginaSnVigTabelas, "DESCRICAO"));
+    rotulo->setText(text::TextoParaJanela(QStringLiteral("(") + CampoAtual(PaginaSnVigTabelas, "CODIGO") +
+                                          QStringLiteral(") ") + CampoAtual(PaginaSnVigTabelas, "DESCRICAO")));
 }
-void TFrCadastrosApl::ExibeObsTabelaSn(QLabel* rotulo) { rotulo->setText(CampoAtual(PaginaSnVigTabelas, "OBS")); }
+void TFrCadastrosApl::ExibeObsTabelaSn(QLabel* rotulo) {
+    rotulo->setText(text::TextoParaJanela(CampoAtual(PaginaSnVigTabelas, "OBS")));
+}
 
 // ============================================================ the panels
 
@@ -542,8 +546,9 @@ void TFrCadastrosApl::DBGrid45DblClick() {
     ExibePeriodoVigenciaSn(LabelVigAl2);
     ExibeTabelaSn(LabelTabAl1);
     ExibeObsTabelaSn(LabelTabAl2);
-    LabelFaixaAl->setText(QStringLiteral("FAIXA de ") + CampoAtual(PaginaSnFaixas, "LIMITE_INICIAL") +
-                          QStringLiteral(" a ") + CampoAtual(PaginaSnFaixas, "LIMITE_FINAL"));
+    LabelFaixaAl->setText(text::TextoParaJanela(QStringLiteral("FAIXA de ") +
+                                                CampoAtual(PaginaSnFaixas, "LIMITE_INICIAL") + QStringLiteral(" a ") +
+                                                CampoAtual(PaginaSnFaixas, "LIMITE_FINAL")));
     PreparaTelaSnAliquotas(faixa, QString());
 }
 

@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -246,9 +247,9 @@ void TFrCadastrosApl::MontaPaginasVistorias() {
         p->DepoisDePreparar = [this, p] {
             fb::Query* q = p->Dados();
             const auto mostra = [this, q] {
-                DBMemo1->setPlainText(q && q->Active() && !q->IsEmpty()
+                DBMemo1->setPlainText(text::TextoParaJanela(q && q->Active() && !q->IsEmpty()
                                           ? std::as_const(*q).FieldByName(QStringLiteral("TEXTO")).AsString()
-                                          : QString());
+                                          : QString()));
             };
             mostra();
             if (q) memoParecer_ = connect(q, &fb::Query::currentChanged, DBMemo1, mostra);

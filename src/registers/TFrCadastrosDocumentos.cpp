@@ -35,6 +35,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -235,7 +236,7 @@ void EscolheReceita(CadastroPagina* p, QLabel* descricao) {
     const TCadRecEstadQzEmp r = JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual();
     if (!r.Encontrado()) return;
     p->Edit(QStringLiteral("COD_RECEITA"))->setText(QString::number(r.CODIGO));
-    descricao->setText(r.DESCRICAO);
+    descricao->setText(text::TextoParaJanela(r.DESCRICAO));
 }
 
 // Deletes the listed statement rows whose document key is missing, all in
@@ -371,7 +372,8 @@ void TFrCadastros::MontaExtrasDocumentos() {
         d->Edit(QString::fromLatin1(a.colunaData))->setInputMask(QStringLiteral("99/99/0000;_"));
         d->DepoisDePreencher = [d](int op) {
             if (op == 1)
-                d->Edit(QStringLiteral("INSCRICAO"))->setText(Rotinasgerais::SoDigitos(servico.Estab.INSCRICAOESTADUAL));
+                d->Edit(QStringLiteral("INSCRICAO"))
+                    ->setText(text::TextoParaJanela(Rotinasgerais::SoDigitos(servico.Estab.INSCRICAOESTADUAL)));
         };
         const bool denuncia = &a == &kDenuncias;
         const auto guarda = [denuncia](const QString& chave) {
@@ -434,7 +436,8 @@ void TFrCadastros::MontaExtrasDocumentos() {
                 const qlonglong m = s->Edit(QStringLiteral("PER_APU_MES"))->text().toLongLong(&ok);
                 periodo->setText((ok ? Rotinasgerais::IntComZeros(m, 2) : QString()) + QLatin1Char('/') +
                                  s->Edit(QStringLiteral("PER_APU_ANO"))->text());
-                receita->setText(DescricaoReceita(s->Edit(QStringLiteral("COD_RECEITA"))->text()));
+                receita->setText(
+                    text::TextoParaJanela(DescricaoReceita(s->Edit(QStringLiteral("COD_RECEITA"))->text())));
             }
             if (op == 1 || op == 2) QTimer::singleShot(0, periodo, [periodo] { periodo->setFocus(); });
         };

@@ -13,6 +13,7 @@
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -142,29 +143,29 @@ void TFrCadastros::MontaExtrasEcfs() {
 void TFrCadastros::AbreCuponsDaEcf(const QString& ordem) {
     const QString codigo = CodigoAtual(DBGrid69);
     const QString numFab = Campo(DBGrid69, "NUMFAB");
-    LabelEcfCodigo->setText(codigo);
-    LabelEcfNumFab->setText(numFab);
-    LabelEcfCodigo2->setText(codigo);
-    LabelEcfNumFab2->setText(numFab);
+    LabelEcfCodigo->setText(text::TextoParaJanela(codigo));
+    LabelEcfNumFab->setText(text::TextoParaJanela(numFab));
+    LabelEcfCodigo2->setText(text::TextoParaJanela(codigo));
+    LabelEcfNumFab2->setText(text::TextoParaJanela(numFab));
     PaginaCuponsDaEcf->PreparaTela(ordem);
 }
 
 void TFrCadastros::AbreProdutosCupomEcf(const QString& ordem) {
     codigoCupomProdutos_ = CodigoAtual(DBGrid74);
-    LabelCupomCodigo->setText(codigoCupomProdutos_);
-    LabelCupomNumFab->setText(Campo(DBGrid74, "NUMFAB"));
-    LabelCupomEmissao->setText(Campo(DBGrid74, "DATAINIEMISSAO"));
-    LabelCupomSubTotal->setText(Campo(DBGrid74, "SUBTOTDOCTO"));
-    LabelCupomTotLiq->setText(Campo(DBGrid74, "TOTLIQUIDO"));
+    LabelCupomCodigo->setText(text::TextoParaJanela(codigoCupomProdutos_));
+    LabelCupomNumFab->setText(text::TextoParaJanela(Campo(DBGrid74, "NUMFAB")));
+    LabelCupomEmissao->setText(text::TextoParaJanela(Campo(DBGrid74, "DATAINIEMISSAO")));
+    LabelCupomSubTotal->setText(text::TextoParaJanela(Campo(DBGrid74, "SUBTOTDOCTO")));
+    LabelCupomTotLiq->setText(text::TextoParaJanela(Campo(DBGrid74, "TOTLIQUIDO")));
     PaginaProdutosCupom->PreparaTela(ordem);
 }
 
 void TFrCadastros::AbreProdutosCupom(const QString& ordem) {
     // The totals and the ECF box keep what they showed.
     codigoCupomProdutos_ = CodigoAtual(DBGrid71);
-    LabelCupomCodigo->setText(codigoCupomProdutos_);
-    LabelCupomNumFab->setText(Campo(DBGrid71, "NUMFAB"));
-    LabelCupomEmissao->setText(Campo(DBGrid71, "DATAINIEMISSAO"));
+    LabelCupomCodigo->setText(text::TextoParaJanela(codigoCupomProdutos_));
+    LabelCupomNumFab->setText(text::TextoParaJanela(Campo(DBGrid71, "NUMFAB")));
+    LabelCupomEmissao->setText(text::TextoParaJanela(Campo(DBGrid71, "DATAINIEMISSAO")));
     PaginaProdutosCupom->PreparaTela(ordem);
 }
 

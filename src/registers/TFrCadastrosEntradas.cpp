@@ -20,6 +20,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,10 +56,10 @@ void TFrCadastros::AbreDenunciasEspontaneas(const QString& ordem) { PaginaDenunc
 void TFrCadastros::AtualizaDenunciasEspontaneas(const QString& ordem) { Atualiza(PaginaDenuncias, ordem); }
 
 void TFrCadastros::AbreDemonstDenuncia(const QString& ordem) {
-    Label348->setText(CampoAtual(DBGrid82, "CODIGO"));
-    Label349->setText(CampoAtual(DBGrid82, "NUMERO_DN_EXP"));
-    Label350->setText(CampoAtual(DBGrid82, "DESCRICAO"));
-    Label351->setText(CampoAtual(DBGrid82, "DATA"));
+    Label348->setText(text::TextoParaJanela(CampoAtual(DBGrid82, "CODIGO")));
+    Label349->setText(text::TextoParaJanela(CampoAtual(DBGrid82, "NUMERO_DN_EXP")));
+    Label350->setText(text::TextoParaJanela(CampoAtual(DBGrid82, "DESCRICAO")));
+    Label351->setText(text::TextoParaJanela(CampoAtual(DBGrid82, "DATA")));
     PaginaDemonstDenuncia->PreparaTela(ordem);
 }
 void TFrCadastros::AtualizaDemonstDenuncia(const QString& ordem) { Atualiza(PaginaDemonstDenuncia, ordem); }
@@ -66,10 +67,10 @@ void TFrCadastros::AtualizaDemonstDenuncia(const QString& ordem) { Atualiza(Pagi
 void TFrCadastros::AbreAutosNotificacoes(const QString& ordem) { PaginaAutos->PreparaTela(ordem); }
 
 void TFrCadastros::AbreDemonstAiNf(const QString& ordem) {
-    Label342->setText(CampoAtual(DBGrid80, "CODIGO"));
-    Label343->setText(CampoAtual(DBGrid80, "NUMERO_AI_NF"));
-    Label344->setText(CampoAtual(DBGrid80, "DESCRICAO"));
-    Label352->setText(CampoAtual(DBGrid80, "DATA_LAVRATURA"));
+    Label342->setText(text::TextoParaJanela(CampoAtual(DBGrid80, "CODIGO")));
+    Label343->setText(text::TextoParaJanela(CampoAtual(DBGrid80, "NUMERO_AI_NF")));
+    Label344->setText(text::TextoParaJanela(CampoAtual(DBGrid80, "DESCRICAO")));
+    Label352->setText(text::TextoParaJanela(CampoAtual(DBGrid80, "DATA_LAVRATURA")));
     PaginaDemonstAiNf->PreparaTela(ordem);
 }
 
@@ -115,22 +116,22 @@ void TFrCadastros::AbreItensMva(const QString& ordem) { PaginaItensMva->PreparaT
 void TFrCadastros::AtualizaItensMva(const QString& ordem) { Atualiza(PaginaItensMva, ordem); }
 
 void TFrCadastros::MostraTitulosMva() {
-    Label155->setText(TitulosMva.TituloVigencia);
-    Label156->setText(TitulosMva.TituloVigencia);
-    Label30->setText(TitulosMva.TituloGrupo);
-    Label157->setText(TitulosMva.TituloVigencia);
-    Label31->setText(TitulosMva.TituloGrupo);
-    Label33->setText(TitulosMva.TituloSubgrupo);
+    Label155->setText(text::TextoParaJanela(TitulosMva.TituloVigencia));
+    Label156->setText(text::TextoParaJanela(TitulosMva.TituloVigencia));
+    Label30->setText(text::TextoParaJanela(TitulosMva.TituloGrupo));
+    Label157->setText(text::TextoParaJanela(TitulosMva.TituloVigencia));
+    Label31->setText(text::TextoParaJanela(TitulosMva.TituloGrupo));
+    Label33->setText(text::TextoParaJanela(TitulosMva.TituloSubgrupo));
 }
 
 void TFrCadastros::AbreSubitensMva(const QString& ordem) {
     if (CodigoAtual(DBGrid23).isEmpty()) throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     PaginaSubitensMva->PreparaTela(ordem);
     TitulosMva.CarregaTituloItem(*PaginaItensMva->Dados());
-    Label158->setText(TitulosMva.TituloVigencia);
-    Label32->setText(TitulosMva.TituloGrupo);
-    Label34->setText(TitulosMva.TituloSubgrupo);
-    Label35->setText(TitulosMva.TituloItem);
+    Label158->setText(text::TextoParaJanela(TitulosMva.TituloVigencia));
+    Label32->setText(text::TextoParaJanela(TitulosMva.TituloGrupo));
+    Label34->setText(text::TextoParaJanela(TitulosMva.TituloSubgrupo));
+    Label35->setText(text::TextoParaJanela(TitulosMva.TituloItem));
     Label407->clear();
 }
 void TFrCadastros::AtualizaSubitensMva(const QString& ordem) {
@@ -307,9 +308,10 @@ TInfMva TFrCadastros::MostraCadastroMva(const fb::Query* item) {
             Titulo(this);
             if (item) {
                 const auto campo = [item](const char* nome) { return item->FieldByName(QLatin1String(nome)).AsString(); };
-                Label265->setText(QStringLiteral("data de entrada confirmada: ") + campo("DATAENT_CONFIRM") +
-                                  QStringLiteral("  /  UF: ") + campo("END_UF") + QStringLiteral("  /  NOME produto: ") +
-                                  campo("DESCRICAO") + QStringLiteral("  /  CÓDIGO produto: ") + campo("CODPRODSERV"));
+                Label265->setText(text::TextoParaJanela(
+                    QStringLiteral("data de entrada confirmada: ") + campo("DATAENT_CONFIRM") +
+                    QStringLiteral("  /  UF: ") + campo("END_UF") + QStringLiteral("  /  NOME produto: ") +
+                    campo("DESCRICAO") + QStringLiteral("  /  CÓDIGO produto: ") + campo("CODPRODSERV")));
             } else {
                 Label265->clear();
             }
@@ -337,7 +339,7 @@ int TFrCadastros::MostraDistancias() {
         [this] {
             Titulo(this);
             AbreDistancias(QString());
-            Panel37->setText(servico.TextoServico());
+            Panel37->setText(text::TextoParaJanela(servico.TextoServico()));
         },
         {PaginaDistancias});
     // The confirmed entry dates follow the route table when it changed.

@@ -24,6 +24,7 @@
 #include "registers/TFrCadastros2.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -116,7 +117,8 @@ void TFrCadastros::MontaExtrasGnre() {
     for (int ano = 2010; ano <= anoAtual + 1; ++ano) ComboBoxGnreAno->addItem(QString::number(ano));
     ComboBoxGnreMes = new QComboBox(p->Painel);
     ComboBoxGnreMes->setObjectName(QStringLiteral("ComboBoxGnreMes"));
-    for (int mes = 1; mes <= 12; ++mes) ComboBoxGnreMes->addItem(Rotinasgerais::IntComZeros(mes, 2));
+    for (int mes = 1; mes <= 12; ++mes)
+        ComboBoxGnreMes->addItem(text::TextoParaJanela(Rotinasgerais::IntComZeros(mes, 2)));
     ComboBoxGnreAno->setCurrentIndex(0);
     ComboBoxGnreMes->setCurrentIndex(0);
     const auto botao = [this](QWidget* pai, QPushButton*& membro, const char* nome, const QString& rotulo) {
@@ -150,15 +152,17 @@ void TFrCadastros::MontaExtrasGnre() {
                            static_cast<QWidget*>(Button265), static_cast<QWidget*>(Button263)})
             w->setEnabled(edita);
         if (op == 1) {
-            p->Edit(QStringLiteral("CODESTAB"))->setText(Rotinasgerais::Trim(servico.Estab.CODIGO));
-            p->Edit(QStringLiteral("CNPJ"))->setText(Rotinasgerais::SoDigitos(servico.Estab.CNPJ));
+            p->Edit(QStringLiteral("CODESTAB"))
+                ->setText(text::TextoParaJanela(Rotinasgerais::Trim(servico.Estab.CODIGO)));
+            p->Edit(QStringLiteral("CNPJ"))
+                ->setText(text::TextoParaJanela(Rotinasgerais::SoDigitos(servico.Estab.CNPJ)));
             p->Edit(QStringLiteral("COD_EM_GNRE"))->setText(QStringLiteral("11"));
             return;
         }
         const QString receita = Rotinasgerais::Trim(p->Edit(QStringLiteral("CODRECEITA"))->text());
         if (receita.isEmpty()) return;
         const TCadRecEstadQzEmp r = ModuloGnre().ObtemDadosRecEstQz(receita);
-        if (r.Encontrado()) LabelGnreReceita->setText(r.DESCRICAO);
+        if (r.Encontrado()) LabelGnreReceita->setText(text::TextoParaJanela(r.DESCRICAO));
     };
 
     // The notes of a GNRE: the page and its buttons, none with an action.
@@ -195,14 +199,15 @@ int TFrCadastros::OpCadGnre() const { return PaginaGnres->Op; }
 
 void TFrCadastros::Button265Click() {
     PaginaGnres->Edit(QStringLiteral("COMPETENCIA"))
-        ->setText(ComboBoxGnreAno->currentText() + QLatin1Char('/') + ComboBoxGnreMes->currentText());
+        ->setText(
+            text::TextoParaJanela(ComboBoxGnreAno->currentText() + QLatin1Char('/') + ComboBoxGnreMes->currentText()));
 }
 
 void TFrCadastros::Button263Click() {
     const TCadRecEstadQzEmp r = JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual();
     if (!r.Encontrado()) return;
     PaginaGnres->Edit(QStringLiteral("CODRECEITA"))->setText(QString::number(r.CODIGO));
-    LabelGnreReceita->setText(r.DESCRICAO);
+    LabelGnreReceita->setText(text::TextoParaJanela(r.DESCRICAO));
 }
 
 bool TFrCadastros::ConsisteDadosGnre() {

@@ -23,6 +23,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -166,7 +167,7 @@ void TFrCadastros::MontaExtrasGruposProd() {
     sub->ValidaCampos = [sub] { return RecusaDoPai(sub, kSubGrupos); };
     subsub->ValidaCampos = [subsub] { return RecusaDoPai(subsub, kSubSubGrupos); };
     sub->DepoisDePreencher = [this, sub](int op) {
-        if (op == 1) sub->Edit(QStringLiteral("CODGRUPO"))->setText(CodigoAtual(DBGrid34));
+        if (op == 1) sub->Edit(QStringLiteral("CODGRUPO"))->setText(text::TextoParaJanela(CodigoAtual(DBGrid34)));
     };
     // The subgroup code of a sub-subgroup stays locked until "Muda Item Para
     // Outro SubGrupo".
@@ -179,7 +180,7 @@ void TFrCadastros::MontaExtrasGruposProd() {
     trava(true);
     subsub->DepoisDePreencher = [this, subsub, trava](int op) {
         trava(true);
-        if (op == 1) subsub->Edit(QStringLiteral("CODSUBGRUPO"))->setText(CodigoAtual(DBGrid35));
+        if (op == 1) subsub->Edit(QStringLiteral("CODSUBGRUPO"))->setText(text::TextoParaJanela(CodigoAtual(DBGrid35)));
     };
     subsub->AreaExtra->addWidget(botao(subsub->Painel, "Button63", QStringLiteral("Muda Item Para Outro SubGrupo"),
                                        [trava, Edit14] {
@@ -210,15 +211,15 @@ void TFrCadastros::MontaExtrasGruposProd() {
 void TFrCadastros::DBGrid34DblClick() {
     if (CodigoAtual(DBGrid34).isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     AbreSubGruposProd(QString());
-    LabelGrupoProd->setText(Cabecalho(DBGrid34));
+    LabelGrupoProd->setText(text::TextoParaJanela(Cabecalho(DBGrid34)));
     MostraPagina(PaginaSubGruposProd);
 }
 
 void TFrCadastros::DBGrid35DblClick() {
     if (CodigoAtual(DBGrid35).isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     AbreSubSubGruposProd(QString());
-    LabelGrupoSubSub->setText(Cabecalho(DBGrid34));
-    LabelSubGrupoSubSub->setText(Cabecalho(DBGrid35));
+    LabelGrupoSubSub->setText(text::TextoParaJanela(Cabecalho(DBGrid34)));
+    LabelSubGrupoSubSub->setText(text::TextoParaJanela(Cabecalho(DBGrid35)));
     MostraPagina(PaginaSubSubGruposProd);
 }
 

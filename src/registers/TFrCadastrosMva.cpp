@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
 using registros::Definicao;
@@ -182,7 +183,7 @@ void TFrCadastros::MontaExtrasMva() {
         ui::DBGrid* gradePai = n.gradePai;
         const QStringList rotulos = n.rotulos;
         p->DepoisDePreencher = [p, pai, gradePai, rotulos](int op) {
-            p->RotuloOperacao->setText(rotulos.value(op - 1));
+            p->RotuloOperacao->setText(text::TextoParaJanela(rotulos.value(op - 1)));
             if (op == 1) pai->setText(CodigoAtual(gradePai));
             pai->setReadOnly(true);
             pai->setEnabled(false);

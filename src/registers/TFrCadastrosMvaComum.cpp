@@ -6,6 +6,7 @@
 #include "records/TInfNcm.h"
 #include "common/CadastroPagina.h"
 #include "ui/DBGrid.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,7 +48,8 @@ QGroupBox* CaixaVigencia(QWidget* pai, QLabel* (&rotulos)[4], const QString& pre
 void MostraVigencia(QLabel* const (&rotulos)[4], ui::DBGrid* vigencias) {
     const fb::Query* q = Dados(vigencias);
     const char* const campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) rotulos[i]->setText(q ? q->FieldByName(QLatin1String(campos[i])).AsString() : QString());
+    for (int i = 0; i < 4; ++i)
+        rotulos[i]->setText(text::TextoParaJanela(q ? q->FieldByName(QLatin1String(campos[i])).AsString() : QString()));
 }
 
 void ConsultaNcm(ui::DBGrid* grade) {

@@ -18,6 +18,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -186,11 +187,12 @@ void TFrCadastros::AbreNcmsItemMva(int volta, const QString& codItem, const QStr
     const auto nivel = [](bool ok, const QString& codigo, const QString& descricao) {
         return ok ? codigo + QStringLiteral(" - ") + descricao : QString();
     };
-    DadosItemNcms[0]->setText(nivel(grupo.ok, grupo.CODIGO, grupo.DESCRICAO));
-    DadosItemNcms[1]->setText(nivel(subgrupo.ok, subgrupo.CODIGO, subgrupo.DESCRICAO));
-    DadosItemNcms[2]->setText(nivel(item.ok, item.CODIGO, item.DESCRICAO));
-    DadosItemNcms[3]->setText(item.ok ? item.ITEM_ANEXO1 : QString());
-    VigenciaItemNcms->setText(nivel(vigencia.ok, QString::number(vigencia.CODIGO), vigencia.DESCRICAO));
+    DadosItemNcms[0]->setText(text::TextoParaJanela(nivel(grupo.ok, grupo.CODIGO, grupo.DESCRICAO)));
+    DadosItemNcms[1]->setText(text::TextoParaJanela(nivel(subgrupo.ok, subgrupo.CODIGO, subgrupo.DESCRICAO)));
+    DadosItemNcms[2]->setText(text::TextoParaJanela(nivel(item.ok, item.CODIGO, item.DESCRICAO)));
+    DadosItemNcms[3]->setText(text::TextoParaJanela(item.ok ? item.ITEM_ANEXO1 : QString()));
+    VigenciaItemNcms->setText(
+        text::TextoParaJanela(nivel(vigencia.ok, QString::number(vigencia.CODIGO), vigencia.DESCRICAO)));
     VoltaNcmsItem = volta;
     CodigoItemNcms = codItem;
     cadastrosmva::MostraVigencia(VigenciaConsultadaNcms, DBGrid44);
@@ -271,10 +273,10 @@ void TFrCadastros::AbreCestsItemMva(int, const QString& codItem, const QString& 
         ordem, QStringLiteral("ORDER BY CODIGO")));
     if (fb::Query* q = DBGrid93->DataSet(); q && q->Active()) q->First();
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid93, 150);
-    Label516->setText(TitulosMva.TituloVigencia);
-    Label517->setText(TitulosMva.TituloGrupo);
-    Label518->setText(TitulosMva.TituloSubgrupo);
-    Label519->setText(TitulosMva.TituloItem);
+    Label516->setText(text::TextoParaJanela(TitulosMva.TituloVigencia));
+    Label517->setText(text::TextoParaJanela(TitulosMva.TituloGrupo));
+    Label518->setText(text::TextoParaJanela(TitulosMva.TituloSubgrupo));
+    Label519->setText(text::TextoParaJanela(TitulosMva.TituloItem));
     EditCestItemMva->clear();
     PageControl1->setActivePage(PageControl1->pageByName(QStringLiteral("TabSheet5")));
     Controle(QStringLiteral("PageControlTab5"))->setActivePage(TabSheet5_13);

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 
 using registros::ErroCadastro;
 using namespace Geralbrevanton;
@@ -88,7 +89,7 @@ void TFrCadastros::MontaReusoMva() {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const char* const niveis[4] = {"VIGÊNCIA", "GRUPO", "SUBGRUPO", "ÍTEM"};
     for (int i = 0; i < 4; ++i) {
-        StringGrid1->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(niveis[i])));
+        StringGrid1->setItem(i, 0, new QTableWidgetItem(text::TextoParaJanela(QString::fromUtf8(niveis[i]))));
         StringGrid1->setItem(i, 1, new QTableWidgetItem);
     }
     le->addWidget(StringGrid1);
@@ -145,11 +146,12 @@ void TFrCadastros::AbreSubitensPadrao(int volta) {
         throw ErroCadastro(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
     const char* const campos[4] = {"ITEM_ANEXO1", "CODIGO", "DESCRICAO", "NCM_ANEXO1"};
     for (int i = 0; i < 4; ++i)
-        DadosItemPadrao[i]->setText(std::as_const(*item).FieldByName(QLatin1String(campos[i])).AsString());
+        DadosItemPadrao[i]->setText(
+            text::TextoParaJanela(std::as_const(*item).FieldByName(QLatin1String(campos[i])).AsString()));
     TitulosMva.CarregaTituloItem(*item);
     const QString titulos[4] = {TitulosMva.TituloVigencia, TitulosMva.TituloGrupo, TitulosMva.TituloSubgrupo,
                                 TitulosMva.TituloItem};
-    for (int i = 0; i < 4; ++i) StringGrid1->item(i, 1)->setText(titulos[i]);
+    for (int i = 0; i < 4; ++i) StringGrid1->item(i, 1)->setText(text::TextoParaJanela(titulos[i]));
     VoltaSubitensPadrao = volta;
     PageControl1->setActivePage(PageControl1->pageByName(QStringLiteral("TabSheet5")));
     Controle(QStringLiteral("PageControlTab5"))->setActivePage(TabSheet5_7);
@@ -225,7 +227,8 @@ void TFrCadastros::DBGrid84DblClick() {
     if (!q || !q->Active() || q->IsEmpty()) return;
     QLineEdit* const edits[3] = {Edit194, Edit195, Edit196};
     const char* const campos[3] = {"COM_4_PERC", "COM_7_PERC", "COM_12_PERC"};
-    for (int i = 0; i < 3; ++i) edits[i]->setText(std::as_const(*q).FieldByName(QLatin1String(campos[i])).AsString());
+    for (int i = 0; i < 3; ++i)
+        edits[i]->setText(text::TextoParaJanela(std::as_const(*q).FieldByName(QLatin1String(campos[i])).AsString()));
     Controle(QStringLiteral("PageControlTab5"))->setActivePage(TabSheet5_7);
 }
 

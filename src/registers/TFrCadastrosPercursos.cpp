@@ -14,6 +14,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,11 +202,11 @@ void TFrCadastros::MostraNotasDoPercurso() {
     codigoPercursoNotas_ = codigo.IsNull() ? QString() : codigo.AsString();
     percursoNotas_ = {campo("ORIG_UF").AsString(), campo("ORIG_MUNIC").AsString(), campo("DEST_UF").AsString(),
                       campo("DEST_MUNIC").AsString()};
-    Label186->setText(QStringLiteral("CÓDIGO: ") + codigoPercursoNotas_);
-    Label181->setText(percursoNotas_[0] + QStringLiteral(" - ") + percursoNotas_[1]);
-    Label182->setText(percursoNotas_[2] + QStringLiteral(" - ") + percursoNotas_[3]);
-    Label183->setText(campo("COD_ITINERARIO").AsString());
-    Label184->setText(campo("TEMPO_PERCURSO").AsString());
+    Label186->setText(text::TextoParaJanela(QStringLiteral("CÓDIGO: ") + codigoPercursoNotas_));
+    Label181->setText(text::TextoParaJanela(percursoNotas_[0] + QStringLiteral(" - ") + percursoNotas_[1]));
+    Label182->setText(text::TextoParaJanela(percursoNotas_[2] + QStringLiteral(" - ") + percursoNotas_[3]));
+    Label183->setText(text::TextoParaJanela(campo("COD_ITINERARIO").AsString()));
+    Label184->setText(text::TextoParaJanela(campo("TEMPO_PERCURSO").AsString()));
     PaginaNotasPercurso->PreparaTela(QString());
 }
 

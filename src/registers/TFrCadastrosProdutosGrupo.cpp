@@ -30,6 +30,7 @@
 #include "records/TInfProduto.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -262,9 +263,9 @@ void TFrCadastros::AbreItensEntProdsSubSubGr(const QString& ordem) { PaginaItens
 
 void TFrCadastros::MostraAbaixoDoSubSubGrupo(CadastroPagina* p, QLabel** cabecalho) {
     if (CodigoAtual(DBGrid36).isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
-    cabecalho[0]->setText(Cabecalho(DBGrid34));
-    cabecalho[1]->setText(Cabecalho(DBGrid35));
-    cabecalho[2]->setText(Cabecalho(DBGrid36));
+    cabecalho[0]->setText(text::TextoParaJanela(Cabecalho(DBGrid34)));
+    cabecalho[1]->setText(text::TextoParaJanela(Cabecalho(DBGrid35)));
+    cabecalho[2]->setText(text::TextoParaJanela(Cabecalho(DBGrid36)));
     p->PreparaTela(QString());
     MostraPagina(p);
 }

@@ -13,6 +13,7 @@
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
+#include "text/TextoNaJanela.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,7 +86,9 @@ void TFrCadastros::MontaExtrasReducoes() {
     // The guard of the rows, asked by "Exclui" and again by the save.
     p->MotivoNaoExcluirAoAbrir = [](const QString& c) { return ModuloReducoes().MotivoNaoExcluirReducAntParc(c); };
     p->DepoisDePreencher = [p](int op) {
-        if (op == 1) p->Edit(QStringLiteral("CODESTAB"))->setText(Rotinasgerais::Trim(servico.Estab.CODIGO));
+        if (op == 1)
+            p->Edit(QStringLiteral("CODESTAB"))
+                ->setText(text::TextoParaJanela(Rotinasgerais::Trim(servico.Estab.CODIGO)));
     };
 }
 

@@ -20,6 +20,7 @@
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,7 +111,7 @@ void TFrCadastros::MontaExtrasSitTributaria() {
         e->setFocusPolicy(Qt::NoFocus);
     }
     p->DepoisDePreencher = [this, p](int op) {
-        if (op == 1) p->Edit(QStringLiteral("COD_EMIT_DEST"))->setText(emitenteSitTrib_);
+        if (op == 1) p->Edit(QStringLiteral("COD_EMIT_DEST"))->setText(text::TextoParaJanela(emitenteSitTrib_));
     };
     disconnect(p->BotaoAdiciona, &QPushButton::clicked, nullptr, nullptr);
     connect(p->BotaoAdiciona, &QPushButton::clicked, this,
@@ -127,10 +128,10 @@ void TFrCadastros::AbreSitTribEmitDest(const QString& ordem) {
     }
     const fb::Query& q = *DBGrid27->DataSet();
     const auto campo = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); };
-    LabelSitTribCodigo->setText(codigo);
-    LabelSitTribCnpj->setText(campo("CNPJ"));
-    LabelSitTribNome->setText(campo("NOME"));
-    LabelSitTribLocal->setText(campo("END_MUNICIPIO") + QStringLiteral(" - ") + campo("END_UF"));
+    LabelSitTribCodigo->setText(text::TextoParaJanela(codigo));
+    LabelSitTribCnpj->setText(text::TextoParaJanela(campo("CNPJ")));
+    LabelSitTribNome->setText(text::TextoParaJanela(campo("NOME")));
+    LabelSitTribLocal->setText(text::TextoParaJanela(campo("END_MUNICIPIO") + QStringLiteral(" - ") + campo("END_UF")));
     emitenteSitTrib_ = codigo;
     PaginaSitTribEmitDest->PreparaTela(ordem);
 }

@@ -9,6 +9,7 @@
 #include "fb/Query.h"
 #include "reports/TFrRelatorios3.h"
 #include "ui/DBGrid.h"
+#include "text/TextoNaJanela.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +70,13 @@ void TFrCadastros::MontaExtrasUfs() {
     d->DepoisDePreencher = [this, d](int op) {
         // The origin is the UF of the list on an inclusion; it is picked,
         // not typed, except on a deletion.
-        if (op == 1) d->EditChave->setText(SiglaAtual(PaginaUfs));
+        if (op == 1) d->EditChave->setText(text::TextoParaJanela(SiglaAtual(PaginaUfs)));
         d->EditChave->setReadOnly(op != 3);
         if (op == 2 || op == 3) {
             const TInfCadUf origem = ModuloUfs().ObtemDadosAa_CsUfs(d->EditChave->text());
-            if (origem.Ok()) LabelUfOrigem->setText(origem.NOME);
+            if (origem.Ok()) LabelUfOrigem->setText(text::TextoParaJanela(origem.NOME));
             const TInfCadUf destino = ModuloUfs().ObtemDadosAa_CsUfs(d->Edit(QStringLiteral("SIGLA_DESTINO"))->text());
-            if (destino.Ok()) LabelUfDestino->setText(destino.NOME);
+            if (destino.Ok()) LabelUfDestino->setText(text::TextoParaJanela(destino.NOME));
         }
         for (QPushButton* b : {Button193, Button194}) b->setEnabled(bool(SelecionaUfConsulta));
         if (op == 1 || op == 2) d->Edit(QStringLiteral("SIGLA_DESTINO"))->setFocus();
@@ -106,14 +107,14 @@ void TFrCadastros::Button193Click() {
     if (!SelecionaUfConsulta) return;
     const TInfCadUf uf = SelecionaUfConsulta();
     if (!uf.Ok()) return;
-    PaginaDistanciasUf->EditChave->setText(uf.SIGLA);
-    LabelUfOrigem->setText(uf.NOME);
+    PaginaDistanciasUf->EditChave->setText(text::TextoParaJanela(uf.SIGLA));
+    LabelUfOrigem->setText(text::TextoParaJanela(uf.NOME));
 }
 
 void TFrCadastros::Button194Click() {
     if (!SelecionaUfConsulta) return;
     const TInfCadUf uf = SelecionaUfConsulta();
     if (!uf.Ok()) return;
-    PaginaDistanciasUf->Edit(QStringLiteral("SIGLA_DESTINO"))->setText(uf.SIGLA);
-    LabelUfDestino->setText(uf.NOME);
+    PaginaDistanciasUf->Edit(QStringLiteral("SIGLA_DESTINO"))->setText(text::TextoParaJanela(uf.SIGLA));
+    LabelUfDestino->setText(text::TextoParaJanela(uf.NOME));
 }

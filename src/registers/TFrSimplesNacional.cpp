@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,8 +70,8 @@ int TFrSimplesNacional::Execute() {
 
 void TFrSimplesNacional::FormShow() {
     Tdmarquivos* m = modulo_ ? modulo_ : dmarquivos;
-    Painel0->setText(m ? m->NomeServidor() : QString());
-    Painel1->setText(m ? m->NomeBancoDeDados() : QString());
+    Painel0->setText(text::TextoParaJanela(m ? m->NomeServidor() : QString()));
+    Painel1->setText(text::TextoParaJanela(m ? m->NomeBancoDeDados() : QString()));
     setWindowTitle(Rotinasgerais::TextoVersao());
     const bool registro = bool(MostraTabelasSimplesNacional);
     Button1->setEnabled(registro);

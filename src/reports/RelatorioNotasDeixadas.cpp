@@ -4,6 +4,7 @@
 #include "report/Generator.h"
 #include "report/Preview.h"
 #include "reports/RelatoriosComum.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,11 +216,12 @@ PainelNotasDeixadas::PainelNotasDeixadas(QWidget* pai, const QString& nome) : QW
 
 void PainelNotasDeixadas::Mostra(NotasDeixadas d) {
     notas_ = std::move(d);
-    texto_->setText(ResumoNotasDeixadas(notas_));
-    lista_->setToolTip(QStringLiteral("lista ") + (notas_.dePagamentos ? QStringLiteral("dos ") : QStringLiteral("das ")) +
-                       Linhas(notas_) + QStringLiteral(" que este cálculo deixou de fora") +
-                       (notas_.deFora.empty() ? QString() : QStringLiteral(" e das de fora do período que contou")) +
-                       QStringLiteral(", com o motivo"));
+    texto_->setText(text::TextoParaJanela(ResumoNotasDeixadas(notas_)));
+    lista_->setToolTip(text::TextoParaJanela(
+        QStringLiteral("lista ") + (notas_.dePagamentos ? QStringLiteral("dos ") : QStringLiteral("das ")) +
+        Linhas(notas_) + QStringLiteral(" que este cálculo deixou de fora") +
+        (notas_.deFora.empty() ? QString() : QStringLiteral(" e das de fora do período que contou")) +
+        QStringLiteral(", com o motivo")));
     // A list with notes stands out; an empty one is said plainly.
     texto_->setStyleSheet(notas_.SemNotas() ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
     lista_->setEnabled(!notas_.SemNotas());

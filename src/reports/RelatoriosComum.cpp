@@ -52,6 +52,7 @@ QString LinhaSuperintendencia() { return QStringLiteral("SUPERINTENDÊNCIA DE GE
 
 QImage Brasao() {
     const QString arquivo = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("Imagens/brasao.png"));
+    // leitura: the coat of arms, an image file
     return QFile::exists(arquivo) ? QImage(arquivo) : QImage();
 }
 
@@ -180,6 +181,7 @@ void PosicionaAssinatura(int numero, report::Element& imagem) {
         alt = a.ALTURA_ASSINA;
         estica = a.STRETCH_ASSINA;
     }
+    // leitura: the signature picture, an image file
     report::PlaceImage(imagem, QImage(arquivo), esq, topo, larg, alt, estica != 0);
 }
 

@@ -4,6 +4,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -93,8 +94,8 @@ void TFrRelatorios2::PosicionaAssinatura(int numero, report::Element& imagem) {
 
 void TFrRelatorios2::FormShow() {
     setWindowTitle(servico.TextoServico());
-    Painel0->setText(dmarquivos ? dmarquivos->NomeServidor() : QString());
-    Painel1->setText(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+    Painel0->setText(text::TextoParaJanela(dmarquivos ? dmarquivos->NomeServidor() : QString()));
+    Painel1->setText(text::TextoParaJanela(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString()));
 }
 
 void TFrRelatorios2::BitBtn1Click() { close(); }

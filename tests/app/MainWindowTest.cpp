@@ -254,6 +254,57 @@ TEST(MainWindowNotes, AreSavedToTheNotesFileAndReadAtTheNextStart) {
     }
 }
 
+// A notes file the pad cannot hold whole (a line of 5 MB, a NUL byte) is
+// shown in part, read-only, naming the line, and is never written back: the
+// file is the same byte for byte after "salvar NOTAS" and the close. One of
+// wide lines the pad holds, unwrapped, edits and saves whole.
+TEST(MainWindowNotes, AFileThePadCannotHoldWholeIsShownInPartAndNeverWrittenBack) {
+    const QByteArray larga = QByteArray(3000, 'w');
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QString primeiraLinha;  // empty: the pad holds the file whole
+    };
+    const Caso casos[] = {
+        {"a line of 5 MB", QByteArray(5 * 1024 * 1024, 'n') + "\r\n",
+         U("linha 1 com 5242880 caracteres, mais do que a caixa edita (65536): mostrado em parte, somente para leitura")},
+        {"a NUL byte", QByteArray("nota 1\r\nno\0ta 2\r\n", 18), U("linha 2: byte NUL na posição 3: mostrado somente para leitura")},
+        {"a wide line", "nota 1\r\n" + larga + "\r\n", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::ProgramFolder folder;
+        ui::ScriptedDialogs d;
+        ui::DialogsScope scope(d);
+        const QString arquivo = folder.file("afazer.txt");
+        EscreveArquivo(arquivo, c.arquivo);
+        {
+            TFrInicial w;
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            const QString mostrado = w.Memo2->toPlainText();
+            if (c.primeiraLinha.isEmpty()) {
+                EXPECT_FALSE(w.Memo2->isReadOnly());
+                EXPECT_EQ(mostrado, QString::fromLatin1(c.arquivo).replace("\r\n", "\n").chopped(1));
+                w.Memo2->appendPlainText("nota 3");
+                w.Button41->click();
+                EXPECT_EQ(d.messages(), QStringList({"ok, notas salvas em " + w.NomeArquivoNotas()}));
+                EXPECT_EQ(LeArquivo(arquivo), c.arquivo + "nota 3\r\n");
+                continue;
+            }
+            EXPECT_TRUE(w.Memo2->isReadOnly());
+            EXPECT_EQ(mostrado.section('\n', 0, 0), c.primeiraLinha);
+            EXPECT_LT(mostrado.size(), 110000);
+            w.Button41->click();
+            ASSERT_EQ(d.messages().size(), 1);
+            EXPECT_EQ(d.messages().first(), U("O arquivo de notas ") + w.NomeArquivoNotas() + " (" + c.primeiraLinha +
+                                                U(") não é gravado daqui; nada foi gravado sobre ele."));
+            w.close();
+        }
+        EXPECT_TRUE(LeArquivo(arquivo) == c.arquivo) << "the notes file changed";
+    }
+}
+
 TEST(MainWindowServers, AreLoadedFromTheSettingsAndTheChosenOneIsRecordedOnce) {
     struct Caso {
         QStringList linhas;  // key=value of [SERVIDOR]

@@ -126,8 +126,7 @@ TEST(MessageWindowBounds, UmMilhaoDeCaracteresNumaLinhaOuUmMilhaoDeLinhasSaemCor
 }
 
 // A list within the bounds is shown whole, each line numbered; "Salvar"
-// of a cut list writes the lines shown and the line saying how many were
-// left out.
+// of a list shown cut writes every line of it, numbered.
 TEST(MessageWindowBounds, UmaListaCurtaInteiraASalvaDeUmaCortadaDizOQueFicouDeFora) {
     TFrMensBrevanton2 w;
     const QStringList curta{QStringLiteral("SELECT *"), QStringLiteral("FROM X")};
@@ -151,8 +150,9 @@ TEST(MessageWindowBounds, UmaListaCurtaInteiraASalvaDeUmaCortadaDizOQueFicouDeFo
     QFile f(pasta.file("linhas.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray salvo = f.readAll();
-    EXPECT_TRUE(salvo.endsWith(text::Cp1252::encode(QStringLiteral("%1 L%1\r\n… (mais 3 linhas)\r\n").arg(kLinhasNaJanela))))
+    EXPECT_TRUE(salvo.endsWith(QStringLiteral("%1 L%1\r\n%2 L%2\r\n").arg(kLinhasNaJanela + 2).arg(kLinhasNaJanela + 3).toLatin1()))
         << salvo.right(60).toStdString();
+    EXPECT_FALSE(salvo.contains("mais")) << "no line left out";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "TestSupport.h"
 #include "common/TFrMensBrevanton2.h"
+#include "common/TFrMensOutros.h"
+#include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -104,5 +110,61 @@ TEST(MessageWindowSave, AFileThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(dialogs.messages()[0].startsWith("arquivo [" + c.gravado + "] não pode ser gravado: "))
             << dialogs.messages()[0].toStdString();
         EXPECT_FALSE(QFileInfo(c.gravado).isFile());
+    }
+}
+
+// What the window shows stays bounded; "Salvar" writes the whole of what it
+// was given: a million lines, a message and a detail of a million lines, and
+// an error quoting a statement of 5 MB, which says that statement's length
+// in the window and in the file.
+TEST(MessageWindowSave, WritesTheWholeTextGivenWhateverTheWindowShowsOfIt) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    QStringList milhao;
+    milhao.reserve(1000000);
+    for (int i = 1; i <= 1000000; ++i) milhao << QString::number(i);
+    const QString milhaoDeLinhas = milhao.join(QLatin1Char('\n'));
+    QByteArray milhaoNoArquivo = milhao.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    QByteArray milhaoNumerado;
+    for (int i = 1; i <= 1000000; ++i) milhaoNumerado += QString("%1 %2\r\n").arg(i, 4, 10, QChar('0')).arg(i).toLatin1();
+    const QString erroDoScript = QStringLiteral("erro na linha 1 do script: ") +
+                                 text::CitaComando(QString(5242943, QLatin1Char('c'))) +
+                                 QStringLiteral("\nnenhuma linha do script ficou gravada");
+
+    TFrMensBrevanton2 w;
+    TFrMensMontaSql montaSql;
+    struct Caso {
+        const char* nome;
+        TFrMensBrevanton2* janela;
+        std::function<void()> prepara;
+        QByteArray esperado;
+        QString mostradoContem;  // in Memo1
+    };
+    const Caso casos[] = {
+        {"a list of a million lines", &w, [&] { w.PreparaExecute("falhou", milhao); }, "falhou\r\n" + kSeparador + milhaoNumerado,
+         "falhou"},
+        {"the query builder's list", &montaSql, [&] { montaSql.Prepara("falhou", milhao); },
+         "falhou\r\n" + kSeparador + milhaoNumerado, "falhou"},
+        {"a message and a detail of a million lines", &w, [&] { w.PreparaMensagemDetalhe(milhaoDeLinhas, milhaoDeLinhas); },
+         milhaoNoArquivo + kSeparador + milhaoNoArquivo, text::TextoDasLinhasOmitidas(1000000 - text::kLinhasNaJanela)},
+        {"a statement of 5 MB quoted", &w, [&] { w.PreparaMensagem(erroDoScript); },
+         text::Cp1252::encode(QString(erroDoScript).replace("\n", "\r\n") + "\r\n") + kSeparador + "\r\n",
+         "… (5242943 caracteres)\nnenhuma linha"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        const QString mostrado = c.janela->Memo1->toPlainText();
+        EXPECT_TRUE(mostrado.contains(c.mostradoContem)) << mostrado.right(200).toStdString();
+        EXPECT_LE(mostrado.size(), text::kCaracteresNaJanela + text::kLarguraDaLinhaNaJanela + 40);
+        EXPECT_LE(c.janela->StringGrid1->rowCount(), text::kLinhasNaJanela + 1);
+        const QString arquivo = pasta.file(QStringLiteral("salvo.txt"));
+        QFile::remove(arquivo);
+        dialogs.answerSaveFile(arquivo);
+        c.janela->Button1Click();
+        const QByteArray gravado = Conteudo(arquivo);
+        EXPECT_EQ(gravado.size(), c.esperado.size());
+        EXPECT_TRUE(gravado == c.esperado) << gravado.left(200).toStdString();
     }
 }

@@ -6,9 +6,16 @@
 #include "TestSupport.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -125,6 +132,35 @@ TEST_F(ScriptRunner, AFailingLongLineIsQuotedByItsStartAndLength) {
     EXPECT_TRUE(erro.endsWith(QStringLiteral("\nnenhuma linha do script ficou gravada")));
     EXPECT_LT(erro.size(), 4000);
     EXPECT_EQ(Gravado(QStringLiteral("ITENS")), QStringList());
+}
+
+// The error of a line of 5 MB says that line's length where the user reads
+// it: in the message window (which cuts its first line again) and in the
+// file its "Salvar" writes, as in a message box.
+TEST_F(ScriptRunner, AFailingLineOf5MBSaysItsOwnLengthInTheWindowAndInTheSavedFile) {
+    const QString longa = QStringLiteral("INSERT INTO ITENS (CODIGO, NOME) VALUES (1, '") +
+                          QString(5242943 - 47, QLatin1Char('x')) + QStringLiteral("')");
+    ASSERT_EQ(longa.size(), 5242943);
+    const QString erro = Falha({longa});
+    ASSERT_TRUE(erro.startsWith(QStringLiteral("erro na linha 1 do script: INSERT INTO ITENS"))) << erro.left(100).toStdString();
+    const QString dito = QStringLiteral("… (5242943 caracteres)\n");
+    EXPECT_TRUE(ui::TextoParaCaixa(erro).contains(dito));
+
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    TFrMensBrevanton2 w;
+    w.PreparaMensagem(erro);
+    const QString primeira = w.Memo1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(primeira.endsWith(QStringLiteral("… (5242943 caracteres)"))) << primeira.right(60).toStdString();
+    EXPECT_LE(primeira.size(), 2100);
+    const QString arquivo = tmp.file(QStringLiteral("erro.txt"));
+    dialogos.answerSaveFile(arquivo);
+    w.Button1Click();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString salvo = text::Cp1252::decode(f.readAll());
+    EXPECT_TRUE(salvo.contains(QStringLiteral("… (5242943 caracteres)\r\n"))) << salvo.left(200).toStdString();
+    EXPECT_FALSE(salvo.contains(QStringLiteral("(2049 caracteres)")));
 }
 
 }  // namespace

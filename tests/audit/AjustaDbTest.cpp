@@ -17,6 +17,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -634,6 +635,42 @@ TEST_F(Manutencao, AScriptFileReadBadlyIsRefusedNamingItsLineOrItsCutLastLineIsN
             EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
         }
     }
+}
+
+// A script file larger than the editor lays out at once is shown in part,
+// read-only, saying so; nothing is saved or run from it until the editor
+// holds a whole text again.
+TEST_F(Manutencao, AScriptShownInPartIsNeverSavedNorRun) {
+    const QString arquivo = pasta.file(QStringLiteral("grande.sql"));
+    QByteArray bytes;
+    const QByteArray linha = "INSERT INTO GRANDE VALUES ('" + QByteArray(60, 'g') + "')\r\n";
+    const int linhas = int(ui::kCaracteresNaCaixaEditavel / (linha.size() - 2)) + 1;
+    for (int i = 0; i < linhas; ++i) bytes += linha;
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    dialogos.answerOpenFile(arquivo);
+    w->BitBtn12Click();
+    EXPECT_TRUE(w->Memo2->isReadOnly());
+    EXPECT_TRUE(w->Memo2->toPlainText().startsWith(QStringLiteral("texto com %1 caracteres").arg(linhas * (linha.size() - 1) - 1)))
+        << w->Memo2->toPlainText().left(100).toStdString();
+    const QString recusa = QStringLiteral("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
+    const QString copia = pasta.file(QStringLiteral("copia.sql"));
+    dialogos.clear();
+    dialogos.answerSaveFile(copia);
+    EXPECT_EQ(ErroDe([&] { w->BitBtn13Click(); }), recusa);
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_TRUE(dialogos.shown().isEmpty()) << "refused before a file is asked for";
+    EXPECT_EQ(ErroDe([&] { w->BitBtn14Click(); }), recusa);
+    EXPECT_TRUE(Objetos(QStringLiteral("GRANDE")).isEmpty());
+    // Cleared, the editor takes a script again.
+    w->Memo2->clear();
+    EXPECT_FALSE(w->Memo2->isReadOnly());
+    w->Memo2->setPlainText(QStringLiteral("CREATE TABLE GRANDE (NOME VARCHAR(100))"));
+    w->BitBtn14Click();
+    EXPECT_EQ(Objetos(QStringLiteral("GRANDE")), QStringList{"tabela"});
 }
 
 TEST_F(Manutencao, AScriptsBarMovesByTwentiethsAndAFailureLeavesItAtTheLastLineDone) {

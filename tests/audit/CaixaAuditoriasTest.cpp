@@ -12,6 +12,7 @@
 #include "audit/TFrAuditoriasCaixa.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Citacao.h"
+#include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
@@ -390,6 +391,41 @@ TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
         EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
         EXPECT_EQ(Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
         EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")), QStringList{"31/12/2009|ANTERIOR|1,00"} + c.novas);
+    }
+}
+
+// A history of exactly its column's 200 characters is stored whole, its last
+// character (one of the code page's accented ones) kept; one character more
+// refuses the file naming the line and the column, and nothing is stored.
+TEST_F(Caixa, AHistoryOfItsColumnsWidthIsStoredWholeAndOneMoreRefusesTheFileNamingLineAndColumn) {
+    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("largura.csv"));
+    const QString cheio = QString(199, QLatin1Char('H')) + QChar(0xC9);  // 'É'
+    const QString passa = cheio + QLatin1Char('X');
+    struct Caso {
+        const char* nome;
+        QString hist;
+        QString erro;  // empty: stored
+    };
+    const Caso casos[] = {
+        {"200 characters", cheio, QString()},
+        {"201 characters", passa,
+         QStringLiteral("ERRO ROTINA TFrAuditorias::Button217Click: nenhum registro importado de ") + arquivo +
+             QStringLiteral(", linha 3: histórico com 201 caracteres, mais que os 200 da coluna: '") + text::Cita(passa) +
+             QLatin1Char('\'')},
+    };
+    w->MostraCaixaPagamentos(QString());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD010_CXPAGTO"));
+        EscreveArquivo(arquivo, "CODIGO;DATA;HIST;VALOR\r\n1;02/01/2010;BOA;5,00\r\n2;03/01/2010;" +
+                                    text::Cp1252::encode(c.hist) + ";6,00\r\n");
+        dialogos.clear();
+        dialogos.answerYes().answerOpenFile(arquivo).answerYes();
+        Clica(QStringLiteral("Button217"));
+        EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
+        EXPECT_EQ(Linhas(QStringLiteral("AUD010_CXPAGTO")),
+                  c.erro.isEmpty() ? QStringList({"02/01/2010|BOA|5,00", QStringLiteral("03/01/2010|") + cheio + "|6,00"})
+                                   : QStringList());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "BancadaTeste.h"
 
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>
@@ -429,12 +430,18 @@ TEST_F(VisorXml, OpensAFileIntoTheMemoAndReturnGoesToTheImportedNotesPageThenHom
 
 // Files that are not whole XML texts: a NUL (a PNG among them) is refused
 // naming its line and what is shown stays; a file of nothing or of CRs says
-// so; LF CR ends one line; a last line without its end and a line of
-// megabytes are shown whole.
+// so; LF CR ends one line; a last line without its end and a line wider
+// than a window's are shown whole, a line of megabytes in part, saying so.
+// The viewer stays read-only.
 TEST_F(VisorXml, AFileWithANulIsRefusedNamingTheLineAndAnyOtherTextIsShownWhole) {
     const QString antes = QStringLiteral("<anterior/>");
     const QString arquivo = pasta.file(QStringLiteral("caso.xml"));
     const QString linhaLonga = QStringLiteral("<a>") + QString(5000000, QLatin1Char('x')) + QStringLiteral("</a>");
+    const QString linhaLarga = QStringLiteral("<a>") + QString(60000, QLatin1Char('x')) + QStringLiteral("</a>");
+    // What a box the user reads shows of a line it cannot hold.
+    QPlainTextEdit emParte;
+    ui::PoeTextoEditavel(&emParte, linhaLonga);
+    ASSERT_FALSE(ui::TextoInteiro(&emParte));
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -455,7 +462,8 @@ TEST_F(VisorXml, AFileWithANulIsRefusedNamingTheLineAndAnyOtherTextIsShownWhole)
         {"LF CR", "\xEF\xBB\xBF<nfe>\n\r<v>1234,56</v>\n\r</nfe>\n\r", QString(), QString(),
          QStringLiteral("<nfe>\n<v>1234,56</v>\n</nfe>")},
         {"last line without its end", "<nfe>\r\n<v>1234,5", QString(), QString(), QStringLiteral("<nfe>\n<v>1234,5")},
-        {"a line of 5 MB", linhaLonga.toUtf8(), QString(), QString(), linhaLonga},
+        {"a line of 60000 characters", linhaLarga.toUtf8(), QString(), QString(), linhaLarga},
+        {"a line of 5 MB", linhaLonga.toUtf8(), QString(), QString(), emParte.toPlainText()},
     };
     ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ExaminaXmlRequisitados1Click")));
     for (const Caso& c : casos) {
@@ -472,6 +480,7 @@ TEST_F(VisorXml, AFileWithANulIsRefusedNamingTheLineAndAnyOtherTextIsShownWhole)
         EXPECT_EQ(Erros(), c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
         EXPECT_EQ(Mensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
         EXPECT_TRUE(w->Memo4->toPlainText() == c.mostrado) << w->Memo4->toPlainText().left(200).toStdString();
+        EXPECT_TRUE(w->Memo4->isReadOnly());
         EXPECT_EQ(w->Label11->text(), c.mostrado == antes ? QString() : arquivo);
     }
 }

@@ -224,6 +224,9 @@ TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
         {"only CRs", QByteArray(3000, '\r'), "o arquivo não tem nenhuma linha de TEF", 0},
         {"empty", QByteArray(), "o arquivo não tem nenhuma linha de TEF", 0},
         {"a PNG", ComNul("\x89PNG\r\n\x1a\n###\rIHDR##\x01#"), "linha 1: esperados 5 campos", 0},
+        // A brand written in UTF-8 is stored in its own letters, and said.
+        {"UTF-8", kSeisLinhas + QByteArray("10/03/2010\tCREDITO\t5,00\tA7\tCRÉDITO\r\n"),
+         "7 registros lidos\nlinha 8: o arquivo está codificado em UTF-8", 7},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -238,7 +241,9 @@ TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
         EXPECT_EQ(Vendas().size(), c.vendas);
         EXPECT_EQ(Lotes().size(), c.vendas > 0 ? 1 : 0);
         // The cut brand is stored as read, and was named.
-        if (c.vendas == 7) EXPECT_EQ(Vendas().value(6), "101|10/03/2010|CREDITO|5|A7|EL");
+        if (c.vendas == 7)
+            EXPECT_EQ(Vendas().value(6), QByteArray(c.nome) == "UTF-8" ? QStringLiteral("101|10/03/2010|CREDITO|5|A7|CRÉDITO")
+                                                                        : QStringLiteral("101|10/03/2010|CREDITO|5|A7|EL"));
     }
 }
 

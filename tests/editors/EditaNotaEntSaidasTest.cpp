@@ -8,9 +8,11 @@
 #include "ini/IniFile.h"
 #include "report/Preview.h"
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 namespace {
@@ -260,11 +262,17 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
 // the file naming its line, the box keeps what it held and the run finds
 // nothing of the file; a file of nothing or of CRs is said and read as
 // nothing; a last line without its end is read and named; LF CR ends one
-// line; a line of megabytes comes whole.
+// line; a line wider than a window's comes whole, one of megabytes in part,
+// read-only, and then neither runs nor is saved.
 TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
     const QString arquivo = saida.file(QStringLiteral("comandos.txt"));
     const QByteArray umaSerie = "UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\r\n";
     const QByteArray longa = "UPDATE AUD_ENT000_NOTAS SET SERIE = 'L' WHERE CODIGO = 1 OR 'x' = '" + QByteArray(5000000, 'x') + "'";
+    const QByteArray larga = "UPDATE AUD_ENT000_NOTAS SET SERIE = 'W' WHERE CODIGO = 1 OR 'x' = '" + QByteArray(60000, 'x') + "'";
+    // What the box shows of a line it cannot hold: in part, read-only.
+    QPlainTextEdit emParte;
+    ui::PoeTextoEditavel(&emParte, QString::fromLatin1(longa));
+    ASSERT_FALSE(ui::TextoInteiro(&emParte));
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -291,7 +299,8 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
         {"LF CR", "UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\n\rSELECT 1 FROM RDB$DATABASE\n\r", QString(),
          QString(),
          QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\nSELECT 1 FROM RDB$DATABASE")},
-        {"a line of 5 MB", longa + "\r\n", QString(), QString(), QString::fromLatin1(longa)},
+        {"a line of 60000 characters", larga + "\r\n", QString(), QString(), QString::fromLatin1(larga)},
+        {"a line of 5 MB", longa + "\r\n", QString(), QString(), emParte.toPlainText()},
     };
     AbreDetalhe("1");
     janela->Button63->click();
@@ -316,6 +325,15 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
         EXPECT_EQ(Avisos(), QStringList{"arquivo de texto dos comandos está vazio"});
         EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     }
+    // The file shown in part (the last case) neither runs nor is saved: the
+    // box does not hold it.
+    dialogos.clear();
+    janela->Button66->click();
+    EXPECT_EQ(Avisos(), QStringList{"o texto da caixa foi mostrado em parte, somente para leitura: não é executado"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
+    dialogos.clear();
+    janela->Button65->click();
+    EXPECT_EQ(Avisos(), QStringList{"o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"});
 }
 
 class Duplicacao : public Saidas {

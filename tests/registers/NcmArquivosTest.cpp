@@ -237,24 +237,37 @@ TEST_F(NcmArquivosTest, EveryKindOfFileIsStoredWholeOrLeavesEveryTableNamingWhy)
     struct Caso {
         const char* nome;
         QByteArray bytes;
-        const char* esperado;  // in the summary
-        bool grava;
+        QByteArray esperado;  // in the summary
+        const char* subitem;  // the sub-item row written, nullptr when nothing is
     };
+    const char* gravados =
+        "7 registros gravados (AA0120NCM_SECOES: 1, AA0121NCM_CAPITULOS: 1, AA0122NCM_POSICOES: 1, "
+        "AA0123NCM_SUBPOSIC_5: 1, AA0123NCM_SUBPOSIC_6: 1, AA0124NCM_ITENS: 1, AA0125NCM_SUBITENS: 1)\n";
+    const QByteArray utf8 = (Arvore().join("\r\n") + "\r\n").toUtf8();
     const Caso casos[] = {
         {"last line cut", arvore.left(arvore.size() - 10),
-         "7 registros gravados (AA0120NCM_SECOES: 1, AA0121NCM_CAPITULOS: 1, AA0122NCM_POSICOES: 1, "
-         "AA0123NCM_SUBPOSIC_5: 1, AA0123NCM_SUBPOSIC_6: 1, AA0124NCM_ITENS: 1, AA0125NCM_SUBITENS: 1)\n"
-         "linha 7: última linha sem fim de linha: o arquivo pode estar cortado",
-         true},
+         gravados + QByteArray("linha 7: última linha sem fim de linha: o arquivo pode estar cortado"),
+         "1|1|01012100|Reprodutores de r"},
+        // written in UTF-8: stored in its characters, and said
+        {"UTF-8", utf8,
+         gravados + QByteArray("linha 5: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                               "como UTF-8"),
+         "1|1|01012100|Reprodutores de raça pura"},
+        {"UTF-8 with its mark, cut", "\xEF\xBB\xBF" + utf8.left(utf8.size() - 2),
+         gravados + QByteArray("linha 7: última linha sem fim de linha: o arquivo pode estar cortado\n"
+                               "linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                               "como UTF-8"),
+         "1|1|01012100|Reprodutores de raça pura"},
         {"5 MB number", arvore + "00001|2|II|VEGETAL|6|" + enorme + "\r\n",
-         "linha 8: CAPITULO_FIM não é um número inteiro: 'xxxx", false},
-        {"5 MB record code", arvore + enorme + "|1\r\n", "linha 8: ERRO ROTINA TFrCadNcm::Button13Click", false},
+         "linha 8: CAPITULO_FIM não é um número inteiro: 'xxxx", nullptr},
+        {"5 MB record code", arvore + enorme + "|1\r\n", "linha 8: ERRO ROTINA TFrCadNcm::Button13Click", nullptr},
         {"NUL", arvore + QByteArray("00004|2|101|01013|Asi#ninos\r\n").replace('#', '\0'),
-         "linha 8: byte NUL na posição 22", false},
+         "linha 8: byte NUL na posição 22", nullptr},
         {"only CRs", QByteArray(3000, '\r'),
-         "nenhum registro lido: o arquivo tem 3000 linha(s), vazias, de cabeçalho ou de registro não importado", false},
-        {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", false},
-        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1", false},
+         "nenhum registro lido: o arquivo tem 3000 linha(s), vazias, de cabeçalho ou de registro não importado", nullptr},
+        {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", nullptr},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1",
+         nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -265,11 +278,12 @@ TEST_F(NcmArquivosTest, EveryKindOfFileIsStoredWholeOrLeavesEveryTableNamingWhy)
         ImportaTexto(Grava(QStringLiteral("caso.txt"), c.bytes));
         const QString resumo = UltimaMensagem();
         EXPECT_TRUE(resumo.contains(QString::fromUtf8(c.esperado))) << resumo.left(400).toStdString();
+        EXPECT_EQ(resumo.contains("UTF-8"), c.esperado.contains("UTF-8")) << resumo.left(400).toStdString();
         EXPECT_LT(resumo.size(), 1000) << "a field quoted whole";
         if (QByteArray(c.nome).startsWith("5 MB")) EXPECT_TRUE(resumo.contains("… (5000000 caracteres)"));
         EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(QString::fromUtf8(c.esperado).section('\n', -1)));
-        if (c.grava) {
-            EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de r"});
+        if (c.subitem) {
+            EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{QString::fromUtf8(c.subitem)});
         } else {
             EXPECT_TRUE(resumo.contains("nenhuma tabela foi alterada")) << resumo.left(400).toStdString();
             EXPECT_EQ(Estado().join('\n').toStdString(), antes.toStdString());
@@ -437,11 +451,37 @@ TEST_F(NcmArquivosTest, TheCsvPipelineBringsTheTreeBackIntoTheSingleSubPositionL
 }
 
 TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItCannotWrite) {
-    const QString csv = Grava(QStringLiteral("NCM.csv"), QByteArray("00001\r\n \t \r\n00002|1\n\r00003\r\r00004"));
-    dialogs.answerOpenFile(csv);
-    w->Button58Click();
-    // Each line keeps its own end, whichever it is.
-    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n\r00003\r00004"));
+    // Each line keeps its own end, whichever it is; a line holding a NUL and
+    // a last line without its end are left out and named.
+    const struct {
+        const char* caso;
+        QByteArray bytes, copia;
+        QStringList deixadas;
+    } casos[] = {
+        {"ends of each kind, blank lines out", QByteArray("00001\r\n \t \r\n00002|1\n\r00003\r\r00004\r\n"),
+         QByteArray("00001\r\n00002|1\n\r00003\r00004\r\n"), {}},
+        {"a line holding a NUL", QByteArray("00001\r\n000\0" "02|1\r\n00003\r\n", 24), QByteArray("00001\r\n00003\r\n"),
+         {"linha 2: byte NUL na posição 4"}},
+        {"a last line cut inside a field", QByteArray("00001|Cavalos\r\n00002|Cav"), QByteArray("00001|Cavalos\r\n"),
+         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
+        {"a whole last line without its end", QByteArray("00001|Cavalos\r\n00002|Asininos|"), QByteArray("00001|Cavalos\r\n"),
+         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
+        {"CR alone", QByteArray("00001\r00002\r"), QByteArray("00001\r00002\r"), {}},
+        {"LF CR", QByteArray("00001\n\r00002\n\r"), QByteArray("00001\n\r00002\n\r"), {}},
+        {"an empty file", QByteArray(), QByteArray(), {}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const QString csv = Grava(QStringLiteral("NCM%1.csv").arg(++n), c.bytes);
+        const QString copia = programa->file(QStringLiteral("NCM%1").arg(n) + QStringLiteral("2.txt"));
+        dialogs.clear();
+        dialogs.answerOpenFile(csv);
+        w->Button58Click();
+        EXPECT_EQ(Le(copia), c.copia) << c.caso;
+        QString mensagem = "arquivo convertido: linhas vazias retiradas para formar o arquivo " + copia;
+        if (!c.deixadas.isEmpty()) mensagem += "\nlinhas não copiadas:\n" + c.deixadas.join('\n');
+        EXPECT_EQ(dialogs.messages(), QStringList{mensagem}) << c.caso;
+    }
 
     // A folder stands where the copy should go: it cannot be created.
     QDir().mkpath(programa->file(QStringLiteral("d")));
@@ -691,6 +731,42 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         EXPECT_EQ(r.linhas.size(), 2u);
         EXPECT_EQ(r.erros, (QStringList{"linha 3: byte NUL na posição 7",
                                         "linha 4: registro com 4 campos, são necessários 5"}));
+    }
+    // What the reading found is said once: a file written in UTF-8 (its
+    // text read in its characters, a character Windows-1252 cannot hold as
+    // '?'), the last line by the layout's rule, a NUL only in the refusal.
+    {
+        const QString utf8 = QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8");
+        const QString cortada = QStringLiteral("última linha sem fim de linha: o arquivo pode estar cortado");
+        const QString nome = QStringLiteral("JOSÉ DA CONCEIÇÃO");
+        struct Leitura {
+            const char* nome;
+            QByteArray arquivo;
+            const char* valor;  // the description of the first row
+            QString aviso;      // Leitura::AvisoLeitura
+            const char* erro;   // first error, "" when none
+        };
+        const Leitura leituras[] = {
+            {"Windows-1252", text::Cp1252::encode("00002|1|1|01|" + nome + "\r\n"), "JOSÉ DA CONCEIÇÃO", QString(), ""},
+            {"UTF-8 past an ASCII line", ("00002|1|1|01|A\r\n00002|2|1|02|" + nome + "\r\n").toUtf8(), "A",
+             "linha 2: " + utf8, ""},
+            {"UTF-8 with its mark, cut", "\xEF\xBB\xBF" + ("00002|1|1|01|" + nome).toUtf8(), "JOSÉ DA CONCEIÇÃO",
+             "linha 1: " + cortada + "\nlinha 1: " + utf8, ""},
+            {"UTF-8, blanks without their end", ("00002|1|1|01|" + nome + "\r\n  ").toUtf8(), "JOSÉ DA CONCEIÇÃO",
+             "linha 1: " + utf8, ""},
+            {"UTF-8 beyond Windows-1252", QStringLiteral("00002|1|1|01|JOSÉ \u2603\r\n").toUtf8(), "JOSÉ ?",
+             "linha 1: " + utf8 + "\nlinha 1: 1 caractere fora do Windows-1252 lido como \"?\"", ""},
+            {"UTF-8 and a NUL", ("00002|1|1|01|" + nome + "\r\n00002|2|1|02|B").toUtf8() + QByteArray("\0\r\n", 3),
+             "JOSÉ DA CONCEIÇÃO", "linha 1: " + utf8, "linha 2: byte NUL na posição 15"},
+        };
+        for (const Leitura& c : leituras) {
+            SCOPED_TRACE(c.nome);
+            const NcmArquivos::Leitura r = NcmArquivos::Le(NcmArquivos::TabelasTexto(), c.arquivo);
+            ASSERT_FALSE(r.linhas.empty());
+            EXPECT_EQ(r.linhas.front().valores.at(3).toString(), QString::fromUtf8(c.valor));
+            EXPECT_EQ(r.AvisoLeitura(), c.aviso);
+            EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
+        }
     }
     // A line is read whole, however long: a description of 8,000 characters.
     {

@@ -209,7 +209,8 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
 }
 
 // Files of every kind through the import: a last line cut short is stored
-// as read and named; a NUL in a code, a field of megabytes and a binary file
+// as read and named, a file written in UTF-8 stored in its characters and
+// said; a NUL in a code, a field of megabytes and a binary file
 // write nothing, the line named and the field cut to a readable width; a
 // file that gives no row says nothing was written.
 TEST_F(NcmTabUnicaTest, EveryKindOfFileIsStoredWholeOrWritesNothingNamingWhy) {
@@ -224,6 +225,15 @@ TEST_F(NcmTabUnicaTest, EveryKindOfFileIsStoredWholeOrWritesNothingNamingWhy) {
         {"last line cut", bom + "01022100|Bovinos repr",
          "2 registros gravados\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado",
          {"01022100|Bovinos repr", "0901|Cafe"}},
+        // written in UTF-8: stored in its characters, and said
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + bom + QStringLiteral("01022100|JOSÉ DA CONCEIÇÃO\r\n").toUtf8(),
+         "2 registros gravados\nlinha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+         "como UTF-8",
+         {"01022100|JOSÉ DA CONCEIÇÃO", "0901|Cafe"}},
+        {"UTF-8", bom + QStringLiteral("01022100|JOSÉ DA CONCEIÇÃO").toUtf8(),
+         "2 registros gravados\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado\nlinha 3: o arquivo "
+         "está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8",
+         {"01022100|JOSÉ DA CONCEIÇÃO", "0901|Cafe"}},
         {"NUL in a code", bom + QByteArray("99010#0100|Outros\r\n").replace('#', '\0'), "linha 3: byte NUL na posição 6", {}},
         {"5 MB code", bom + QByteArray(5000000, '9') + "|Longo\r\n",
          "linha 3: CODIGO com 5000000 caracteres, mais que os 10 da coluna", {}},
@@ -242,6 +252,7 @@ TEST_F(NcmTabUnicaTest, EveryKindOfFileIsStoredWholeOrWritesNothingNamingWhy) {
         dialogs.answerOpenFile(f.fileName());
         w->Button40Click();
         EXPECT_TRUE(UltimaMensagem().contains(QString::fromUtf8(c.esperado))) << UltimaMensagem().left(300).toStdString();
+        EXPECT_EQ(UltimaMensagem().contains("UTF-8"), QByteArray(c.esperado).contains("UTF-8"));
         EXPECT_LT(UltimaMensagem().size(), 1000) << "a field quoted whole";
         EXPECT_EQ(Linhas(), c.gravadas);
     }

@@ -303,11 +303,15 @@ TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
 // its other lines, and says its last line may have been cut; a last office
 // cut inside its fields is refused and named twice. LF CR ends one line;
 // blank lines (a blank line at the end) are counted apart from those left out;
-// a line holding a NUL is one of those left out.
+// a line holding a NUL is one of those left out. A file written in UTF-8 is
+// stored in its characters and says so.
 TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApart) {
     const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
     const QString contagem = QStringLiteral("%1 registros lidos\n0 registros já existiam no cadastro\n%2 registros importados");
     const QString cortada = QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString j = QStringLiteral("JOSÉ DA CONCEIÇÃO,QJ,MJ,MJ,RJ,RPJ");
+    const QString utf8 =
+        QStringLiteral("linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8");
     const struct {
         const char* nome;
         QByteArray bytes;
@@ -328,6 +332,12 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
         {"blanks without an end after the last office", a + "\r\n" + b + "\r\n  ", {"QUZ A", "QUZ B"},
          contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
         {"every line ended", a + "\r\n" + b + "\r\n", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
+        // written in UTF-8: stored in its characters, and said
+        {"UTF-8", j.toUtf8() + "\r\n" + b + "\r\n", {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + utf8},
+        {"UTF-8 with its mark, the last without its end", "\xEF\xBB\xBF" + j.toUtf8() + "\r\n" + b,
+         {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2) + "\n" + utf8},
+        {"Windows-1252", text::Cp1252::encode(j) + "\r\n" + b + "\r\n", {"JOSÉ DA CONCEIÇÃO", "QUZ B"},
+         contagem.arg(2).arg(2)},
         {"a NUL inside a name", a + "\r\nQUZ N" + QByteArray(1, '\0') + "UL,QN,MN,MN,RN,RPN\r\n" + b + "\r\n",
          {"QUZ A", "QUZ B"},
          "arquivo importado em parte: linhas não gravadas: 1\nlinha 2: byte NUL na posição 6\n" +

@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -171,6 +172,21 @@ TEST_F(RegisterFrame, BoxesThatDoNotReadAsTheirKindAreNamedBeforeAnyQuestion) {
     EXPECT_EQ(Valor(linha, "DIA"), "29/02/2024");
     EXPECT_EQ(Valor(linha, "LETRA"), "S");
     EXPECT_EQ(Valor(linha, "NOTA"), "linha 1\nlinha 2");
+
+    // A memo whose line is too long to edit is shown in part, read-only,
+    // and the row is never written from it.
+    p.Operacao(1);
+    p.Edits[0]->setText("1");
+    p.DefineTextoCampo(4, QString(70000, QLatin1Char('m')));
+    EXPECT_TRUE(p.Memos[4]->isReadOnly());
+    EXPECT_LT(p.Memos[4]->toPlainText().size(), 70000);
+    const QString recusa = TextoDaExcecao([&] { p.Salva(); });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("NOTA"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("nada foi gravado"))) << recusa.toStdString();
+    EXPECT_EQ(Conta("T_TIPOS"), 1);
+    // The same memo given a text it holds whole is editable again.
+    p.DefineTextoCampo(4, QStringLiteral("curta"));
+    EXPECT_FALSE(p.Memos[4]->isReadOnly());
 }
 
 TEST_F(RegisterFrame, ADetailLevelShowsTheParentsRowsChildrenAndPresetsItsKey) {

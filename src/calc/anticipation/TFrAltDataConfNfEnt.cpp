@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -162,7 +163,7 @@ TFrAltDataConfNfEnt::TFrAltDataConfNfEnt(QWidget* parent) : QDialog(parent) {
 int TFrAltDataConfNfEnt::Execute() {
     contador_ = 0;
     setWindowTitle(Rotinasgerais::TextoVersao());
-    Label1->setText(servico.TextoServico());
+    Label1->setText(text::TextoParaJanela(servico.TextoServico()));
     Label6->setText(QStringLiteral(" 0 alterações de data."));
     GroupBox1->setVisible(false);
     MostraNotas(QString());

@@ -19,6 +19,8 @@
 #include "ui/PageControl.h"
 #include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -476,8 +478,8 @@ void TFrAntecipUnif::ConstroiDevolucaoOrigens() {
 int TFrAntecipUnif::Execute() {
     if (!Unif().AbreBancoDeDados()) return QDialog::Rejected;
     PageControl1->setActivePage(TabSheet1);
-    PainelServidor->setText(Unif().Servidor());
-    PainelCaminho->setText(Unif().CaminhoBancoDeDados());
+    PainelServidor->setText(text::TextoParaJanela(Unif().Servidor()));
+    PainelCaminho->setText(text::TextoParaJanela(Unif().CaminhoBancoDeDados()));
     int resultado = QDialog::Rejected;
     try {
         resultado = MostraModal();
@@ -613,8 +615,8 @@ void TFrAntecipUnif::Button3Click() {
         const QSignalBlocker bloqueio(ComboBox1);
         ComboBox1->clear();
         ComboBox1->addItem(QStringLiteral("SELECIONE O ANO"));
-        ComboBox1->addItems(anos);
-        ComboBox1->addItem(kTodosAnos);
+        ComboBox1->addItems(text::ItensParaJanela(anos));
+        ComboBox1->addItem(text::TextoParaJanela(kTodosAnos));
         ComboBox1->setCurrentIndex(0);
     }
     ExibeGruposNcm(OrdemGrupos);
@@ -720,7 +722,7 @@ void TFrAntecipUnif::ExibeEmpresa(const QString& codigoNota, const QString& codB
     const TInfEstab_2 estab = Apl().ObtemDadosEmpEstab_2(codEstab);
     QStringList linhas;
     estab.Descreve(linhas);
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(linhas));
     estab.MostraGrade(StringGrid1);
     VoltaExibeEmpresa = volta;
     Mostra(TabSheet6);
@@ -822,7 +824,7 @@ void TFrAntecipUnif::EscolheMva(int visao) {
             text::FloatToStr(mva.SubItem.MVA),
         QStringLiteral("NCM´s do ÍTEM: ") + mva.Item.NCM_ANEXO1,
     };
-    for (int i = 0; i < 7; ++i) linhas[size_t(i)]->setText(textos[i]);
+    for (int i = 0; i < 7; ++i) linhas[size_t(i)]->setText(text::TextoParaJanela(textos[i]));
 }
 
 void TFrAntecipUnif::Button27Click() { EscolheMva(1); }

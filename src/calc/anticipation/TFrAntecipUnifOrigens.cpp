@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -90,7 +91,7 @@ void TFrAntecipUnif::ExibeRegistrosOrigem(const QString& ordem) {
 
 void TFrAntecipUnif::MostraOrigemAberta(TDevolveMvaOrigens& devolve) {
     devolve.AoAbrir = [this](const TInfCadDbOrigem& origem) {
-        LabelOrigem->setText(origem.ARQUIVO);
+        LabelOrigem->setText(text::TextoParaJanela(origem.ARQUIVO));
         LabelOrigem->repaint();
     };
 }

@@ -16,6 +16,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -171,7 +172,7 @@ TFrAntecipacoes::~TFrAntecipacoes() {
 void TFrAntecipacoes::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     setWindowTitle(Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
-    Label3->setText(servico.TextoServico());
+    Label3->setText(text::TextoParaJanela(servico.TextoServico()));
     MostraStatus(PainelServidor, PainelBanco);
     PintaPainel(Label2, CorTelaAntTotal);
     PintaPainel(Label1, CorTelaAntParcial);
@@ -205,7 +206,7 @@ int TFrAntecipacoes::Exibe(const std::function<void()>& preenche) {
     setResult(QDialog::Rejected);
     preenche();
     setWindowTitle(Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
-    Label3->setText(servico.TextoServico());
+    Label3->setText(text::TextoParaJanela(servico.TextoServico()));
     MostraStatus(PainelServidor, PainelBanco);
     return MostraModal();
 }

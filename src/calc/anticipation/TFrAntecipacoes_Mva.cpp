@@ -25,6 +25,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -583,7 +584,7 @@ void TFrAntecipacoes::MostraGrupoNcmUfAliq(ui::DBGrid* origem) {
     int r = 0;
     for (int i = 0; i < textos.size(); ++i) {
         if (i == 6) continue;
-        RotulosGrupo[size_t(r++)]->setText(textos[i]);
+        RotulosGrupo[size_t(r++)]->setText(text::TextoParaJanela(textos[i]));
     }
     CsItensNcmUfAliq(ncm, uf, QString(), aliq);
 }
@@ -767,7 +768,7 @@ void TFrAntecipacoes::CsItensGrupoNcm(const QString& ordem) {
     Carrega(DBGrid12, 200, [&] {
         return LayoutDetalheGrupo == 2 ? Dm().CadAudAgrupNcmEnt_Det_2(ordem, g) : Dm().CadAudAgrupNcmEnt_Det(ordem, g);
     });
-    for (int i = 0; i < 7; ++i) ValoresAgrupado[size_t(i)]->setText(valores[i]);
+    for (int i = 0; i < 7; ++i) ValoresAgrupado[size_t(i)]->setText(text::TextoParaJanela(valores[i]));
     Mostra(TabSheet2_4_3);
 }
 

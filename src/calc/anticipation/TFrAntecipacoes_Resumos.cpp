@@ -23,6 +23,7 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -352,10 +353,11 @@ void TFrAntecipacoes::CsResumoAntParcial() {
     const std::vector<std::pair<QLabel*, const char*>> totais = {
         {Label8, c::AntDevida3}, {Label9, c::ValorTotal}, {Label10, c::Juros},     {Label11, c::Acresc},
         {Label12, c::Multa},     {Label13, c::ValorPrinc}, {Label17, c::ARecolher2}};
-    for (const auto& t : totais) t.first->setText(SomaFormatada(q, QLatin1String(t.second)));
-    Label6->setText(AnoResumoParc);
-    Label32->setText(QStringLiteral("codigos de receitas considerados: ") + ReceitasAntecParcial);
-    Label7->setText(ListaRelatorios.TituloRelatorio(41));
+    for (const auto& t : totais) t.first->setText(text::TextoParaJanela(SomaFormatada(q, QLatin1String(t.second))));
+    Label6->setText(text::TextoParaJanela(AnoResumoParc));
+    Label32->setText(
+        text::TextoParaJanela(QStringLiteral("codigos de receitas considerados: ") + ReceitasAntecParcial));
+    Label7->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(41)));
     for (QWidget* w : {static_cast<QWidget*>(Label1), Panel13, Panel7, Panel8, Panel9})
         PintaPainel(w, CorTelaAntParcial);
     CalculaResumoAntParcial();
@@ -380,7 +382,7 @@ void TFrAntecipacoes::CalculaResumoAntParcial() {
     }
     ListaParc.ExibeNaGrade(StringGrid1);
     for (int c : {0, 1}) StringGrid1->resizeColumnToContents(c);
-    Label16->setText(ListaRelatorios.TituloRelatorio(41));
+    Label16->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(41)));
     Mostra(TabSheet1_2_3_2);
 }
 
@@ -389,8 +391,8 @@ void TFrAntecipacoes::CalculaResumoAntParcial() {
 void TFrAntecipacoes::MarcaPaginasAntTotal() {
     for (QWidget* w : {static_cast<QWidget*>(Label2), Panel6, Panel12, Panel10, Panel11})
         PintaPainel(w, CorTelaAntTotal);
-    Label34->setText(ListaRelatorios.TituloRelatorio(31));
-    Label18->setText(ListaRelatorios.TituloRelatorio(31));
+    Label34->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(31)));
+    Label18->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(31)));
 }
 
 void TFrAntecipacoes::CsResumoAntTotal() {
@@ -402,10 +404,10 @@ void TFrAntecipacoes::CsResumoAntTotal() {
     const std::vector<std::pair<QLabel*, const char*>> totais = {
         {Label20, "C_ANT_RECOLHER"}, {Label21, "ICMS_RETIDO"}, {Label22, "VALOR_PRINC"}, {Label23, "VALOR_A_RECOLHER"},
         {Label24, "VLR_DEN_EXP"},    {Label25, "VLR_AI_NF"},   {Label27, "A_RECOLHER_2"}};
-    for (const auto& t : totais) t.first->setText(SomaFormatada(q, QLatin1String(t.second)));
-    Label29->setText(AnoResumoTotal);
-    Label33->setText(QStringLiteral("codigos de receitas considerados: ") + ReceitasAntecTotal);
-    Label31->setText(ListaRelatorios.TituloRelatorio(31));
+    for (const auto& t : totais) t.first->setText(text::TextoParaJanela(SomaFormatada(q, QLatin1String(t.second))));
+    Label29->setText(text::TextoParaJanela(AnoResumoTotal));
+    Label33->setText(text::TextoParaJanela(QStringLiteral("codigos de receitas considerados: ") + ReceitasAntecTotal));
+    Label31->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(31)));
     Mostra(TabSheet2_2_2_1);
     CalculaResumoAntTotal();
 }

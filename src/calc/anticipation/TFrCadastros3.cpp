@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFont>
 #include <QFrame>
@@ -48,7 +49,7 @@ Tdmarquivos& Modulo() {
 
 }  // namespace
 
-TFrCadastros3::TFrCadastros3(QWidget* parent) : QDialog(parent) {
+TFrCadastros3::TFrCadastros3(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastros3"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -181,9 +182,9 @@ void TFrCadastros3::Filtra(CadastroPagina* pagina, const QStringList& colunas, s
 
 void TFrCadastros3::FormShow() {
     setWindowTitle(Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
-    Label1->setText(servico.TextoServico());
-    StatusPainel0->setText(dmarquivos ? dmarquivos->NomeServidor() : QString());
-    StatusPainel1->setText(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+    Label1->setText(text::TextoParaJanela(servico.TextoServico()));
+    StatusPainel0->setText(text::TextoParaJanela(dmarquivos ? dmarquivos->NomeServidor() : QString()));
+    StatusPainel1->setText(text::TextoParaJanela(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString()));
 }
 
 void TFrCadastros3::showEvent(QShowEvent* e) {

@@ -48,7 +48,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrCadastros3 : public QDialog {
+class TFrCadastros3 : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastros3(QWidget* parent = nullptr);

@@ -23,6 +23,7 @@
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -149,8 +150,8 @@ void TFrCadastros3::MontaAiNfDenExp() {
         const QString descricao = QString::fromUtf8(g->descricaoPadrao);
         doc->DepoisDePreencher = [doc, descricao](int op) {
             if (op != 1) return;
-            doc->Edit(QStringLiteral("CODESTAB"))->setText(servico.Estab.CODIGO);
-            doc->Edit(QStringLiteral("DESCRICAO"))->setText(descricao);
+            doc->Edit(QStringLiteral("CODESTAB"))->setText(text::TextoParaJanela(servico.Estab.CODIGO));
+            doc->Edit(QStringLiteral("DESCRICAO"))->setText(text::TextoParaJanela(descricao));
         };
         doc->Consistencia = [doc] { return ConsisteDocumento(doc); };
         if (de) {
@@ -333,10 +334,14 @@ void TFrCadastros3::AbreDemonstrativos(bool denuncia) {
     const fb::Query& q = *doc->Tabela();
     QLabel* rotulos[4] = {denuncia ? LabelCodigoDE : LabelCodigoAiNf, denuncia ? LabelNumeroDE : LabelNumeroAiNf,
                           denuncia ? LabelDataDE : LabelDataAiNf, denuncia ? LabelDescricaoDE : LabelDescricaoAiNf};
-    rotulos[0]->setText(QStringLiteral("CODIGO: ") + q.FieldByName(QStringLiteral("CODIGO")).AsString());
-    rotulos[1]->setText(QStringLiteral("NUMERO: ") + q.FieldByName(QStringLiteral("NUMERO")).AsString());
-    rotulos[2]->setText(QStringLiteral("DATA: ") + q.FieldByName(QStringLiteral("DATA")).AsString());
-    rotulos[3]->setText(QStringLiteral("DESCRIÇÃO: ") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    rotulos[0]->setText(
+        text::TextoParaJanela(QStringLiteral("CODIGO: ") + q.FieldByName(QStringLiteral("CODIGO")).AsString()));
+    rotulos[1]->setText(
+        text::TextoParaJanela(QStringLiteral("NUMERO: ") + q.FieldByName(QStringLiteral("NUMERO")).AsString()));
+    rotulos[2]->setText(
+        text::TextoParaJanela(QStringLiteral("DATA: ") + q.FieldByName(QStringLiteral("DATA")).AsString()));
+    rotulos[3]->setText(
+        text::TextoParaJanela(QStringLiteral("DESCRIÇÃO: ") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
     (denuncia ? docDE_ : docAiNf_) = chave.toLongLong();
     if (denuncia) {
         AbreDemDebAntParcDE(QString());

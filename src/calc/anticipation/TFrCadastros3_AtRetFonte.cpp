@@ -14,6 +14,8 @@
 #include "records/Geralbrevanton.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -78,7 +80,7 @@ void TFrCadastros3::AbreCadAtRetFonte(const QString& ordem) {
     QStringList linhas;
     Geralbrevanton::PreencheOpcoesDecisaoAntec(linhas);
     ComboTipoRet->clear();
-    ComboTipoRet->addItems(linhas);
+    ComboTipoRet->addItems(text::ItensParaJanela(linhas));
     PaginaAtRetFonte->PreparaTela(ordem);
 }
 
@@ -97,6 +99,6 @@ bool TFrCadastros3::ConsisteDados_OpAtRetFonte() {
         ui::dialogs().Message(QStringLiteral("escolha no campo TIPO_RET uma das opções D1, D2, A1 ou Q1"));
         return false;
     }
-    e("TIPO_RET")->setText(ComboTipoRet->currentText().left(2));
+    e("TIPO_RET")->setText(text::TextoParaJanela(ComboTipoRet->currentText().left(2)));
     return InteiroOpcional(e("CONTROLE"), QStringLiteral("CONTROLE"));
 }

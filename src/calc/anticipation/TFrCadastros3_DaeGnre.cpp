@@ -19,6 +19,7 @@
 #include "records/TInfServico.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -145,8 +146,8 @@ void TFrCadastros3::MontaDaeGnre() {
         const QString descricao = QString::fromUtf8(g.descricaoPadrao);
         p->DepoisDePreencher = [p, tipo, descricao](int op) {
             if (op != 1) return;
-            p->Edit(QStringLiteral("CODESTAB"))->setText(servico.Estab.CODIGO);
-            p->Edit(QStringLiteral("DESCRICAO"))->setText(descricao);
+            p->Edit(QStringLiteral("CODESTAB"))->setText(text::TextoParaJanela(servico.Estab.CODIGO));
+            p->Edit(QStringLiteral("DESCRICAO"))->setText(text::TextoParaJanela(descricao));
             p->Edit(QStringLiteral("TIPO_ANTECIP"))->setText(QString::number(tipo));
         };
         p->Consistencia = [p] { return Consiste(p); };

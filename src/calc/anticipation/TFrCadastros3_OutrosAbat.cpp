@@ -15,6 +15,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -86,8 +87,8 @@ void TFrCadastros3::MontaOutrosAbat() {
         const QString descricao = QString::fromUtf8(g.descricaoPadrao);
         p->DepoisDePreencher = [p, descricao](int op) {
             if (op != 1) return;
-            p->Edit(QStringLiteral("CODESTAB"))->setText(servico.Estab.CODIGO);
-            p->Edit(QStringLiteral("DESCRICAO"))->setText(descricao);
+            p->Edit(QStringLiteral("CODESTAB"))->setText(text::TextoParaJanela(servico.Estab.CODIGO));
+            p->Edit(QStringLiteral("DESCRICAO"))->setText(text::TextoParaJanela(descricao));
         };
         p->Consistencia = [p] { return Consiste(p); };
         const bool total = g.total;

@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QColor>
 #include <QFrame>
@@ -164,8 +165,8 @@ int TFrConfigApl::Executa() {
     PreencheDados();
     setWindowTitle(Rotinasgerais::TextoVersao());
     Tdmarquivosapl& apl = DmApl();
-    StatusPainel0->setText(apl.ServidorBancoApl());
-    StatusPainel1->setText(apl.NomeBancoApl());
+    StatusPainel0->setText(text::TextoParaJanela(apl.ServidorBancoApl()));
+    StatusPainel1->setText(text::TextoParaJanela(apl.NomeBancoApl()));
     setResult(QDialog::Rejected);
     const int r = MostraModal();
     if (r == QDialog::Accepted) {

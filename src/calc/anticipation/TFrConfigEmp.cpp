@@ -11,6 +11,8 @@
 #include "registers/TFrCadastros.h"
 #include "ui/Dialogs.h"
 #include "records/Aberturas.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
@@ -190,8 +192,8 @@ int TFrConfigEmp::Executa() {
     PreencheDados();
     setWindowTitle(servico.TextoServico());
     Tdmarquivos& dm = Dm();
-    StatusPainel0->setText(dm.NomeServidor());
-    StatusPainel1->setText(dm.NomeBancoDeDados());
+    StatusPainel0->setText(text::TextoParaJanela(dm.NomeServidor()));
+    StatusPainel1->setText(text::TextoParaJanela(dm.NomeBancoDeDados()));
     setResult(QDialog::Rejected);
     const int r = MostraModal();
     if (r == QDialog::Accepted) GravaDados();
@@ -212,9 +214,9 @@ void TFrConfigEmp::PreencheDados() {
         if (l.second.contains(QLatin1Char(','))) {
             QStringList codigos;
             Rotinasgerais::SeparaTexto(codigos, l.second, QLatin1Char(','));
-            l.first->addItems(codigos);
+            l.first->addItems(text::ItensParaJanela(codigos));
         } else if (!l.second.isEmpty()) {
-            l.first->addItem(l.second);
+            l.first->addItem(text::TextoParaJanela(l.second));
         }
     }
     Edit3->clear();
@@ -306,7 +308,7 @@ void TFrConfigEmp::Adiciona(QLineEdit* edit, QListWidget* lista, QListWidget* ou
                         QStringLiteral(": cada receita conta para uma só antecipação"));
         return;
     }
-    lista->addItem(codigo);
+    lista->addItem(text::TextoParaJanela(codigo));
     edit->clear();
 }
 
@@ -321,7 +323,7 @@ void TFrConfigEmp::Inicializa(QListWidget* lista, bool total) {
     QStringList padrao;
     total ? PreencheReceitasAntecTotal(padrao) : PreencheReceitasAntecParcial(padrao);
     lista->clear();
-    lista->addItems(padrao);
+    lista->addItems(text::ItensParaJanela(padrao));
     ui::ShowMessage(QStringLiteral("feito"));
 }
 

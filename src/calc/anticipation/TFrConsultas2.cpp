@@ -16,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "records/Aberturas.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -244,7 +245,7 @@ void TFrConsultas2::PreencheTotais(ui::DBGrid* grade, const QStringList& nomes, 
                                    const std::vector<QLabel*>& rotulos, const std::vector<QLabel*>& valores) {
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     for (int i = 0; i < int(rotulos.size()); ++i) {
-        rotulos[i]->setText(nomes.value(i));
-        valores[i]->setText(q ? SomaFormatada(*q, colunas.value(i)) : QString());
+        rotulos[i]->setText(text::TextoParaJanela(nomes.value(i)));
+        valores[i]->setText(text::TextoParaJanela(q ? SomaFormatada(*q, colunas.value(i)) : QString()));
     }
 }

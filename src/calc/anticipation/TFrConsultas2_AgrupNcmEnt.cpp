@@ -23,6 +23,7 @@
 #include "ui/PageControl.h"
 #include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -215,12 +216,12 @@ void AssociacaoNcmEntradas::LocalizaMvaDoNcm(ui::DBGrid* origem, bool comData) {
     const QString ano = texto("ANO");
     const QString data = comData && !ano.isEmpty() ? QStringLiteral("01/01/") + ano : QString();
     const QString ncm = texto("NCM");
-    Label259->setText(ncm);
-    Label260->setText(ano);
-    Label261->setText(texto("CFOP"));
-    Label262->setText(texto("CST"));
-    Label263->setText(texto("COD_MVA"));
-    Label264->setText(texto("QUANT"));
+    Label259->setText(text::TextoParaJanela(ncm));
+    Label260->setText(text::TextoParaJanela(ano));
+    Label261->setText(text::TextoParaJanela(texto("CFOP")));
+    Label262->setText(text::TextoParaJanela(texto("CST")));
+    Label263->setText(text::TextoParaJanela(texto("COD_MVA")));
+    Label264->setText(text::TextoParaJanela(texto("QUANT")));
     Carrega(DBGrid39, 400, [&] { return Dm().LocalizaMvaPeloNcm(ncm, data, QString()); });
     PageControlTab22->setActivePage(TabSheet22_2);
 }

@@ -22,6 +22,7 @@
 #include "ui/PageControl.h"
 #include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadNcm.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -195,7 +196,7 @@ void DefinicaoAntecipacao::ExibeDefineAntecDetalhe(const QString& ordem, const T
     Carrega(DBGrid50, 300, [&] { return Dm().CsDefineAntec_x(Tipo(Radios9), ordem, grupo); });
     const QStringList valores{grupo.NCM_ITEM, grupo.ANO,    grupo.CFOP,          grupo.CST,
                               grupo.COD_MVA,  grupo.NCM_MVA, grupo.NAO_ANTECIPAR, QString::number(grupo.QUANT)};
-    for (size_t i = 0; i < DadosOrigem.size(); ++i) DadosOrigem[i]->setText(valores[int(i)]);
+    for (size_t i = 0; i < DadosOrigem.size(); ++i) DadosOrigem[i]->setText(text::TextoParaJanela(valores[int(i)]));
     Janela->PageControl1->setActivePage(Janela->TabSheet(25));
     PageControlTab25->setActivePage(TabSheet25_4);
 }

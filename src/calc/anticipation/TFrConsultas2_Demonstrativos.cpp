@@ -13,6 +13,7 @@
 #include "reports/TFrRelatorios3.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -175,7 +176,7 @@ int TFrConsultas2::MostraTodosDemonstDebito(int, int) {
 void TFrConsultas2::MostraOutrosAbatAntTotal(const QString& ano) {
     Edit11->setText(QStringLiteral("0"));
     AnoOutrosAbat = ano;
-    Label299->setText(QStringLiteral("ANO: ") + ano);
+    Label299->setText(text::TextoParaJanela(QStringLiteral("ANO: ") + ano));
     PintaPainel(Painel23_1, 0x00FFFF);  // yellow
     Exibe([this] { ExibeOutrosAbatAntTotal(QString()); }, {DBGrid42});
 }
@@ -183,7 +184,7 @@ void TFrConsultas2::MostraOutrosAbatAntTotal(const QString& ano) {
 void TFrConsultas2::MostraOutrosAbatAntParcial(const QString& ano) {
     Edit12->setText(QStringLiteral("0"));
     AnoOutrosAbat = ano;
-    Label300->setText(QStringLiteral("ANO: ") + ano);
+    Label300->setText(text::TextoParaJanela(QStringLiteral("ANO: ") + ano));
     PintaPainel(Painel23_2, 0x00FF00);  // lime
     Exibe([this] { ExibeOutrosAbatAntParcial(QString()); }, {DBGrid43});
 }
@@ -194,7 +195,8 @@ void TFrConsultas2::ExibeDetVlrPrincResAnt(const QString& ordem) {
     const QString ano = AnoEscolhido(ComboBox8);
     const int tipo = TipoDetVlrPrinc;
     Carrega(DBGrid35, 350, [&] { return Dm().CsDetVlrPrincResAntParc(tipo, ano, ordem); });
-    Label266->setText(QStringLiteral("TOTAL: ") + SomaFormatada(*DBGrid35->DataSet(), QStringLiteral("VALOR_PRINC")));
+    Label266->setText(text::TextoParaJanela(QStringLiteral("TOTAL: ") +
+                                            SomaFormatada(*DBGrid35->DataSet(), QStringLiteral("VALOR_PRINC"))));
     Mostra(TabSheet(20));
 }
 

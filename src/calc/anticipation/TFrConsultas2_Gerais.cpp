@@ -19,6 +19,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,7 +248,7 @@ int TFrConsultas2::MostraServicoAtual() {
     return Exibe([this] {
         QStringList linhas;
         servico.Descreve(linhas);
-        Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+        Memo1->setPlainText(text::TextoParaJanela(linhas));
         Mostra(TabSheet(9));
     });
 }
@@ -368,7 +369,7 @@ void TFrConsultas2::TextoDadosGerais() {
     l << QStringLiteral("---------------- EXERCICIO DE ABERTURA DO BANCO DE DADOS  -----------------");
     servico.Exerc.Descreve(l);
     l << QString();
-    Memo2->setPlainText(l.join(QLatin1Char('\n')));
+    Memo2->setPlainText(text::TextoParaJanela(l));
 }
 
 void TFrConsultas2::TextoCartaIntima() {
@@ -396,7 +397,7 @@ void TFrConsultas2::TextoCartaIntima() {
     l << QString(44, QLatin1Char('_'));
     l << usuario.NOME;
     l << QStringLiteral("Cadastro: ") + usuario.CADASTRO;
-    Memo2->setPlainText(l.join(QLatin1Char('\n')));
+    Memo2->setPlainText(text::TextoParaJanela(l));
 }
 
 void TFrConsultas2::TextoNomesArqRelatorios() {
@@ -404,5 +405,5 @@ void TFrConsultas2::TextoNomesArqRelatorios() {
     Dm().PreenchePeriodoAnos(Lista3);
     Lista2.clear();
     const QString texto = NomesArqRelatAntAnos(Lista2, Lista3);
-    Memo2->setPlainText(texto);
+    Memo2->setPlainText(text::TextoParaJanela(texto));
 }

@@ -28,6 +28,7 @@
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -368,7 +369,8 @@ void TFrConsultas2::ExibeValoresMes(PaginaMes& p, int sub, const QStringList& co
     fb::Query& q = *s.grade->DataSet();
     for (int i = 0; i < colunas.size() && i < int(s.totais.size()); ++i) {
         const fb::Decimal soma = SomaContados(q, colunas[i]);
-        s.totais[size_t(i)]->setText(formatado ? editanotaent::FormataExato(soma) : Simples(soma));
+        s.totais[size_t(i)]->setText(
+            text::TextoParaJanela(formatado ? editanotaent::FormataExato(soma) : Simples(soma)));
     }
     Mostra(TabSheet(&p == &Pagina13 ? 13 : 14), s.pagina);
 }
@@ -380,14 +382,15 @@ void TFrConsultas2::ExibeDebitosMes(PaginaMes& p, int sub, bool total, int relat
     if (s.anos->currentIndex() > 0) AnoMes = s.anos->currentText();
     const QString ano = AnoMes, mes = MesMes;
     Carrega(s.grade, kLarguraMes, [&] { return abre(ano, mes); });
-    s.totais[0]->setText(editanotaent::FormataExato(SomaContados(*s.grade->DataSet(), QStringLiteral("VLR_DEBITO"))));
+    s.totais[0]->setText(text::TextoParaJanela(
+        editanotaent::FormataExato(SomaContados(*s.grade->DataSet(), QStringLiteral("VLR_DEBITO")))));
     if (total) {
         PintaPainel(s.cabecalho, 0x00FFFF);  // yellow
     } else if (sub == 3) {
         PintaPainel(s.cabecalho, 0x00FF00);  // lime
         PintaPainel(p.topo, 0x00FF00);
     }
-    s.titulo->setText(ListaRelatorios.TituloRelatorio(relatorio));
+    s.titulo->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(relatorio)));
     Mostra(TabSheet(total ? 13 : 14), s.pagina);
 }
 

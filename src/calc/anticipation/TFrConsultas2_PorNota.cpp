@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -244,10 +245,10 @@ void TFrConsultas2::AbreAntParcPorNota(const QString& ordem) {
     const QString ano = ComboBox2->currentIndex() > 0 ? ComboBox2->currentText() : QString();
     const QString forma = FormaCalculo();
     Carrega(DBGrid4, kLargura, [&] { return Dm().AudAntParcTotNota(servico.Estab.CODIGO, ano, forma, ordem); });
-    Label127->setText(ano);
+    Label127->setText(text::TextoParaJanela(ano));
     PintaPainel(Panel8, Geralbrevanton::CorTelaAntParcial);
     PintaPainel(Panel9, Geralbrevanton::CorTelaAntParcial);
-    Label9->setText(ListaRelatorios.TituloRelatorio(43));
+    Label9->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(43)));
     Mostra(TabSheet(2), TabSheet2_1);
 }
 
@@ -255,10 +256,10 @@ void TFrConsultas2::AbreAntTotalPorNota(const QString& ordem) {
     if (ComboBox3->currentIndex() <= 0) return;
     const QString ano = ComboBox3->currentText();
     Carrega(DBGrid7, kLargura, [&] { return Dm().AudAntTotalTotNota(servico.Estab.CODIGO, ano, QString(), ordem); });
-    Label128->setText(ano);
+    Label128->setText(text::TextoParaJanela(ano));
     PintaPainel(Panel11, Geralbrevanton::CorTelaAntTotal);
     PintaPainel(Panel12, Geralbrevanton::CorTelaAntTotal);
-    Label26->setText(ListaRelatorios.TituloRelatorio(33));
+    Label26->setText(text::TextoParaJanela(ListaRelatorios.TituloRelatorio(33)));
     Mostra(TabSheet(3), TabSheet3_1);
 }
 

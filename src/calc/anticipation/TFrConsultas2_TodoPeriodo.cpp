@@ -17,6 +17,7 @@
 #include "reports/TFrRelatorios3.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,7 +114,7 @@ void TFrConsultas2::ConstroiTodoPeriodo() {
         CarregaResumoParcial();
         QStringList linhas;
         ResumoParcial.ListaEmTexto(linhas);
-        ListBox1->addItems(linhas);
+        ListBox1->addItems(text::ItensParaJanela(linhas));
         ResumoParcial.CalculaSaldos();
         ResumoParcial.ExibeNaGrade(StringGrid1);
         PageControlTab26->setActivePage(TabSheet26_2);

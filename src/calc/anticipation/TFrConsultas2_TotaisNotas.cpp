@@ -18,6 +18,7 @@
 #include "mva/JanelasMvaComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,7 +60,7 @@ const QStringList kLegendasNotas{QStringLiteral("TOTAL DAS NOTAS:"),         QSt
 void Soma(ui::DBGrid* grade, const QStringList& colunas, const std::vector<QLabel*>& valores) {
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     for (int i = 0; i < colunas.size() && i < int(valores.size()); ++i)
-        valores[i]->setText(q ? SomaFormatada(*q, colunas[i]) : QString());
+        valores[i]->setText(text::TextoParaJanela(q ? SomaFormatada(*q, colunas[i]) : QString()));
 }
 
 // The four period sums and then the positive differences and the others.
@@ -78,8 +79,8 @@ void SomaPeriodo(ui::DBGrid* grade, const std::vector<QLabel*>& valores) {
         }
         q->First();
     }
-    valores[4]->setText(editanotaent::FormataExato(positivas));
-    valores[5]->setText(editanotaent::FormataExato(demais));
+    valores[4]->setText(text::TextoParaJanela(editanotaent::FormataExato(positivas)));
+    valores[5]->setText(text::TextoParaJanela(editanotaent::FormataExato(demais)));
 }
 
 }  // namespace
@@ -260,8 +261,8 @@ void TFrConsultas2::AbreEcfsDoDia(const QString& ordem) {
         }
         q.First();
     }
-    TotaisEcfDia[4]->setText(editanotaent::FormataExato(liquido));
-    TotaisEcfDia[5]->setText(editanotaent::FormataExato(fb::Decimal{0, -2}));
+    TotaisEcfDia[4]->setText(text::TextoParaJanela(editanotaent::FormataExato(liquido)));
+    TotaisEcfDia[5]->setText(text::TextoParaJanela(editanotaent::FormataExato(fb::Decimal{0, -2})));
 }
 
 void TFrConsultas2::AbreCaixaAno(const QString& ordem) {

@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -216,7 +217,7 @@ void TFrConsultas3::ConstroiConsulta() {
         connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, g] {
             for (QPlainTextEdit* m : {DBMemo1, DBMemo2, DBMemo3, DBMemo4, DBMemo5})
                 if (m->property("grade").value<QObject*>() == g)
-                    m->setPlainText(Campo(g, m->accessibleName().toLatin1().constData()));
+                    m->setPlainText(text::TextoParaJanela(Campo(g, m->accessibleName().toLatin1().constData())));
         });
 }
 
@@ -293,7 +294,8 @@ void TFrConsultas3::showEvent(QShowEvent* event) {
 
 void TFrConsultas3::LigaMemo(QPlainTextEdit* memo, ui::DBGrid* grade) {
     memo->setProperty("grade", QVariant::fromValue<QObject*>(grade));
-    memo->setPlainText(grade ? Campo(grade, memo->accessibleName().toLatin1().constData()) : QString());
+    memo->setPlainText(
+        text::TextoParaJanela(grade ? Campo(grade, memo->accessibleName().toLatin1().constData()) : QString()));
 }
 
 void TFrConsultas3::DesligaMemos() {
@@ -304,8 +306,8 @@ void TFrConsultas3::DesligaMemos() {
 
 void TFrConsultas3::MostraMvasDoNcm(const QString& ordem, const std::function<void()>& produtos) {
     Carrega(DBGrid1, kLarguraMva, [&] { return Dm().LocalizaMvaPeloNcm(ncmConsultado_, dataRef_, ordem); });
-    Label5->setText(ncmConsultado_);
-    Label6->setText(dataRef_);
+    Label5->setText(text::TextoParaJanela(ncmConsultado_));
+    Label6->setText(text::TextoParaJanela(dataRef_));
     LigaMemo(DBMemo1, DBGrid1);
     LigaMemo(DBMemo2, DBGrid1);
     produtos();
@@ -389,10 +391,10 @@ void TFrConsultas3::AbreDetalheRemetente(const QString& ordem) {
     const QString nome = Campo(DBGrid4, "NOME"), cnpj = Campo(DBGrid4, "CNPJ"), uf = Campo(DBGrid4, "END_UF"),
                   ie = Campo(DBGrid4, "INSCRICAO");
     Carrega(DBGrid5, kLarguraProdutos, [&] { return Dm().CsRemetOutrasUfs_Det(remetente, ordem); });
-    LabelRemetente[0]->setText(QStringLiteral("NOME: ") + nome);
-    LabelRemetente[1]->setText(QStringLiteral("CNPJ: ") + cnpj);
-    LabelRemetente[2]->setText(QStringLiteral("INSCRIÇÃO: ") + ie);
-    LabelRemetente[3]->setText(QStringLiteral("UF: ") + uf);
+    LabelRemetente[0]->setText(text::TextoParaJanela(QStringLiteral("NOME: ") + nome));
+    LabelRemetente[1]->setText(text::TextoParaJanela(QStringLiteral("CNPJ: ") + cnpj));
+    LabelRemetente[2]->setText(text::TextoParaJanela(QStringLiteral("INSCRIÇÃO: ") + ie));
+    LabelRemetente[3]->setText(text::TextoParaJanela(QStringLiteral("UF: ") + uf));
     PageControlTab2->setActivePage(TabSheet2_2);
 }
 
@@ -442,9 +444,10 @@ void TFrConsultas3::MostraEstrutura(const QString& ncm) {
     Memo1->clear();
     QStringList linhas;
     if (inf.Localizado() && inf.DescreveEstrutura(linhas))
-        Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+        Memo1->setPlainText(text::TextoParaJanela(linhas));
     else
-        Memo1->setPlainText(QStringLiteral("NCM ") + ncm + QStringLiteral(" não localizado nas tabelas da estrutura NCM"));
+        Memo1->setPlainText(text::TextoParaJanela(QStringLiteral("NCM ") + ncm +
+                                                  QStringLiteral(" não localizado nas tabelas da estrutura NCM")));
 }
 
 TInfMva TFrConsultas3::Responde(bool novo) {

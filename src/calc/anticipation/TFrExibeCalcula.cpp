@@ -7,6 +7,7 @@
 #include "text/BrFormat.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,7 +77,7 @@ const Linha kDiferenca[] = {
 QString Valor(const fb::Decimal& d) { return text::FormatFloat(QStringLiteral("#,###,###,###,##0.00"), d.value, d.scale); }
 
 void Celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool numero = false) {
-    auto* c = new QTableWidgetItem(texto);
+    auto* c = new QTableWidgetItem(text::TextoParaJanela(texto));
     if (numero) c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->setItem(linha, coluna, c);
 }

@@ -10,6 +10,7 @@
 #include "editors/TFrCadProd.h"
 #include "records/TInfServico.h"
 #include "records/Aberturas.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,7 +105,7 @@ TFrConverteMovimProd::TFrConverteMovimProd(QWidget* parent) : QDialog(parent) {
 
 void TFrConverteMovimProd::showEvent(QShowEvent* e) {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     StatusBar1->showMessage(Dm().NomeServidor() + QStringLiteral("  |  ") + Dm().NomeBancoDeDados());
     QDialog::showEvent(e);
 }
@@ -121,9 +122,9 @@ TInfConvUnitAtacVarej TFrConverteMovimProd::Execute(const QString& codigo, const
                                                    const QString& texto3) {
     TInfConvUnitAtacVarej r;
     LimpaTela();
-    LabelsMovimento[0]->setText(codigo);
-    LabelsMovimento[1]->setText(texto2);
-    LabelsMovimento[2]->setText(texto3);
+    LabelsMovimento[0]->setText(text::TextoParaJanela(codigo));
+    LabelsMovimento[1]->setText(text::TextoParaJanela(texto2));
+    LabelsMovimento[2]->setText(text::TextoParaJanela(texto3));
     CadProdAtacado = Dm().PegaDadosDoProduto(codigo);
     if (!CadProdAtacado.Pronto()) {
         Rotinasgerais::Aviso(QStringLiteral("TFrConverteMovimProd::Execute: produto ") + codigo +
@@ -169,13 +170,13 @@ void TFrConverteMovimProd::LimpaTela() {
 
 void TFrConverteMovimProd::Exibe(const QList<QLabel*>& r, const TInfCadProd& p) {
     r[0]->setText(QStringLiteral("CODIGO: ") + QString::number(p.CODIGO));
-    r[1]->setText(QStringLiteral("DESCRICAO: ") + p.DESCRICAO);
-    r[2]->setText(QStringLiteral("UNIDADE: ") + p.UNIDADE);
+    r[1]->setText(text::TextoParaJanela(QStringLiteral("DESCRICAO: ") + p.DESCRICAO));
+    r[2]->setText(text::TextoParaJanela(QStringLiteral("UNIDADE: ") + p.UNIDADE));
     r[3]->setText(QStringLiteral("COD_CATEGORIA: ") + QString::number(p.COD_CATEGORIA));
-    r[4]->setText(QStringLiteral("NCM: ") + p.NCM);
+    r[4]->setText(text::TextoParaJanela(QStringLiteral("NCM: ") + p.NCM));
     r[5]->setText(QStringLiteral("COD_SUBGRUPO: ") + QString::number(p.COD_SUBGRUPO));
-    r[6]->setText(QStringLiteral("ESTOQUE: ") + p.ESTOQUE);
-    r[7]->setText(QStringLiteral("TX_CONV_UNID: ") + conversao::TextoTaxa(p.TX_CONV_UNID));
+    r[6]->setText(text::TextoParaJanela(QStringLiteral("ESTOQUE: ") + p.ESTOQUE));
+    r[7]->setText(text::TextoParaJanela(QStringLiteral("TX_CONV_UNID: ") + conversao::TextoTaxa(p.TX_CONV_UNID)));
 }
 
 void TFrConverteMovimProd::ExibeTelaProdAtacado() { Exibe(LabelsAtacado, CadProdAtacado); }

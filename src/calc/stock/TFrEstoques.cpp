@@ -16,6 +16,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -266,7 +267,7 @@ void TFrEstoques::Execute() {
     DateTimePicker1->setDate(DataGuardada(QStringLiteral("DATA_CS_INVENTARIOS")));
     DateTimePicker2->setDate(DataGuardada(QStringLiteral("DATA_CS_SDOANTERIOR")));
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelTitulo->setText(servico.TextoServico());
+    LabelTitulo->setText(text::TextoParaJanela(servico.TextoServico()));
     PageControl1->setActivePageIndex(0);
     if (MostraModal)
         MostraModal();
@@ -280,9 +281,10 @@ void TFrEstoques::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     setWindowTitle(Rotinasgerais::TextoVersao());
     if (!dmarquivos) return;
-    if (auto* p = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel0"))) p->setText(dmarquivos->NomeServidor());
+    if (auto* p = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel0")))
+        p->setText(text::TextoParaJanela(dmarquivos->NomeServidor()));
     if (auto* p = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel1")))
-        p->setText(dmarquivos->NomeBancoDeDados());
+        p->setText(text::TextoParaJanela(dmarquivos->NomeBancoDeDados()));
 }
 
 // =============================================================== menu page
@@ -299,7 +301,7 @@ void TFrEstoques::Button49Click() {
 
 void TFrEstoques::Button32Click() {
     QString data = estoques::TextoDaData(DateTimePicker1->date());
-    Label44->setText(QStringLiteral("Inventários em ") + data);
+    Label44->setText(text::TextoParaJanela(QStringLiteral("Inventários em ") + data));
     if (CheckBox1->isChecked()) {
         data.clear();
         Label44->setText(QStringLiteral("Inventários em todas as datas"));
@@ -327,7 +329,7 @@ void TFrEstoques::Button33Click() {
                         estoques::TextoDaData(dia.addDays(-1)));
     else
         NotasFora6->Limpa();
-    LabelSdoAnterior->setText(QStringLiteral("SALDO ANTERIOR A ") + data);
+    LabelSdoAnterior->setText(text::TextoParaJanela(QStringLiteral("SALDO ANTERIOR A ") + data));
     PageControl1->setActivePage(TabSheet6);
 }
 

@@ -26,6 +26,7 @@
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -263,7 +264,8 @@ void TFrEstoques::ExibeProdutosEstoqueNao(const QString& ordem) {
     const int opcao = ComboBox1->currentIndex();
     const int modalidade = RadioGroup2->checkedId();
     Liga(DBGrid21, [&] { return dm.AudEstoqueTotaisItens(false, ini, fim, opcao, modalidade, ordem); }, 300);
-    Label50->setText(TituloPeriodo(QStringLiteral("ESTOQUE NO PERÍODO DE "), QStringLiteral(" a ")));
+    Label50->setText(
+        text::TextoParaJanela(TituloPeriodo(QStringLiteral("ESTOQUE NO PERÍODO DE "), QStringLiteral(" a "))));
     MostraPagina(TabSheet3_2_5);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -286,7 +287,7 @@ void TFrEstoques::AbrePainelInventario(int op) {
         EditInvControle->setText(Campo(DBGrid1, "CONTROLE"));
     }
     OperacaoInventario = op;
-    LabelOpInventario->setText(RotuloOperacao(op));
+    LabelOpInventario->setText(text::TextoParaJanela(RotuloOperacao(op)));
     PanelInventario->show();
     EditInvData->setFocus();
 }
@@ -374,8 +375,8 @@ bool TFrEstoques::GravaInventario() {
 void TFrEstoques::DBGrid1DblClick() {
     const QString codigo = Campo(DBGrid1, "CODIGO");
     if (codigo.isEmpty()) return;
-    LabelDataEstoque->setText(Campo(DBGrid1, "DATA"));
-    LabelDescricaoEstoque->setText(Campo(DBGrid1, "DESCRICAO"));
+    LabelDataEstoque->setText(text::TextoParaJanela(Campo(DBGrid1, "DATA")));
+    LabelDescricaoEstoque->setText(text::TextoParaJanela(Campo(DBGrid1, "DESCRICAO")));
     PanelItem->hide();
     ExibeItensInventario(codigo, QString());
 }
@@ -434,7 +435,7 @@ void TFrEstoques::AbrePainelItem(int op) {
         }
     }
     OperacaoItem = op;
-    LabelOpItem->setText(RotuloOperacao(op));
+    LabelOpItem->setText(text::TextoParaJanela(RotuloOperacao(op)));
     PanelItem->show();
     EditItemProduto->setFocus();
 }

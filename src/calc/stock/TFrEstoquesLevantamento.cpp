@@ -25,6 +25,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -354,7 +355,8 @@ void TFrEstoques::Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagin
         return;
     }
     Liga(grade, [resultado] { return resultado; }, 300);
-    titulo->setText(TituloPeriodo(QStringLiteral("ESTOQUE NO PERÍODO DE "), QStringLiteral(" a ")));
+    titulo->setText(
+        text::TextoParaJanela(TituloPeriodo(QStringLiteral("ESTOQUE NO PERÍODO DE "), QStringLiteral(" a "))));
     MostraPagina(pagina);
 }
 
@@ -434,8 +436,10 @@ void TFrEstoques::DBGrid4DblClick() {
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid5, [&] { return dm.AudEstoqueMovProdPeriodo(codigo, ini, fim, QString()); }, 300);
     MostraNotasFora(DBGrid5, VistaEstoque::Movimento, 1, codigo);
-    Label12->setText(TituloPeriodo(QStringLiteral("PRODUTO NO PERÍODO DE "), QStringLiteral(" a ")));
-    Label13->setText(codigo + QStringLiteral(" - ") + produto.DESCRICAO.trimmed() + QStringLiteral(" - ") + produto.UNIDADE);
+    Label12->setText(
+        text::TextoParaJanela(TituloPeriodo(QStringLiteral("PRODUTO NO PERÍODO DE "), QStringLiteral(" a "))));
+    Label13->setText(text::TextoParaJanela(codigo + QStringLiteral(" - ") + produto.DESCRICAO.trimmed() +
+                                           QStringLiteral(" - ") + produto.UNIDADE));
     MostraPagina(TabSheet3_2_2);
 }
 
@@ -444,7 +448,8 @@ void TFrEstoques::ExibeMovimentoTodosProdutos(const QString& ordem) {
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid5, [&] { return dm.AudEstoqueMovProdPeriodo(QString(), ini, fim, ordem); }, 300);
     MostraNotasFora(DBGrid5, VistaEstoque::Movimento);
-    Label12->setText(TituloPeriodo(QStringLiteral("PRODUTOS NO PERÍODO DE "), QStringLiteral(" a ")));
+    Label12->setText(
+        text::TextoParaJanela(TituloPeriodo(QStringLiteral("PRODUTOS NO PERÍODO DE "), QStringLiteral(" a "))));
     Label13->setText(QStringLiteral("TODOS OS PRODUTOS "));
     MostraPagina(TabSheet3_2_2);
 }
@@ -468,7 +473,7 @@ void TFrEstoques::DBGrid5DblClick() {
         return;
     }
     Tdmarquivos& dm = Dm();
-    Label41->setText(Label13->text());
+    Label41->setText(text::TextoParaJanela(Label13->text()));
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid18, [&] { return dm.AudEstqMovimProd(codigo, ini, fim); }, 200);
     MostraNotasFora(DBGrid18, VistaEstoque::Ficha, 1, codigo);
@@ -478,7 +483,7 @@ void TFrEstoques::DBGrid5DblClick() {
 void TFrEstoques::Button37Click() {
     OrigemOmissoes = 1;
     QAbstractButton* agrupamento = RadioGroup1->checkedButton();
-    Label49->setText(agrupamento ? agrupamento->text() : QString());
+    Label49->setText(text::TextoParaJanela(agrupamento ? agrupamento->text() : QString()));
     MostraPagina(TabSheet3_2_4);
 }
 
@@ -526,8 +531,10 @@ void TFrEstoques::ExibeItensSubSubGrupo(const QString& ordem) {
     const int opcao = ComboBox1->currentIndex();
     Liga(DBGrid15, [&] { return dm.AudEstqTotSubSubGrupos_Det(codigo, ini, fim, opcao, ordem); }, 300);
     MostraNotasFora(DBGrid15, VistaEstoque::LinhasSubSub, 1, codigo);
-    Label37->setText(TituloPeriodo(QStringLiteral("ÍTENS DO SUB-SUBGRUPO DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A ")));
-    Label36->setText(QStringLiteral("SUB-SUBGRUPO: ") + codigo + QStringLiteral(" - ") + descricao);
+    Label37->setText(text::TextoParaJanela(
+        TituloPeriodo(QStringLiteral("ÍTENS DO SUB-SUBGRUPO DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A "))));
+    Label36->setText(
+        text::TextoParaJanela(QStringLiteral("SUB-SUBGRUPO: ") + codigo + QStringLiteral(" - ") + descricao));
     MostraPagina(TabSheet3_4_2);
 }
 
@@ -537,7 +544,8 @@ void TFrEstoques::ExibeItensTodosSubSubGrupos(const QString& ordem) {
     const int opcao = ComboBox1->currentIndex();
     Liga(DBGrid15, [&] { return dm.AudEstqTotSubSubGrupos_Det_2(ini, fim, opcao, ordem); }, 300);
     MostraNotasFora(DBGrid15, VistaEstoque::LinhasSubSub, 1, QStringLiteral("#*+"));
-    Label37->setText(TituloPeriodo(QStringLiteral("ÍTENS DOS SUB-SUBGRUPOS DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A ")));
+    Label37->setText(text::TextoParaJanela(
+        TituloPeriodo(QStringLiteral("ÍTENS DOS SUB-SUBGRUPOS DE PRODUTOS NO PERÍODO DE "), QStringLiteral(" A "))));
     Label36->setText(QStringLiteral("TOTOS OS ITENS"));
     MostraPagina(TabSheet3_4_2);
 }

@@ -14,6 +14,7 @@
 #include "editors/TFrCadProd.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -159,8 +160,8 @@ void TFrEstoques::Button11Click() {
         const int r = StringGrid1->rowCount();
         StringGrid1->insertRow(r);
         StringGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(p.CODIGO)));
-        StringGrid1->setItem(r, 1, new QTableWidgetItem(p.DESCRICAO));
-        StringGrid1->setItem(r, 2, new QTableWidgetItem(p.UNIDADE));
+        StringGrid1->setItem(r, 1, new QTableWidgetItem(text::TextoParaJanela(p.DESCRICAO)));
+        StringGrid1->setItem(r, 2, new QTableWidgetItem(text::TextoParaJanela(p.UNIDADE)));
     }
 }
 
@@ -170,8 +171,8 @@ void TFrEstoques::Button13Click() {
     const TInfCadProd p = FrCadProdJanela().SelecionaProduto();
     if (!p.Pronto()) return;
     Label22->setText(QString::number(p.CODIGO));
-    Label23->setText(p.DESCRICAO);
-    Label24->setText(p.UNIDADE);
+    Label23->setText(text::TextoParaJanela(p.DESCRICAO));
+    Label24->setText(text::TextoParaJanela(p.UNIDADE));
 }
 
 void TFrEstoques::Button14Click() {
@@ -196,7 +197,7 @@ void TFrEstoques::Button15Click() {
     Liga(DBGrid13, [&] { return dm.AudUnifProd_Ent(lista); }, 250);
     Liga(DBGrid14, [&] { return dm.AudUnifProd_Sai(lista); }, 250);
     Liga(DBGrid17, [&] { return dm.AudUnifProd_Ecf(lista); }, 250);
-    Label35->setText(lista);
+    Label35->setText(text::TextoParaJanela(lista));
     MostraPagina(TabSheet4_2);
 }
 
@@ -214,7 +215,7 @@ void TFrEstoques::Button23Click() {
     // and the confirmed ones run together, and the memo lists every one.
     Memo1->clear();
     UnificaProdutos(Label22->text(), Label35->text(), [this](const QStringList& perguntados) {
-        for (const QString& p : perguntados) Memo1->appendPlainText(p + QStringLiteral("\n"));
+        for (const QString& p : perguntados) Memo1->appendPlainText(text::TextoParaJanela(p + QStringLiteral("\n")));
     });
     MostraPagina(TabSheet4_3);
 }

@@ -12,6 +12,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -174,7 +175,7 @@ TFrOpIndustria::TFrOpIndustria(QWidget* parent) : QDialog(parent) {
 
 void TFrOpIndustria::showEvent(QShowEvent* e) {
     setWindowTitle(servico.TextoServico());
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     QDialog::showEvent(e);
 }
 
@@ -212,8 +213,8 @@ void TFrOpIndustria::DBGrid1DblClick() {
         return;
     }
     prodFinal_ = codigo;
-    LabelPfCodigo->setText(codigo);
-    LabelPfDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
+    LabelPfCodigo->setText(text::TextoParaJanela(codigo));
+    LabelPfDescricao->setText(text::TextoParaJanela(Campo(DBGrid1, "DESCRICAO")));
     LabelPfOutros->setText(QStringLiteral("outros dados futuros"));
     GroupBoxMp->hide();
     MostraMateriasPrimas();
@@ -255,8 +256,8 @@ void TFrOpIndustria::EditaDados_OpMontaPf(int op) {
         return;
     }
     OperacaoPf = op;
-    BitBtn6->setText(kOperacoes[op]);
-    LabelOpPf->setText(kOperacoes[op] + QStringLiteral(" DADOS"));
+    BitBtn6->setText(text::TextoParaJanela(kOperacoes[op]));
+    LabelOpPf->setText(text::TextoParaJanela(kOperacoes[op] + QStringLiteral(" DADOS")));
     BitBtn8->setEnabled(op == 1);
     if (op == 1) {
         chavePf_.clear();
@@ -353,8 +354,8 @@ void TFrOpIndustria::EditaDados_OpMatPriPFinal(int op) {
         return;
     }
     OperacaoMp = op;
-    BitBtn4->setText(kOperacoes[op]);
-    LabelOpMp->setText(kOperacoes[op] + QStringLiteral(" DADOS"));
+    BitBtn4->setText(text::TextoParaJanela(kOperacoes[op]));
+    LabelOpMp->setText(text::TextoParaJanela(kOperacoes[op] + QStringLiteral(" DADOS")));
     if (op == 1) {
         chaveMp_.clear();
         for (QLineEdit* e : {EditMpCodigo, EditMpMatPrima, EditMpQuantidade, EditMpObs, EditMpControle}) e->clear();

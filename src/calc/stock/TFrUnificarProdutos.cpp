@@ -11,6 +11,7 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,7 +130,7 @@ TFrUnificarProdutos::TFrUnificarProdutos(QWidget* parent) : QDialog(parent) {
 
 void TFrUnificarProdutos::showEvent(QShowEvent* e) {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    LabelServico->setText(servico.TextoServico());
+    LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
     StatusBar1->showMessage(Dm().NomeServidor() + QStringLiteral("  |  ") + Dm().NomeBancoDeDados());
     QDialog::showEvent(e);
 }
@@ -188,7 +189,7 @@ void TFrUnificarProdutos::ExibeProdutoDestino() {
                              QStringLiteral("COD_SUBGRUPO: ") + QString::number(p.COD_SUBGRUPO),
                              QStringLiteral("ESTOQUE: ") + p.ESTOQUE,
                              QStringLiteral("TX_CONV_UNID: ") + QString::number(static_cast<long long>(p.TX_CONV_UNID))};
-    for (int i = 0; i < textos.size(); ++i) LabelsDestino[i]->setText(textos[i]);
+    for (int i = 0; i < textos.size(); ++i) LabelsDestino[i]->setText(text::TextoParaJanela(textos[i]));
 }
 
 void TFrUnificarProdutos::Button1Click() {

@@ -3,6 +3,7 @@
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
+#include "text/ItensNaJanela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,7 +67,7 @@ void TFrDlgMesAnoFis2::PreencheComboAnos() {
     if (PreenchePeriodoAnos) PreenchePeriodoAnos(anos);
     ComboBoxAno->clear();
     ComboBoxAno->addItem(QStringLiteral("SELECIONE O ANO"));
-    ComboBoxAno->addItems(anos);
+    ComboBoxAno->addItems(text::ItensParaJanela(anos));
     ComboBoxAno->addItem(QStringLiteral("TODOS OS ANOS"));
     ComboBoxAno->setCurrentIndex(0);
 }

@@ -6,6 +6,7 @@
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QIODevice>
 #include <QTableWidget>
@@ -103,9 +104,10 @@ std::vector<fb::Decimal> TItemResAntParc::Valores() const {
 void TItemResAntParc::ExibeNaGrade(QTableWidget* grade, int numero) const {
     if (grade->rowCount() < numero + 1) grade->setRowCount(numero + 1);
     grade->setItem(numero, 0, new QTableWidgetItem(QString::number(Ano)));
-    grade->setItem(numero, 1, new QTableWidgetItem(Rotinasgerais::IntComZeros(Mes, 2)));
+    grade->setItem(numero, 1, new QTableWidgetItem(text::TextoParaJanela(Rotinasgerais::IntComZeros(Mes, 2))));
     int c = 2;
-    for (const fb::Decimal& v : Valores()) grade->setItem(numero, c++, new QTableWidgetItem(Formata(v)));
+    for (const fb::Decimal& v : Valores())
+        grade->setItem(numero, c++, new QTableWidgetItem(text::TextoParaJanela(Formata(v))));
 }
 
 void TItemResAntParc::TextoLinha(QStringList& lista) const {
@@ -266,7 +268,8 @@ void TListaResAntParc::PreparaGrade(QTableWidget* grade) const {
     grade->setColumnCount(20);
     grade->setRowCount(1);
     for (int c = 0; c < 18; ++c) grade->setColumnWidth(c, c < 2 ? 30 : (c == 2 ? 80 : 90));
-    for (int c = 0; c < 20; ++c) grade->setItem(0, c, new QTableWidgetItem(TitulosGrade().at(c)));
+    for (int c = 0; c < 20; ++c)
+        grade->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(TitulosGrade().at(c))));
 }
 
 TItemResAntParc TListaResAntParc::SubtotalDe(int ano) const {

@@ -3,6 +3,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "text/BrFormat.h"
+#include "text/TextoNaJanela.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -44,7 +45,7 @@ std::vector<const fb::Decimal*> ValoresGrade(const TItemResAntTotal& i) {
 }
 
 void Celula(QTableWidget* grade, int linha, int coluna, const QString& texto) {
-    grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+    grade->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "ini/IniFile.h"
 #include "records/TInfServico.h"
+#include "text/ItensNaJanela.h"
 
 #include <QComboBox>
 
@@ -219,7 +220,7 @@ void Tdmarquivos::PreencheComboAnos(QComboBox* combo, bool todos) {
     combo->clear();
     QStringList anos;
     PreenchePeriodoAnos(anos);
-    combo->addItems(anos);
+    combo->addItems(text::ItensParaJanela(anos));
     if (todos) combo->addItem(QStringLiteral("TODOS OS ANOS"));
     if (combo->count() > 0) combo->setCurrentIndex(0);
 }

@@ -485,6 +485,7 @@ void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* 
     QString caminho;
     const TInfAssinaPadrao ass = AssinaturaPadraoPronta(*this, numRelatorio, caminho);
     if (!imagem) return;
+    // leitura: the signature picture, an image file
     imagem->setPixmap(QPixmap(caminho));
     imagem->setScaledContents(ass.STRETCH_ASSINA != 0);
     imagem->resize(ass.LARGURA_ASSINA, imagem->height());
@@ -496,6 +497,7 @@ void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* 
 void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, report::Element& imagem) {
     QString caminho;
     const TInfAssinaPadrao ass = AssinaturaPadraoPronta(*this, numRelatorio, caminho);
+    // leitura: the signature picture, an image file
     report::PlaceImage(imagem, QImage(caminho), ass.POS_ESQ_ASSINA, ass.POS_TOPO_ASSINA, ass.LARGURA_ASSINA,
                        ass.ALTURA_ASSINA, ass.STRETCH_ASSINA != 0);
 }

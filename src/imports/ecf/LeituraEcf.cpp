@@ -470,7 +470,7 @@ bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) 
 
 QString PrimeiraLinhaE02(QIODevice& arquivo) {
     QString achada;
-    text::LeitorLinhas leitor(arquivo);
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
     QByteArray bytes;
     while (leitor.Proxima(bytes)) {
         const QString linha = LinhaLida(bytes);
@@ -486,7 +486,7 @@ QString PrimeiraLinhaE02(QIODevice& arquivo) {
 QString NaoEMemoriaFiscal(QIODevice& arquivo) {
     QString motivo = QStringLiteral("arquivo vazio");
     bool primeira = true;
-    text::LeitorLinhas leitor(arquivo);
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
     QByteArray bytes;
     while (leitor.Proxima(bytes)) {
         const QString linha = LinhaLida(bytes);
@@ -539,7 +539,7 @@ LinhaGravavel ComoGravada(const QString& linha, RegistrosTdm& regs) {
 LinhaGravavel UltimaGravavel(QIODevice& arquivo, bool saltaPrimeira) {
     RegistrosTdm regs;
     LinhaGravavel ultima;
-    text::LeitorLinhas leitor(arquivo);
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
     QByteArray bytes;
     if (saltaPrimeira) leitor.Proxima(bytes);
     while (leitor.Proxima(bytes))
@@ -555,7 +555,7 @@ bool TodasGravadas(QIODevice& arquivo, SinkEcf& sink) {
     RegistrosTdm regs;
     QHash<QString, int> vezes, gravadas;
     bool todas = true;
-    text::LeitorLinhas leitor(arquivo);
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
     QByteArray bytes;
     while (todas && leitor.Proxima(bytes)) {
         const LinhaGravavel g = ComoGravada(LinhaLida(bytes), regs);
@@ -578,7 +578,7 @@ Anterior ImportacaoDoMesmoArquivo(QIODevice& arquivo, SinkEcf& sink) {
     // a tail that holds no such record is followed by the rest of the file.
     QString primeira;
     const qint64 inicio = arquivo.pos();
-    text::LeitorLinhas leitor(arquivo);
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
     QByteArray bytes;
     while (primeira.isEmpty() && leitor.Proxima(bytes)) {
         const QString linha = LinhaLida(bytes);
@@ -750,7 +750,8 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
     int n = 0;
     bool avisouUtf8 = false;
     Rotinasgerais::TrocasCaracteres daLinha;
-    text::LeitorLinhas leitor(arquivo);
+    // The bytes as they are: a line in UTF-8 keeps every character (LinhaLida).
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);
     QByteArray bruta;
     while (leitor.Proxima(bruta)) {
         if (p.interrompe && p.interrompe->load()) {
@@ -761,7 +762,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
         ++n;
         if (p.aoLerLinha) p.aoLerLinha(n);
         // A line written in UTF-8 is read as such, and said once.
-        const bool utf8 = text::Cp1252::writtenInUtf8(bruta);
+        const bool utf8 = leitor.LinhaUtf8();
         if (utf8 && !avisouUtf8) {
             avisouUtf8 = true;
             r.ocorrencias << QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: "

@@ -15,6 +15,7 @@
 #include "imports/ecf/Tdmecf.h"
 #include "common/Geralbrevanton_4.h"
 #include "records/TParamImporta.h"
+#include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "common/TVarDb.h"
 #include "queries/builder/TFrMontaSql.h"
@@ -387,7 +388,7 @@ void TFrIniImportaECF::Execute() {
 }
 
 void TFrIniImportaECF::Prepara() {
-    LabelTitulo->setText(S("    ") + VarDbImpEcf.titulo);
+    LabelTitulo->setText(text::TextoParaJanela(S("    ") + VarDbImpEcf.titulo));
     setWindowTitle(VarDbImpEcf.titulo);
     dmecf().AbreBancoDeDados();
     PageControl1->setActivePage(TabSheet1);
@@ -486,7 +487,7 @@ void TFrIniImportaECF::ReducaoEscolhida() {
     fb::Query* q = GradeReducoes->dataSource() ? GradeReducoes->DataSet() : nullptr;
     if (!q || !q->Active() || q->Eof()) return;
     const QString codigo = q->FieldByName(S("CODIGO")).AsString();
-    LabelChaveReducao->setText(codigo);
+    LabelChaveReducao->setText(text::TextoParaJanela(codigo));
     LabelVendaBruta->setText(Rotinasgerais::FormataValor(q->FieldByName(S("VENDABRUDIA")).AsFloat() * 0.01));
     Tdmecf& m = dmecf();
     for (ui::DBGrid* g : GradesDetalheReducao) m.LiberaGrade(g);
@@ -495,7 +496,7 @@ void TFrIniImportaECF::ReducaoEscolhida() {
     GradesDetalheReducao[2]->setDataSource(m.CsDetRedZMeiosPagtos(codigo));
     GradesDetalheReducao[3]->setDataSource(m.SintegraR60A(codigo));
     for (int i = 0; i < 3; ++i) {
-        TotaisDetalheReducao[i]->setText(SomaAcumulado(GradesDetalheReducao[i]));
+        TotaisDetalheReducao[i]->setText(text::TextoParaJanela(SomaAcumulado(GradesDetalheReducao[i])));
         Rotinasgerais::LimitaLarguraColsDBGrid(GradesDetalheReducao[i], 100);
     }
     PaginasReducoes->setActivePageIndex(1);
@@ -528,7 +529,7 @@ void TFrIniImportaECF::TodasTabelasClick() {
     QStringList linhas;
     Tdmecf::ListaTiposRegistro(linhas);
     ListaTipos->clear();
-    ListaTipos->addItems(linhas);
+    ListaTipos->addItems(text::ItensParaJanela(linhas));
     MostraConsulta(TabSheet4_7);
     PaginasTabelas->setActivePageIndex(0);
 }
@@ -537,10 +538,10 @@ void TFrIniImportaECF::TabelaEscolhida() {
     const QListWidgetItem* item = ListaTipos->currentItem();
     if (!item) return;
     const QString linha = item->text();
-    LabelTipo->setText(linha);
+    LabelTipo->setText(text::TextoParaJanela(linha));
     // "E12 - ..." is A112_REGE12.
     const QString tabela = S("A1") + linha.mid(1, 2) + S("_REG") + linha.left(3);
-    LabelTabela->setText(tabela);
+    LabelTabela->setText(text::TextoParaJanela(tabela));
     Tdmecf& m = dmecf();
     m.LiberaGrade(GradeTabela);
     m.AbreBancoDeDados();
@@ -652,7 +653,7 @@ QStringList Itens(const QListWidget* l) {
 }
 
 void PoeOrdenado(QListWidget* l, const QString& texto) {
-    l->addItem(texto);
+    l->addItem(text::TextoParaJanela(texto));
     l->sortItems();
 }
 
@@ -693,7 +694,7 @@ void TFrIniImportaECF::MontaImportacao() {
     // The file being imported: elided in the middle, whole in the tooltip.
     Label2 = new RotuloCaminho(TabSheet2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setText(S("Nome do Arquivos Atual"));
+    Label2->setText(text::TextoParaJanela(S("Nome do Arquivos Atual")));
     rotulos->addWidget(Label2);
     Label3 = rotulo("Label3", S("Total de registros lidos"));
     Label4 = rotulo("Label4", S("Registros arquivos atual"));
@@ -867,7 +868,7 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     }
     const int total = int(arquivos.size());
     Label4->setVisible(true);
-    Label3->setText(S("0"));
+    Label3->setText(text::TextoParaJanela(S("0")));
     // Lines of the files already imported; kept by the worker, which alone
     // sees the results as they come.
     int anteriores = 0, contados = 0;
@@ -883,8 +884,8 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
             &contexto,
             [this, ordinal, linhas, ate, total, &arquivos, &pastas] {
                 const QString arquivo = arquivos.at(ordinal - 1);
-                Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(ordinal));
-                Label2->setText(QDir::toNativeSeparators(arquivo));
+                Label1->setText(text::TextoParaJanela(QStringLiteral("%1 / %2").arg(total).arg(ordinal)));
+                Label2->setText(text::TextoParaJanela(QDir::toNativeSeparators(arquivo)));
                 Label4->setText(QString::number(linhas));
                 Label3->setText(QString::number(ate + linhas));
                 if (!pastas.isEmpty() && ListBox2->findItems(pastas.at(ordinal - 1), Qt::MatchExactly).isEmpty())
@@ -917,9 +918,9 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
         if (r.situacao == ecf::SituacaoEcf::Importado) linhas += r.linhas;
     if (!imp.Resultados.isEmpty()) {
         ultimo = imp.Resultados.back().linhas;
-        Label2->setText(QDir::toNativeSeparators(arquivos.at(imp.Resultados.size() - 1)));
+        Label2->setText(text::TextoParaJanela(QDir::toNativeSeparators(arquivos.at(imp.Resultados.size() - 1))));
     }
-    Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(imp.Resultados.size()));
+    Label1->setText(text::TextoParaJanela(QStringLiteral("%1 / %2").arg(total).arg(imp.Resultados.size())));
     Label3->setText(QString::number(linhas));
     Label4->setText(QString::number(ultimo));
     // Every origin folder the run got to, those without files included.

@@ -263,7 +263,7 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
                         QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
     try {
         // Whole lines: a long line is never taken for several.
-        text::LeitorLinhas leitor(f);
+        text::LeitorLinhas leitor(f, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
         QByteArray bytes;
         while (leitor.Proxima(bytes)) {
             const QString linha = ecf::LinhaLida(bytes);

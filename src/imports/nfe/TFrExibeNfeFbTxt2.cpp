@@ -11,6 +11,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -491,8 +492,8 @@ void TFrExibeNfeFbTxt2::CarregaNota() {
     ComboBox1->clear();
     for (const QString& t : tabelas)
         if (t.size() >= 5 && t.at(0) == QLatin1Char('X') && t.at(4) == QLatin1Char('_')) {
-            ListBox1->addItem(t);
-            ComboBox1->addItem(t);
+            ListBox1->addItem(text::TextoParaJanela(t));
+            ComboBox1->addItem(text::TextoParaJanela(t));
         }
 
     QWidget* dados = Pagina(PaginasNota, QStringLiteral("DADOS DA NFE"));
@@ -507,7 +508,8 @@ void TFrExibeNfeFbTxt2::AbreCabecalho(const QString& codigoNfe) {
     fb::Query* q = DBGridCab->DataSet();
     q->First();
     for (size_t i = 0; i < kCamposCab.size(); ++i)
-        ValoresCab[i]->setText(q->Eof() ? QString() : q->FieldByName(QLatin1String(kCamposCab[i])).AsString());
+        ValoresCab[i]->setText(
+            text::TextoParaJanela(q->Eof() ? QString() : q->FieldByName(QLatin1String(kCamposCab[i])).AsString()));
 }
 
 void TFrExibeNfeFbTxt2::ExibeDetalhesItem() {

@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -108,7 +109,7 @@ void AcrescentaPastas(QListWidget* lista, const QStringList& pastas) {
         bool existe = false;
         for (int i = 0; i < lista->count() && !existe; ++i)
             existe = lista->item(i)->text().compare(p, Qt::CaseInsensitive) == 0;
-        if (!existe) lista->addItem(p);
+        if (!existe) lista->addItem(text::TextoParaJanela(p));
     }
 }
 
@@ -178,10 +179,10 @@ void TFrIniDllXmlNfe2::keyPressEvent(QKeyEvent* event) {
 // ================================================================ the entry
 
 bool TFrIniDllXmlNfe2::Prepara() {
-    LabelTitulo->setText(QStringLiteral("   ") + VarDbImpXML2.TextoServico);
+    LabelTitulo->setText(text::TextoParaJanela(QStringLiteral("   ") + VarDbImpXML2.TextoServico));
     Tdmxmlfb2& xml = Dmxmlfb2();
     const bool aberto = xml.AbreBancoDeDados();
-    PainelBanco->setText(xml.PathCompletoBanco());
+    PainelBanco->setText(text::TextoParaJanela(xml.PathCompletoBanco()));
     Button1->setVisible(true);
     Button8->setVisible(true);
     Button7->setVisible(false);
@@ -446,7 +447,7 @@ void TFrIniDllXmlNfe2::Button1Click() {
             ListBox1->clear();
             AcrescentaPastas(ListBox1, ListaPastas);
             GravaIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), pasta);
-            Label13->setText(pasta);
+            Label13->setText(text::TextoParaJanela(pasta));
         }
     } catch (const Rotinasgerais::Erro& e) {
         ui::dialogs().Message(e.message());
@@ -526,7 +527,7 @@ void TFrIniDllXmlNfe2::ImportaPastas(const QStringList& pastas) {
     UltimaLeitura = InicioImportacao;
     SegundosDecorridos = SegundosPorArquivo = SegundosRestantes = 0;
     const QString inicio = MomentoTexto();
-    Label8->setText(inicio);
+    Label8->setText(text::TextoParaJanela(inicio));
     // A range of 0 to 0 would make the bar a busy indicator.
     ProgressBar1->setRange(0, qMax(1, TotalArquivos));
     ProgressBar1->setValue(0);
@@ -535,7 +536,7 @@ void TFrIniDllXmlNfe2::ImportaPastas(const QStringList& pastas) {
     ImportacaoPastasXml importacao(Dmxmlfb2().db.params(), pastas, Edit1->text());
     importacao_ = &importacao;
     connect(&importacao, &ImportacaoPastasXml::PastaIniciada, this, [this](const QString& pasta) {
-        ListBox2->addItem(pasta);
+        ListBox2->addItem(text::TextoParaJanela(pasta));
         ListBox2->scrollToBottom();
     });
     connect(&importacao, &ImportacaoPastasXml::ArquivoIniciado, this,
@@ -570,7 +571,7 @@ void TFrIniDllXmlNfe2::ArquivoLido(int lidos) {
 
 void TFrIniDllXmlNfe2::TerminaImportacao(const QString& inicio) {
     const QString fim = MomentoTexto();
-    Label10->setText(fim);
+    Label10->setText(text::TextoParaJanela(fim));
     Label6->setText(QString::number(Resumo.lidos));
     if (Resumo.lidos > 0) ArquivoLido(Resumo.lidos);
     ProgressBar1->setVisible(false);
@@ -657,14 +658,14 @@ void TFrIniDllXmlNfe2::MostraResumo() {
     if (Resumo.codigoLote > 0)
         fim = QStringLiteral("IMPORTAÇÃO ") + QString::number(Resumo.codigoLote) + QStringLiteral(": ") + fim;
     for (const QString& aviso : Resumo.avisosLote) fim += QLatin1Char('\n') + aviso;
-    Label21->setText(fim);
-    Label22->setText(QStringLiteral("resultado gravado em ") + ArquivoResultado);
+    Label21->setText(text::TextoParaJanela(fim));
+    Label22->setText(text::TextoParaJanela(QStringLiteral("resultado gravado em ") + ArquivoResultado));
 
     StringGrid1->setRowCount(0);
     for (auto it = Resumo.contagens.cbegin(); it != Resumo.contagens.cend(); ++it) {
         const int r = StringGrid1->rowCount();
         StringGrid1->insertRow(r);
-        StringGrid1->setItem(r, 0, new QTableWidgetItem(it.key()));
+        StringGrid1->setItem(r, 0, new QTableWidgetItem(text::TextoParaJanela(it.key())));
         auto* n = new QTableWidgetItem(QString::number(it.value()));
         n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(r, 1, n);
@@ -675,7 +676,7 @@ void TFrIniDllXmlNfe2::MostraResumo() {
     for (int r = 0; r < Resumo.log.size(); ++r) {
         const LinhaLogImportacaoXml& l = Resumo.log[r];
         const QString campos[] = {l.pasta, l.arquivo, l.resultado, l.etapa, l.mensagem, l.avisos};
-        for (int c = 0; c < 6; ++c) StringGrid2->setItem(r, c, new QTableWidgetItem(campos[c]));
+        for (int c = 0; c < 6; ++c) StringGrid2->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(campos[c])));
     }
     // The columns take their widths from the first lines of the log: a
     // year's run lists a hundred thousand files, and measuring every cell

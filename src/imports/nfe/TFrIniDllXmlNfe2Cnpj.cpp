@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -236,7 +237,8 @@ void TFrIniDllXmlNfe2Consultas::ComparaComprasVendas(const TSelContribPer2& esco
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(titulos.size()));
     StringGrid1->setRowCount(1);
-    for (int c = 0; c < titulos.size(); ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(titulos.at(c)));
+    for (int c = 0; c < titulos.size(); ++c)
+        StringGrid1->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(titulos.at(c))));
     double somaSaidas = 0, somaEntradas = 0;
     fb::Query* q = ambos->DataSet();
     for (q->First(); !q->Eof(); q->Next()) {
@@ -253,7 +255,8 @@ void TFrIniDllXmlNfe2Consultas::ComparaComprasVendas(const TSelContribPer2& esco
                                   Rotinasgerais::FormataValor(s),
                                   Rotinasgerais::FormataValor(s - e),
                                   Rotinasgerais::FormataValor(somaSaidas - somaEntradas)};
-        for (int c = 0; c < valores.size(); ++c) StringGrid1->setItem(linha, c, new QTableWidgetItem(valores.at(c)));
+        for (int c = 0; c < valores.size(); ++c)
+            StringGrid1->setItem(linha, c, new QTableWidgetItem(text::TextoParaJanela(valores.at(c))));
     }
     q->First();
     EditSaidasAmbos->setText(Rotinasgerais::FormataValor(somaSaidas));

@@ -24,6 +24,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,7 @@ QString DigitosChave(const QString& texto) {
 // empty for a file that names none or cannot be parsed.
 QString ChaveDoArquivo(const QString& caminho) {
     QFile f(caminho);
+    // leitura: an XML note, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     pugi::xml_document doc;
@@ -151,7 +153,7 @@ void TFrIniDllXmlNfe2::Button47Click() {
         memo->setAccessibleName(QStringLiteral("arquivos excluídos"));
         if (pagina->layout()) pagina->layout()->addWidget(memo);
     }
-    memo->setPlainText(registro.join(QLatin1Char('\n')));
+    memo->setPlainText(text::TextoParaJanela(registro));
 }
 
 QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QList<LinhaArquivoXml>& linhas) {
@@ -427,13 +429,13 @@ void TFrIniDllXmlNfe2::Button88Click() {
         for (const Pasta& p : pastas) {
             const QString linhaPasta = QStringLiteral("encontrados ") + Rotinasgerais::Str(p.nomes.size()) +
                                        QStringLiteral(" em ") + p.caminho;
-            ListBox9->addItem(linhaPasta);
+            ListBox9->addItem(text::TextoParaJanela(linhaPasta));
             if (grava) GravaXmlEncontrado(p.caminho, linhaPasta);
             int importados = 0;
             for (const QString& nome : p.nomes) {
                 ++contador;
                 const QString linha = Rotinasgerais::IntComZeros(contador, 6) + QStringLiteral(" -> ") + nome;
-                ListBox10->addItem(linha);
+                ListBox10->addItem(text::TextoParaJanela(linha));
                 if (grava) GravaXmlEncontrado(p.caminho, linha);
                 const QString caminho = MontaCaminho(p.caminho, nome);
                 bool importado = porNome.contains(QDir::cleanPath(caminho));
@@ -443,10 +445,10 @@ void TFrIniDllXmlNfe2::Button88Click() {
                 }
                 if (importado) {
                     ++importados;
-                    ListBox6->addItem(caminho);
+                    ListBox6->addItem(text::TextoParaJanela(caminho));
                 } else {
-                    ListBox7->addItem(nome);
-                    ListBox8->addItem(p.caminho);
+                    ListBox7->addItem(text::TextoParaJanela(nome));
+                    ListBox8->addItem(text::TextoParaJanela(p.caminho));
                 }
                 Label71->setText(QString::number(contador));
                 Label71->repaint();
@@ -455,7 +457,8 @@ void TFrIniDllXmlNfe2::Button88Click() {
             DBGrid36->insertRow(r);
             const QString celulas[] = {p.caminho, QString::number(p.nomes.size()), QString::number(importados),
                                        QString::number(p.nomes.size() - importados)};
-            for (int c = 0; c < 4; ++c) DBGrid36->setItem(r, c, new QTableWidgetItem(celulas[c]));
+            for (int c = 0; c < 4; ++c)
+                DBGrid36->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(celulas[c])));
         }
         DBGrid36->resizeColumnsToContents();
     } catch (const std::exception& e) {

@@ -15,6 +15,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -210,9 +212,9 @@ void TFrIniDllXmlNfe2::Button24Click() {
         MostraFalha(consulta::TextoDoErro(e));
     }
     ListBox4->clear();
-    ListBox4->addItems(nomes);
-    Label23->setText(xml.NomeArquivoBanco());
-    Label24->setText(xml.UsuarioBanco());
+    ListBox4->addItems(text::ItensParaJanela(nomes));
+    Label23->setText(text::TextoParaJanela(xml.NomeArquivoBanco()));
+    Label24->setText(text::TextoParaJanela(xml.UsuarioBanco()));
     PageControl7->setActivePage(TabSheet7_1);
 }
 
@@ -222,7 +224,7 @@ void TFrIniDllXmlNfe2::ListBox4DblClick() {
         ui::dialogs().Message(QStringLiteral("nenhuma tabela selecionada"));
     } else {
         Tdmxmlfb2& xml = Dmxmlfb2();
-        Label25->setText(item->text());
+        Label25->setText(text::TextoParaJanela(item->text()));
         xml.LiberaGrade(DBGrid31);
         try {
             DBGrid31->setDataSource(xml.AbreTabelaXml(item->text(), QString()));

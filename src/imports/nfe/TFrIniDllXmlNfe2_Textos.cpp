@@ -101,6 +101,7 @@ TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query&
     if (arquivo.isEmpty() || !Rotinasgerais::ExisteArquivo(arquivo)) return TextoXml::Ausente;
     try {
         QFile f(arquivo);
+        // leitura: an XML note, stored whole as its text
         if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
         const QByteArray bytes = f.readAll();
         auto texto = [&linha](const char* coluna) {
@@ -200,7 +201,7 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             try {
                 if (GravaTextoDoXmlImportado(*linhas, comando, arquivo.encontrado) == TextoXml::Ausente) {
                     ++ausentes;
-                    Memo9->appendPlainText(QStringLiteral("arquivo não encontrado: ") + caminho);
+                    Memo9->appendPlainText(text::TextoParaJanela(QStringLiteral("arquivo não encontrado: ") + caminho));
                     continue;
                 }
             } catch (const std::exception& e) {
@@ -224,10 +225,11 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
     if (interrompida)
         Memo9->appendPlainText(QStringLiteral("operação interrompida: os textos gravados até aqui ficaram gravados; "
                                               "a próxima execução grava os que faltam"));
-    Memo9->appendPlainText(QStringLiteral("textos gravados: %1; já gravados antes: %2; arquivos não encontrados: %3; "
-                                          "não gravados: %4")
-                               .arg(gravados)
-                               .arg(jaGravados)
-                               .arg(ausentes)
-                               .arg(falhas));
+    Memo9->appendPlainText(text::TextoParaJanela(
+        QStringLiteral("textos gravados: %1; já gravados antes: %2; arquivos não encontrados: %3; "
+                       "não gravados: %4")
+            .arg(gravados)
+            .arg(jaGravados)
+            .arg(ausentes)
+            .arg(falhas)));
 }

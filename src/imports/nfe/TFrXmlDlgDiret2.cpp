@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,8 +22,8 @@ TFrXmlDlgDiret2::TFrXmlDlgDiret2(QWidget* parent) : TFrDlgDiretorio(parent) {
     setWindowTitle(QStringLiteral("Brevanton2 - pasta dos arquivos XML"));
 #ifndef Q_OS_WIN
     DriveComboBox1->clear();
-    DriveComboBox1->addItem(QDir::rootPath());
-    DriveComboBox1->addItem(QDir::toNativeSeparators(QDir::homePath()));
+    DriveComboBox1->addItem(text::TextoParaJanela(QDir::rootPath()));
+    DriveComboBox1->addItem(text::TextoParaJanela(QDir::toNativeSeparators(QDir::homePath())));
 #endif
     Button1 = new QPushButton(QStringLiteral("Mostra arquivos"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -61,7 +62,8 @@ void TFrXmlDlgDiret2::AtribuiFiltro(const QString& filtro) {
     const QStringList partes = filtro.split(QLatin1Char('|'));
     FilterComboBox1->blockSignals(true);
     FilterComboBox1->clear();
-    for (int i = 0; i + 1 < partes.size(); i += 2) FilterComboBox1->addItem(partes[i], partes[i + 1]);
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        FilterComboBox1->addItem(text::TextoParaJanela(partes[i]), partes[i + 1]);
     FilterComboBox1->blockSignals(false);
     AtualizaListas();
 }

@@ -9,6 +9,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -117,8 +118,9 @@ void TFrXmlSelEmp2::MostraPeriodos() {
 void TFrXmlSelEmp2::DBGrid2DblClick() {
     if (!DBGrid2->dataSource() || DBGrid2->DataSet()->Eof()) return;
     MostraPeriodos();
-    LabelCnpjCpf->setText(DBGrid2->DataSet()->FieldByName(QStringLiteral("CNPJ_CPF")).AsString());
-    LabelNome->setText(DBGrid2->DataSet()->FieldByName(QStringLiteral("NOME")).AsString());
+    LabelCnpjCpf->setText(
+        text::TextoParaJanela(DBGrid2->DataSet()->FieldByName(QStringLiteral("CNPJ_CPF")).AsString()));
+    LabelNome->setText(text::TextoParaJanela(DBGrid2->DataSet()->FieldByName(QStringLiteral("NOME")).AsString()));
     PageControl1->setActivePage(TabSheet2);
 }
 

@@ -12,6 +12,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "text/Citacao.h"
+#include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "queries/TFrConsultaApl.h"
@@ -665,6 +666,7 @@ void TFrImportaOs::ImportaOsPrincipais() {
     if (!ConfirmaArquivoOs(arquivo)) return;
     {
         QFile f(arquivo);
+        // leitura: only tried, to refuse at once a file that does not open; the import reads it
         if (!f.open(QIODevice::ReadOnly)) {
             ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
             return;
@@ -684,6 +686,7 @@ void TFrImportaOs::ImportaOsCompleto() {
     if (arquivo.isEmpty()) return;
     {
         QFile f(arquivo);
+        // leitura: only tried, to refuse at once a file that does not open; the import reads it
         if (!f.open(QIODevice::ReadOnly)) {
             ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
             return;
@@ -702,7 +705,7 @@ void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo ti
     ImportacaoOs importacao(DestinoImportacao(), arquivo, tipo, OsJaImportadas);
     importacao.PastaLog = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("LOG_IMPORTA_OS"));
     connect(&importacao, &ImportacaoOs::CabecalhoListado, this, [this](const QString& linha) {
-        ListBox1->addItem(linha);
+        ListBox1->addItem(text::TextoParaJanela(linha));
         ListBox1->scrollToBottom();
     });
     // What the run does before the file's first header comes (the cleanup
@@ -823,17 +826,31 @@ void TFrImportaOs::VerificaDadosArquivoOs(const QString& arquivo, QStringList& r
 void TFrImportaOs::AbreArquivoVerificacao() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
     if (arquivo.isEmpty()) return;
-    Label1->setText(arquivo);
+    // A file without a line holding text has nothing to show: said, and the
+    // page left on the file checked before.
+    {
+        LeitorArquivoOs leitor(arquivo);
+        QString linha;
+        bool comTexto = false;
+        while (!comTexto && leitor.Proxima(linha)) comTexto = !linha.trimmed().isEmpty();
+        if (leitor.Aberto() && !comTexto) {
+            ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] sem nenhuma linha com texto: nada a verificar"));
+            return;
+        }
+    }
+    Label1->setText(text::TextoParaJanela(arquivo));
     QStringList resumo, detalhe;
     VerificaDadosArquivoOs(arquivo, resumo, detalhe);
-    MemoResumido->setPlainText(resumo.join(QLatin1Char('\n')));
-    MemoDetalhado->setPlainText(detalhe.join(QLatin1Char('\n')));
+    // The page lays out the lines as a window does: a line of megabytes
+    // cut with its length, and past the first lines only their count.
+    MemoResumido->setPlainText(text::TextoParaJanela(resumo));
+    MemoDetalhado->setPlainText(text::TextoParaJanela(detalhe));
     PageControl1->setActivePage(TabSheet6);
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
 void TFrImportaOs::ListaCabecalhoOs(const QStringList& campos) {
-    ListBox1->addItem(TextoCabecalhoOs(campos));
+    ListBox1->addItem(text::TextoParaJanela(TextoCabecalhoOs(campos)));
     ListBox1->repaint();
 }
 
@@ -930,6 +947,7 @@ QString TFrImportaOs::EscolheArquivoExame() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
     if (arquivo.isEmpty()) return QString();
     QFile f(arquivo);
+    // leitura: only tried, to refuse at once a file that does not open; the check reads it
     if (!f.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return QString();
@@ -971,7 +989,7 @@ void TFrImportaOs::Button6Click() {
         anterior = prefixo;
     });
     Totais(lidos, captados, saida);
-    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    Memo3->setPlainText(text::TextoParaJanela(saida));
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
@@ -995,13 +1013,13 @@ void TFrImportaOs::Button7Click() {
         anterior = codigo;
     });
     Totais(lidos, captados, saida);
-    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    Memo3->setPlainText(text::TextoParaJanela(saida));
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
-void TFrImportaOs::Button8Click() { Memo2->setPlainText(CodigosCabecalhos.join(QLatin1Char('\n'))); }
+void TFrImportaOs::Button8Click() { Memo2->setPlainText(text::TextoParaJanela(CodigosCabecalhos)); }
 
-void TFrImportaOs::Button12Click() { Memo3->setPlainText(TitulosRegistros.join(QLatin1Char('\n'))); }
+void TFrImportaOs::Button12Click() { Memo3->setPlainText(text::TextoParaJanela(TitulosRegistros)); }
 
 void TFrImportaOs::Button9Click() {
     const QString arquivo = EscolheArquivoExame();
@@ -1019,7 +1037,7 @@ void TFrImportaOs::Button9Click() {
         anterior = codigo;
     });
     Totais(lidos, captados, saida);
-    Memo2->setPlainText(saida.join(QLatin1Char('\n')));
+    Memo2->setPlainText(text::TextoParaJanela(saida));
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
@@ -1044,17 +1062,17 @@ void TFrImportaOs::Button10Click() {
             break;
         }
     } catch (const std::exception& e) {
-        Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+        Memo3->setPlainText(text::TextoParaJanela(saida));
         ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::Button10Click:\n") + mensagem(e));
         return;
     }
-    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    Memo3->setPlainText(text::TextoParaJanela(saida));
 }
 
 void TFrImportaOs::Button11Click() {
     const QString arquivo = EscolheArquivoExame();
     if (arquivo.isEmpty()) return;
-    Label7->setText(arquivo);
+    Label7->setText(text::TextoParaJanela(arquivo));
     Memo13->clear();
     QStringList saida;
     QString anterior;
@@ -1069,7 +1087,7 @@ void TFrImportaOs::Button11Click() {
         anterior = codigo;
     });
     Totais(lidos, captados, saida);
-    Memo13->setPlainText(saida.join(QLatin1Char('\n')));
+    Memo13->setPlainText(text::TextoParaJanela(saida));
     PageControl1->setActivePage(TabSheet4);
     PageControlTab4->setActivePage(Folha2);
     ui::ShowMessage(QStringLiteral("operação concluída"));
@@ -1079,7 +1097,7 @@ void TFrImportaOs::Button11Click() {
 
 void TFrImportaOs::BitBtn1Click() {
     ListBox3->clear();
-    ListBox3->addItems(TitulosRegistros);
+    ListBox3->addItems(text::ItensParaJanela(TitulosRegistros));
     ListBox4->clear();
     PageControl1->setActivePage(TabSheet5);
 }
@@ -1131,7 +1149,7 @@ void TFrImportaOs::BitBtn6Click() {
     ListaTabelasOs(tabelas);
     ListBox2->clear();
     for (const QString& t : tabelas)
-        if (t.left(2) == QStringLiteral("OS")) ListBox2->addItem(t);
+        if (t.left(2) == QStringLiteral("OS")) ListBox2->addItem(text::TextoParaJanela(t));
     PageControl3->setActivePage(TabSheet3_2);
 }
 
@@ -1188,10 +1206,10 @@ void TFrImportaOs::ExibeOsDaImportacao(const QString& coluna) {
     fb::Query* q = LinhaImportacao();
     if (!q) return;
     const QString codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
-    LabelCodigoImp->setText(codigo);
-    LabelDescricaoImp->setText(q->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    LabelDataImp->setText(q->FieldByName(QStringLiteral("DATA")).AsString());
-    LabelHoraImp->setText(q->FieldByName(QStringLiteral("HORA")).AsString());
+    LabelCodigoImp->setText(text::TextoParaJanela(codigo));
+    LabelDescricaoImp->setText(text::TextoParaJanela(q->FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+    LabelDataImp->setText(text::TextoParaJanela(q->FieldByName(QStringLiteral("DATA")).AsString()));
+    LabelHoraImp->setText(text::TextoParaJanela(q->FieldByName(QStringLiteral("HORA")).AsString()));
     LiberaGrade(DBGrid6);
     // "Tabela 1" lists the first order table, with its CAMPO2.
     const int seletor = RadioGroup1ItemIndex() == 0 ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QLabel>
@@ -81,13 +82,13 @@ void TFrImportaOs::Button18Click() {
     fb::Query* q = DBGrid7->dataSource() ? DBGrid7->DataSet() : nullptr;
     if (!q || !q->Active() || q->IsEmpty()) return;
     Edit3->setText(Campo(*q, "OS"));
-    LabelNomeUsuario->setText(UsuarioAtual.NOME);
-    LabelFuncaoUsuario->setText(UsuarioAtual.FUNCAO);
-    LabelCodigoUsuario->setText(UsuarioAtual.CODIGO);
-    LabelNomeContrib->setText(Campo(*q, "NOME"));
-    LabelEnderecoContrib->setText(EnderecoContribuinte());
-    LabelInscricaoContrib->setText(Campo(*q, "INSCRICAO"));
-    LabelCnpjContrib->setText(Campo(*q, "CNPJ"));
+    LabelNomeUsuario->setText(text::TextoParaJanela(UsuarioAtual.NOME));
+    LabelFuncaoUsuario->setText(text::TextoParaJanela(UsuarioAtual.FUNCAO));
+    LabelCodigoUsuario->setText(text::TextoParaJanela(UsuarioAtual.CODIGO));
+    LabelNomeContrib->setText(text::TextoParaJanela(Campo(*q, "NOME")));
+    LabelEnderecoContrib->setText(text::TextoParaJanela(EnderecoContribuinte()));
+    LabelInscricaoContrib->setText(text::TextoParaJanela(Campo(*q, "INSCRICAO")));
+    LabelCnpjContrib->setText(text::TextoParaJanela(Campo(*q, "CNPJ")));
     Memo14->clear();
     PageControl3->setActivePage(TabSheet3_7);
 }

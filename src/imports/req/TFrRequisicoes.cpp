@@ -15,6 +15,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -524,8 +525,8 @@ void TFrRequisicoes::Execute() {
 
 void TFrRequisicoes::PreparaForm() {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    Painel0->setText(dm().ServidorBancoApl());
-    Painel1->setText(dm().NomeBancoApl());
+    Painel0->setText(text::TextoParaJanela(dm().ServidorBancoApl()));
+    Painel1->setText(text::TextoParaJanela(dm().NomeBancoApl()));
     PageControl1->setActivePage(TabSheet1);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +43,7 @@ void TFrRequisicoes::VerificaArquivosRequisicoes() {
     QStringList falhas;
     const QString sufixo = Edit8->text();
     auto celula = [this](int linha, int coluna, const QString& texto) {
-        StringGrid1->setItem(linha, coluna, new QTableWidgetItem(texto));
+        StringGrid1->setItem(linha, coluna, new QTableWidgetItem(text::TextoParaJanela(texto)));
     };
     fb::Query* q = DBGrid8->DataSet();
     if (q && q->Active()) {
@@ -61,13 +62,13 @@ void TFrRequisicoes::VerificaArquivosRequisicoes() {
             for (int c = 0; c < 6; ++c) celula(linha, c, colunas[c]);
             const QString onde = tipo + QStringLiteral(" ; ") + ano + QStringLiteral(" ; ") + nome;
             if (numero.isEmpty()) {
-                ListBox1->addItem(QStringLiteral("Campo vazio --> ") + onde);
+                ListBox1->addItem(text::TextoParaJanela(QStringLiteral("Campo vazio --> ") + onde));
                 ++semDefinicao;
                 continue;
             }
             ++definidas;
             if (Rotinasgerais::Trim(numero) == QStringLiteral("0")) {
-                ListBox1->addItem(numero + QStringLiteral(" --> ") + onde);
+                ListBox1->addItem(text::TextoParaJanela(numero + QStringLiteral(" --> ") + onde));
                 ++semRequisicao;
                 continue;
             }
@@ -75,12 +76,13 @@ void TFrRequisicoes::VerificaArquivosRequisicoes() {
             const QString caminho = base + sufixo;
             if (Rotinasgerais::ExisteArquivo(caminho)) {
                 celula(linha, 6, QStringLiteral("existe"));
-                ListBox2->addItem(QStringLiteral("existe ") + caminho);
-                Memo1->appendPlainText(QStringLiteral("copia ") + caminho + QStringLiteral(" para ") + destino);
+                ListBox2->addItem(text::TextoParaJanela(QStringLiteral("existe ") + caminho));
+                Memo1->appendPlainText(
+                    text::TextoParaJanela(QStringLiteral("copia ") + caminho + QStringLiteral(" para ") + destino));
                 ++encontrados;
             } else {
                 celula(linha, 6, QStringLiteral("NÃO existe"));
-                ListBox2->addItem(QStringLiteral("NÃO existe ") + caminho);
+                ListBox2->addItem(text::TextoParaJanela(QStringLiteral("NÃO existe ") + caminho));
                 ++naoEncontrados;
             }
         }

@@ -60,6 +60,16 @@ public:
     }
     // Whether the line last read had a line end after it.
     bool FimDeLinha() const { return !linhas_ || linhas_->FimDeLinha(); }
+    // What the reading found beside the lines, but the last line without
+    // its end, which the import names by its own rule (a blank one is none).
+    QStringList Avisos() const {
+        QStringList avisos;
+        if (!linhas_) return avisos;
+        const text::RelatorioLeitura& r = linhas_->Relatorio();
+        for (const QString& a : r.Avisos())
+            if (a != text::AvisoUltimaLinhaSemFim(r.UltimaSemFim())) avisos << a;
+        return avisos;
+    }
 
 private:
     QFile f_;
@@ -174,6 +184,7 @@ QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
              .arg(brancas)
              .arg(recusadas.size());
     if (ultimaSemFim > 0) r += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(ultimaSemFim);
+    for (const QString& a : avisosLeitura) r += QLatin1Char('\n') + a;
     return r + depois;
 }
 
@@ -228,6 +239,7 @@ bool ImportacaoItensVorn::Confere() {
                                     .arg(*primeira);
     }
     Avisa(QString::number(Resumo.lidas), true);
+    Resumo.avisosLeitura = l.Avisos();
     return Resumo.recusadas.isEmpty();
 }
 

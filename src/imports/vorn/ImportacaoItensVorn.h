@@ -54,6 +54,9 @@ struct ResumoImportacaoVorn {
     // The number of the last line when it had no line end (0: it had one,
     // or it was blank).
     int ultimaSemFim = 0;
+    // What else the reading of the file found (text::RelatorioLeitura): a
+    // file written in UTF-8, read in its characters, lines holding a NUL.
+    QStringList avisosLeitura;
     // "linha <n>: <reasons>" for every refused line, a line naming the item
     // of an earlier line of the file among them.
     QStringList recusadas;

@@ -33,7 +33,8 @@ public:
     explicit LeitorLinhas(const QString& nome) : arquivo_(nome) {}
     bool Abre() {
         if (!arquivo_.open(QIODevice::ReadOnly)) return false;
-        linhas_.emplace(arquivo_);
+        // Each line is written out as it was read, byte for byte.
+        linhas_.emplace(arquivo_, text::EntregaUtf8::ComoEstao);
         return true;
     }
     // False at the end of the file.

@@ -15,6 +15,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -391,8 +392,8 @@ void TFrImportaRelatVorn::PreparaForm() {
     LimpaStatusBar();
     Edit1->setText(vorn::LeIniArqOrigem());
     Edit2->setText(vorn::LeIniArqDestino());
-    Painel0->setText(dm().NomeArquivoBancoApl());
-    Painel1->setText(dm().PastaDadosApl());
+    Painel0->setText(text::TextoParaJanela(dm().NomeArquivoBancoApl()));
+    Painel1->setText(text::TextoParaJanela(dm().PastaDadosApl()));
 }
 
 void TFrImportaRelatVorn::LimpaStatusBar() {
@@ -670,8 +671,8 @@ void TFrImportaRelatVorn::BitBtn7Click() {
             ui::ShowMessage(QStringLiteral("texto [") + texto + QStringLiteral(" já foi registrado para alteração"));
             return;
         }
-    ListBox1->addItem(texto);
-    ListBox2->addItem(substituto);
+    ListBox1->addItem(text::TextoParaJanela(texto));
+    ListBox2->addItem(text::TextoParaJanela(substituto));
     Edit5->clear();
     Edit6->clear();
 }
@@ -726,7 +727,7 @@ void TFrImportaRelatVorn::Button18Click() {
     ui::FileDialog& d = dm().OpenDialog1;
     if (!d.Execute()) return;
     for (const vorn::ParSubstituicao& p : vorn::LeListaSubstituicao(d.FileName)) {
-        ListBox1->addItem(p.first);
-        ListBox2->addItem(p.second);
+        ListBox1->addItem(text::TextoParaJanela(p.first));
+        ListBox2->addItem(text::TextoParaJanela(p.second));
     }
 }

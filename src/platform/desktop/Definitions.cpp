@@ -45,8 +45,10 @@ std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela) {
     // The file is written here, every line ended: a NUL or a last line
     // without its end is a damaged file, whose definitions (a list of fields
     // cut short among them) are not to be taken for the table's.
-    if (const QString aviso = lido.Relatorio.Aviso(); !aviso.isEmpty())
-        throw Erro(QStringLiteral("arquivo de índices ") + arquivo + QStringLiteral(" danificado:\n") + aviso);
+    // A file edited elsewhere in UTF-8 is read as such, and is no damage.
+    if (!lido.Relatorio.LinhasComNul().isEmpty() || lido.Relatorio.UltimaSemFim() > 0)
+        throw Erro(QStringLiteral("arquivo de índices ") + arquivo + QStringLiteral(" danificado:\n") +
+                   lido.Relatorio.Aviso());
     std::vector<DefIndice> out;
     for (const QByteArray& linha : lido.Linhas) {
         const QString l = text::Cp1252::decode(linha);

@@ -8,6 +8,30 @@ namespace text {
 
 namespace {
 
+// The length a line ending in a quotation already cut ("… (N caracteres)")
+// says of the text it quotes, when more than the line's own: 0 otherwise.
+qsizetype TamanhoCitado(QStringView linha) {
+    static const QString fim = QStringLiteral(" caracteres)");
+    if (!linha.endsWith(fim)) return 0;
+    const QStringView antes = linha.left(linha.size() - fim.size());
+    const qsizetype abre = antes.lastIndexOf(QStringLiteral("… ("));
+    if (abre < 0) return 0;
+    bool ok = false;
+    const qsizetype n = antes.mid(abre + 3).toLongLong(&ok);
+    return ok && n > linha.size() ? n : 0;
+}
+
+// A line too long for a window, quoted: a line that is (or ends in) a
+// quotation already cut keeps the length it said, the start of the line
+// cut to the window's width in front of it.
+QString CitaLinha(QStringView linha) {
+    const qsizetype citado = TamanhoCitado(linha);
+    if (citado == 0) return Cita(linha, kLarguraDaLinhaNaJanela);
+    qsizetype fim = kLarguraDaLinhaNaJanela;
+    if (linha[fim - 1].isHighSurrogate()) --fim;
+    return linha.left(fim).toString() + QStringLiteral("… (%1 caracteres)").arg(citado);
+}
+
 // The lines a window keeps, taken one by one while the bounds hold: each
 // longer than a window's line quoted, the characters counted with the line
 // break between two lines.
@@ -17,7 +41,7 @@ public:
 
     void poe(QStringView linha) {
         if (linha.size() > kLarguraDaLinhaNaJanela) {
-            linhas_ << Cita(linha, kLarguraDaLinhaNaJanela);
+            linhas_ << CitaLinha(linha);
             cortou_ = true;
         } else {
             linhas_ << linha.toString();

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -12,53 +13,153 @@ namespace ui {
 namespace {
 
 constexpr const char* kPropriedadeCortado = "brevanton_texto_cortado";
+// Whether the box was read-only before a text shown cut made it so.
+constexpr const char* kPropriedadeSomenteLeitura = "brevanton_somente_leitura_original";
+// The box's document is watched for a text put in it some other way.
+constexpr const char* kPropriedadeVigiada = "brevanton_caixa_vigiada";
+// The wrap mode the box had before a text of wide lines turned it off.
+constexpr const char* kPropriedadeQuebra = "brevanton_quebra_original";
 
-// The first line longer than the window's width, 0 if none; the text is
-// looked at only up to where a box would give up on it.
-qsizetype PrimeiraLinhaLonga(const QString& texto) {
+// The first line longer than the window's width and the longest line; the
+// text is looked at only up to a line longer than a box holds whole.
+void MedeLinhas(const QString& texto, TextoNaCaixa& r) {
+    const QStringView v(texto);
     qsizetype inicio = 0, numero = 1;
-    const qsizetype n = texto.size();
+    const qsizetype n = v.size();
     while (inicio <= n) {
         qsizetype fim = inicio;
-        while (fim < n && texto[fim] != QLatin1Char('\n') && texto[fim] != QLatin1Char('\r')) ++fim;
-        if (fim - inicio > text::kLarguraDaLinhaNaJanela) return numero;
+        while (fim < n && v[fim] != QLatin1Char('\n') && v[fim] != QLatin1Char('\r')) ++fim;
+        const qsizetype tamanho = fim - inicio;
+        if (tamanho > r.maiorLinha) r.maiorLinha = tamanho;
+        if (tamanho > text::kLarguraDaLinhaNaJanela && r.linhaLonga == 0) r.linhaLonga = numero;
+        if (tamanho > kLarguraSemQuebraNaCaixa) {
+            // The box cannot hold it whole: that line is the one named.
+            r.linhaLonga = numero;
+            return;
+        }
         if (fim >= n) break;
         inicio = fim + 1;
-        if (texto[fim] == QLatin1Char('\r') && inicio < n && texto[inicio] == QLatin1Char('\n')) ++inicio;
+        if (v[fim] == QLatin1Char('\r') && inicio < n && v[inicio] == QLatin1Char('\n')) ++inicio;
         ++numero;
     }
-    return 0;
+}
+
+template <class Caixa>
+void Quebra(Caixa* caixa, bool semQuebra) {
+    const QVariant original = caixa->property(kPropriedadeQuebra);
+    if (semQuebra) {
+        if (!original.isValid()) caixa->setProperty(kPropriedadeQuebra, int(caixa->lineWrapMode()));
+        caixa->setLineWrapMode(Caixa::NoWrap);
+    } else if (original.isValid()) {
+        caixa->setLineWrapMode(typename Caixa::LineWrapMode(original.toInt()));
+        caixa->setProperty(kPropriedadeQuebra, QVariant());
+    }
+}
+
+// The box holds a text whole again: as editable as it was before a text
+// shown cut.
+template <class Caixa>
+void Inteiro(Caixa* caixa) {
+    const QVariant original = caixa->property(kPropriedadeSomenteLeitura);
+    if (original.isValid()) {
+        caixa->setReadOnly(original.toBool());
+        caixa->setProperty(kPropriedadeSomenteLeitura, QVariant());
+    }
+    caixa->setProperty(kPropriedadeCortado, false);
+}
+
+// A box shown cut and then cleared, or given a whole new text by its owner
+// (setPlainText), holds the cut text no more.
+template <class Caixa>
+void Vigia(Caixa* caixa) {
+    if (caixa->property(kPropriedadeVigiada).toBool()) return;
+    caixa->setProperty(kPropriedadeVigiada, true);
+    QObject::connect(caixa->document(), &QTextDocument::contentsChange, caixa,
+                     [caixa](int posicao, int, int acrescentados) {
+                         if (!caixa->property(kPropriedadeCortado).toBool()) return;
+                         if (posicao == 0 && caixa->document()->characterCount() - 1 <= acrescentados) Inteiro(caixa);
+                     });
+}
+
+template <class Caixa>
+void PoeCortado(Caixa* caixa, const QString& texto, const QString& motivo) {
+    Quebra(caixa, false);
+    Vigia(caixa);
+    caixa->setPlainText(motivo + QLatin1Char('\n') + text::TextoParaJanela(texto));
+    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
+        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
+    caixa->setReadOnly(true);
+    caixa->setProperty(kPropriedadeCortado, true);
 }
 
 template <class Caixa>
 TextoNaCaixa Poe(Caixa* caixa, const QString& texto) {
     TextoNaCaixa r;
-    r.linhaLonga = PrimeiraLinhaLonga(texto);
-    r.inteiro = r.linhaLonga == 0 && texto.size() <= kCaracteresNaCaixaEditavel;
-    if (r.inteiro) {
-        caixa->setPlainText(texto);
-        caixa->setReadOnly(false);
-    } else {
-        caixa->setPlainText(text::TextoParaJanela(texto));
-        caixa->setReadOnly(true);
+    MedeLinhas(texto, r);
+    r.inteiro = r.maiorLinha <= kLarguraSemQuebraNaCaixa && texto.size() <= kCaracteresNaCaixaEditavel;
+    if (!r.inteiro) {
+        PoeCortado(caixa, texto, MotivoTextoNaoEditavel(r, texto.size()));
+        return r;
     }
-    caixa->setProperty(kPropriedadeCortado, !r.inteiro);
+    r.semQuebra = r.linhaLonga > 0;
+    Quebra(caixa, r.semQuebra);
+    caixa->setPlainText(texto);
+    Inteiro(caixa);
     return r;
 }
 
 }  // namespace
+
+QString MotivoTextoNaoEditavel(const TextoNaCaixa& r, qsizetype tamanho) {
+    const QString fim = QStringLiteral(": mostrado em parte, somente para leitura");
+    if (r.maiorLinha > kLarguraSemQuebraNaCaixa)
+        return QStringLiteral("linha %1 com %2 caracteres, mais do que a caixa edita (%3)")
+                   .arg(r.linhaLonga)
+                   .arg(r.maiorLinha)
+                   .arg(kLarguraSemQuebraNaCaixa) +
+               fim;
+    return QStringLiteral("texto com %1 caracteres, mais do que a caixa edita (%2)")
+               .arg(tamanho)
+               .arg(kCaracteresNaCaixaEditavel) +
+           fim;
+}
 
 TextoNaCaixa PoeTextoEditavel(QPlainTextEdit* caixa, const QString& texto) { return Poe(caixa, texto); }
 
 TextoNaCaixa PoeTextoEditavel(QTextEdit* caixa, const QString& texto) { return Poe(caixa, texto); }
 
 TextoNaCaixa PoeTextoEditavel(QLineEdit* caixa, const QString& texto) {
-    caixa->setText(texto);
-    return {};
+    TextoNaCaixa r;
+    r.maiorLinha = texto.size();
+    r.inteiro = texto.size() <= caixa->maxLength();
+    if (!r.inteiro) r.linhaLonga = 1;
+    // The box would keep its first maxLength characters as if they were the
+    // text: a longer one is shown as its quotation, read-only.
+    if (r.inteiro) {
+        caixa->setText(texto);
+        Inteiro(caixa);
+        return r;
+    }
+    caixa->setText(text::CitaComando(texto).left(caixa->maxLength()));
+    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
+        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
+    caixa->setReadOnly(true);
+    caixa->setProperty(kPropriedadeCortado, true);
+    return r;
+}
+
+void PoeTextoSomenteLeitura(QPlainTextEdit* caixa, const QString& texto, const QString& motivo) {
+    PoeCortado(caixa, texto, motivo);
+}
+
+QString RecusaTextoCortado(const QString& feito) {
+    return QStringLiteral("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi ") + feito;
 }
 
 bool TextoInteiro(const QPlainTextEdit* caixa) { return !caixa->property(kPropriedadeCortado).toBool(); }
 
 bool TextoInteiro(const QTextEdit* caixa) { return !caixa->property(kPropriedadeCortado).toBool(); }
+
+bool TextoInteiro(const QLineEdit* caixa) { return !caixa->property(kPropriedadeCortado).toBool(); }
 
 }  // namespace ui

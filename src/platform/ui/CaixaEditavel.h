@@ -4,10 +4,15 @@
 // statement, a register's memo): never laid out whole when a line of it
 // would hold the program, never handed back cut. A text whose every line
 // is within the window's width (text::kLarguraDaLinhaNaJanela) and whose
-// size is within the box's bound is shown whole and stays editable; any
-// other is shown as every window shows a long text (text::TextoParaJanela),
-// read-only, and TextoInteiro says it is not the text given, so that the
-// box's owner never saves what it shows in place of the file or the row.
+// size is within the box's bound is shown whole, the box as editable as it
+// was and wrapping its lines as it did; one with wider lines, up to
+// kLarguraSemQuebraNaCaixa, is shown whole too, its lines not wrapped (a
+// line laid out unwrapped costs its length, a wrapped one without blanks
+// far more). Any other is shown as every window shows a long text
+// (text::TextoParaJanela), read-only, under a first line that names why
+// (the line too long, or the text too large), and TextoInteiro says it is
+// not the text given, so that the box's owner never saves what it shows in
+// place of the file or the row.
 
 #include <QString>
 #include <QtGlobal>
@@ -20,23 +25,52 @@ namespace ui {
 
 // How a text went into its box.
 struct TextoNaCaixa {
-    // The text shown is the one given, editable.
+    // The text shown is the one given (the box as editable as it was).
     bool inteiro = true;
-    // The first line (from 1) longer than the window's width, 0 if none.
+    // The first line (from 1) longer than the window's width, 0 if none;
+    // of a text shown cut for a line, that line, the first longer than
+    // kLarguraSemQuebraNaCaixa.
     qsizetype linhaLonga = 0;
+    // The longest line's length (up to the line named when cut for it).
+    qsizetype maiorLinha = 0;
+    // The lines are shown without wrapping (wider than the window's width).
+    bool semQuebra = false;
 };
 
 // The characters a box the user edits holds whole.
 inline constexpr qsizetype kCaracteresNaCaixaEditavel = 4 * 1024 * 1024;
+// The longest line a box the user edits holds whole (unwrapped).
+inline constexpr qsizetype kLarguraSemQuebraNaCaixa = 65536;
 
 TextoNaCaixa PoeTextoEditavel(QPlainTextEdit* caixa, const QString& texto);
 TextoNaCaixa PoeTextoEditavel(QTextEdit* caixa, const QString& texto);
-// A line box holds one line whole, up to its own maximum length.
+// A line box holds its text whole up to its own maximum length; a longer
+// one is shown as its quotation (text::CitaComando), read-only.
 TextoNaCaixa PoeTextoEditavel(QLineEdit* caixa, const QString& texto);
+
+// A text the box must not give back (a file with a NUL byte): shown as a
+// window shows it, read-only, under a first line saying motivo; TextoInteiro
+// is false until a text goes in whole again.
+void PoeTextoSomenteLeitura(QPlainTextEdit* caixa, const QString& texto, const QString& motivo);
 
 // Whether the box shows the whole text last put in it through
 // PoeTextoEditavel (a box never given one through it holds what was typed).
+// A box shown cut that its owner clears, or gives a whole text of its own
+// (setPlainText), holds a whole text again, as editable as it was before;
+// one it only adds to still holds the cut text.
 bool TextoInteiro(const QPlainTextEdit* caixa);
 bool TextoInteiro(const QTextEdit* caixa);
+bool TextoInteiro(const QLineEdit* caixa);
+
+// The refusal of an action on a box shown cut, in one wording: "a caixa
+// mostra só uma parte do texto lido, somente para leitura: nada foi "
+// followed by feito ("gravado", "executado").
+QString RecusaTextoCortado(const QString& feito);
+
+// What a box shown cut says on its first line: "linha N com M caracteres,
+// mais do que a caixa edita (L): mostrado em parte, somente para leitura",
+// or, for a text too large, "texto com M caracteres, mais do que a caixa
+// edita (L): ...".
+QString MotivoTextoNaoEditavel(const TextoNaCaixa& r, qsizetype tamanho);
 
 }  // namespace ui

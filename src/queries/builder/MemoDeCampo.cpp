@@ -1,5 +1,7 @@
 #include "queries/builder/MemoDeCampo.h"
 
+#include "text/TextoNaJanela.h"
+
 MemoDeCampo::MemoDeCampo(QWidget* parent) : QPlainTextEdit(parent) { setReadOnly(true); }
 
 void MemoDeCampo::setDataSource(ui::DataSource* fonte) {
@@ -35,5 +37,7 @@ void MemoDeCampo::mostra() {
     fb::Query* q = consulta_;
     if (q && q->Active() && !q->IsEmpty() && !campo_.isEmpty() && q->FieldIndex(campo_) >= 0 && q->RecNo() > 0)
         texto = q->FieldByName(campo_).AsString();
-    if (texto != toPlainText()) setPlainText(texto);
+    // A field of megabytes (a blob read by mistake) is shown as every window
+    // shows a long text; the box is read-only, so nothing is given back cut.
+    if (text::TextoParaJanela(texto) != toPlainText()) setPlainText(text::TextoParaJanela(texto));
 }

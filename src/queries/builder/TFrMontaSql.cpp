@@ -14,6 +14,9 @@
 #include "queries/builder/TextoArquivo.h"
 #include "common/TVarDb.h"
 #include "text/Cp1252.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -121,12 +124,12 @@ QStringList Itens(const QListWidget* l) {
 
 void PoeItens(QListWidget* l, const QStringList& itens) {
     l->clear();
-    l->addItems(itens);
+    l->addItems(text::ItensParaJanela(itens));
 }
 
 void PoeItens(QComboBox* c, const QStringList& itens) {
     c->clear();
-    c->addItems(itens);
+    c->addItems(text::ItensParaJanela(itens));
 }
 
 QString Selecionado(const QListWidget* l) {
@@ -436,10 +439,10 @@ void TFrMontaSql::Execute() {
         throw Rotinasgerais::Erro(
             QStringLiteral("ERRO ROTINA TFrMontaSql::Execute: \n\nVariáveis VarDbMontaSql não foram preenchidas"));
     setWindowTitle(QStringLiteral("MONTA CONSULTAS SQL"));
-    Label8->setText(VarDbMontaSql.Titulo());
+    Label8->setText(text::TextoParaJanela(VarDbMontaSql.Titulo()));
     PageControl4->setActivePage(TabSheet14);
-    StatusPainel0->setText(Rotinasfirebird::ServidorLocal(VarDbMontaSql.servidor) ? Rotinasfirebird::EnderecoLocal() : VarDbMontaSql.servidor);
-    StatusPainel1->setText(VarDbMontaSql.PathCompleto());
+    StatusPainel0->setText(text::TextoParaJanela(Rotinasfirebird::ServidorLocal(VarDbMontaSql.servidor) ? Rotinasfirebird::EnderecoLocal() : VarDbMontaSql.servidor));
+    StatusPainel1->setText(text::TextoParaJanela(VarDbMontaSql.PathCompleto()));
     LimpaConsulta();
     AbreBancoDeDados();
     try {
@@ -581,7 +584,7 @@ void TFrMontaSql::preencheTabelasDisponiveis() {
     preenchendo_ = true;
     CheckListBox1->clear();
     for (const QString& n : nomes) {
-        auto* it = new QListWidgetItem(n, CheckListBox1);
+        auto* it = new QListWidgetItem(text::TextoParaJanela(n), CheckListBox1);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
     }
@@ -611,7 +614,7 @@ void TFrMontaSql::CheckListBox1ClickCheck(QListWidgetItem* item) {
         QStringList campos;
         ListaCamposTabela(nome, campos);
         PoeItens(ListBox5, campos);
-        if (!Itens(ListBox6).contains(nome)) ListBox6->addItem(nome);
+        if (!Itens(ListBox6).contains(nome)) ListBox6->addItem(text::TextoParaJanela(nome));
     } else {
         ListBox5->clear();
         const int i = Itens(ListBox6).indexOf(nome);
@@ -654,7 +657,7 @@ void TFrMontaSql::Button19Click() {
     }
     const QString nome = ListBox6->item(i)->text();
     if (Rotinasgerais::Pergunta(QStringLiteral("Duplica tabela ") + nome + QStringLiteral(" na consulta")))
-        ListBox6->addItem(nome);
+        ListBox6->addItem(text::TextoParaJanela(nome));
 }
 
 void TFrMontaSql::Button20Click() {
@@ -887,6 +890,8 @@ ui::DBGrid* Grade(QWidget* pai, const QString& nome) {
 }
 
 QStringList LinhasMemo(const QPlainTextEdit* m) {
+    // A box showing a file only in part holds no statement to save or run.
+    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
@@ -1192,7 +1197,7 @@ void TFrMontaSql::BbProximo2Click() {
     preenchendo_ = true;
     CheckListBox2->clear();
     for (const QString& n : linhas) {
-        auto* it = new QListWidgetItem(n, CheckListBox2);
+        auto* it = new QListWidgetItem(text::TextoParaJanela(n), CheckListBox2);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
     }
@@ -1218,7 +1223,7 @@ void TFrMontaSql::CheckListBox2ClickCheck(QListWidgetItem* item) {
     const QString linha = item->text();
     const int i = Itens(ListBox7).indexOf(linha);
     if (item->checkState() == Qt::Checked) {
-        if (i < 0) ListBox7->addItem(linha);
+        if (i < 0) ListBox7->addItem(text::TextoParaJanela(linha));
     } else if (i >= 0) {
         delete ListBox7->takeItem(i);
     }
@@ -1233,7 +1238,7 @@ void TFrMontaSql::marcaTodos(int modo) {
         QListWidgetItem* it = CheckListBox2->item(i);
         const bool marcada = modo == 0 ? true : modo == 1 ? false : it->checkState() != Qt::Checked;
         it->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
-        if (marcada) ListBox7->addItem(it->text());
+        if (marcada) ListBox7->addItem(text::TextoParaJanela(it->text()));
     }
     preenchendo_ = false;
 }
@@ -1392,10 +1397,10 @@ void TFrMontaSql::BbProximo4Click() {
     ValueListEditor1->setRowCount(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
         const int igual = linhas[i].indexOf(QLatin1Char('='));
-        auto* nome = new QTableWidgetItem(linhas[i].left(igual));
+        auto* nome = new QTableWidgetItem(text::TextoParaJanela(linhas[i].left(igual)));
         nome->setFlags(nome->flags() & ~Qt::ItemIsEditable);
         ValueListEditor1->setItem(i, 0, nome);
-        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(linhas[i].mid(igual + 1)));
+        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(text::TextoParaJanela(linhas[i].mid(igual + 1))));
     }
     PageControlTab4->setActivePageIndex(0);
     PageControl4->setActivePage(TabSheet4);
@@ -1415,15 +1420,16 @@ void TFrMontaSql::BitBtn29Click() {
     Consulta.CamposSelect.AtribuiApelidos(linhas);
     QStringList sql;
     Consulta.MontaSql(sql, true, CheckBox6->isChecked());
-    Memo4->setPlainText(sql.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo4, sql.join(QLatin1Char('\n')));
     PageControl4->setActivePage(TabSheet17);
 }
 
 // ------------------------------------------------------- pages 17, 18, 40
 
 void TFrMontaSql::salvaMemo(QPlainTextEdit* memo) {
+    const QStringList linhas = LinhasMemo(memo);
     if (!SaveDialog1.Execute()) return;
-    Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, LinhasMemo(memo));
+    Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, linhas);
 }
 
 void TFrMontaSql::leMemo(QPlainTextEdit* memo) {
@@ -1538,7 +1544,7 @@ void TFrMontaSql::BitBtn22Click() {
       << QStringLiteral("        qr.SQL.Add( '") + Consulta.TextoOrderBy() + QStringLiteral("' );")
       << QStringLiteral("    else") << QStringLiteral("        qr.SQL.Add( 'ORDER BY '+ordem );")
       << QStringLiteral("    qr.Open;");
-    Memo18->setPlainText(l.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo18, l.join(QLatin1Char('\n')));
     PageControl4->setActivePage(TabSheet40);
 }
 
@@ -1611,7 +1617,7 @@ void TFrMontaSql::Button81Click() {
         if (!CheckBox19->isChecked()) condicoes << QStringLiteral("A.RDB$SYSTEM_FLAG = 1");
         for (int i = 0; i < condicoes.size(); ++i)
             l << (i == 0 ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + condicoes[i];
-        Memo13->setPlainText(l.join(QLatin1Char('\n')));
+        ui::PoeTextoEditavel(Memo13, l.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
         JanelaSobDemanda(FrMensMontaSql)
             .Execute(QStringLiteral("erro modulo TFrMontaSql::Button81Click: ") + TextoErro(e), LinhasMemo(Memo13));
@@ -1646,7 +1652,7 @@ void TFrMontaSql::CheckListBox1DblClick() {
         return;
     }
     const QString nome = it->text();
-    Label4->setText(nome);
+    Label4->setText(text::TextoParaJanela(nome));
     LiberaGrade(DBGrid1);
     ui::DataSource* fonte = PegaQueryGenericoVazio();
     if (!fonte) throw Rotinasgerais::Erro(kSemComponente);
@@ -1706,6 +1712,6 @@ void TFrMontaSql::Button22Click() {
         if (k + 1 < campos.size()) l << QString() << QStringLiteral("UNION ALL") << QString();
     }
     l << QString() << QStringLiteral(")") << QStringLiteral("/*------------ FIM DA UNIÃO ----------------- */");
-    Memo7->setPlainText(l.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo7, l.join(QLatin1Char('\n')));
     PageControl4->setActivePage(TabSheet9);
 }

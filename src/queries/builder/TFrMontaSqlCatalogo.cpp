@@ -13,6 +13,9 @@
 #include "common/TFrMensOutros.h"
 #include "fb/Error.h"
 #include "queries/builder/MemoDeCampo.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DataSource.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -166,11 +169,11 @@ void AlternaNome(const QListWidget* lista, QPlainTextEdit* memo) {
     for (int i = 0; i < linhas.size(); ++i)
         if (linhas[i].compare(nome, Qt::CaseInsensitive) == 0) {
             linhas.removeAt(i);
-            memo->setPlainText(linhas.join(QLatin1Char('\n')));
+            ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
             return;
         }
     linhas << nome;
-    memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -576,7 +579,7 @@ void TFrMontaSql::Button5Click() {
     QStringList nomes;
     ListaProcedures(CheckBoxSelecionaveis->isChecked(), nomes);
     ListBox16->clear();
-    ListBox16->addItems(nomes);
+    ListBox16->addItems(text::ItensParaJanela(nomes));
 }
 
 void TFrMontaSql::ListBox16DblClick() {
@@ -613,7 +616,7 @@ void TFrMontaSql::ListBox16DblClick() {
         QStringList nomes;
         ListaParametrosEntrada(nome, nomes);
         ListaParametrosSaida(nome, nomes);
-        ListBox23->addItems(nomes);
+        ListBox23->addItems(text::ItensParaJanela(nomes));
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(
             QStringLiteral("ERRO ROTINA TFrMontaSql::ListBox16DblClick, NA ABERTURA DE PARAMETROS IN:\n ") + Texto(e));
@@ -631,7 +634,7 @@ void TFrMontaSql::Button25Click() {
     QStringList nomes;
     ListaViews(nomes);
     ListBox17->clear();
-    ListBox17->addItems(nomes);
+    ListBox17->addItems(text::ItensParaJanela(nomes));
 }
 
 void TFrMontaSql::ListBox17DblClick() {
@@ -652,7 +655,7 @@ void TFrMontaSql::ListBox17DblClick() {
         Memo8->clear();
         QStringList nomes;
         ListaCamposView(nome, nomes);
-        ListBox20->addItems(nomes);
+        ListBox20->addItems(text::ItensParaJanela(nomes));
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrMontaSql::ListBox17DblClick:\n ") + Texto(e));
     }
@@ -677,8 +680,8 @@ void TFrMontaSql::Button30Click() {
 void TFrMontaSql::DBGrid12DblClick() {
     fb::Query* q = DBGrid12->dataSource() ? DBGrid12->dataSource()->DataSet() : nullptr;
     if (!q || !q->Active() || q->IsEmpty()) return;
-    LabelTrigger->setText(q->Fields(0).AsString().trimmed());
-    LabelTabelaTrigger->setText(q->Fields(1).AsString().trimmed());
+    LabelTrigger->setText(text::TextoParaJanela(q->Fields(0).AsString().trimmed()));
+    LabelTabelaTrigger->setText(text::TextoParaJanela(q->Fields(1).AsString().trimmed()));
     DBMemo3->setDataSource(DBGrid12->dataSource());
     DBMemo3->setDataField(QStringLiteral("RDB$TRIGGER_SOURCE"));
     PageControlTrigger->setActivePageIndex(1);

@@ -8,6 +8,7 @@
 #include "fb/Query.h"
 #include "fb/Error.h"
 #include "queries/builder/TParamsPrepTextoCpp.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -49,6 +50,8 @@ QPlainTextEdit* MemoFonte(QWidget* pai, const QString& nome) {
 }
 
 QStringList Linhas(const QPlainTextEdit* m) {
+    // A box showing a text only in part holds nothing to copy, save or run.
+    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
@@ -133,14 +136,14 @@ void TFrMontaSql::constroiPrepTextoCpp() {
 }
 
 void TFrMontaSql::BitBtn20Click() {
-    Memo14->setPlainText(Memo4->toPlainText());
+    ui::PoeTextoEditavel(Memo14, Linhas(Memo4).join(QLatin1Char('\n')));
     VoltaPrepTextoCpp = 1;
     PageControlTab31->setActivePage(TabSheet31_1);
     PageControl4->setActivePage(TabSheet31);
 }
 
 void TFrMontaSql::ExportaCppGenerico(int n) {
-    Memo14->setPlainText(Generico(n).texto->toPlainText());
+    ui::PoeTextoEditavel(Memo14, LinhasGenerico(n).join(QLatin1Char('\n')));
     VoltaPrepTextoCpp = 2 + n;
     PageControlTab31->setActivePage(TabSheet31_1);
     PageControl4->setActivePage(TabSheet31);
@@ -160,7 +163,7 @@ void TFrMontaSql::Button83Click() {
         p.NomeTabela = Edit20->text();
         p.PreparaTexto();
     }
-    if (cpp != antes) Memo15->setPlainText(cpp.join(QLatin1Char('\n')));
+    if (cpp != antes) ui::PoeTextoEditavel(Memo15, cpp.join(QLatin1Char('\n')));
     PageControlTab31->setActivePage(TabSheet31_2);
 }
 
@@ -317,7 +320,7 @@ void TFrMontaSql::Button23Click() {
       << QStringLiteral("        mens = \"erro rotina Tdmdbwuz::CsEvEncontristas: \\n\"+e.Message;")
       << QStringLiteral("//        FrMensWuz->Execute( mens, qqq->SQL );") << QStringLiteral("        throw Exception( mens );")
       << QStringLiteral("    }") << QStringLiteral("    return sss;");
-    MemoExportaCpp->setPlainText(l.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(MemoExportaCpp, l.join(QLatin1Char('\n')));
     PageControlGen->setActivePage(TabSheetExportaCpp);
 }
 
@@ -340,11 +343,11 @@ void TFrMontaSql::Button84Click() {
         p.NomeTabela = Edit20->text();
         p.PreparaTexto();
     }
-    if (cpp != antes) MemoExportaCpp->setPlainText(cpp.join(QLatin1Char('\n')));
+    if (cpp != antes) ui::PoeTextoEditavel(MemoExportaCpp, cpp.join(QLatin1Char('\n')));
 }
 
 void TFrMontaSql::Button85Click() {
-    Memo14->setPlainText(MemoExportaCpp->toPlainText());
+    ui::PoeTextoEditavel(Memo14, Linhas(MemoExportaCpp).join(QLatin1Char('\n')));
     VoltaPrepTextoCpp = 2;
     PageControl4->setActivePage(TabSheet31);
 }
@@ -353,8 +356,8 @@ void TFrMontaSql::Button85Click() {
 
 void TFrMontaSql::mostraNomes(const QStringList& nomes) {
     ListBoxNomes->clear();
-    ListBoxNomes->addItems(nomes);
-    MemoNomes->setPlainText(nomes.join(QLatin1Char('\n')));
+    ListBoxNomes->addItems(nomes);  // janela: nomes do catálogo do banco, de até 63 caracteres
+    ui::PoeTextoEditavel(MemoNomes, nomes.join(QLatin1Char('\n')));
 }
 
 void TFrMontaSql::Button93Click() {

@@ -10,6 +10,8 @@
 #include "common/TFrMensOutros.h"
 #include "common/TFrInicialControles.h"
 #include "fb/Error.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DataSource.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -185,14 +187,14 @@ void TFrMontaSql::Button67Click() {
     for (int i = 0; i < ListBox21->count(); ++i) nomes << ListBox21->item(i)->text();
     ListaGenerators(true, nomes);
     ListBox21->clear();
-    ListBox21->addItems(nomes);
+    ListBox21->addItems(text::ItensParaJanela(nomes));
 }
 
 void TFrMontaSql::ListBox21DblClick() {
     QListWidgetItem* it = ListBox21->currentItem();
     if (!it) return;
-    LabelGenerator->setText(it->text());
-    LabelTabelaGenerator->setText(NomeTabelaGenerator(it->text()));
+    LabelGenerator->setText(text::TextoParaJanela(it->text()));
+    LabelTabelaGenerator->setText(text::TextoParaJanela(NomeTabelaGenerator(it->text())));
     const int64_t valor = ValorGenerator(LabelGenerator->text());
     const int64_t maior = MaxRegCodigoTab(LabelTabelaGenerator->text());
     EditValorGenerator->setText(QString::number(valor));
@@ -310,7 +312,7 @@ void TFrMontaSql::Button73Click() {
     QStringList nomes;
     nomesTabelas(nomes, false);
     ListBoxApaga->clear();
-    ListBoxApaga->addItems(nomes);
+    ListBoxApaga->addItems(text::ItensParaJanela(nomes));
 }
 
 void TFrMontaSql::LiberaComandosTabela(const QString& tabela) {
@@ -343,23 +345,23 @@ void TFrMontaSql::Button72Click() {
     QStringList comandos;
     if (Rotinasfirebird::ExisteProcedure(ibsql, proc)) {
         comandos << QStringLiteral("DROP PROCEDURE ") + TInfConsulta::NomeSql(proc);
-        MemoApaga->appendPlainText(comandos.last());
+        MemoApaga->appendPlainText(comandos.last());  // janela: comando montado com nomes do catálogo do banco
     } else {
-        MemoApaga->appendPlainText(QStringLiteral("não existe procedure ") + proc);
+        MemoApaga->appendPlainText(QStringLiteral("não existe procedure ") + proc);  // janela: nome do catálogo do banco
     }
     MemoApaga->appendPlainText(QString());
     if (Rotinasfirebird::ExisteGenerator(ibsql, gen)) {
         comandos << QStringLiteral("DROP GENERATOR ") + TInfConsulta::NomeSql(gen);
-        MemoApaga->appendPlainText(comandos.last());
+        MemoApaga->appendPlainText(comandos.last());  // janela: comando montado com nomes do catálogo do banco
     } else {
-        MemoApaga->appendPlainText(QStringLiteral("não existe GENERATOR ") + gen);
+        MemoApaga->appendPlainText(QStringLiteral("não existe GENERATOR ") + gen);  // janela: nome do catálogo do banco
     }
     MemoApaga->appendPlainText(QString());
     if (Rotinasfirebird::ExisteTabela(ibsql, t)) {
         comandos << QStringLiteral("DROP TABLE ") + TInfConsulta::NomeSql(t);
-        MemoApaga->appendPlainText(comandos.last());
+        MemoApaga->appendPlainText(comandos.last());  // janela: comando montado com nomes do catálogo do banco
     } else {
-        MemoApaga->appendPlainText(QStringLiteral("não existe TABLE ") + t);
+        MemoApaga->appendPlainText(QStringLiteral("não existe TABLE ") + t);  // janela: nome do catálogo do banco
     }
     if (!comandos.isEmpty()) {
         LiberaComandosTabela(t);

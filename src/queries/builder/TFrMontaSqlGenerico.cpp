@@ -10,6 +10,7 @@
 #include "common/TFrInicialControles.h"
 #include "common/TFrMensOutros.h"
 #include "fb/Error.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -149,7 +150,10 @@ TFrMontaSql::EditorGenerico& TFrMontaSql::Generico(int n) { return genericos_[si
 
 QStringList TFrMontaSql::LinhasGenerico(int n) const {
     if (n < 1 || n > 3) return {};
-    return Linhas(genericos_[size_t(n - 1)].texto);
+    const QPlainTextEdit* texto = genericos_[size_t(n - 1)].texto;
+    // An editor showing a file only in part holds no statement to save or run.
+    if (!ui::TextoInteiro(texto)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
+    return Linhas(texto);
 }
 
 void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {
@@ -298,7 +302,7 @@ void TFrMontaSql::Button2Click() {
 }
 
 void TFrMontaSql::poeTextoGenerico(int n, int regs) {
-    Generico(n).texto->setPlainText(TextosSystemRegs()[size_t(regs)].linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Generico(n).texto, TextosSystemRegs()[size_t(regs)].linhas.join(QLatin1Char('\n')));
 }
 
 void TFrMontaSql::PreparaSqlViews(int n) { poeTextoGenerico(n, 0); }
@@ -323,7 +327,7 @@ void TFrMontaSql::TabelaGenericoClick(int n) {
         QStringList campos;
         ListaCamposTabela(it->text(), campos);
         e.campos->clear();
-        e.campos->addItems(campos);
+        e.campos->addItems(campos);  // janela: nomes do catálogo do banco, de até 63 caracteres
     } catch (const std::exception& x) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO TFrMontaSql::ListBox1Click\n") + Mensagem(x));
     }
@@ -335,7 +339,7 @@ void TFrMontaSql::TabelaGenericoDblClick(int n) {
     if (!it) return;
     if (e.texto->toPlainText().isEmpty())
         e.texto->setPlainText(QStringLiteral("SELECT * FROM"));
-    e.texto->appendPlainText(it->text());
+    e.texto->appendPlainText(it->text());  // janela: nomes de campos da lista, do catálogo do banco
 }
 
 void TFrMontaSql::CampoGenericoDblClick(int n) {
@@ -343,9 +347,9 @@ void TFrMontaSql::CampoGenericoDblClick(int n) {
     QListWidgetItem* it = e.campos->currentItem();
     if (!it) return;
     if (e.texto->toPlainText().isEmpty())
-        e.texto->setPlainText(it->text());
+        ui::PoeTextoEditavel(e.texto, it->text());
     else
-        e.texto->appendPlainText(it->text());
+        e.texto->appendPlainText(it->text());  // janela: nomes de campos da lista, do catálogo do banco
 }
 
 void TFrMontaSql::SelecionarGenerico(int n) {
@@ -420,10 +424,11 @@ const QString kFiltroTexto = QStringLiteral(
 }
 
 void TFrMontaSql::SalvarGenerico(int n) {
+    const QStringList linhas = LinhasGenerico(n);
     SaveDialog1.Filter = kFiltroTexto;
     if (SaveDialog1.InitialDir.isEmpty()) SaveDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!SaveDialog1.Execute()) return;
-    Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, LinhasGenerico(n));
+    Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, linhas);
 }
 
 void TFrMontaSql::LerGenerico(int n) {

@@ -9,6 +9,9 @@
 #include "fb/Error.h"
 #include "queries/builder/TextoArquivo.h"
 #include "text/Citacao.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -94,9 +97,9 @@ QString Celula(const QTableWidget* g, int r, int c) {
 
 void PoeCelula(QTableWidget* g, int r, int c, const QString& texto) {
     if (QTableWidgetItem* it = g->item(r, c))
-        it->setText(texto);
+        it->setText(text::TextoParaJanela(texto));
     else
-        g->setItem(r, c, new QTableWidgetItem(texto));
+        g->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(texto)));
 }
 
 QVector<QPair<QString, QString>> Parametros(const QTableWidget* g) {
@@ -319,7 +322,7 @@ void TFrMontaSql::BitBtn27Click() {
     if (CheckBox17->isChecked()) {
         ListBox18->clear();
         for (int k = 0; k < Consulta.CamposSelect.Quantidade(); ++k)
-            ListBox18->addItem(Consulta.CamposSelect.Item(k).Campo);
+            ListBox18->addItem(text::TextoParaJanela(Consulta.CamposSelect.Item(k).Campo));
     }
     PreparaCamposPhp();
     PageControl13->setActivePage(TabSheetPhp1);
@@ -335,7 +338,7 @@ void TFrMontaSql::PreparaCamposPhp() {
     }
     for (QComboBox* c : {ComboBox14, ComboBox15, ComboBox17}) {
         c->clear();
-        c->addItems(nomes);
+        c->addItems(text::ItensParaJanela(nomes));
         c->setCurrentIndex(0);
     }
     Panel76->setVisible(CheckBox16->isChecked());
@@ -381,7 +384,7 @@ void TFrMontaSql::BitBtn23Click() {
     Consulta.AtribuiApelidos();
     Consulta.ObtemTabela(0);
     ui::ShowMessage(PaginaPhp::TextoColunas(Consulta));
-    Memo11->setPlainText(PaginaPhp::Gera(Consulta, o).join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo11, PaginaPhp::Gera(Consulta, o).join(QLatin1Char('\n')));
     PageControl13->setActivePage(TabSheetPhp5);
 }
 
@@ -439,7 +442,7 @@ QString TFrMontaSql::RecusaConfiguracaoPhp(const QStringList& linhas) {
 void TFrMontaSql::AplicaConfiguracaoPhp(const QStringList& linhas) {
     for (QComboBox* c : {ComboBox14, ComboBox15, ComboBox17}) c->clear();
     QLineEdit* edicoes[] = {Edit28, Edit13, Edit14, Edit15, Edit25, Edit26};
-    for (int i = 0; i < 6; ++i) edicoes[i]->setText(linhas[i]);
+    for (int i = 0; i < 6; ++i) edicoes[i]->setText(linhas[i]);  // janela: caixas de linha (QLineEdit)
     QCheckBox* caixas[] = {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox15, CheckBox16};
     for (int i = 0; i < 7; ++i) {
         int valor = 0;
@@ -454,9 +457,9 @@ void TFrMontaSql::AplicaConfiguracaoPhp(const QStringList& linhas) {
         const QString tipo = l.left(3);
         const QString resto = l.mid(3, kMaximoResto);
         if (tipo == QLatin1String("110")) {
-            ComboBox14->addItem(resto);
+            ComboBox14->addItem(text::TextoParaJanela(resto));
         } else if (tipo == QLatin1String("120")) {
-            ComboBox15->addItem(resto);
+            ComboBox15->addItem(text::TextoParaJanela(resto));
         } else if ((tipo == QLatin1String("130") || tipo == QLatin1String("140")) && l.indexOf(QLatin1Char('#')) >= 3) {
             const bool det = tipo == QLatin1String("130");
             int& linha = det ? detalhes : edicao;

@@ -14,6 +14,8 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "queries/builder/TextoArquivo.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -185,7 +187,7 @@ void TFrMontaSql::ApagaVars() {
 // ------------------------------------------------------ the variables file
 
 void TFrMontaSql::Button86Click() {
-    Memo16->setPlainText(VariaveisCpp().join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo16, VariaveisCpp().join(QLatin1Char('\n')));
     PageControlTab31->setActivePage(TabSheet31_3);
 }
 
@@ -229,7 +231,7 @@ void TFrMontaSql::Button87Click() {
             lidas << l.mid(i, kPedaco);
         if (lidas.size() >= kVariaveis) break;
     }
-    Memo16->setPlainText(lidas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo16, lidas.join(QLatin1Char('\n')));
     PageControlTab31->setActivePage(TabSheet31_3);
     if (!texto.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
 }
@@ -237,7 +239,7 @@ void TFrMontaSql::Button87Click() {
 void TFrMontaSql::Button90Click() {
     const QStringList l = Linhas(Memo16);
     QLineEdit* campos[] = {Edit16, Edit17, Edit18, Edit19, Edit20};
-    for (int i = 0; i < kVariaveis; ++i) campos[i]->setText(l.value(i));
+    for (int i = 0; i < kVariaveis; ++i) campos[i]->setText(l.value(i));  // janela: caixas de linha (QLineEdit)
 }
 
 // ------------------------------------------------------ preserved groups
@@ -245,7 +247,7 @@ void TFrMontaSql::Button90Click() {
 void TFrMontaSql::Button97Click() {
     const QStringList v = VariaveisCpp();
     QLabel* rotulos[] = {Label31, Label32, Label33, Label34, Label35};
-    for (int i = 0; i < kVariaveis; ++i) rotulos[i]->setText(v[i]);
+    for (int i = 0; i < kVariaveis; ++i) rotulos[i]->setText(text::TextoParaJanela(v[i]));
     Edit22->clear();
     PageControlTab31->setActivePage(TabSheet31_4);
 }
@@ -374,7 +376,7 @@ void TFrMontaSql::Button101Click() {
     q->First();
     for (int k = 0; k < kVariaveis; ++k) {
         // Fields beyond the group's rows are emptied.
-        campos[k]->setText(q->Eof() ? QString() : q->FieldByName(QStringLiteral("CONTEUDO_VAR")).AsString());
+        campos[k]->setText(q->Eof() ? QString() : q->FieldByName(QStringLiteral("CONTEUDO_VAR")).AsString());  // janela: caixas de linha (QLineEdit)
         if (!q->Eof()) q->Next();
     }
     q->First();

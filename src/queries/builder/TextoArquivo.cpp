@@ -4,6 +4,7 @@
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -18,7 +19,9 @@ bool LeTextoArquivo(const QString& arquivo, TextoArquivo& texto, QString& motivo
         motivo = Rotinasgerais::MotivoFalhaArquivo(f);
         return false;
     }
-    text::LeitorLinhas leitor(f);
+    // A file read as UTF-8 is taken as it is; one in the code page has its
+    // lines written in UTF-8 handed out in it.
+    text::LeitorLinhas leitor(f, utf8 ? text::EntregaUtf8::ComoEstao : text::EntregaUtf8::EmCp1252);
     QByteArrayView linha;
     QStringList linhas;
     while (leitor.Proxima(linha))
@@ -51,7 +54,7 @@ void LeArquivoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
         return;
     }
-    quadro->setPlainText(texto.linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(quadro, texto.linhas.join(QLatin1Char('\n')));
     if (!texto.aviso.isEmpty())
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
 }

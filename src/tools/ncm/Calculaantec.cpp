@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -405,11 +406,12 @@ void TFrCalculaAntec::AtualizaDados() {
     fb::Table& n = dm().TbNotas;
     const QString lote = Texto(l, "CODIGO") + QStringLiteral(" - ") + Texto(l, "DESCRICAO") + QStringLiteral("   ") +
                          Texto(l, "DATA_CRIACAO") + QStringLiteral(" ") + Texto(l, "HORA_CRIACAO");
-    LabelLote->setText(lote);
-    LabelLote2->setText(lote);
-    LabelNota->setText(QStringLiteral("Nº ") + Texto(n, "NUMERO") + QStringLiteral("   valor ") + Texto(n, "VALORTOTAL") +
-                       QStringLiteral("   crédito ") + Texto(n, "CREDITOFISCAL") + QStringLiteral("   UF ") +
-                       Texto(n, "UF_ORIGEM") + QStringLiteral("   código ") + Texto(n, "CODIGO"));
+    LabelLote->setText(text::TextoParaJanela(lote));
+    LabelLote2->setText(text::TextoParaJanela(lote));
+    LabelNota->setText(text::TextoParaJanela(
+        QStringLiteral("Nº ") + Texto(n, "NUMERO") + QStringLiteral("   valor ") + Texto(n, "VALORTOTAL") +
+        QStringLiteral("   crédito ") + Texto(n, "CREDITOFISCAL") + QStringLiteral("   UF ") + Texto(n, "UF_ORIGEM") +
+        QStringLiteral("   código ") + Texto(n, "CODIGO")));
 }
 
 // ---- LOTES

@@ -15,6 +15,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -197,7 +199,7 @@ void TFrConsultasDiversas::ConsultaTabelaNcm() {
     PageControl1->setActivePage(TabSheet1);
     DBGrid1->setDataSource(dmtabelas->AbreQrNcm(QString()));
     ComboBox1->clear();
-    ComboBox1->addItems(dmtabelas->QrNcm.FieldNames());
+    ComboBox1->addItems(text::ItensParaJanela(dmtabelas->QrNcm.FieldNames()));
     ComboBox1->setCurrentIndex(0);
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 800);
     struct Fecha {
@@ -316,8 +318,8 @@ void TFrConsultasDiversas::Edit2KeyPress() {
     StringGrid1->setRowCount(2);
     const auto poe = [this](int linha, const QString& codigo, const QString& texto) {
         if (linha >= StringGrid1->rowCount()) StringGrid1->setRowCount(linha + 1);
-        StringGrid1->setItem(linha, 0, new QTableWidgetItem(codigo));
-        StringGrid1->setItem(linha, 1, new QTableWidgetItem(texto));
+        StringGrid1->setItem(linha, 0, new QTableWidgetItem(text::TextoParaJanela(codigo)));
+        StringGrid1->setItem(linha, 1, new QTableWidgetItem(text::TextoParaJanela(texto)));
     };
     poe(0, QStringLiteral("codigo"), QStringLiteral("nomenclatura"));
     const QString digitos = Rotinasgerais::SoDigitos(Edit2->text());
@@ -378,11 +380,11 @@ void TFrConsultasDiversas::Button5Click() {
     } esconde{LabelContador};
     // Held until the closing message is read.
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
-    QString semFim;
-    const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo, &semFim);
+    QString aviso;
+    const int n = dmdb->ImportaNcmUnificado(conteudo, arquivo, &aviso);
     LabelContador->setText(QString::number(n));
     ExibeNcmUnificado(QString());
-    ui::dialogs().Message(QStringLiteral("importação relizada") + (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
+    ui::dialogs().Message(QStringLiteral("importação relizada") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
 }
 
 }  // namespace zelmonte

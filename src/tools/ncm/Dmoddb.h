@@ -131,9 +131,10 @@ public:
     // checked first (a faulty one is named and nothing changes), then the
     // delete and every insert in one unit, keys from 1; the generator then
     // stands at the last key. A file without even its header line is
-    // refused and the table kept. Returns the rows written; semFim, when given, gets the
-    // words naming a last line without its end (empty when it had one).
-    int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* semFim = nullptr);
+    // refused and the table kept. Returns the rows written; aviso, when given, gets what
+    // the reading found (a last line without its end, a file written in UTF-8), a line
+    // each, empty when there was nothing.
+    int ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* aviso = nullptr);
 
     // The hold of this database's imports for the file named, as every
     // program's imports take it: one import at a time, whichever copy of

@@ -315,7 +315,7 @@ const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
 
 }  // namespace
 
-int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* semFim) {
+int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* aviso) {
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteTabelaUnica(), conteudo);
     // Checked whole first: a faulty line leaves the table as it was.
     if (!leitura.ok())
@@ -326,7 +326,7 @@ int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem
     if (leitura.linhas.empty() && leitura.cabecalhos == 0)
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado, nada foi alterado:\n") +
                                   NcmArquivos::TextoNadaLido(leitura));
-    if (semFim) *semFim = leitura.AvisoUltimaSemFim();
+    if (aviso) *aviso = leitura.AvisoLeitura();
     int n = 0;
     GravaComEspera(QStringLiteral("arquivo ") + origem + QStringLiteral(" não importado"), [&] {
         Unidade([&] {

@@ -8,6 +8,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -154,7 +155,7 @@ QString RecusaItemForaDaPosicao(CadastroPagina* p) {
 
 }  // namespace
 
-TFrEditaTabelasNcm::TFrEditaTabelasNcm(QWidget* parent) : QDialog(parent) {
+TFrEditaTabelasNcm::TFrEditaTabelasNcm(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrEditaTabelasNcm"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
@@ -448,12 +449,12 @@ void TFrEditaTabelasNcm::ReabreItensNcm() { PagItens->AtualizaTela(QString()); }
 void TFrEditaTabelasNcm::preencheCabecalhos() {
     const QString secao = Cabecalho(PagSecoes);
     const QString capitulo = Cabecalho(PagCapitulos);
-    LabelSecaoCap->setText(secao);
-    LabelSecaoPos->setText(secao);
-    LabelCapituloPos->setText(capitulo);
-    LabelSecaoItem->setText(secao);
-    LabelCapituloItem->setText(capitulo);
-    LabelPosicaoItem->setText(Cabecalho(PagPosicoes));
+    LabelSecaoCap->setText(text::TextoParaJanela(secao));
+    LabelSecaoPos->setText(text::TextoParaJanela(secao));
+    LabelCapituloPos->setText(text::TextoParaJanela(capitulo));
+    LabelSecaoItem->setText(text::TextoParaJanela(secao));
+    LabelCapituloItem->setText(text::TextoParaJanela(capitulo));
+    LabelPosicaoItem->setText(text::TextoParaJanela(Cabecalho(PagPosicoes)));
 }
 
 void TFrEditaTabelasNcm::MostraConsultaItensNcm(const QString& ordem) {

@@ -10,6 +10,8 @@
 // owns no connection: it reads through the data module's pooled queries and
 // writes through its transaction.
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -34,7 +36,7 @@ class PageControl;
 
 namespace zelmonte {
 
-class TFrEditaTabelasNcm : public QDialog {
+class TFrEditaTabelasNcm : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrEditaTabelasNcm(QWidget* parent = nullptr);

@@ -113,14 +113,15 @@ QStringList LiteraisCitados(const std::vector<fb::Value>& valores) {
 }
 
 // The closing words of an import: the rows read, how many were written or
-// that none was, and the last line without its end when there was one.
+// that none was, and what the reading found (a last line without its end,
+// a file written in UTF-8) when it found something.
 QString TextoGravadas(const QString& arquivo, size_t lidas, size_t gravadas, const QString& oQue,
-                      const QString& semFim) {
+                      const QString& avisoLeitura) {
     QString t = QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + QString::number(lidas) + QLatin1Char(' ') +
                 oQue + QStringLiteral(" lida(s), ") +
                 (gravadas > 0 ? QString::number(gravadas) + QStringLiteral(" gravada(s)")
                               : QStringLiteral("nada foi gravado"));
-    if (!semFim.isEmpty()) t += QStringLiteral("\n") + semFim;
+    if (!avisoLeitura.isEmpty()) t += QStringLiteral("\n") + avisoLeitura;
     return t;
 }
 
@@ -257,7 +258,8 @@ void TFrEditaTabelasNcm::Button9Click() {
                          QStringLiteral(" (CODIGO, COD_CAPITULO, DESCRICAO) VALUES (?, ?, ?)"),
                      confirmadas);
     ui::dialogs().Message(
-        TextoGravadas(arquivo, leitura.linhas.size(), confirmadas.size(), QStringLiteral("posição(ões)"), semFim));
+        TextoGravadas(arquivo, leitura.linhas.size(), confirmadas.size(), QStringLiteral("posição(ões)"),
+                      leitura.AvisoLeitura()));
 }
 
 // ------------------------------------------------------------ transport

@@ -6,6 +6,7 @@
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,8 +66,8 @@ public:
     }
     void Linha(const QString& rotulo, const std::function<QString()>& valor) {
         if (linha_ > 0) g_->setRowCount(linha_ + 1);
-        g_->setItem(linha_, 0, new QTableWidgetItem(rotulo));
-        g_->setItem(linha_, 1, new QTableWidgetItem(valor()));
+        g_->setItem(linha_, 0, new QTableWidgetItem(text::TextoParaJanela(rotulo)));
+        g_->setItem(linha_, 1, new QTableWidgetItem(text::TextoParaJanela(valor())));
         ++linha_;
     }
 

@@ -2,6 +2,7 @@
 
 #include "fb/Query.h"
 #include "tools/xmlcontrol/TFrExibeNfe.h"
+#include "ui/CaixaEditavel.h"
 
 namespace miraduto {
 
@@ -11,7 +12,11 @@ void DBMemo::Atualiza() {
         clear();
         return;
     }
-    setPlainText(TextoDoXml(std::as_const(*q).FieldByName(campo_).AsBytes()));
+    // Whole when the box holds it, else in part and read-only; a box
+    // read-only of its own stays so.
+    const bool soLeitura = isReadOnly() && ui::TextoInteiro(this);
+    ui::PoeTextoEditavel(this, TextoDoXml(std::as_const(*q).FieldByName(campo_).AsBytes()));
+    if (soLeitura) setReadOnly(true);
 }
 
 }  // namespace miraduto

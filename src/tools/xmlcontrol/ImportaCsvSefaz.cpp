@@ -8,6 +8,7 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <memory>
@@ -173,26 +174,21 @@ std::vector<fb::Value> Valores(const Layout& lay, const QStringList& campos, con
 
 }  // namespace
 
-QStringList LinhasCsvSefaz(const QByteArray& conteudo) {
-    QString texto;
-    if (conteudo.startsWith("\xEF\xBB\xBF")) {
-        texto = QString::fromUtf8(conteudo.mid(3));
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        texto = utf8(conteudo);
-        if (utf8.hasError()) texto = text::Cp1252::decode(conteudo);
+QStringList LinhasCsvSefaz(const text::TextoLido& lido) {
+    // Line ends are the same bytes in both encodings: each line is decoded
+    // as the file's encoding, found over all its lines.
+    QStringList r;
+    r.reserve(lido.Linhas.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (const QByteArray& l : lido.Linhas) {
+        r << utf8(l);
+        if (utf8.hasError() && !lido.Relatorio.MarcaUtf8()) {
+            r.clear();
+            for (const QByteArray& c : lido.Linhas) r << text::Cp1252::decode(c);
+            break;
+        }
     }
-    QStringList linhas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        linhas << texto.mid(inicio, i - inicio);
-        if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
-        inicio = i + 1;
-    }
-    if (inicio < texto.size()) linhas << texto.mid(inicio);
-    return linhas;
+    return r;
 }
 
 QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r) {
@@ -206,10 +202,12 @@ QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r) {
                 QStringLiteral(" não importados pois já existiam\n") + QString::number(r.importados) +
                 QStringLiteral(" importados\n") + QString::number(r.recusadas.size()) + QStringLiteral(" recusados");
     for (const QString& l : r.recusadas) t += QLatin1Char('\n') + l;
+    for (const QString& a : r.avisos) t += QLatin1Char('\n') + a;
     return t;
 }
 
-ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringList& linhas, const QString& cnpj) {
+ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringList& linhas,
+                                  const text::RelatorioLeitura& leitura, const QString& cnpj) {
     const Layout& lay = LayoutDe(tipo);
     ResultadoCsvSefaz r;
     if (linhas.size() <= 1) return r;
@@ -230,10 +228,28 @@ ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringLi
 
     QStringList campos;
     int pendentes = 0;
+    QHash<int, qsizetype> nul;
+    for (const text::RelatorioLeitura::LinhaNul& l : leitura.LinhasComNul()) nul.insert(l.linha, l.posicao);
     for (qsizetype n = 1; n < linhas.size(); ++n) {
         ++r.lidos;
-        const QString rotulo = QStringLiteral("linha %1: ").arg(n + 1);
+        const int numero = int(n + 1);
+        const QString rotulo = QStringLiteral("linha %1: ").arg(numero);
+        if (nul.contains(numero)) {
+            r.recusadas << text::AvisoLinhaComNul(numero, nul.value(numero));
+            continue;
+        }
         Rotinasgerais::SeparaTexto(campos, linhas.at(n), QLatin1Char(';'));
+        if (numero == leitura.UltimaSemFim()) {
+            // Its last field taken closed with a ";": the line is whole.
+            const qsizetype separadores = linhas.at(n).count(QLatin1Char(';'));
+            if (separadores < lay.campos) {
+                r.recusadas << text::AvisoUltimaLinhaSemFim(numero) +
+                                   QStringLiteral("; recusada: o campo %1 vai até o fim do arquivo e pode estar incompleto")
+                                       .arg(separadores + 1);
+                continue;
+            }
+            r.avisos << text::AvisoUltimaLinhaSemFim(numero);
+        }
         std::vector<fb::Value> valores;
         try {
             valores = Valores(lay, campos, cnpj, larguras);

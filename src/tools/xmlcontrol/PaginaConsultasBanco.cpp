@@ -8,6 +8,7 @@
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,8 +186,8 @@ void PaginaConsultasBanco::DBGrid4DblClick() {
     DBGrid5->setDataSource(dmarquivos->AgrupadoXmlsCnpj(cnpj));
     QString nome = dmarquivos->NomeEmpresaDoCnpj(cnpj);
     if (nome.isEmpty()) nome = QStringLiteral("(CNPJ sem estabelecimento cadastrado)");
-    Label14->setText(nome);
-    Label15->setText(nome);
+    Label14->setText(text::TextoParaJanela(nome));
+    Label15->setText(text::TextoParaJanela(nome));
     w_.PageControlTab7_2->setActivePageIndex(1);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -116,8 +117,8 @@ void PaginaDesempenho::DBGrid5DblClick() {
     const char* const colunas[] = {"CNPJ", nullptr, "QTE_EMIT", "QTE_DEST", "QTE_TOTAL_A",
                                    "QTE_CHAVES_REG_B", "QTE_CHAVES_SEFAZ_C", "DIF_A_B", "DIF_A_C"};
     for (int i = 0; i < 9; ++i)
-        Valores[i]->setText(colunas[i] ? Campo(*q, colunas[i])
-                                       : Campo(*q, "ANO_EMISSAO") + QLatin1Char('/') + Campo(*q, "MES_EMISSAO"));
+        Valores[i]->setText(text::TextoParaJanela(colunas[i] ? Campo(*q, colunas[i])
+                                       : Campo(*q, "ANO_EMISSAO") + QLatin1Char('/') + Campo(*q, "MES_EMISSAO")));
     Detalhe->Abre(Campo(*q, "CNPJ"), Campo(*q, "ANO_EMISSAO"), Campo(*q, "MES_EMISSAO"));
     PageControlTab4->setActivePageIndex(1);
 }

@@ -13,6 +13,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -180,7 +181,7 @@ void PaginaTiposXmls::Examina(bool somenteNfe) {
     BtnCancela->setVisible(false);
     for (QWidget* x : botoes) x->setEnabled(true);
     ProgressBar1->setVisible(false);
-    MemoSaida->setPlainText(pesquisa.Linhas.join(QLatin1Char('\n')));
+    MemoSaida->setPlainText(text::TextoParaJanela(pesquisa.Linhas));
     if (!pesquisa.Falha.isEmpty())
         throw consulta::ErroConsulta(QStringLiteral("a pesquisa não foi gravada; a tabela guarda a pesquisa anterior\n") +
                                      pesquisa.Falha);

@@ -6,6 +6,8 @@
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/TFrMiraduto.h"
@@ -109,7 +111,7 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
         ui::ShowMessage(QStringLiteral("arquivos [") + arquivo + QStringLiteral("] NÃO PODE SER ABERTO"));
         return false;
     }
-    const QByteArray conteudo = f.readAll();
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
     f.close();
     ServicoAtual.GravaIni(kDiretorios, chave, QFileInfo(arquivo).absolutePath());
     // One run at a time on the control file, across copies of the tool.
@@ -118,7 +120,7 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     if (!reserva.Reserva(QStringLiteral("planilha ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(reserva.Motivo);
     reserva.LimpaInterrompida(TabelasReservaControle());
-    r = ImportaCsvSefaz(*dmarquivos, tipo, LinhasCsvSefaz(conteudo), ServicoAtual.Estab.CNPJ);
+    r = ImportaCsvSefaz(*dmarquivos, tipo, LinhasCsvSefaz(lido), lido.Relatorio, ServicoAtual.Estab.CNPJ);
     return true;
 }
 
@@ -210,7 +212,7 @@ void PaginaChavesSefaz::exibe(bool saida) {
     const QString mes = Rotinasgerais::Str(w_.MesSelecionado());
     grade->setDataSource(saida ? dmarquivos->AbreCsChaveXmlSaidas(mes)
                                : dmarquivos->AbreCsChaveXmlNao(mes, ServicoAtual.Exerc.StringAno()));
-    Label80->setText(w_.TextoMesAno());
+    Label80->setText(text::TextoParaJanela(w_.TextoMesAno()));
     (saida ? Label55 : Label54)
         ->setText(QStringLiteral("quantidade de registros: ") + QString::number(TFrMiraduto::QuantidadeRegistros(*grade->DataSet())));
     w_.PageControl1->setActivePageIndex(1);
@@ -411,11 +413,11 @@ void PaginaChavesPegas::Button4Click() {
     StringGrid1->setColumnCount(4);
     StringGrid1->setRowCount(1 + int(linhas.size()));
     const char* const colunas[] = {"CHAVE", "CNPJ", "ANO", "MES"};
-    for (int c = 0; c < 4; ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(QLatin1String(colunas[c])));
+    for (int c = 0; c < 4; ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(QLatin1String(colunas[c])));  // janela: nomes fixos
     int r = 1;
     for (fb::Query::Bookmark b : linhas) {
         for (int c = 0; c < 4; ++c)
-            StringGrid1->setItem(r, c, new QTableWidgetItem(q->FieldOfBookmark(b, QLatin1String(colunas[c])).AsString().trimmed()));
+            StringGrid1->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(q->FieldOfBookmark(b, QLatin1String(colunas[c])).AsString().trimmed())));
         ++r;
     }
     Edit4->clear();
@@ -628,7 +630,7 @@ void PaginaPlanilhasSefaz::mostra(bool saida, const QString& ordem) {
     (saida ? LabelQtdSaidas : LabelQtdEntradas)
         ->setText(QStringLiteral("quantidade de registros: ") + QString::number(TFrMiraduto::QuantidadeRegistros(*grade->DataSet())));
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, 200);
-    LabelMesAno->setText(w_.TextoMesAno());
+    LabelMesAno->setText(text::TextoParaJanela(w_.TextoMesAno()));
     w_.PageControl1->setActivePageIndex(10);
     PageControlTab11->setActivePageIndex(saida ? 1 : 0);
 }

@@ -36,7 +36,8 @@ QByteArray TextoArmazenado(const QString& caminho) {
         throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     // The text is stored with its lines ended in CR LF; a NUL would be
     // stored inside it.
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    // The XML keeps the code it declares: its bytes as they are.
+    const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
         const auto& nul = lido.Relatorio.LinhasComNul().first();
         throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não armazenado: ") +

@@ -3,10 +3,12 @@
 #include "fb/Query.h"
 #include "common/Rotinasgerais.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/QueryModel.h"
 #include "xml/LeituraXml.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFont>
 #include <QFormLayout>
@@ -37,6 +39,15 @@ QString TextoDoXml(const QByteArray& bytes) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     return texto;
 }
+
+// A document's text in its read-only box: whole when the box holds it (its
+// lines unwrapped when wider than a window's), else in part.
+namespace {
+void MostraXml(QPlainTextEdit* memo, const QString& texto) {
+    ui::PoeTextoEditavel(memo, texto);
+    memo->setReadOnly(true);
+}
+}  // namespace
 
 QString TextoArmazenado(const fb::Query& q) { return TextoArmazenado(q.FieldByName(QStringLiteral("TEXTO"))); }
 
@@ -130,20 +141,20 @@ void TFrExibeNfe::PreparaChave(const QString& chave) {
     setWindowTitle(Rotinasgerais::TextoVersao());
     Registro = dmarquivos->ObtemDadosTextoXml(chave);
     LimpaCampos();
-    Memo1->setPlainText(TextoDoXml(Registro.TEXTO));
-    LbCnpjEmit->setText(Registro.CNPJ_EMIT);
-    LbCnpjDest->setText(Registro.CNPJ_DEST);
-    LbDataEmissao->setText(Registro.DataEmissao().toString(QStringLiteral("dd/MM/yyyy")));
+    MostraXml(Memo1, TextoDoXml(Registro.TEXTO));
+    LbCnpjEmit->setText(text::TextoParaJanela(Registro.CNPJ_EMIT));
+    LbCnpjDest->setText(text::TextoParaJanela(Registro.CNPJ_DEST));
+    LbDataEmissao->setText(text::TextoParaJanela(Registro.DataEmissao().toString(QStringLiteral("dd/MM/yyyy"))));
     LbAno->setText(QString::number(Registro.ANO_EMISSAO));
     LbMes->setText(QString::number(Registro.MES_EMISSAO));
-    LbChave->setText(Registro.CHAVE);
-    LbChave2->setText(Registro.CHAVE2);
+    LbChave->setText(text::TextoParaJanela(Registro.CHAVE));
+    LbChave2->setText(text::TextoParaJanela(Registro.CHAVE2));
 }
 
 void TFrExibeNfe::PreparaTexto(const QString& texto) {
     setWindowTitle(Rotinasgerais::TextoVersao());
     LimpaCampos();
-    Memo1->setPlainText(texto);
+    MostraXml(Memo1, texto);
 }
 
 void TFrExibeNfe::Mostra() {

@@ -18,6 +18,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -152,8 +154,8 @@ void TFrInicialMiraduto::constroiPaginaHost() {
     // The LAN server of the installation first (left out while the setting
     // is empty), this machine second.
     const QString rede = IniAplicacao->ReadString(kOutros, QStringLiteral("HOST_REDE"), QString()).trimmed();
-    if (!rede.isEmpty()) ComboBox1->addItem(rede);
-    ComboBox1->addItem(kLocalhost);
+    if (!rede.isEmpty()) ComboBox1->addItem(text::TextoParaJanela(rede));
+    ComboBox1->addItem(text::TextoParaJanela(kLocalhost));
     ComboBox1->setCurrentIndex(0);
     Button4 = new QPushButton(QStringLiteral("Abre"), GroupBox1);
     Button4->setObjectName(QStringLiteral("Button4"));
@@ -424,9 +426,9 @@ void TFrInicialMiraduto::Button13Click() {
     } fim{this};
     ImportaXmlDaPasta::ImportaXml(pastas, lidas, ma, ja, ProgressBar2);
     ListBox3->clear();
-    ListBox3->addItems(lidas);
-    Memo1->setPlainText(ma.join(QLatin1Char('\n')));
-    Memo2->setPlainText(ja.join(QLatin1Char('\n')));
+    ListBox3->addItems(text::ItensParaJanela(lidas));
+    Memo1->setPlainText(text::TextoParaJanela(ma));
+    Memo2->setPlainText(text::TextoParaJanela(ja));
     Label21->setText(Rotinasgerais::Str(ImportaXmlDaPasta::ArquivosLidos));
     Label23->setText(Rotinasgerais::Str(ImportaXmlDaPasta::ArquivosProcessados));
 }
@@ -435,7 +437,7 @@ int TFrInicialMiraduto::SelecionaPastas(const QString& inicio, QListWidget* list
     QString escolhida;
     if (!EscolhePasta || !EscolhePasta(inicio, escolhida)) return 0;
     PastaEscolhida = escolhida;
-    for (const QString& p : PastasDaArvore(escolhida)) lista->addItem(p);
+    for (const QString& p : PastasDaArvore(escolhida)) lista->addItem(text::TextoParaJanela(p));
     return ContaArquivosArvore(escolhida);
 }
 
@@ -457,7 +459,7 @@ void TFrInicialMiraduto::BitBtn8Click() {
     if (Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), PastaEscolhida) == 0) return;
     QStringList nomes;
     Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.xml"), PastaEscolhida, nomes);
-    ListBox5->addItems(nomes);
+    ListBox5->addItems(text::ItensParaJanela(nomes));
     ServicoAtual.GravaIni(kDiretorios, QStringLiteral("RETIRA_IMP_DO_NOME_XML"), PastaEscolhida);
 }
 
@@ -533,8 +535,8 @@ void TFrInicialMiraduto::Button4Click() {
     }
     PageControl1->setActivePageIndex(1);
     IniAplicacao->WriteString(kOutros, kHost, host);
-    Panel0->setText(QStringLiteral("HOST: ") + host);
-    Panel1->setText(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados());
+    Panel0->setText(text::TextoParaJanela(QStringLiteral("HOST: ") + host));
+    Panel1->setText(text::TextoParaJanela(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados()));
 }
 
 void TFrInicialMiraduto::Button12Click() {

@@ -24,6 +24,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -386,8 +388,8 @@ void TFrMiraduto::showEvent(QShowEvent* event) {
 }
 
 void TFrMiraduto::FormShow() {
-    Panel0->setText(QStringLiteral("HOST: ") + ServicoAtual.NomeServidor());
-    Panel1->setText(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados());
+    Panel0->setText(text::TextoParaJanela(QStringLiteral("HOST: ") + ServicoAtual.NomeServidor()));
+    Panel1->setText(text::TextoParaJanela(QStringLiteral("DB: ") + dmdb->CaminhoBancoDeDados()));
 }
 
 void TFrMiraduto::MostraPaginaInicial() { PageControl1->setActivePageIndex(0); }
@@ -440,7 +442,7 @@ void TFrMiraduto::reject() {
 
 void TFrMiraduto::Execute() {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    Panel12->setText(ServicoAtual.TextoServico());
+    Panel12->setText(text::TextoParaJanela(ServicoAtual.TextoServico()));
     ServicoAtual.MostraResumoEmGrade(StringGrid1);
     dmdb->AbreBancoDeDados();
     MostraPaginaInicial();
@@ -529,7 +531,7 @@ void TFrMiraduto::Button10Click() { BaixaMes->ExibeXmlsMes(); }
 // ------------------------------------------------------------------ import
 
 void TFrMiraduto::AbreXmlsImportados(const QString&) {
-    Panel12->setText(ServicoAtual.TextoServico());
+    Panel12->setText(text::TextoParaJanela(ServicoAtual.TextoServico()));
     const QString ano = CheckBox1->isChecked() ? ServicoAtual.Exerc.StringAno() : QString();
     const QString cnpj = CheckBox2->isChecked() ? ServicoAtual.Estab.CNPJ : QString();
     dmarquivos->LiberaGrade(DBGrid4);
@@ -555,7 +557,7 @@ int ListaPastas(const QString& pasta, QListWidget* lista) {
     const QStringList pastas = PastasDaArvore(pasta);
     int arquivos = 0;
     for (const QString& p : pastas) {
-        lista->addItem(p);
+        lista->addItem(text::TextoParaJanela(p));
         arquivos += Rotinasgerais::ContaArquivos(QStringLiteral("*.xml"), p);
     }
     return arquivos;
@@ -614,7 +616,8 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
     // inside it, a file that fails is logged with its reason and the run
     // goes on. The page only follows it and may cancel it.
     ImportacaoXmlMiraduto importacao(dmdb->db.params(), pastas, CheckBox20->isChecked());
-    connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, this, [this](const QString& pasta) { ListBox2->addItem(pasta); });
+    connect(&importacao, &ImportacaoXmlMiraduto::PastaIniciada, this,
+            [this](const QString& pasta) { ListBox2->addItem(text::TextoParaJanela(pasta)); });
     connect(&importacao, &ImportacaoXmlMiraduto::ArquivoLido, this,
             [this](int lidos) { ProgressBar1->setValue(qMin(lidos, ProgressBar1->maximum())); });
     if (AoIniciarImportacao) AoIniciarImportacao(importacao);
@@ -643,8 +646,11 @@ void TFrMiraduto::ImportaXmlsDasPastas() {
         return;
     }
     // Each file with its reason, as the malformed files' page gives it.
-    for (const QString& a : std::as_const(importacao.LinhasNaoRegistraveis)) Memo1->appendPlainText(a);
-    for (const QString& a : std::as_const(importacao.JaImportados)) Memo3->appendPlainText(a);
+    // Each list in one piece, as a window lays out a list: a run of a
+    // hundred thousand files is not laid out line by line.
+    if (!importacao.LinhasNaoRegistraveis.isEmpty())
+        Memo1->appendPlainText(text::TextoParaJanela(importacao.LinhasNaoRegistraveis));
+    if (!importacao.JaImportados.isEmpty()) Memo3->appendPlainText(text::TextoParaJanela(importacao.JaImportados));
     MostraResumoImportacao(TextoResumoImportacao(Lidos, Processados, int(importacao.NaoRegistraveis.size()),
                                                  int(importacao.JaImportados.size()), int(Falhas.size()),
                                                  importacao.Interrompida, importacao.InterrompidaAntes),
@@ -692,8 +698,8 @@ void TFrMiraduto::Button9Click() {
     if (PesquisaInterrompida) linhas1 << QStringLiteral("operação interrompida");
     linhas1 << QStringLiteral("Resumo da operação.") << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos)
             << QString() << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
-    Memo1->setPlainText(linhas1.join(QLatin1Char('\n')));
-    Memo3->setPlainText(linhas3.join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(linhas1));
+    Memo3->setPlainText(text::TextoParaJanela(linhas3));
     ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída.")));
 }
 
@@ -712,7 +718,7 @@ void TFrMiraduto::Button21Click() {
            << QStringLiteral("arquivos lidos: ") + Rotinasgerais::Str(Lidos) << QString() << QString()
            << QStringLiteral("versoes e quantidades: ") << LinhasContagemVersao(contagem);
     ListBox3->clear();
-    ListBox3->addItems(linhas);
+    ListBox3->addItems(text::ItensParaJanela(linhas));
     PageControlTab5->setActivePageIndex(2);
     ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída.")));
 }
@@ -732,8 +738,8 @@ void TFrMiraduto::Button14Click() {
         },
         [&mal](const QString& l) { mal << l; });
     if (PesquisaInterrompida) mal << QStringLiteral("operação interrompida");
-    Memo1->setPlainText(mal.join(QLatin1Char('\n')));
-    Memo3->setPlainText(bem.join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(mal));
+    Memo3->setPlainText(text::TextoParaJanela(bem));
     ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída. "),
                              QStringLiteral("\narquivos lidos: ") + Rotinasgerais::Str(Lidos) +
                                  QStringLiteral("\nversoes diferentes de 2.00: ") + Rotinasgerais::Str(outrasVersoes)));
@@ -808,7 +814,7 @@ void TFrMiraduto::BitBtn8Click() {
     ListaPastasPesquisa.clear();
     QuantidadeSelecionada = selecionada;
     if (PesquisaInterrompida) linhas << QStringLiteral("operação interrompida");
-    Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo2->setPlainText(text::TextoParaJanela(linhas));
     ui::ShowMessage(Desfecho(PesquisaInterrompida, QStringLiteral("operação concluída")));
 }
 

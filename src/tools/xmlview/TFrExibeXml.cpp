@@ -7,6 +7,8 @@
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -43,7 +45,7 @@ QPlainTextEdit* Memo(QWidget* pai, const char* nome, bool barras) {
 }
 
 // A memo's lines as the window adds them, one entry per line.
-void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(text::TextoParaJanela(linhas)); }
 
 QFrame* PainelRebaixado(QWidget* pai, const char* nome) {
     auto* p = Nomeado(new QFrame(pai), nome);
@@ -173,11 +175,13 @@ TFrExibeXml::TFrExibeXml(QWidget* parent) : QDialog(parent) {
 void TFrExibeXml::ExibeXml(const QString& fileName) {
     setWindowTitle(Rotinasgerais::TextoVersao());
     ArquivoXml = fileName;
-    Label1->setText(fileName);
+    Label1->setText(text::TextoParaJanela(fileName));
     dmdbxml->AbreXml(fileName);
     QStringList texto = RichEdit1->toPlainText().split(QLatin1Char('\n'));
     dmdbxml->XmlParaLinhas(texto);
-    RichEdit1->setPlainText(texto.join(QLatin1Char('\n')));
+    // The document whole when the box holds it (a line of the XML is
+    // often the whole file), else in part and read-only.
+    ui::PoeTextoEditavel(RichEdit1, texto.join(QLatin1Char('\n')));
     dmdbxml->CarregaNfeMem();
     const TNfeMem& nota = dmdbxml->Nota();
 

@@ -65,6 +65,7 @@ void Tdmdbxml::AbreXml(const QString& arquivo) {
     bytes_.clear();
     arquivo_ = arquivo;
     QFile f(arquivo);
+    // leitura: an XML document, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto: ") +
                                   Rotinasgerais::MotivoFalhaArquivo(f));
@@ -102,6 +103,7 @@ void Tdmdbxml::XmlParaLinhas(QStringList& linhas) {
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    // leitura: the text of an XML already parsed, shown one line per row
     linhas = texto.split(QLatin1Char('\n'));
 }
 

@@ -16,6 +16,7 @@
 #include "db/audit/Tdmdbemp.h"
 #include "imports/os/TFrImportaOs.h"
 #include "ini/IniFile.h"
+#include "text/TextoNaJanela.h"
 #include "ui/CloseRequest.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -461,6 +462,95 @@ TEST_F(JanelaOs, TheVerificationPageShowsSummaryAndDetailOfTheChosenFile) {
     EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
     EXPECT_TRUE(w->grab().save(QDir(telas).filePath(QStringLiteral("pagina6.png"))));
     w->hide();
+}
+
+// A file without a line holding text is said to have none, in place of
+// "operação concluída", and the page stays on the file checked before.
+TEST_F(JanelaOs, TheVerificationOfAFileWithoutALineSaysSoAndKeepsTheFileCheckedBefore) {
+    const QString verificacao = testsupport::fixturePath(QStringLiteral("os/verificacao.OS"));
+    dialogos.answerOpenFile(verificacao);
+    w->BitBtn22->click();
+    ASSERT_EQ(w->Label1->text(), verificacao);
+    const QString resumo = w->MemoResumido->toPlainText();
+    ASSERT_FALSE(resumo.isEmpty());
+    const QString vazio = QDir(programa.path()).filePath(QStringLiteral("vazio.OS"));
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } casos[] = {{"empty", QByteArray()}, {"3000 CRs", QByteArray(3000, '\r')}, {"blank lines", " \r\n\t\r\n\r\n"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(vazio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        dialogos.clear();
+        dialogos.answerOpenFile(vazio);
+        w->BitBtn22->click();
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QStringLiteral("arquivo [") + vazio + QStringLiteral("] sem nenhuma linha com texto: nada a verificar")});
+        EXPECT_EQ(w->Label1->text(), verificacao);
+        EXPECT_EQ(w->MemoResumido->toPlainText(), resumo);
+    }
+}
+
+// The verification page of a file with a field of 5 MB, or of more lines
+// than a window lays out, shows the long line cut with its length and the
+// first lines with the count of the rest.
+TEST_F(JanelaOs, TheVerificationPageOfAHugeFileShowsItCut) {
+    const QString verificacao = pasta.file(QStringLiteral("grande.OS"));
+    const QList<QByteArray> base = LinhasFixture(QStringLiteral("verificacao.OS"));
+    ASSERT_EQ(base.at(5), "\"2172\",290000001,5001,\"11222333000181\",\"EMPRESA A\"");
+    struct Caso {
+        const char* nome;
+        QList<QByteArray> linhas;
+        QString fimResumo;   // the summary's last line; empty: cut by lines
+        QString fimDetalhe;  // the detail's last line
+        qsizetype linhasResumo, linhasDetalhe;  // the lines of each, shown or counted
+    };
+    // The lines of the detail of the file as it is.
+    ASSERT_TRUE(GravaArquivo(verificacao, base));
+    dialogos.answerOpenFile(verificacao);
+    w->BitBtn22->click();
+    const qsizetype detalheBase = w->MemoDetalhado->toPlainText().count('\n') + 1;
+    QList<QByteArray> campoEnorme = base;
+    campoEnorme[5] = "\"2172\",290000001,5001,\"11222333000181\",\"" + QByteArray(5000000, 'z') + "\"";
+    QList<QByteArray> muitas = base;
+    for (int i = 0; i < 6000; ++i) muitas.insert(3, "\"2032\",5003,\"2012-03-15\",\"2011-01-01\",,1,0");
+    const Caso casos[] = {
+        {"a field of 5 MB", campoEnorme,
+         (QStringLiteral("5001  11.222.333/0001-81  290.000.001  ") + QString(5000000, QLatin1Char('z'))).left(2000) +
+             QStringLiteral("… (5000039 caracteres)"),
+         QStringLiteral("4 registros captados"), 14, detalheBase},
+        {"6,000 lines more", muitas, {}, {}, 14 + 6000, detalheBase + 6000},
+    };
+    // The lines shown and those the last line says were left out.
+    const auto linhasDitas = [](const QString& t) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8("\n… \\(mais (\\d+) linhas\\)$")).match(t);
+        return t.count('\n') + 1 + (m.hasMatch() ? m.captured(1).toLongLong() - 1 : 0);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(GravaArquivo(verificacao, c.linhas));
+        dialogos.clear();
+        dialogos.answerOpenFile(verificacao);
+        w->BitBtn22->click();
+        EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+        const QString resumo = w->MemoResumido->toPlainText();
+        const QString detalhe = w->MemoDetalhado->toPlainText();
+        for (const QString& t : {resumo, detalhe})
+            EXPECT_LE(t.size(), text::kCaracteresNaJanela + text::kLarguraDaLinhaNaJanela + 40);
+        if (!c.fimResumo.isEmpty()) {
+            EXPECT_EQ(resumo.section('\n', -1), c.fimResumo);
+            EXPECT_EQ(detalhe.section('\n', -1), c.fimDetalhe);
+        } else {
+            EXPECT_TRUE(resumo.section('\n', -1).startsWith(QString::fromUtf8("… (mais ")));
+            EXPECT_TRUE(detalhe.section('\n', -1).startsWith(QString::fromUtf8("… (mais ")));
+        }
+        EXPECT_EQ(linhasDitas(resumo), c.linhasResumo);
+        EXPECT_EQ(linhasDitas(detalhe), c.linhasDetalhe);
+    }
 }
 
 TEST_F(JanelaOs, TheWritersOfTheWindowEachWriteTheirOwnTable) {

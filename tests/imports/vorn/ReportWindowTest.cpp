@@ -20,6 +20,7 @@
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "ini/IniFile.h"
+#include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -254,6 +255,54 @@ TEST_F(JanelaVorn, ALastLineWithoutItsEndIsNamedInTheMessageWhetherTheFileGoesIn
             EXPECT_EQ(relatos[0].linhas, QStringList{QStringLiteral("linha 3: largura de 300 colunas, não 352")});
         }
         EXPECT_EQ(mostrada.split(QLatin1Char('\n')).contains(aviso), c.semFim) << mostrada.toStdString();
+    }
+}
+
+// A report written in UTF-8, with its mark or without, goes in with its
+// descriptions in their characters and its columns where they belong, and
+// the message says how it was read; one in the Windows code page says
+// nothing of it.
+TEST_F(JanelaVorn, AReportWrittenInUtf8GoesInInItsCharactersAndTheMessageSaysSo) {
+    QString texto = text::Cp1252::decode(Le(Fixture("alinhado.txt")));
+    ASSERT_EQ(texto.count(QStringLiteral("ARROZ AGULHINHA TIPO 1")), 1);
+    // As many characters, so that every column stays in place.
+    texto.replace(QStringLiteral("ARROZ AGULHINHA TIPO 1"), QStringLiteral("JOSÉ DA CONCEIÇÃO     "));
+    const int linha = int(texto.left(texto.indexOf(QStringLiteral("JOSÉ"))).count(QLatin1Char('\n'))) + 1;
+    const QString utf8 = QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                                        "como UTF-8");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        int lidas;     // blank lines among them: lidas - 2
+        QString dito;  // the last line of the message, empty when nothing is said
+    } casos[] = {
+        {"Windows-1252", text::Cp1252::encode(texto), 3, QString()},
+        {"UTF-8", texto.toUtf8(), 3, QStringLiteral("linha %1: ").arg(linha) + utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + texto.toUtf8(), 3, QStringLiteral("linha 1: ") + utf8},
+        // blanks after the last line end are no line cut
+        {"UTF-8, blanks without their end", texto.toUtf8() + "  ", 4, QStringLiteral("linha %1: ").arg(linha) + utf8},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AX001_ITEMS_MOV"));
+        dialogos.clear();
+        const QString arquivo = programa->file(QStringLiteral("utf8.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        Importa(arquivo);
+        EXPECT_EQ(janela->ResumoImportacao.importadas, 2);
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, VLITEM FROM AX001_ITEMS_MOV WHERE ID = 1")),
+                  QStringList{QStringLiteral("JOSÉ DA CONCEIÇÃO      LONGO FINO PACOTE 5KG MARCA BOA SAFRA|10")});
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        const QString esperada =
+            QStringLiteral("concluído\nlinhas lidas: %1\nlinhas importadas: 2\nlinhas em branco ignoradas: %2\n"
+                           "linhas recusadas: 0")
+                .arg(c.lidas)
+                .arg(c.lidas - 2);
+        EXPECT_EQ(dialogos.messages()[0], c.dito.isEmpty() ? esperada : esperada + QLatin1Char('\n') + c.dito);
     }
 }
 

@@ -136,3 +136,30 @@ TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasMantidasAsOutrasContadas) {
 }
 
 }  // namespace
+
+// A line that already ends in a cut quotation, behind a text of its own
+// (an error naming the statement it quotes), is cut again to the window's
+// width, and still says the length of what it quotes; a line merely ending
+// in words like those, of its own length or less, is quoted as any other.
+TEST(TextoParaJanela, UmaCitacaoJaCortadaMantemOTamanhoQueDiz) {
+    const QString prefixo = QStringLiteral("erro na linha 1 do script: ");
+    const QString comando(5242943, QLatin1Char('c'));
+    const QString citada = prefixo + text::CitaComando(comando);
+    ASSERT_GT(citada.size(), kLarguraDaLinhaNaJanela);
+    const QString falsa = QString(3000, QLatin1Char('f')) + QStringLiteral("… (12 caracteres)");
+    struct Caso {
+        const char* nome;
+        QString linha;
+        QString esperada;
+    } const casos[] = {
+        {"a quotation behind a prefix", citada,
+         (prefixo + comando).left(kLarguraDaLinhaNaJanela) + QStringLiteral("… (5242943 caracteres)")},
+        {"a length said smaller than the line", falsa, Cortada(falsa.size(), QLatin1Char('f'))},
+        {"no quotation", QString(3000, QLatin1Char('x')), Cortada(3000)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(text::TextoParaJanela(c.linha + QStringLiteral("\nfim")), c.esperada + QStringLiteral("\nfim"));
+        EXPECT_EQ(text::LinhasParaJanela({c.linha}).linhas, QStringList{c.esperada});
+    }
+}

@@ -14,6 +14,7 @@
 #include "fb/Query.h"
 #include "queries/builder/MemoDeCampo.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "text/TextoNaJanela.h"
 #include "common/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -427,6 +428,63 @@ TEST_F(Navegador, AResultGridOfTheWizardKeepsItsRowsWhileTheBrowserLists) {
         EXPECT_EQ(j.DBGrid6->dataSource(), nullptr);
         EXPECT_EQ(PoolAberto(j), 6);
     });
+}
+
+// ------------------------------------------------------------ field memo
+
+// A text column of megabytes (a file stored by mistake, one line without
+// breaks) is shown as a window shows a long text, its start kept; a short
+// one of the next row is shown whole, and going back cuts the long one
+// again.
+TEST(MemoDeCampoTest, ALongFieldIsShownCutAndAShortOneWhole) {
+    testsupport::ProgramFolder pasta;
+    fb::ConnectParams p;
+    p.databaseName = pasta.file(QStringLiteral("MEMO.FDB"));
+    fb::Database d(p);
+    d.Create();
+    d.ExecuteImmediate(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, TEXTO BLOB SUB_TYPE TEXT)"));
+    d.DefaultTransaction().CommitRetaining();
+    const QString longo = QStringLiteral("inicio") + QString(300000, QLatin1Char('x'));
+    const struct {
+        int chave;
+        QString texto;
+    } linhas[] = {{1, longo}, {2, QStringLiteral("curto\nem duas linhas")}};
+    {
+        fb::Query ins(d, &d.DefaultTransaction());
+        ins.setSql(QStringLiteral("INSERT INTO T (K, TEXTO) VALUES (:K, :TEXTO)"));
+        for (const auto& l : linhas) {
+            ins.ParamByName(QStringLiteral("K")).setAsString(QString::number(l.chave));
+            ins.ParamByName(QStringLiteral("TEXTO")).setAsString(l.texto);
+            ins.ExecSQL();
+        }
+        d.DefaultTransaction().CommitRetaining();
+    }
+    fb::Query q(d, &d.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT K, TEXTO FROM T ORDER BY K"));
+    ui::DataSource fonte(&q);
+    MemoDeCampo memo;
+    memo.setDataSource(&fonte);
+    memo.setDataField(QStringLiteral("TEXTO"));
+    q.Open();
+    q.First();
+    const auto confere = [&](const QString& dado) {
+        const QString mostrado = memo.toPlainText();
+        if (dado.size() <= text::kLarguraDaLinhaNaJanela) {
+            EXPECT_EQ(mostrado, dado);
+        } else {
+            EXPECT_LT(mostrado.size(), text::kLarguraDaLinhaNaJanela + 100);
+            EXPECT_TRUE(mostrado.startsWith(dado.left(1000)));
+        }
+    };
+    confere(linhas[0].texto);
+    q.Next();
+    confere(linhas[1].texto);
+    q.First();
+    confere(linhas[0].texto);
+    EXPECT_TRUE(memo.isReadOnly());
+    q.Close();
+    d.DefaultTransaction().Commit();
+    d.Close();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,6 +333,39 @@ TEST_F(Genericos, ACommandFileWithANulIsRefusedNamingTheLineAndTheEditorKeepsIts
             EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
             EXPECT_EQ(e.texto->toPlainText(), c.texto);
         }
+    });
+    EXPECT_EQ(Codigos(), QStringList{"1"});
+}
+
+// A command file with a line wider than the editor holds is shown in part,
+// read-only, naming the line; the editor then saves, runs and exports
+// nothing until it is cleared.
+TEST_F(Genericos, ACommandFileShownInPartIsNeitherSavedNorRunUntilCleared) {
+    const QString arquivo = pasta.file(QStringLiteral("enorme.sql"));
+    const QString copia = pasta.file(QStringLiteral("copia.sql"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (7, '" + QByteArray(70000, 'n') + "')\r\n");
+    }
+    const QString recusa = QString::fromUtf8("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(1);
+        dialogos.answerOpenFile(arquivo);
+        e.ler->click();
+        EXPECT_TRUE(e.texto->isReadOnly());
+        EXPECT_TRUE(e.texto->toPlainText().startsWith(QString::fromUtf8("linha 1 com 70050 caracteres")))
+            << e.texto->toPlainText().left(80).toStdString();
+        for (QPushButton* b : {e.salvar, e.executar, e.lote, e.exportaCpp}) {
+            SCOPED_TRACE(b->text().toStdString());
+            dialogos.clear();
+            dialogos.answerSaveFile(copia).answerYes();
+            b->click();
+            EXPECT_EQ(dialogos.messages(), QStringList{recusa});
+        }
+        EXPECT_FALSE(QFileInfo::exists(copia));
+        e.limpar->click();
+        EXPECT_FALSE(e.texto->isReadOnly());
     });
     EXPECT_EQ(Codigos(), QStringList{"1"});
 }

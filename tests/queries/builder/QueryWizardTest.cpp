@@ -565,8 +565,9 @@ TEST_F(Assistente, SavedAndReadCommandTextsKeepTheirLines) {
 // Command texts read into the command page: a NUL (a PNG among them)
 // refuses the file naming its line and a file of nothing or of CRs is said,
 // the box keeping what it held; LF CR ends one line; a last line without
-// its end is read and named; a line of megabytes comes whole.
-TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsReadWhole) {
+// its end is read and named; a line of megabytes is shown in part,
+// read-only, under the line that names it.
+TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown) {
     const QString arquivo = pasta.file(QStringLiteral("caso.sql"));
     const QString antes = QStringLiteral("SELECT ANTES FROM NOTAS");
     const QByteArray longa = "SELECT CODIGO FROM NOTAS WHERE 'x' <> '" + QByteArray(5000000, 'x') + "'";
@@ -588,7 +589,10 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsReadWh
         {"last line cut inside a number", "SELECT CODIGO\r\nFROM NOTAS WHERE CODIGO = 1",
          "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
          QStringLiteral("SELECT CODIGO\nFROM NOTAS WHERE CODIGO = 1")},
-        {"a line of 5 MB", longa + "\r\n", QString(), QString::fromLatin1(longa)},
+        {"a line of 5 MB", longa + "\r\n", QString(),
+         QString::fromUtf8("linha 1 com 5000040 caracteres, mais do que a caixa edita (65536): mostrado em parte, somente "
+                           "para leitura\n") +
+             QString::fromLatin1(longa.left(2000)) + QString::fromUtf8("… (5000040 caracteres)")},
     };
     Abre([&](TFrMontaSql& j) {
         for (const Caso& c : casos) {
@@ -603,6 +607,7 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsReadWh
             j.BitBtn7->click();
             EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
             EXPECT_TRUE(j.Memo4->toPlainText() == c.quadro) << j.Memo4->toPlainText().left(200).toStdString();
+            EXPECT_EQ(j.Memo4->isReadOnly(), c.quadro.startsWith(QStringLiteral("linha 1 com")));
         }
     });
 }

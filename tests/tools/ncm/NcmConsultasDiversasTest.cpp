@@ -314,6 +314,31 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
         EXPECT_EQ(dialogos.messages(),
                   QStringList{"importação relizada\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado"});
         EXPECT_EQ(Banco(tabela), (QStringList{"1|1012100|Cavalos", "2|1022100|Bovinos repr"}));
+        // A file written in UTF-8, with its mark or without: stored in its
+        // characters, and said.
+        const struct {
+            const char* nome;
+            QByteArray bytes;
+            const char* dito;
+        } utf8[] = {
+            {"UTF-8", QStringLiteral("CODIGO|DESCRICAO\r\n01012100|JOSÉ DA CONCEIÇÃO\r\n").toUtf8(),
+             "importação relizada\nlinha 2: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+             "como UTF-8"},
+            {"UTF-8 with its mark", "\xEF\xBB\xBF" + QStringLiteral("CODIGO|DESCRICAO\r\n01012100|JOSÉ DA CONCEIÇÃO\r\n").toUtf8(),
+             "importação relizada\nlinha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+             "como UTF-8"},
+        };
+        for (const auto& c : utf8) {
+            SCOPED_TRACE(c.nome);
+            dialogos.clear();
+            QFile f(programa.file("utf8.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+            f.close();
+            importa(f.fileName());
+            EXPECT_EQ(dialogos.messages(), QStringList{QString::fromUtf8(c.dito)});
+            EXPECT_EQ(Banco(tabela), QStringList{QStringLiteral("1|1012100|JOSÉ DA CONCEIÇÃO")});
+        }
         importa(bom);
         // A header alone empties the table.
         dialogos.clear();

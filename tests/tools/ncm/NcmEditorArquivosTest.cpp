@@ -307,6 +307,16 @@ TEST_F(NcmEditorArquivos, EveryPositionsListIsAskedByLineOrRefusedBeforeAnyQuest
         {"last line cut", "1;101;1;Cavalos\r\n2;102;1;Animais vivos da esp", 2,
          "2 posição(ões) lida(s), 2 gravada(s)\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
          {"101|1|Cavalos", "102|1|Animais vivos da esp"}},
+        // written in UTF-8: stored in its characters, and said once
+        {"UTF-8 with its mark, cut", "\xEF\xBB\xBF" + QStringLiteral("1;101;1;JOSÉ DA CONCEIÇÃO\r\n2;102;1;Animais vivos da esp").toUtf8(),
+         2,
+         "2 posição(ões) lida(s), 2 gravada(s)\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado\n"
+         "linha 1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8",
+         {"101|1|JOSÉ DA CONCEIÇÃO", "102|1|Animais vivos da esp"}},
+        {"UTF-8", QStringLiteral("1;101;1;Cavalos\r\n2;102;1;JOSÉ DA CONCEIÇÃO\r\n").toUtf8(), 2,
+         "2 posição(ões) lida(s), 2 gravada(s)\n"
+         "linha 2: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8",
+         {"101|1|Cavalos", "102|1|JOSÉ DA CONCEIÇÃO"}},
         {"NUL", QByteArray("1;101;1;Cava#los\r\n").replace('#', '\0'), 0, "linha 1: byte NUL na posição 13", {}},
         {"only CRs", QByteArray(3000, '\r'), 0, "nada foi gravado:\nnenhum registro lido", {}},
         {"empty", QByteArray(), 0, "nada foi gravado:\no arquivo está vazio", {}},
@@ -329,13 +339,16 @@ TEST_F(NcmEditorArquivos, EveryPositionsListIsAskedByLineOrRefusedBeforeAnyQuest
         janela->Button9->click();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         ASSERT_EQ(dialogos.questions().size(), c.perguntas);
+        const QString dito = QString::fromUtf8(c.dito);
         if (c.perguntas > 0) {
             EXPECT_FALSE(dialogos.questions()[0].contains("sem fim de linha"));
-            EXPECT_TRUE(dialogos.questions()[1].contains("\nlinha 2: última linha sem fim de linha"))
+            EXPECT_EQ(dialogos.questions()[1].contains("\nlinha 2: última linha sem fim de linha"),
+                      dito.contains("sem fim de linha"))
                 << dialogos.questions()[1].toStdString();
         }
         ASSERT_EQ(dialogos.messages().size(), 1);
-        EXPECT_TRUE(dialogos.messages()[0].contains(QString::fromUtf8(c.dito))) << dialogos.messages()[0].toStdString();
+        EXPECT_TRUE(dialogos.messages()[0].contains(dito)) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(dialogos.messages()[0].contains("UTF-8"), dito.contains("UTF-8")) << dialogos.messages()[0].toStdString();
         EXPECT_EQ(Banco("SELECT CODIGO, COD_CAPITULO, DESCRICAO FROM A0021_POSICOES ORDER BY CODIGO"), c.posicoes);
     }
     // Every position answered No: the closing words say nothing was written.

@@ -4,6 +4,7 @@
 // text.
 
 #include "PrancheloFixture.h"
+#include "text/Cp1252.h"
 
 #include "ini/IniFile.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
@@ -501,6 +502,36 @@ TEST(AccessTool, TheWorkingFileGivesTheListsBackWholeAndRestoringAppends) {
     f.j->BitBtn24->click();
     EXPECT_EQ(f.j->LinhasMapa().size(), 4);
     EXPECT_EQ(f.j->CamposDisponiveis().size(), 4);
+
+    // What the reading found is said: a file written in UTF-8, with its
+    // mark or without, gives its entries in their characters; a line with a
+    // NUL is left out and named; a file in the code page says nothing.
+    const QString utf8 = "o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8";
+    const QString texto = QStringLiteral("02Fat\r\n03JOSÉ DA CONCEIÇÃO\r\n");
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QString dito;  // after "arquivo <file>:\n"; empty: no message
+    } casos[] = {
+        {"UTF-8", texto.toUtf8(), "linha 2: " + utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + texto.toUtf8(), "linha 1: " + utf8},
+        {"the code page", text::Cp1252::encode(texto), QString()},
+        {"a NUL", text::Cp1252::encode(texto) + QByteArray("02Vit\0D\r\n", 9), "linha 3: byte NUL na posição 6"},
+    };
+    const QString lida = f.programa.file("elabora_utf8.TXT");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        f.j->ListBox2->clear();
+        f.j->ListBox3->clear();
+        f.j->campos->setRowCount(0);
+        f.dialogos.clear();
+        pranchelotest::Grava(lida, c.bytes);
+        f.dialogos.answerOpenFile(lida);
+        f.j->BitBtn24->click();
+        EXPECT_EQ(f.j->CamposDisponiveis(), QStringList{"Fat"});
+        EXPECT_EQ(f.j->CamposEscolhidos(), QStringList{QStringLiteral("JOSÉ DA CONCEIÇÃO")});
+        EXPECT_EQ(f.dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{"arquivo " + lida + ":\n" + c.dito});
+    }
 
     // A file that cannot be opened.
     f.dialogos.clear();

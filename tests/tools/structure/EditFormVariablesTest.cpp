@@ -3,7 +3,7 @@
 // program made and its tool database made by the test: the variable text,
 // the variable file, the groups of the tool database and their panels.
 
-#include "PrancheloFixture.h"
+#include "JanelasAbertas.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -50,13 +50,8 @@ const QStringList kValores = {
     "CODPROD", "PodeSair", "TemFilho", "FrClientes", "dmdados", "Edit11", "Mensagem", "BtOk", "BtCancela",
     "Edit12", "DbgMestre", "true"};
 
-struct Bancada : pranchelotest::Ambiente {
+struct Bancada : pranchelotest::JanelasAbertas {
     Bancada() {
-        FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
-        dmdbPranchelo->MostraErro = [this](const QString& t) { erros << t; };
-        dmdbPranchelo->EncerraAplicacao = [] {};
-        EXPECT_TRUE(dmdbPranchelo->AbreBancoDeDados());
-        dialogos.clear();
         w = Janela(FrInterbase);
         // The program's message window is made by the windows above: its
         // reports are recorded instead.
@@ -107,8 +102,6 @@ struct Bancada : pranchelotest::Ambiente {
     }
     int SubPagina() const { return w->PageControlTab3_8->ActivePageIndex(); }
 
-    JanelasPranchelo janelas;
-    QStringList erros;
     TFrInterbase* w = nullptr;
 };
 
@@ -276,9 +269,9 @@ TEST(EditFormVariableFile, TheFileGivesAtMostTwentyOneLinesAndClearsWhatItLacks)
 }
 
 // A last line without its end (LF or CR LF ends before it) gives its
-// variable and is named; one past the variables is not; a NUL in a line
-// refuses the file and no variable changes.
-TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableLfCrEndsReadAsCrLfAndANulChangesNone) {
+// variable and is named; one past the variables is not; a NUL in a line, or
+// a line past 999 characters, refuses the file and no variable changes.
+TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableLfCrEndsReadAsCrLfAndANulOrALongLineChangesNone) {
     const auto semFim = [](const QStringList& linhas, const char* fim) {
         QByteArray b;
         for (int i = 0; i < linhas.size(); ++i) b += text::Cp1252::encode(linhas[i]) + (i + 1 < linhas.size() ? fim : "");
@@ -289,6 +282,18 @@ TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableLfCrEndsReadAs
     QByteArray comNul = Crlf(kValores);
     comNul.replace("CLIENTES", QByteArray("CLI\0ENTES", 9));
     const QString cortada = QString::fromUtf8("linha 21: última linha sem fim de linha: o arquivo pode estar cortado");
+    QStringList longa = kValores, cheia = kValores;
+    longa[3] = QString(1000, QLatin1Char('x'));
+    cheia[3] = QString(999, QLatin1Char('y'));
+    QStringList nenhuma;
+    for (int i = 0; i < 21; ++i) nenhuma << (i == 7 || i == 20 ? "false" : "");
+    // A value in UTF-8, and the file so read said.
+    QStringList acentuada = kValores;
+    acentuada[1] = QString::fromUtf8("JOSÉ DA CONCEIÇÃO");
+    QByteArray emUtf8;
+    for (const QString& l : acentuada) emUtf8 += l.toUtf8() + "\r\n";
+    const QString utf8 =
+        QString::fromUtf8("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8");
     const struct {
         const char* caso;
         QByteArray bytes;
@@ -302,6 +307,13 @@ TEST(EditFormVariableFile, ACutLastLineIsNamedWhenItGivesAVariableLfCrEndsReadAs
         {"LF CR ends, the last cut", semFim(kValores, "\n\r"), kValores, cortada},
         {"a NUL in a value", comNul, {},
          QString::fromUtf8("arquivo %1 recusado, nenhuma variável foi lida: linha 2: byte NUL na posição 4")},
+        {"a line of 1000 characters", Crlf(longa), {},
+         QString::fromUtf8("arquivo %1 recusado, nenhuma variável foi lida: linha 4 com 1000 caracteres, cabem 999")},
+        {"a line of 999 characters is one variable", Crlf(cheia), cheia, {}},
+        {"an empty file", QByteArray(), nenhuma, {}},
+        {"UTF-8", emUtf8, acentuada, utf8.arg(2)},
+        {"UTF-8 with its mark, the last cut", "\xEF\xBB\xBF" + emUtf8.chopped(2), acentuada, cortada + "\n" + utf8.arg(1)},
+        {"the code page", Crlf(acentuada), acentuada, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -2,7 +2,7 @@
 // groups' operations with their confirmation and guard, the items page, Esc,
 // the item chosen with the contents of its group, and "Button5".
 
-#include "PrancheloFixture.h"
+#include "JanelasAbertas.h"
 
 #include "fb/Query.h"
 #include "common/CadastroPagina.h"
@@ -25,13 +25,8 @@ using namespace pranchelo;
 
 namespace {
 
-struct Registro : pranchelotest::Ambiente {
+struct Registro : pranchelotest::JanelasAbertas {
     Registro() {
-        FrInicial->setAttribute(Qt::WA_QuitOnClose, false);
-        dmdbPranchelo->MostraErro = [this](const QString& t) { erros << t; };
-        dmdbPranchelo->EncerraAplicacao = [] {};
-        EXPECT_TRUE(dmdbPranchelo->AbreBancoDeDados());
-        dialogos.clear();
         w = FrCadastros;
         p = w->TabSheet1_1;
     }
@@ -53,8 +48,6 @@ struct Registro : pranchelotest::Ambiente {
         fb::Query* q = p->Dados();
         ASSERT_TRUE(q->Locate("CODIGO", codigo)) << codigo;
     }
-    JanelasPranchelo janelas;
-    QStringList erros;
     TFrCadastros* w = nullptr;
     registros::CadastroPagina* p = nullptr;
 };

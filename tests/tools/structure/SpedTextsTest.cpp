@@ -5,6 +5,7 @@
 #include "PrancheloFixture.h"
 
 #include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 
 #include "ui/DBGrid.h"
@@ -145,6 +146,56 @@ TEST(SpedTexts, AListWithANulIsRefusedAndACutLastNameIsNamed) {
     QStringList itens;
     for (int i = 0; i < s.w.ListBox2->count(); ++i) itens << s.w.ListBox2->item(i)->text();
     EXPECT_EQ(itens, (QStringList{"EFD_ICMS_C100", "EFD_ICMS_C1"}));
+}
+
+// A list written in UTF-8, with its mark or without, is listed in its
+// characters and the reading said; one in the code page says nothing.
+TEST(SpedTexts, AListWrittenInUtf8IsListedInItsCharactersAndSaysSo) {
+    Sped s;
+    const QString arquivo = s.programa.file("tabelas.txt");
+    const QString texto = QString::fromUtf8("EFD_ICMS_C100\r\nJOSÉ DA CONCEIÇÃO\r\n");
+    const QString utf8 = QString::fromUtf8("o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
+                                           "como UTF-8");
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QStringList mensagens;
+    } casos[] = {
+        {"UTF-8", texto.toUtf8(), {"arquivo " + arquivo + ":\nlinha 2: " + utf8}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + texto.toUtf8(), {"arquivo " + arquivo + ":\nlinha 1: " + utf8}},
+        {"the code page", text::Cp1252::encode(texto), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        pranchelotest::Grava(arquivo, c.bytes);
+        s.dialogos.clear();
+        s.dialogos.answerOpenFile(arquivo);
+        s.w.Button24->click();
+        QStringList itens;
+        for (int i = 0; i < s.w.ListBox2->count(); ++i) itens << s.w.ListBox2->item(i)->text();
+        EXPECT_EQ(itens, (QStringList{"EFD_ICMS_C100", QString::fromUtf8("JOSÉ DA CONCEIÇÃO")}));
+        EXPECT_EQ(s.dialogos.messages(), c.mensagens);
+    }
+}
+
+// A table name of 5 MB is listed cut to a window's line with its length,
+// and the texts made from the list stay within what a window lays out.
+TEST(SpedTexts, ANameOfMegabytesIsListedCutWithItsLength) {
+    Sped s;
+    const QString arquivo = s.programa.file("tabelas.txt");
+    pranchelotest::Grava(arquivo, "EFD_ICMS_C100\r\n" + QByteArray(5 * 1024 * 1024, 'T') + "\r\n");
+    s.dialogos.answerOpenFile(arquivo);
+    s.w.Button24->click();
+    ASSERT_EQ(s.w.ListBox2->count(), 2);
+    EXPECT_EQ(s.w.ListBox2->item(0)->text(), "EFD_ICMS_C100");
+    EXPECT_EQ(s.w.ListBox2->item(1)->text(), QString(2000, 'T') + QString::fromUtf8("… (5242880 caracteres)"));
+    s.w.Button23->click();
+    for (const QPlainTextEdit* m : s.Memos()) {
+        SCOPED_TRACE(m->objectName().toStdString());
+        const QString t = m->toPlainText();
+        EXPECT_LE(t.size(), 110000);
+        for (const QString& l : t.split('\n')) ASSERT_LE(l.size(), 2100);
+    }
 }
 
 // Every field of the record-editing page (its five sub-pages) and of the

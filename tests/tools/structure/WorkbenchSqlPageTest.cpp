@@ -11,12 +11,15 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace pranchelo;
 using pranchelotest::Bancada;
@@ -254,6 +257,53 @@ TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
         b.dialogos.clear();
         b.w->Button10->click();
         EXPECT_EQ(b.dialogos.messages(), QStringList{"rotina em elaboração"});
+    });
+}
+
+// A statement file with a line wider than a window's line is read whole,
+// editable, unwrapped, and saved whole; one with a line wider than the box
+// holds is shown in part, read-only, and neither saved nor run until the
+// text is cleared.
+TEST(WorkbenchSqlPage, AFileShownInPartIsNeitherSavedNorRunUntilCleared) {
+    Bancada b;
+    Prepara(b);
+    const QString larga = b.pasta.file("larga.sql");
+    const QString enorme = b.pasta.file("enorme.sql");
+    const QByteArray textoLargo = "SELECT NOME FROM CLIENTES WHERE NOME <> '" + QByteArray(3000, 'l') + "'\r\n";
+    const QByteArray textoEnorme = "SELECT NOME FROM CLIENTES WHERE NOME <> '" + QByteArray(70000, 'e') + "'\r\n";
+    for (const auto& [arquivo, bytes] : {std::pair{larga, textoLargo}, std::pair{enorme, textoEnorme}}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString recusa = QString::fromUtf8("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
+    b.Abre([&] {
+        b.dialogos.answerOpenFile(larga);
+        b.w->BitBtn3->click();
+        EXPECT_FALSE(b.w->Memo1->isReadOnly());
+        EXPECT_EQ(b.w->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        b.dialogos.answerSaveFile(b.pasta.file("copia.sql"));
+        b.w->BitBtn2->click();
+        EXPECT_EQ(pranchelotest::Le(b.pasta.file("copia.sql")), textoLargo);
+
+        b.dialogos.answerOpenFile(enorme);
+        b.w->BitBtn3->click();
+        EXPECT_TRUE(b.w->Memo1->isReadOnly());
+        EXPECT_TRUE(b.w->Memo1->toPlainText().startsWith(QString::fromUtf8("linha 1 com 70042 caracteres")))
+            << b.w->Memo1->toPlainText().left(80).toStdString();
+        b.dialogos.clear();
+        b.w->BitBtn2->click();
+        b.w->Executar->click();
+        EXPECT_EQ(b.dialogos.messages(), (QStringList{recusa, recusa}));
+        EXPECT_FALSE(b.w->qr2.Active());
+
+        b.dialogos.answerYes();
+        b.w->Button1->click();
+        EXPECT_FALSE(b.w->Memo1->isReadOnly());
+        b.w->Memo1->setPlainText("SELECT * FROM CLIENTES");
+        b.dialogos.answerYes();
+        b.w->Executar->click();
+        EXPECT_TRUE(b.w->qr2.Active());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/ImportaCsvSefaz.h"
@@ -124,7 +125,8 @@ TEST(MiradutoCsvSefaz, LinesAreWholeWithoutTheirEndsAndTheTextIsUtf8OrCp1252) {
         QByteArray bytes;
         QStringList linhas;
     } casos[] = {
-        {"CR LF, LF and CR; no empty line after the last end", "a;b\r\nc\nd\re\r\n", {"a;b", "c", "d", "e"}},
+        {"CR LF, LF, CR and LF CR; no empty line after the last end", "a;b\r\nc\nd\re\n\rf\r\n", {"a;b", "c", "d", "e", "f"}},
+        {"one line of cp1252 makes the whole file cp1252", "A\xC3\xA7\nB\xE7", {QString::fromUtf8("AÃ§"), QString::fromUtf8("Bç")}},
         {"the last line without an end", "h\r\nx;y", {"h", "x;y"}},
         {"an empty line in the middle stays", "h\n\nx", {"h", "", "x"}},
         {"cp1252 bytes", "h\nA\xE7\xE3o;\x80", {"h", QString::fromUtf8("Ação;€")}},
@@ -133,7 +135,7 @@ TEST(MiradutoCsvSefaz, LinesAreWholeWithoutTheirEndsAndTheTextIsUtf8OrCp1252) {
         {"a line longer than 998 characters is one line", "h\n" + longo.toLatin1() + "\r\nz", {"h", longo, "z"}},
         {"nothing at all", "", {}},
     };
-    for (const Caso& c : casos) EXPECT_EQ(miraduto::LinhasCsvSefaz(c.bytes), c.linhas) << c.nome;
+    for (const Caso& c : casos) EXPECT_EQ(miraduto::LinhasCsvSefaz(text::SeparaLinhas(c.bytes, text::EntregaUtf8::ComoEstao)), c.linhas) << c.nome;
 }
 
 // ------------------------------------------------------------- typed keys
@@ -344,8 +346,8 @@ const QStringList kPlanilhaEnt = {
 enum class Codificacao { Cp1252, Utf8, Utf8ComMarca };
 
 QByteArray Codifica(const QStringList& linhas, Codificacao c) {
-    // Lines ended by CR LF, the last one by nothing.
-    const QString texto = linhas.join(QStringLiteral("\r\n"));
+    // Lines ended by CR LF.
+    const QString texto = linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     switch (c) {
         case Codificacao::Cp1252: return text::Cp1252::encode(texto);
         case Codificacao::Utf8: return texto.toUtf8();
@@ -410,6 +412,72 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
 
 INSTANTIATE_TEST_SUITE_P(Codificacoes, MiradutoPlanilhaSefaz,
                          ::testing::Values(Codificacao::Cp1252, Codificacao::Utf8, Codificacao::Utf8ComMarca));
+
+TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLineAndAWholeLastLineIsNamed) {
+    Sefaz s;
+    s.Mes(3);
+    s.w->Button26->click();
+    ASSERT_EQ(s.w->PageControl1->ActivePageIndex(), 10);
+    const QByteArray cabecalho = "NUMERO;CNPJ;NOME;DATA;VALOR;CHAVE;UF;SITUACAO;TIPO";
+    const auto linha = [](int n, const char* nome, const char* tipo) {
+        return QStringLiteral("%1;12.345.678/0001-95;%2;05/03/2019;1,00;%3;BA;Autorizada;%4")
+            .arg(n)
+            .arg(QLatin1String(nome), K(n), QLatin1String(tipo))
+            .toLatin1();
+    };
+    const QString cortada = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado; recusada: "
+                                           "o campo %1 vai até o fim do arquivo e pode estar incompleto");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        int lidos, importados;
+        QStringList recusadas, avisos;
+        QStringList gravadas;  // NOME_EMIT | TIPO_OPERACAO of the file's keys
+    } casos[] = {
+        {"a NUL in a name",
+         cabecalho + "\r\n" + linha(11, "Bom", "Compra") + "\r\n" + QByteArray(linha(12, "Forn#ecedor", "Compra")).replace('#', '\0') + "\r\n",
+         2, 1, {"linha 3: byte NUL na posição 27"}, {}, {"Bom | Compra"}},
+        {"a last line cut inside its last field",
+         cabecalho + "\r\n" + linha(21, "Bom", "Compra") + "\r\n" + linha(22, "Outro", "Com"),
+         2, 1, {cortada.arg(9)}, {}, {"Bom | Compra"}},
+        {"a last line cut inside an earlier field",
+         cabecalho + "\r\n" + linha(31, "Bom", "Compra") + "\r\n" + "32;12.345.678/0001-95;Terc",
+         2, 1, {cortada.arg(3)}, {}, {"Bom | Compra"}},
+        {"a whole last line without its end",
+         cabecalho + "\r\n" + linha(41, "Bom", "Compra") + "\r\n" + linha(42, "Outro", "Venda") + ";",
+         2, 2, {}, {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, {"Bom | Compra", "Outro | Venda"}},
+        {"lines ended by CR alone", cabecalho + "\r" + linha(51, "Bom", "Compra") + "\r" + linha(52, "Outro", "Venda") + "\r",
+         2, 2, {}, {}, {"Bom | Compra", "Outro | Venda"}},
+        {"lines ended by LF CR", cabecalho + "\n\r" + linha(61, "Bom", "Compra") + "\n\r" + linha(62, "Outro", "Venda") + "\n\r",
+         2, 2, {}, {}, {"Bom | Compra", "Outro | Venda"}},
+        {"an empty file", "", 0, 0, {}, {}, {}},
+    };
+    int base = 11;
+    for (const Caso& c : casos) {
+        s.p.dialogos.clear();
+        s.p.dialogos.answerOpenFile(s.Arquivo(QStringLiteral("leitura%1.csv").arg(base), c.bytes));
+        s.w->Planilhas->Button28->click();
+        EXPECT_TRUE(Erros(s.p.dialogos).isEmpty()) << c.nome << Erros(s.p.dialogos).join('\n').toStdString();
+        const miraduto::ResultadoCsvSefaz& r = s.w->Planilhas->UltimaImportacao;
+        EXPECT_EQ(r.lidos, c.lidos) << c.nome;
+        EXPECT_EQ(r.importados, c.importados) << c.nome;
+        EXPECT_EQ(r.recusadas, c.recusadas) << c.nome;
+        EXPECT_EQ(r.avisos, c.avisos) << c.nome;
+        QString resumo = QStringLiteral("%1 registros lidos\n0 não importados pois já existiam\n%2 importados\n%3 recusados")
+                             .arg(c.lidos)
+                             .arg(c.importados)
+                             .arg(c.recusadas.size());
+        for (const QString& t : c.recusadas + c.avisos) resumo += QLatin1Char('\n') + t;
+        ASSERT_FALSE(s.p.dialogos.messages().isEmpty()) << c.nome;
+        EXPECT_EQ(s.p.dialogos.messages().last(), resumo) << c.nome;
+        EXPECT_EQ(s.Sql(QStringLiteral("SELECT NOME_EMIT, TIPO_OPERACAO FROM A131_PLAN_SEFAZ_ENT WHERE CHAVE IN ('%1', '%2') "
+                                       "ORDER BY CHAVE")
+                            .arg(K(base), K(base + 1))),
+                  c.gravadas)
+            << c.nome;
+        base += 10;
+    }
+}
 
 TEST(MiradutoPlanilhaSefazSaidas, ExitsSpreadsheetAHeaderAloneAndAKeyOfAnotherEstablishment) {
     Sefaz s;

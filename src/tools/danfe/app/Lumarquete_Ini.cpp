@@ -14,6 +14,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -458,6 +460,7 @@ void TFrLumarqueteIni::Button3Click() {
     // The bytes as stored, read now.
     QByteArray bytes = dmdbemp->TextoXmlAtual();
     QBuffer fluxo(&bytes);
+    // leitura: XML notes held in memory, parsed whole
     fluxo.open(QIODevice::ReadOnly);
     LmqNFe1->NotasFiscais().Clear();
     LmqNFe1->NotasFiscais().LoadFromStream(fluxo);
@@ -472,7 +475,7 @@ void TFrLumarqueteIni::DBGrid6DblClick() {
                                                    q->FieldByName(QStringLiteral("NOMEARQ")).AsString(),
                                                    q->FieldByName(QStringLiteral("INFNFE_ID")).AsString())
                                 .Caminho();
-    Label18->setText(caminho);
+    Label18->setText(text::TextoParaJanela(caminho));
     if (!QFileInfo(caminho).isFile()) throw ELmqNFeException(QStringLiteral("Arquivo não encontrado: ") + caminho);
     LmqNFe1->NotasFiscais().Clear();
     LmqNFe1->NotasFiscais().LoadFromFile(caminho);
@@ -524,7 +527,7 @@ void TFrLumarqueteIni::FormShow() {
         ui::ShowMessage(QStringLiteral("este programa não está na mesma pasta do AppBrevanton"));
         painel0_->setText(QStringLiteral("Fora do AppBrevanton"));
     }
-    painel1_->setText(DiretorioAplicacao());
+    painel1_->setText(text::TextoParaJanela(DiretorioAplicacao()));
 }
 
 void TFrLumarqueteIni::MostraPagina(int pagina, int interna) {
@@ -591,11 +594,11 @@ void TFrLumarqueteIni::DBGrid3DblClick() {
     TInfServico::InicializaTInfServico(cnpj, dataini);
     TInfServico::PeriodoDataIni = dataini;
     TInfServico::PeriodoDataFim = campoAtual(DBGrid3, QStringLiteral("DATA_FINAL"));
-    Label3->setText(NomeArqDbEmp(cnpj, dataini));
-    Label4->setText(NomeDirDbEmp(cnpj));
-    Label5->setText(cnpj);
-    Label6->setText(dataini);
-    Label14->setText(TInfServico::NomeEmpresa);
+    Label3->setText(text::TextoParaJanela(NomeArqDbEmp(cnpj, dataini)));
+    Label4->setText(text::TextoParaJanela(NomeDirDbEmp(cnpj)));
+    Label5->setText(text::TextoParaJanela(cnpj));
+    Label6->setText(text::TextoParaJanela(dataini));
+    Label14->setText(text::TextoParaJanela(TInfServico::NomeEmpresa));
     Label15->clear();
     MostraPagina(4, 0);
 }
@@ -610,7 +613,7 @@ void TFrLumarqueteIni::FalhaAberturaDbEmp() {
     ui::ShowMessage(QStringLiteral("banco de dados não foi conectado"));
     Memo1->clear();
     Memo1->appendPlainText(QStringLiteral("Pasta de dados do AppBrevanton:"));
-    Memo1->appendPlainText(DiretorioDeDadosApl());
+    Memo1->appendPlainText(text::TextoParaJanela(DiretorioDeDadosApl()));
     MostraPagina(4, 2);
 }
 
@@ -622,7 +625,7 @@ void TFrLumarqueteIni::Button2Click() {
     QStringList nomes;
     dmdbemp->ObtemNomesTabelas(nomes);
     ListBox2->clear();
-    ListBox2->addItems(nomes);
+    ListBox2->addItems(text::ItensParaJanela(nomes));
     MostraPagina(4, 1);
 }
 

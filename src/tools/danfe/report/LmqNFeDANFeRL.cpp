@@ -258,6 +258,7 @@ void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) return;
     QImage imagem;
     // A file that is not a picture leaves the watermark out.
+    // leitura: the watermark, an image file
     if (!imagem.load(arquivo)) return;
     // Fitted in its 327 by 234 frame at 241, proportions kept, centred.
     Element marca = report::Image(imagem, Px(241, 0, 327, 234), true, QStringLiteral("rliMarcaDagua1"));
@@ -1440,6 +1441,7 @@ QByteArray PdfDaNota(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString
     doc.title = TituloPDF(nfe);
     if (!doc.writePdf(temporario)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
     QFile f(temporario);
+    // leitura: the PDF just printed, binary
     if (!f.open(QIODevice::ReadOnly)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
     QByteArray pdf = f.readAll();
     f.close();
@@ -1511,6 +1513,7 @@ void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
     QTemporaryDir pasta;
     if (!pasta.isValid()) throw ErroPDF("Erro ao gerar PDF. Arquivo temporário não pode ser criado");
     const QByteArray pdf = PdfDaNota(danfe, nfe, pasta.filePath(QStringLiteral("danfe.pdf")));
+    // leitura: the device the PDF is written to
     if (!saida.isOpen()) saida.open(QIODevice::ReadWrite);
     saida.seek(0);
     if (auto* buffer = qobject_cast<QBuffer*>(&saida)) buffer->buffer().clear();
@@ -1586,6 +1589,7 @@ bool TDFeReportFortes::CarregarLogo(QImage& imagem, const QString& logo) {
     imagem = QImage();
     const QString texto = logo.trimmed();
     if (texto.isEmpty()) return false;
+    // leitura: the logo, an image file
     if (!texto.contains(QChar(0)) && QFileInfo(texto).isFile()) return imagem.load(texto);
     // The text's characters as the bytes of a picture.
     if (!imagem.loadFromData(logo.toLatin1())) {

@@ -7,6 +7,9 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -534,10 +537,10 @@ void TFrDlgMsaccess::PreparaListaParametros() {
         const int igual = linha.indexOf(QLatin1Char('='));
         const int r = AdoValores->rowCount();
         AdoValores->insertRow(r);
-        auto* nome = new QTableWidgetItem(linha.left(igual));
+        auto* nome = new QTableWidgetItem(text::TextoParaJanela(linha.left(igual)));
         nome->setFlags(nome->flags() & ~Qt::ItemIsEditable);
         AdoValores->setItem(r, 0, nome);
-        AdoValores->setItem(r, 1, new QTableWidgetItem(linha.mid(igual + 1)));
+        AdoValores->setItem(r, 1, new QTableWidgetItem(text::TextoParaJanela(linha.mid(igual + 1))));
     }
 }
 
@@ -590,7 +593,7 @@ void TFrDlgMsaccess::Abre(const QString& texto) {
         return ui::ShowMessage(e.message());
     }
     ListBox1->clear();
-    ListBox1->addItems(tabelas);
+    ListBox1->addItems(text::ItensParaJanela(tabelas));
     PageControl1->setCurrentWidget(TsTabelas);
 }
 
@@ -625,7 +628,7 @@ void TFrDlgMsaccess::IniciaGradeEstrutura() {
     StringGrid1->setRowCount(1);
     const QStringList titulos{QStringLiteral("Ordem"), QStringLiteral("Nome"), QStringLiteral("Tipo"),
                               QStringLiteral("Tamanho"), QStringLiteral("Decimais")};
-    for (int c = 0; c < 5; ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(titulos[c]));
+    for (int c = 0; c < 5; ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(titulos[c])));
     StringGrid1->setColumnWidth(1, 300);
 }
 
@@ -639,8 +642,8 @@ void TFrDlgMsaccess::MostraEstrutura() {
         const int r = StringGrid1->rowCount();
         StringGrid1->setRowCount(r + 1);
         StringGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(i + 1)));
-        StringGrid1->setItem(r, 1, new QTableWidgetItem(d.Name));
-        StringGrid1->setItem(r, 2, new QTableWidgetItem(tipo));
+        StringGrid1->setItem(r, 1, new QTableWidgetItem(text::TextoParaJanela(d.Name)));
+        StringGrid1->setItem(r, 2, new QTableWidgetItem(text::TextoParaJanela(tipo)));
         StringGrid1->setItem(r, 3, new QTableWidgetItem(QString::number(d.Size)));
         StringGrid1->setItem(r, 4, new QTableWidgetItem(QString()));
     }
@@ -661,11 +664,12 @@ void TFrDlgMsaccess::MostraIndices() {
     const auto& indices = dataset.IndexDefinitions();
     for (size_t i = 0; i < indices.size(); ++i) {
         const desktop::DefIndice& x = indices[i];
-        LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(i), QStringLiteral("Nome: ") + x.Name,
-                               QStringLiteral("Campos: ") + x.Fields,
-                               QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(unsigned(x.Options)),
-                               QStringLiteral("Expressão: ") + x.Expression, QStringLiteral("Origem: ") + x.Source,
-                               QString(23, QLatin1Char('-')), QStringLiteral(" ")});
+        LBoxIndices->addItems(
+            text::ItensParaJanela({QStringLiteral("indice ") + QString::number(i), QStringLiteral("Nome: ") + x.Name,
+                                   QStringLiteral("Campos: ") + x.Fields,
+                                   QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(unsigned(x.Options)),
+                                   QStringLiteral("Expressão: ") + x.Expression, QStringLiteral("Origem: ") + x.Source,
+                                   QString(23, QLatin1Char('-')), QStringLiteral(" ")}));
     }
 }
 
@@ -685,25 +689,25 @@ QStringList TFrDlgMsaccess::LinhasCriaSql() const { return LinhasMemo(Memo2); }
 
 void TFrDlgMsaccess::Button2Click() {
     ListBox2->clear();
-    if (dataset.Active()) ListBox2->addItems(dataset.FieldNames());
+    if (dataset.Active()) ListBox2->addItems(text::ItensParaJanela(dataset.FieldNames()));
 }
 
 void TFrDlgMsaccess::BitBtn16Click() {
     ListBox3->clear();
-    ListBox3->addItems(Linhas(ListBox2));
+    ListBox3->addItems(text::ItensParaJanela(Linhas(ListBox2)));
 }
 
 void TFrDlgMsaccess::BitBtn18Click() {
     QListWidgetItem* item = ListBox2->currentItem();
     if (!item || !item->isSelected()) return ui::ShowMessage(QStringLiteral("antes, selecione um dos ítems à esquerda"));
     if (Contem(ListBox3, item->text())) return;
-    ListBox3->addItem(item->text());
+    ListBox3->addItem(text::TextoParaJanela(item->text()));
     delete ListBox2->takeItem(ListBox2->row(item));
 }
 
 void TFrDlgMsaccess::BitBtn17Click() {
     for (const QString& nome : Linhas(ListBox3))
-        if (!Contem(ListBox2, nome)) ListBox2->addItem(nome);
+        if (!Contem(ListBox2, nome)) ListBox2->addItem(text::TextoParaJanela(nome));
     ListBox3->clear();
 }
 
@@ -726,8 +730,8 @@ void TFrDlgMsaccess::BitBtn20Click() {
 void TFrDlgMsaccess::AcrescentaMapa(const QString& origem, const QString& destino) {
     const int r = campos->rowCount();
     campos->insertRow(r);
-    campos->setItem(r, 0, new QTableWidgetItem(origem));
-    campos->setItem(r, 1, new QTableWidgetItem(destino));
+    campos->setItem(r, 0, new QTableWidgetItem(text::TextoParaJanela(origem)));
+    campos->setItem(r, 1, new QTableWidgetItem(text::TextoParaJanela(destino)));
 }
 
 void TFrDlgMsaccess::BitBtn1Click() {
@@ -759,13 +763,17 @@ void TFrDlgMsaccess::BitBtn10Click() {
             linhas << inicio + valores.join(QStringLiteral(", ")) + QStringLiteral(" );");
         }
     } catch (const std::exception& e) {
-        Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+        ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
         return ui::ShowMessage(QString::fromUtf8(e.what()));
     }
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
 }
 
 void TFrDlgMsaccess::BitBtn22Click() {
+    if (!ui::TextoInteiro(Memo1)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     const QString filtro = SaveDialog1.Filter, pasta = SaveDialog1.InitialDir;
     SaveDialog1.Filter = kFiltroTextos;
     SaveDialog1.InitialDir = Rotinasgerais::DiretorioAplicacao();
@@ -820,15 +828,19 @@ void TFrDlgMsaccess::BitBtn24Click() {
         while (linha.endsWith(QLatin1Char(' '))) linha.chop(1);
         const QString marca = linha.left(2), resto = linha.mid(2);
         if (marca == QLatin1String("02")) {
-            ListBox2->addItem(resto);
+            ListBox2->addItem(text::TextoParaJanela(resto));
         } else if (marca == QLatin1String("03")) {
-            ListBox3->addItem(resto);
+            ListBox3->addItem(text::TextoParaJanela(resto));
         } else if (marca == QLatin1String("08")) {
             const int igual = resto.indexOf(QLatin1Char('='));
             if (igual < 0) AcrescentaMapa(resto, QString());
             else AcrescentaMapa(resto.left(igual), resto.mid(igual + 1));
         }
     }
+    // What the reading found: the lines left out for a NUL, a last line
+    // without its end, a file written in UTF-8 (read in its characters).
+    if (const QString aviso = leitor.Relatorio().Aviso(); !aviso.isEmpty())
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + aviso);
 }
 
 // ------------------------------------------------------ CREATE TABLE text
@@ -852,10 +864,10 @@ void TFrDlgMsaccess::BtExportaSqlClick() {
             linhas << QStringLiteral(" );");
         }
     } catch (const std::exception& e) {
-        Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
+        ui::PoeTextoEditavel(Memo2, linhas.join(QLatin1Char('\n')));
         return ui::ShowMessage(QString::fromUtf8(e.what()));
     }
-    Memo2->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo2, linhas.join(QLatin1Char('\n')));
     PageControl1->setCurrentWidget(TsCriaSql);
 }
 

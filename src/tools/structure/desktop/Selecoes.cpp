@@ -2,6 +2,8 @@
 
 #include "tools/structure/projects/TabelasProjetos.h"
 #include "ui/Dialogs.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -125,7 +127,7 @@ QString TFrSelOrigem::Execute(desktop::Table& tb, const QString& coluna) {
     if (!tb.IsEmpty()) {
         tb.First();
         for (;;) {
-            ListBox1->addItem(tb.FieldByName(coluna).AsString());
+            ListBox1->addItem(text::TextoParaJanela(tb.FieldByName(coluna).AsString()));
             if (tb.RecNo() >= tb.RecordCount()) break;
             tb.Next();
         }
@@ -200,7 +202,7 @@ int TFrExibeTabela::Execute(desktop::Table& tabela) {
     tb = &tabela;
     ds.setDataSet(tb);
     ComboBox1->clear();
-    ComboBox1->addItems(tb->FieldNames());
+    ComboBox1->addItems(text::ItensParaJanela(tb->FieldNames()));
     tb->setOnFilterRecord([this](desktop::Table& t) {
         if (!SpeedButton1->isChecked()) return true;
         const int i = t.FieldIndex(ColunaFiltro);

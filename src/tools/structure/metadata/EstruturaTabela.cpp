@@ -4,6 +4,7 @@
 #include "tools/structure/metadata/MontaSqlMetadados.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 #include <QTextStream>
@@ -312,7 +313,7 @@ void TEstrubTabIb::PreencheGradeEstrutura(QTableWidget* grade) const {
                    {"numeric", 70},       {"caracter", 70},     {"date", 70},     {"time", 70},
                    {"tem_tam", 70},       {"has_subtype", 70}};
     for (int c = 0; c < 14; ++c) {
-        grade->setItem(0, c, new QTableWidgetItem(QString::fromLatin1(colunas[c].titulo)));
+        grade->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(QString::fromLatin1(colunas[c].titulo))));
         grade->setColumnWidth(c, colunas[c].largura);
     }
     grade->setColumnCount(14);

@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "ui/Dialogs.h"
+#include "text/TextoNaJanela.h"
 
 #include <QTableWidget>
 
@@ -134,7 +135,7 @@ void TInfCampoIb::PreencheLinhaGrade(QTableWidget* grade, int linha) const {
     const QString celulas[] = {Str(Posicao), Str(Tipo),     Str(SubTipo),  NomeCampo,          NomeTipo,
                                Apelido,      Str(Tamanho),  Str(Precisao), Flag(numeric),      Flag(caracter),
                                Flag(date),   Flag(time),    Flag(tem_tam), Flag(has_subtype)};
-    for (int c = 0; c < 14; ++c) grade->setItem(linha, c, new QTableWidgetItem(celulas[c]));
+    for (int c = 0; c < 14; ++c) grade->setItem(linha, c, new QTableWidgetItem(text::TextoParaJanela(celulas[c])));
 }
 
 QString TInfCampoIb::TextoTipoSql() const {

@@ -210,6 +210,7 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
                 falhas << a;
                 continue;
             }
+            // leitura: a table file copied byte for byte
             if (!QFile::copy(a, alvo)) falhas << a;
         }
     }

@@ -3,6 +3,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Table.h"
+#include "text/ItensNaJanela.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/projects/TabelasProjetos.h"
 #include "ui/Dialogs.h"
@@ -226,7 +227,7 @@ TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
     Vdados->verticalHeader()->setVisible(false);
     Vdados->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < kChaves.size(); ++i) {
-        auto* chave = new QTableWidgetItem(kChaves[i]);
+        auto* chave = new QTableWidgetItem(kChaves[i]);  // janela: chaves fixas (kChaves)
         chave->setFlags(chave->flags() & ~Qt::ItemIsEditable);
         Vdados->setItem(i, 0, chave);
         Vdados->setItem(i, 1, new QTableWidgetItem(QString()));
@@ -259,7 +260,7 @@ TFrExportaProjeto::TFrExportaProjeto(QWidget* parent) : QDialog(parent) {
 
 void TFrExportaProjeto::DefineArquivos(const QStringList& arquivos) {
     LBoxTabelas->clear();
-    LBoxTabelas->addItems(arquivos);
+    LBoxTabelas->addItems(text::ItensParaJanela(arquivos));
 }
 
 int TFrExportaProjeto::Execute(const QStringList& arquivos) {
@@ -278,7 +279,7 @@ QString TFrExportaProjeto::Valor(const QString& chave) const {
 
 void TFrExportaProjeto::DefineValor(const QString& chave, const QString& valor) {
     const int i = int(kChaves.indexOf(chave));
-    if (i >= 0) Vdados->item(i, 1)->setText(valor);
+    if (i >= 0) Vdados->item(i, 1)->setText(text::TextoParaJanela(valor));
 }
 
 void TFrExportaProjeto::BitBtn2Click() {

@@ -1,5 +1,7 @@
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 
+#include "text/TextoNaJanela.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +53,7 @@ bool TFrDlgNomeAlias::Execute(const QTableWidget* grade) {
     ListBox1->clear();
     for (int r = 1; grade && r < grade->rowCount(); ++r) {
         const QTableWidgetItem* item = grade->item(r, 0);
-        if (item && !item->text().isEmpty()) ListBox1->addItem(item->text());
+        if (item && !item->text().isEmpty()) ListBox1->addItem(text::TextoParaJanela(item->text()));
     }
     setResult(QDialog::Rejected);
     return MostraModal() == QDialog::Accepted;

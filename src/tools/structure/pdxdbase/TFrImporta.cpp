@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "tools/structure/pdxdbase/CopiaRegistros.h"
+#include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
@@ -88,8 +89,8 @@ int TFrVerTabelas::Execute(desktop::Table* origem, desktop::Table* destino) {
     const auto nome = [](const desktop::Table* t) {
         return t ? t->DatabaseName() + QLatin1Char(':') + t->TableName() : QString(QLatin1Char(':'));
     };
-    LabelOrigem->setText(nome(origem));
-    LabelDestino->setText(nome(destino));
+    LabelOrigem->setText(text::TextoParaJanela(nome(origem)));
+    LabelDestino->setText(text::TextoParaJanela(nome(destino)));
     const int r = MostraModal();
     DataSourceOrigem.setDataSet(nullptr);
     DataSourceDestino.setDataSet(nullptr);
@@ -248,16 +249,16 @@ void TFrImporta::PreencheCamposOrigem() {
     LbOrigem->clear();
     LbCampoOrigem->clear();
     if (TabelaOrigem && TabelaOrigem->Active())
-        for (const desktop::DefCampo& c : TabelaOrigem->FieldDefinitions()) LbOrigem->addItem(c.Name);
-    LabelOrigem->setText(QStringLiteral("  de: ") + (TabelaOrigem ? TabelaOrigem->TableName() : QString()));
+        for (const desktop::DefCampo& c : TabelaOrigem->FieldDefinitions()) LbOrigem->addItem(text::TextoParaJanela(c.Name));
+    LabelOrigem->setText(text::TextoParaJanela(QStringLiteral("  de: ") + (TabelaOrigem ? TabelaOrigem->TableName() : QString())));
 }
 
 void TFrImporta::PreencheCamposDestino() {
     LbDestino->clear();
     LbCampoDestino->clear();
     if (TabelaDestino && TabelaDestino->Active())
-        for (const desktop::DefCampo& c : TabelaDestino->FieldDefinitions()) LbDestino->addItem(c.Name);
-    LabelDestino->setText(QStringLiteral("Para: ") + (TabelaDestino ? TabelaDestino->TableName() : QString()));
+        for (const desktop::DefCampo& c : TabelaDestino->FieldDefinitions()) LbDestino->addItem(text::TextoParaJanela(c.Name));
+    LabelDestino->setText(text::TextoParaJanela(QStringLiteral("Para: ") + (TabelaDestino ? TabelaDestino->TableName() : QString())));
 }
 
 void TFrImporta::PreencheListas() {
@@ -272,8 +273,8 @@ void TFrImporta::AssociaCampos() {
         Rotinasgerais::Aviso(QStringLiteral("Selecione um campo origem e outro destino"));
         return;
     }
-    LbCampoOrigem->addItem(origem->text());
-    LbCampoDestino->addItem(destino->text());
+    LbCampoOrigem->addItem(text::TextoParaJanela(origem->text()));
+    LbCampoDestino->addItem(text::TextoParaJanela(destino->text()));
     delete LbDestino->takeItem(LbDestino->row(destino));
 }
 
@@ -288,8 +289,8 @@ void TFrImporta::BbExcluiSelecionadoClick() {
     const QString origem = LbCampoOrigem->item(par)->text();
     const QString destino = LbCampoDestino->item(par)->text();
     if (!Rotinasgerais::Pergunta(QStringLiteral("excluir passagem de ") + origem + QStringLiteral(" para ") + destino)) return;
-    if (LbDestino->findItems(destino, Qt::MatchExactly).isEmpty()) LbDestino->addItem(destino);
-    if (LbOrigem->findItems(origem, Qt::MatchExactly).isEmpty()) LbOrigem->addItem(origem);
+    if (LbDestino->findItems(destino, Qt::MatchExactly).isEmpty()) LbDestino->addItem(text::TextoParaJanela(destino));
+    if (LbOrigem->findItems(origem, Qt::MatchExactly).isEmpty()) LbOrigem->addItem(text::TextoParaJanela(origem));
     delete LbCampoOrigem->takeItem(par);
     delete LbCampoDestino->takeItem(par);
 }
@@ -352,7 +353,7 @@ void TFrImporta::CriaTextoCopia(QStringList& linhas) const {
 void TFrImporta::BitBtn3Click() {
     QStringList linhas;
     CriaTextoCopia(linhas);
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(linhas));
     PageControl1->setCurrentWidget(TsTexto);
 }
 
@@ -371,7 +372,7 @@ void TFrImporta::Button1Click() {
     NomeComponenteDestino = EdNovoDestino->text();
     QStringList linhas;
     CriaTextoCopia(linhas);
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    Memo1->setPlainText(text::TextoParaJanela(linhas));
 }
 
 }  // namespace pranchelo

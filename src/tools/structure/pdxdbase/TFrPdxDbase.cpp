@@ -22,6 +22,9 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -178,7 +181,7 @@ private:
 
 void MostraLinhas(QListWidget* l, const QStringList& linhas) {
     l->clear();
-    l->addItems(linhas);
+    l->addItems(text::ItensParaJanela(linhas));
 }
 
 }  // namespace
@@ -767,7 +770,7 @@ void TFrPdxDbase::AcrescentaArquivo(const QString& caminho) {
     // Kept sorted, without regard to letter case.
     int i = 0;
     while (i < LBoxArquivos->count() && LBoxArquivos->item(i)->text().compare(caminho, Qt::CaseInsensitive) <= 0) ++i;
-    LBoxArquivos->insertItem(i, caminho);
+    LBoxArquivos->insertItem(i, caminho);  // janela: a table's path, read back whole to open it
 }
 
 void TFrPdxDbase::BtAbreArquivoClick() {
@@ -827,8 +830,8 @@ void TFrPdxDbase::AbreArquivoTabela(const QString& caminho) {
 }
 
 void TFrPdxDbase::MostraArquivoAberto(const QString& caminho) {
-    LabelArquivo->setText(caminho);
-    LabelRodape->setText(caminho);
+    LabelArquivo->setText(text::TextoParaJanela(caminho));
+    LabelRodape->setText(text::TextoParaJanela(caminho));
 }
 
 void TFrPdxDbase::AbreArquivoDaLista(const QString& caminho) {
@@ -873,11 +876,12 @@ void TFrPdxDbase::MostraIndices() {
     const auto& indices = Table1.IndexDefinitions();
     for (int i = 0; i < int(indices.size()); ++i) {
         const desktop::DefIndice& d = indices[size_t(i)];
-        LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(i), QStringLiteral("Nome: ") + d.Name,
-                               QStringLiteral("Campos: ") + d.Fields,
-                               QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(unsigned(d.Options)),
-                               QStringLiteral("Expressão: ") + d.Expression, QStringLiteral("Origem: ") + d.Source,
-                               QString(23, QLatin1Char('-')), QStringLiteral(" ")});
+        LBoxIndices->addItems(text::ItensParaJanela(
+            {QStringLiteral("indice ") + QString::number(i), QStringLiteral("Nome: ") + d.Name,
+             QStringLiteral("Campos: ") + d.Fields,
+             QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(unsigned(d.Options)),
+             QStringLiteral("Expressão: ") + d.Expression, QStringLiteral("Origem: ") + d.Source,
+             QString(23, QLatin1Char('-')), QStringLiteral(" ")}));
         // The primary index of a Paradox table has no name; its item says so.
         auto* item = new QRadioButton(d.Name.isEmpty() ? QStringLiteral("(primário)") : d.Name, RGroupSelecionarIndice);
         item->setProperty("indice", d.Name);
@@ -885,7 +889,7 @@ void TFrPdxDbase::MostraIndices() {
         connect(item, &QRadioButton::clicked, this, [this, i] { RGroupSelecionarIndiceClick(i); });
         ItensIndice.push_back(item);
     }
-    if (!Table1.IndexNote().isEmpty()) LBoxIndices->addItem(Table1.IndexNote());
+    if (!Table1.IndexNote().isEmpty()) LBoxIndices->addItem(text::TextoParaJanela(Table1.IndexNote()));
 }
 
 void TFrPdxDbase::RGroupSelecionarIndiceClick(int item) {
@@ -901,10 +905,10 @@ void TFrPdxDbase::CriaTextoCriaArquivo() {
         MontaTextoCriaArquivo(Table1.DatabaseName(), Table1.TableName(), Table1.FieldDefinitions(),
                               Table1.IndexDefinitions(), linhas, Table1.IndexNote());
     } catch (...) {
-        ListBox1->addItems(linhas);
+        ListBox1->addItems(text::ItensParaJanela(linhas));
         throw;
     }
-    ListBox1->addItems(linhas);
+    ListBox1->addItems(text::ItensParaJanela(linhas));
 }
 
 void TFrPdxDbase::RetiraArquivosSelecionados() {
@@ -934,11 +938,13 @@ void TFrPdxDbase::RetiraArquivosSelecionados() {
 void TFrPdxDbase::PreparaCopiaRegistros() {
     for (QListWidget* l : {LbOrigem, LbDestino, LbCampoOrigem, LbCampoDestino}) l->clear();
     if (TbOrigem.Active())
-        for (const desktop::DefCampo& c : TbOrigem.FieldDefinitions()) LbOrigem->addItem(c.Name);
+        for (const desktop::DefCampo& c : TbOrigem.FieldDefinitions())
+            LbOrigem->addItem(c.Name);  // janela: a field's name, read back whole to copy it
     if (Table1.Active())
-        for (const desktop::DefCampo& c : Table1.FieldDefinitions()) LbDestino->addItem(c.Name);
-    LabelOrigem->setText(QStringLiteral("  de: ") + TbOrigem.TableName());
-    LabelDestino->setText(QStringLiteral("Para: ") + Table1.TableName());
+        for (const desktop::DefCampo& c : Table1.FieldDefinitions())
+            LbDestino->addItem(c.Name);  // janela: a field's name, read back whole to copy it
+    LabelOrigem->setText(text::TextoParaJanela(QStringLiteral("  de: ") + TbOrigem.TableName()));
+    LabelDestino->setText(text::TextoParaJanela(QStringLiteral("Para: ") + Table1.TableName()));
 }
 
 void TFrPdxDbase::BtAbreOrigemClick() {
@@ -964,8 +970,8 @@ void TFrPdxDbase::BbJoinClick() {
         Rotinasgerais::Aviso(QStringLiteral("Selecione um campo origem e outro destino"));
         return;
     }
-    LbCampoOrigem->addItem(origem->text());
-    LbCampoDestino->addItem(destino->text());
+    LbCampoOrigem->addItem(origem->text());  // janela: a field's name, read back whole to copy it
+    LbCampoDestino->addItem(destino->text());  // janela: a field's name, read back whole to copy it
     delete LbOrigem->takeItem(LbOrigem->row(origem));
     delete LbDestino->takeItem(LbDestino->row(destino));
 }
@@ -996,17 +1002,22 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     const QString base = NomeArquivoCaminho(semExtensao);
     const QString arquivoCpp = semExtensao + QStringLiteral(".cpp"), arquivoH = semExtensao + QStringLiteral(".h");
     if (!PodeGravarArquivo(SaveDialog1.FileName, arquivoCpp) || !PodeGravarArquivo(SaveDialog1.FileName, arquivoH)) return;
+    // A box showing its text in part is never written in place of it.
+    if (!ui::TextoInteiro(cpp) || !ui::TextoInteiro(h)) {
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
+        return;
+    }
     QStringList linhasCpp = LinhasMemo(cpp);
     // A text of fewer than three lines takes the include at its end.
     linhasCpp.insert(std::min<qsizetype>(3, linhasCpp.size()),
                      QStringLiteral("#include \"") + base + QStringLiteral(".h\""));
-    cpp->setPlainText(linhasCpp.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(cpp, linhasCpp.join(QLatin1Char('\n')));
     QStringList linhasH = LinhasMemo(h);
     linhasH.insert(0, QStringLiteral("#ifndef ") + base + QLatin1Char('H'));
     linhasH.insert(1, QStringLiteral("#define ") + base + QLatin1Char('H'));
     linhasH.insert(2, SeparadorFontes);
     linhasH << SeparadorFontes << QStringLiteral("#endif");
-    h->setPlainText(linhasH.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(h, linhasH.join(QLatin1Char('\n')));
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     if (GravaLinhas(arquivoCpp, linhasCpp)) GravaLinhas(arquivoH, linhasH);
@@ -1031,15 +1042,15 @@ void TFrPdxDbase::CriaTextoTabelasApp() {
     MontaTextoTabelasApp(p);
     QStringList cpp, h;
     CopiaTextosTabelasApp(p, cpp, h);
-    MemoFuncoes->setPlainText(cpp.join(QLatin1Char('\n')));
-    MemoHeader->setPlainText(h.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(MemoFuncoes, cpp.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(MemoHeader, h.join(QLatin1Char('\n')));
     QStringList classes = Itens(LbInf), classesH = Itens(LbInfH);
     CopiaTextoClasseCpp(p, classes, true);
     CopiaTextoClasseH(p, classesH, true);
     LbInf->clear();
-    LbInf->addItems(classes);
+    LbInf->addItems(text::ItensParaJanela(classes));
     LbInfH->clear();
-    LbInfH->addItems(classesH);
+    LbInfH->addItems(text::ItensParaJanela(classesH));
     if (const QStringList avisos = AvisosIndicesNaoLidos(p); !avisos.isEmpty())
         ui::ShowMessage(avisos.join(QLatin1Char('\n')));
 }
@@ -1103,8 +1114,8 @@ void TFrPdxDbase::BitBtn6Click() {
     MmCriaTabH->clear();
     QStringList cpp, h;
     const auto mostra = [&] {
-        MmCriaTabCpp->setPlainText(cpp.join(QLatin1Char('\n')));
-        MmCriaTabH->setPlainText(h.join(QLatin1Char('\n')));
+        ui::PoeTextoEditavel(MmCriaTabCpp, cpp.join(QLatin1Char('\n')));
+        ui::PoeTextoEditavel(MmCriaTabH, h.join(QLatin1Char('\n')));
     };
     try {
         CriaTextoCriaTabelas(Itens(LBoxArquivos), cpp, h);
@@ -1177,10 +1188,14 @@ void TFrPdxDbase::BtInterMetaDadosClick() {
     opcoes.comandosCriaTabela = CheckBox4->isChecked();
     opcoes.retiraAspasDados = CheckBox5->isChecked();
     Memo1->clear();
-    Memo1->setPlainText(CriaComandosInterbase(Table1, opcoes).join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo1, CriaComandosInterbase(Table1, opcoes).join(QLatin1Char('\n')));
 }
 
 void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
+    if (!ui::TextoInteiro(Memo1)) {
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
+        return;
+    }
     const QStringList linhas = LinhasMemo(Memo1);
     if (!linhas.isEmpty()) PreparaDialogoSalvar(3);
     Emprestimo d(SaveDialog1);
@@ -1301,10 +1316,16 @@ void TFrPdxDbase::GravaProjeto(const QString& arquivo) {
 }
 
 bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
-    LBoxArquivos->clear();
+    // A file not read is said, and the project shown stays as it was.
     QStringList tabelas;
-    if (!LeArquivoProjeto(arquivo, tabelas, StringGridAliases)) return false;
+    QString relato;
+    if (!LeArquivoProjeto(arquivo, tabelas, StringGridAliases, &relato)) {
+        ui::ShowMessage(relato);
+        return false;
+    }
+    LBoxArquivos->clear();
     for (const QString& t : tabelas) AcrescentaArquivo(t);
+    if (!relato.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + relato);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "tools/structure/projects/TabelasProjetos.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -137,7 +139,8 @@ QString TFrProjAssoc::TextoJuncao() const {
 
 void TFrProjAssoc::PreencheCampos(QListWidget* lista, desktop::Table& campos) {
     lista->clear();
-    for (bool ok = campos.FindFirst(); ok; ok = campos.FindNext()) lista->addItem(campos.FieldByName(QStringLiteral("NomeCampo")).AsString());
+    for (bool ok = campos.FindFirst(); ok; ok = campos.FindNext())
+        lista->addItem(text::TextoParaJanela(campos.FieldByName(QStringLiteral("NomeCampo")).AsString()));
 }
 
 void TFrProjAssoc::SpeedButton1Click(int tag) {
@@ -150,7 +153,7 @@ void TFrProjAssoc::SpeedButton1Click(int tag) {
     c += QStringLiteral("( ") + Prefixo1 + QLatin1Char('.') + ListBox1->currentItem()->text() + QLatin1Char(' ') +
          ComboBox1->currentText().trimmed() + QLatin1Char(' ') + Prefixo2 + QLatin1Char('.') + ListBox2->currentItem()->text() +
          QStringLiteral(" ) ");
-    ListBox3->addItem(c);
+    ListBox3->addItem(text::TextoParaJanela(c));
 }
 
 QString TFrProjAssoc::TextoAssociacao(QStringList* destino) const {
@@ -356,7 +359,8 @@ bool TFrProjConsultas::Execute(int codigoProjeto, QStringList* texto) {
     });
     tbproj.setFiltered(true);
     for (desktop::Table* t : {&tbproj, &tbbdados, &tbtabs}) t->Open();
-    LbProjeto->setText(tbproj.IsEmpty() ? QString() : tbproj.FieldByName(QStringLiteral("Nome")).AsString());
+    LbProjeto->setText(
+        text::TextoParaJanela(tbproj.IsEmpty() ? QString() : tbproj.FieldByName(QStringLiteral("Nome")).AsString()));
     PageControl1->setActivePage(TabSheet1);
     if (MostraModal() != QDialog::Accepted) return false;
     if (texto) MontaSql(*texto);
@@ -371,7 +375,7 @@ bool TFrProjConsultas::semTabela() const {
 
 void TFrProjConsultas::mostra(QPlainTextEdit* memo, const QStringList& linhas) const {
     memo->clear();
-    memo->setPlainText(linhas.join(QLatin1Char('\n')));
+    memo->setPlainText(text::TextoParaJanela(linhas));
 }
 
 void TFrProjConsultas::DBGrid2DblClick() {
@@ -379,7 +383,7 @@ void TFrProjConsultas::DBGrid2DblClick() {
     const QString nome = tbtabs.FieldByName(QStringLiteral("NomeTabela")).AsString();
     for (const QString& t : itens(LbTab))
         if (t.compare(nome, Qt::CaseInsensitive) == 0) return;
-    LbTab->addItem(nome);
+    LbTab->addItem(text::TextoParaJanela(nome));
 }
 
 void TFrProjConsultas::LbTabDblClick() { delete LbTab->currentItem(); }
@@ -387,8 +391,8 @@ void TFrProjConsultas::LbTabDblClick() { delete LbTab->currentItem(); }
 void TFrProjConsultas::TabSheet2Enter() {
     LbEsquerda->clear();
     LbDireita->clear();
-    LbEsquerda->addItems(itens(LbTab));
-    LbDireita->addItems(itens(LbTab));
+    LbEsquerda->addItems(text::ItensParaJanela(itens(LbTab)));
+    LbDireita->addItems(text::ItensParaJanela(itens(LbTab)));
 }
 
 void TFrProjConsultas::BbAssociaClick() {
@@ -397,7 +401,7 @@ void TFrProjConsultas::BbAssociaClick() {
         return;
     }
     if (!FrProjAssoc->Execute(LbEsquerda->currentItem()->text(), LbDireita->currentItem()->text())) return;
-    LbAssociacoes->addItem(FrProjAssoc->TextoAssociacao());
+    LbAssociacoes->addItem(text::TextoParaJanela(FrProjAssoc->TextoAssociacao()));
     delete LbDireita->currentItem();
 }
 
@@ -418,7 +422,8 @@ void TFrProjConsultas::TabSheet3Enter() {
         }
         const QString prefixo = CaminhoSemExtensao(nome);
         for (bool ok = tbcpos.FindFirst(); ok; ok = tbcpos.FindNext())
-            LbDisponiveis->addItem(prefixo + QLatin1Char('.') + tbcpos.FieldByName(QStringLiteral("NomeCampo")).AsString());
+            LbDisponiveis->addItem(text::TextoParaJanela(prefixo + QLatin1Char('.') +
+                                                         tbcpos.FieldByName(QStringLiteral("NomeCampo")).AsString()));
     }
 }
 
@@ -427,7 +432,7 @@ void TFrProjConsultas::BitBtn3Click() {
         ui::ShowMessage(QStringLiteral("selecione o campo no meu lado esquerdo"));
         return;
     }
-    LbEscolhidos->addItem(LbDisponiveis->currentItem()->text());
+    LbEscolhidos->addItem(text::TextoParaJanela(LbDisponiveis->currentItem()->text()));
 }
 
 void TFrProjConsultas::TabSheet7Enter() {

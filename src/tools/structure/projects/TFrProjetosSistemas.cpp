@@ -17,6 +17,8 @@
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDate>
 #include <QEvent>
@@ -679,7 +681,7 @@ void TFrProjetosSistemas::Execute() {
     ui::DBComboBox* combos[] = {CbTipoCampo, CbTipoAssociacao, CbTipoBanco, CbOrigemDados};
     for (size_t i = 0; i < 4; ++i) {
         combos[i]->clear();
-        combos[i]->addItems(EntradasCombo(ColunasCodigo()[i]));
+        combos[i]->addItems(text::ItensParaJanela(EntradasCombo(ColunasCodigo()[i])));
     }
     try {
         c->Abre();
@@ -749,7 +751,7 @@ void TFrProjetosSistemas::mostraNomeTipo() {
             nome.clear();  // the combo reports the code it cannot show
         }
     }
-    LbNomeTipo->setText(nome);
+    LbNomeTipo->setText(text::TextoParaJanela(nome));
 }
 
 QString TFrProjetosSistemas::NomeCampoAssociado(bool chaveEstrangeira) const {
@@ -768,8 +770,8 @@ void TFrProjetosSistemas::mostraNomesAssociacao() {
             nc = qrcpos1.Texto(QStringLiteral("NomeCampo"));
             nt = qrcpos1.Texto(QStringLiteral("NomeTabela"));
         }
-        campo->setText(nc);
-        tabela->setText(nt);
+        campo->setText(text::TextoParaJanela(nc));
+        tabela->setText(text::TextoParaJanela(nt));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,7 +154,7 @@ void TFrInicial::FormShow() {
     if (FrLembretes) FrLembretes->Mostra();
     setWindowTitle(Rotinasgerais::TextoVersao());
     Panels[0]->setText(QString());
-    Panels[1]->setText(Rotinasgerais::DiretorioAplicacao());
+    Panels[1]->setText(text::TextoParaJanela(Rotinasgerais::DiretorioAplicacao()));
 }
 
 void TFrInicial::BitBtn7Click() {
@@ -162,8 +163,8 @@ void TFrInicial::BitBtn7Click() {
 
 void TFrInicial::Button4Click() {
     if (!dmdbPranchelo || !dmdbPranchelo->AbreBancoDeDados()) return;
-    Panels[0]->setText(dmdbPranchelo->Servidor());
-    Panels[1]->setText(dmdbPranchelo->CaminhoBancoDeDados());
+    Panels[0]->setText(text::TextoParaJanela(dmdbPranchelo->Servidor()));
+    Panels[1]->setText(text::TextoParaJanela(dmdbPranchelo->CaminhoBancoDeDados()));
     PageControl1->setActivePage(TabSheet2);
 }
 

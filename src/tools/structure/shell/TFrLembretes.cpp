@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -63,7 +64,11 @@ TFrLembretes::TFrLembretes(QWidget* parent)
 
 QStringList TFrLembretes::Linhas() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
 
-void TFrLembretes::DefineLinhas(const QStringList& linhas) { Memo1->setPlainText(linhas.join(QLatin1Char('\n'))); }
+// A file the box cannot hold whole is shown in part, read-only, and never
+// saved over the file (FormClose).
+void TFrLembretes::DefineLinhas(const QStringList& linhas) {
+    ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
+}
 
 void TFrLembretes::FormShow() {
     if (Rotinasgerais::ExisteArquivo(Arquivo)) {
@@ -82,6 +87,10 @@ void TFrLembretes::FormShow() {
 
 void TFrLembretes::FormClose() {
     if (!modificado_) return;
+    if (!ui::TextoInteiro(Memo1)) {
+        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        return;
+    }
     if (!Rotinasgerais::Pergunta(QStringLiteral("lembretes modificado. Salva-o"))) return;
     try {
         Rotinasgerais::GravaLinhasTexto(Arquivo, Linhas());

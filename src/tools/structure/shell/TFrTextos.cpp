@@ -10,8 +10,11 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/pdxdbase/TFrImporta.h"
 #include "tools/structure/shell/IniArquivos.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,12 +248,15 @@ void PaginaPreparaTexto::LeTextoClick() {
         // Both boxes keep what they hold.
         return ui::ShowMessage(e.message());
     }
-    MemoOrigem->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(MemoOrigem, linhas.join(QLatin1Char('\n')));
     MemoPreparado->clear();
-    LabelArquivo->setText(dialogo_.FileName);
+    LabelArquivo->setText(text::TextoParaJanela(dialogo_.FileName));
 }
 
 void PaginaPreparaTexto::PreparaTextoClick() {
+    // A text shown in part is not the file's: nothing is prepared from it.
+    if (!ui::TextoInteiro(MemoOrigem))
+        return ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é preparado"));
     bool ok = false;
     const int recuo = EdRecuo->text().trimmed().toInt(&ok);
     // The prepared text stays as it was.
@@ -259,7 +265,7 @@ void PaginaPreparaTexto::PreparaTextoClick() {
     const QString origem = MemoOrigem->toPlainText();
     Tdmarquivos::TextoCppConsulta(origem.isEmpty() ? QStringList() : origem.split(QLatin1Char('\n')), recuo, destino,
                                   RbQqq->isChecked());
-    MemoPreparado->setPlainText(destino.join(QLatin1Char('\n')));
+    MemoPreparado->setPlainText(text::TextoParaJanela(destino));
 }
 
 // -------------------------------------------------------- TFrPreparaTextos
@@ -374,17 +380,17 @@ QString PastaConverte() {
 
 void TFrPreparaTextos::BtConverteDiretorioClick() {
     PageControl1->setActivePage(TabDiretorio);
-    LabelDiretorio->setText(PastaConverte());
+    LabelDiretorio->setText(text::TextoParaJanela(PastaConverte()));
 }
 
 void TFrPreparaTextos::BtSelecionaDiretorioClick() {
     if (!FrDlgDiretorio || !FrDlgDiretorio->Execute(PastaConverte())) return;
     const QString pasta = FrDlgDiretorio->Diretorio();
-    LabelDiretorio->setText(pasta);
+    LabelDiretorio->setText(text::TextoParaJanela(pasta));
     QStringList nomes;
     Rotinasgerais::ListaArquivosMascara(QStringLiteral("*.*"), pasta, nomes);
     ListBoxArquivos->clear();
-    ListBoxArquivos->addItems(nomes);
+    ListBoxArquivos->addItems(text::ItensParaJanela(nomes));
     std::unique_ptr<ini::IniFile> proprio;
     Config(proprio).WriteString(QStringLiteral("DIRETORIOS"), QStringLiteral("CONVERTE_EM_TEXTO"), pasta);
 }
@@ -403,7 +409,8 @@ void TFrPreparaTextos::BtExibeLetraClick() {
         if (!Rotinasgerais::Pergunta(arquivo)) return;
         arquivo = MontaCaminho(LabelDiretorio->text(), arquivo);
         if (!Rotinasgerais::Pergunta(arquivo)) return;
-        if (Rotinasgerais::ExisteArquivo(arquivo)) MemoLetra->setPlainText(LinhasDoArquivo(arquivo).join(QLatin1Char('\n')));
+        if (Rotinasgerais::ExisteArquivo(arquivo))
+            MemoLetra->setPlainText(text::TextoParaJanela(LinhasDoArquivo(arquivo)));
     } catch (const std::exception& e) {
         const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e);
         ui::ShowMessage(QStringLiteral("erro: ") + (r ? r->message() : QString::fromUtf8(e.what())));

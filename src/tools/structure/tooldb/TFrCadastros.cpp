@@ -7,6 +7,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -64,7 +65,7 @@ registros::Definicao DefinicaoGrupos() {
 
 }  // namespace
 
-TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
+TFrCadastros::TFrCadastros(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
     setWindowState(Qt::WindowMaximized);
     auto* layout = new QVBoxLayout(this);
@@ -171,8 +172,8 @@ void TFrCadastros::keyPressEvent(QKeyEvent* event) {
 
 void TFrCadastros::FormShow() {
     setWindowTitle(Rotinasgerais::TextoVersao());
-    if (dmdbPranchelo) Panels[0]->setText(dmdbPranchelo->CaminhoBancoDeDados());
-    Panels[1]->setText(Rotinasgerais::DiretorioAplicacao());
+    if (dmdbPranchelo) Panels[0]->setText(text::TextoParaJanela(dmdbPranchelo->CaminhoBancoDeDados()));
+    Panels[1]->setText(text::TextoParaJanela(Rotinasgerais::DiretorioAplicacao()));
 }
 
 void TFrCadastros::AbreGruposVariaveis(const QString& ordem) {

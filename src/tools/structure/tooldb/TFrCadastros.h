@@ -8,6 +8,8 @@
 
 #include "tools/structure/tooldb/RegistrosPreservados.h"
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -24,7 +26,7 @@ class PageControl;
 
 namespace pranchelo {
 
-class TFrCadastros : public QDialog {
+class TFrCadastros : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadastros(QWidget* parent = nullptr);

@@ -16,10 +16,13 @@
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/tooldb/TIbTabelas3.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,9 +91,19 @@ QLabel* Rotulo(const QString& texto, QWidget* campo) {
     return l;
 }
 
-void MostraLinhas(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+// A text made or read into a box the user edits: whole and editable when
+// the box holds it, else shown in part and read-only, and then never
+// given back (Linhas refuses it). A box read-only of its own stays so.
+void MostraLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
+    const bool soLeitura = memo->isReadOnly() && ui::TextoInteiro(memo);
+    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
+    if (soLeitura) memo->setReadOnly(true);
+}
 
 QStringList Linhas(const QPlainTextEdit* m) {
+    if (!ui::TextoInteiro(m))
+        throw Rotinasgerais::Erro(QStringLiteral(
+            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
@@ -327,7 +340,7 @@ void TFrInterbase::constroi() {
             ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
             QStringList nomes = TabelasSistema();
             nomes.sort();
-            ComboBox5->addItems(nomes);
+            ComboBox5->addItems(text::ItensParaJanela(nomes));
             ComboBox5->setCurrentIndex(0);
             Button2 = Botao(p1, "Button2", QStringLiteral("&Abre"));
             linha->addWidget(Rotulo(QStringLiteral("Tabela do sistema"), ComboBox5));
@@ -717,7 +730,8 @@ void TFrInterbase::LimpaGradeCampos() {
     StringGrid1->setColumnWidth(1, 300);
     const QStringList titulos = {QStringLiteral("Ordem"), QStringLiteral("Nome"), QStringLiteral("Tipo"),
                                  QStringLiteral("Tamanho"), QStringLiteral("Decimais")};
-    for (int c = 0; c < titulos.size(); ++c) StringGrid1->setItem(0, c, new QTableWidgetItem(titulos[c]));
+    for (int c = 0; c < titulos.size(); ++c)
+        StringGrid1->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(titulos[c])));
 }
 
 // ------------------------------------------------------------ opening and closing
@@ -772,12 +786,12 @@ void TFrInterbase::AbreBancoDeDados(const QString& nome) {
         throw;
     }
     ListBox1->clear();
-    ListBox1->addItems(nomes);
+    ListBox1->addItems(text::ItensParaJanela(nomes));
     ListBox21->clear();
-    ListBox21->addItems(nomes);
+    ListBox21->addItems(text::ItensParaJanela(nomes));
     if (ListBox21->count() > 0) ListBox21->setCurrentRow(0);
     ListBox22->clear();
-    Label2->setText(nome);
+    Label2->setText(text::TextoParaJanela(nome));
     Label3->setText(QStringLiteral("nenhuma tabela"));
     PageControl1->setActivePage(TabBancoDados);
 }
@@ -1192,7 +1206,7 @@ void TFrInterbase::ListBox1DblClick() {
 
     ComboBox11->clear();
     if (!citado) {
-        for (int i = 0; i < tb.FieldCount(); ++i) ComboBox11->addItem(tb.FieldDefs(i).name);
+        for (int i = 0; i < tb.FieldCount(); ++i) ComboBox11->addItem(text::TextoParaJanela(tb.FieldDefs(i).name));
         ComboBox11->setCurrentIndex(ComboBox11->count() > 0 ? 0 : -1);
     }
     ComboBox13->setCurrentIndex(0);
@@ -1220,9 +1234,9 @@ void TFrInterbase::ListBox1DblClick() {
     qr.Open();
     // A quoted table's fields come from the query that reads it.
     if (citado)
-        for (int i = 0; i < qr.FieldCount(); ++i) ListBox16->addItem(qr.FieldDefs(i).name);
+        for (int i = 0; i < qr.FieldCount(); ++i) ListBox16->addItem(text::TextoParaJanela(qr.FieldDefs(i).name));
     PageControl1->setActivePage(TabTabelaSel);
-    Label3->setText(TabelaAtual);
+    Label3->setText(text::TextoParaJanela(TabelaAtual));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 150);
 }
 
@@ -1238,7 +1252,8 @@ void TFrInterbase::PreencheGradeCampos() {
         const int p = tipo.indexOf(QLatin1Char('('));
         if (p > 0) tipo = tipo.left(p);
         const QStringList linha = {QString::number(i + 1), f.name, tipo, QString::number(k.tamanho)};
-        for (int c = 0; c < linha.size(); ++c) StringGrid1->setItem(i + 1, c, new QTableWidgetItem(linha[c]));
+        for (int c = 0; c < linha.size(); ++c)
+            StringGrid1->setItem(i + 1, c, new QTableWidgetItem(text::TextoParaJanela(linha[c])));
     }
 }
 
@@ -1246,7 +1261,8 @@ void TFrInterbase::LimpaListaIndices() {
     LBoxIndices->clear();
     LBoxIndices->addItem(QStringLiteral("<<<< Indices do arquivo >>>>"));
     if (!TemMinuscula(TabelaAtual))
-        for (const fb::IndexInfo& i : fb::catalog::Indices(db, TabelaAtual)) LBoxIndices->addItem(i.name);
+        for (const fb::IndexInfo& i : fb::catalog::Indices(db, TabelaAtual))
+            LBoxIndices->addItem(text::TextoParaJanela(i.name));
     RGroupSelecionarIndice->Limpa();
 }
 
@@ -1260,11 +1276,12 @@ void TFrInterbase::PreencheListaIndices() {
         if (i.unique) opcoes |= Rotinasgerais::ixUnique;
         if (i.descending) opcoes |= Rotinasgerais::ixDescending;
         if (!i.expression.isEmpty()) opcoes |= Rotinasgerais::ixExpression;
-        LBoxIndices->addItems({QStringLiteral("indice ") + QString::number(n), QStringLiteral("Nome: ") + i.name,
-                               QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';')),
-                               QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes),
-                               QStringLiteral("Expressão: ") + i.expression, QStringLiteral("Origem: "),
-                               QStringLiteral("-----------------------"), QStringLiteral(" ")});
+        LBoxIndices->addItems(
+            text::ItensParaJanela({QStringLiteral("indice ") + QString::number(n), QStringLiteral("Nome: ") + i.name,
+                                   QStringLiteral("Campos: ") + i.fields.join(QLatin1Char(';')),
+                                   QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(opcoes),
+                                   QStringLiteral("Expressão: ") + i.expression, QStringLiteral("Origem: "),
+                                   QStringLiteral("-----------------------"), QStringLiteral(" ")}));
         RGroupSelecionarIndice->Adiciona(i.name);
     }
 }

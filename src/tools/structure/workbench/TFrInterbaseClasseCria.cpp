@@ -8,6 +8,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TextoClasseCria.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -35,7 +36,19 @@ QStringList Tabelas(const QListWidget* lista) {
     return t;
 }
 
+// A text made or read into a box the user edits: whole and editable when
+// the box holds it, else shown in part and read-only, and then never
+// given back (Linhas refuses it). A box read-only of its own stays so.
+void Escreve(QPlainTextEdit* memo, const QStringList& linhas) {
+    const bool soLeitura = memo->isReadOnly() && ui::TextoInteiro(memo);
+    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
+    if (soLeitura) memo->setReadOnly(true);
+}
+
 QStringList Linhas(const QPlainTextEdit* m) {
+    if (!ui::TextoInteiro(m))
+        throw Rotinasgerais::Erro(QStringLiteral(
+            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
     const QString texto = m->toPlainText();
     return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
 }
@@ -105,10 +118,10 @@ void TFrInterbase::Button28Click() {
         CriaFuncoesCriaTabela(linhas);
     } catch (...) {
         // What was written before the failure stays in the memo.
-        Memo5->setPlainText(linhas.join(QLatin1Char('\n')));
+        Escreve(Memo5, linhas);
         throw;
     }
-    Memo5->setPlainText(linhas.join(QLatin1Char('\n')));
+    Escreve(Memo5, linhas);
 }
 
 void TFrInterbase::BtCriarTextoClasseCriaClick() {
@@ -140,8 +153,8 @@ void TFrInterbase::BtCriarTextoClasseCriaClick() {
     QStringList fonte, cabecalho;
     PageControl7->setActivePage(TabCpp);
     TextoClasseCria(db, domains, Tabelas(ListBox1), op, saida, fonte, cabecalho);
-    Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo5, fonte);
+    Escreve(Memo6, cabecalho);
 }
 
 void TFrInterbase::BtSalvarTextoClasseCriaClick() {
@@ -169,8 +182,8 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
             return;
     PreparaTextosClasseCria(H, fonte, cabecalho);
     PageControl7->setActivePage(TabCpp);
-    Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo5, fonte);
+    Escreve(Memo6, cabecalho);
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(S, fonte);

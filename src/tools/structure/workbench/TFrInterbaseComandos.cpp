@@ -14,6 +14,7 @@
 #include "tools/structure/metadata/RotinasChaves.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -310,6 +311,8 @@ QWidget* Pagina(ui::PageControl* pc, const char* nome, const QString& legenda) {
 }
 
 QStringList LinhasDoMemo(const QPlainTextEdit* m) {
+    // A box showing a file only in part holds no statement to save or run.
+    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
@@ -389,8 +392,9 @@ void TFrInterbase::montaPaginaComandos() {
                 [this](const QPoint& p) { PopupMenu1->popup(ListBox21->viewport()->mapToGlobal(p)); });
         connect(ListBox21, &QListWidget::itemClicked, this, [this] { janela::Protege([this] { ListBox21Click(); }); });
         connect(ListBox21, &QListWidget::itemDoubleClicked, this, [this] { ListBox21DblClick(); });
-        connect(ListBox22, &QListWidget::itemDoubleClicked, this, [this] { ListBox22DblClick(); });
-        connect(Executar, &QPushButton::clicked, this, [this] { ExecutarClick(); });
+        connect(ListBox22, &QListWidget::itemDoubleClicked, this,
+                [this] { janela::Protege([this] { ListBox22DblClick(); }); });
+        connect(Executar, &QPushButton::clicked, this, [this] { janela::Protege([this] { ExecutarClick(); }); });
         connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
         connect(BitBtn2, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn2Click(); }); });
         connect(BitBtn3, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn3Click(); }); });
@@ -455,7 +459,10 @@ void TFrInterbase::montaPaginaComandos() {
 
 // ------------------------------------------------------------ building the text
 
-void TFrInterbase::acrescentaLinhaMemo1(const QString& linha) { Memo1->appendPlainText(linha); }
+// The lines added are names of the catalog (of 63 characters at most).
+void TFrInterbase::acrescentaLinhaMemo1(const QString& linha) {
+    Memo1->appendPlainText(linha);  // janela: nomes do catálogo do banco, de até 63 caracteres
+}
 
 void TFrInterbase::ListBox21Click() {
     QListWidgetItem* it = ListBox21->currentItem();
@@ -463,7 +470,7 @@ void TFrInterbase::ListBox21Click() {
     QStringList campos = fb::catalog::ColumnNames(db, it->text());
     campos.sort();
     ListBox22->clear();
-    ListBox22->addItems(campos);
+    ListBox22->addItems(campos);  // janela: nomes do catálogo do banco, de até 63 caracteres
 }
 
 void TFrInterbase::ListBox21DblClick() {
@@ -543,17 +550,18 @@ void TFrInterbase::Button1Click() {
 }
 
 void TFrInterbase::BitBtn2Click() {
+    const QStringList linhas = LinhasDoMemo(Memo1);
     const QString arquivo =
         ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql(), QStringLiteral("sql"));
     if (arquivo.isEmpty()) return;
-    Rotinasgerais::GravaLinhasTexto(arquivo, LinhasDoMemo(Memo1));
+    Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
 }
 
 void TFrInterbase::BitBtn3Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Ler"), QString(), FiltroSql());
     if (arquivo.isEmpty()) return;
     const QStringList linhas = LeLinhas(arquivo);
-    Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
 }
 
 // ------------------------------------------------------------ keys

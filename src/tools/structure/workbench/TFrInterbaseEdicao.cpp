@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
+#include "text/ItensNaJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,7 +204,7 @@ void TFrInterbase::Button25Click() {
     // Filled by code: no field lookup runs.
     const QSignalBlocker bloqueio(ComboBox1);
     ComboBox1->clear();
-    ComboBox1->addItems(nomes);
+    ComboBox1->addItems(text::ItensParaJanela(nomes));
     ComboBox1->setCurrentIndex(nomes.isEmpty() ? -1 : 0);
 }
 
@@ -213,7 +214,7 @@ void TFrInterbase::ComboBox1Change() {
     for (int i = 0; i < ComboBox2->count(); ++i) campos << ComboBox2->itemText(i);
     dmarquivos->ObtemCamposDaTabela(ComboBox1->currentText(), campos);
     ComboBox2->clear();
-    ComboBox2->addItems(campos);
+    ComboBox2->addItems(text::ItensParaJanela(campos));
     ComboBox2->setCurrentIndex(campos.isEmpty() ? -1 : 0);
 }
 

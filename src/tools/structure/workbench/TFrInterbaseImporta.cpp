@@ -15,6 +15,8 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -180,7 +182,7 @@ void TFrInterbase::ImportaTabelaParadox(const QString& arquivo) {
     const int total = TbCria.RecordCount();
     Label5->clear();
     Label4->setText(QStringLiteral("de ") + QString::number(total));
-    Label6->setText(QStringLiteral("Importando ") + arquivo);
+    Label6->setText(text::TextoParaJanela(QStringLiteral("Importando ") + arquivo));
     // A range of 0 to 0 would make the bar a busy indicator.
     ProgressBar1->setRange(0, qMax(1, total));
     ProgressBar1->setValue(0);
@@ -330,9 +332,9 @@ void TFrInterbase::ExcluiTabela(const QString& nome) {
 void TFrInterbase::RecarregaListasTabelas() {
     const QStringList nomes = fb::catalog::TableNames(db, CheckBox8->isChecked());
     ListBox1->clear();
-    ListBox1->addItems(nomes);
+    ListBox1->addItems(text::ItensParaJanela(nomes));
     ListBox21->clear();
-    ListBox21->addItems(nomes);
+    ListBox21->addItems(text::ItensParaJanela(nomes));
     if (ListBox21->count() > 0) ListBox21->setCurrentRow(0);
     ListBox22->clear();
 }

@@ -10,9 +10,12 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,13 +65,20 @@ const QString& FiltroSql() {
 }
 
 // A memo's lines where a line may hold a bare line feed: inside the memo
-// that character shows as a line break within its line.
+// that character shows as a line break within its line. A text the box
+// cannot hold whole is shown in part, read-only, and never given back
+// (LinhasDe refuses it); a box read-only of its own stays so.
 void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
     QStringList l = linhas;
     for (QString& s : l) s.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    memo->setPlainText(l.join(QLatin1Char('\n')));
+    const bool soLeitura = memo->isReadOnly() && ui::TextoInteiro(memo);
+    ui::PoeTextoEditavel(memo, l.join(QLatin1Char('\n')));
+    if (soLeitura) memo->setReadOnly(true);
 }
 QStringList LinhasDe(const QPlainTextEdit* memo) {
+    if (!ui::TextoInteiro(memo))
+        throw Rotinasgerais::Erro(QStringLiteral(
+            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
     const QString t = memo->document()->toRawText();
     if (t.isEmpty()) return {};
     QStringList l = t.split(QChar::ParagraphSeparator);
@@ -88,7 +98,7 @@ QStringList Itens(const QListWidget* l) {
 }
 void PoeItens(QListWidget* l, const QStringList& itens) {
     l->clear();
-    l->addItems(itens);
+    l->addItems(text::ItensParaJanela(itens));
 }
 
 QList<QStringList> Celulas(const QTableWidget* g, int colunas) {
@@ -103,13 +113,13 @@ QList<QStringList> Celulas(const QTableWidget* g, int colunas) {
 void PoeCelulas(QTableWidget* g, const QList<QStringList>& linhas) {
     for (int i = 0; i < linhas.size() && i + 1 < g->rowCount(); ++i)
         for (int c = 0; c < linhas[i].size() && c < g->columnCount(); ++c)
-            g->setItem(i + 1, c, new QTableWidgetItem(linhas[i][c]));
+            g->setItem(i + 1, c, new QTableWidgetItem(text::TextoParaJanela(linhas[i][c])));
 }
 QTableWidget* GradeTexto(QWidget* pai, const char* nome, int colunas, int linhas, const QStringList& titulos) {
     auto* g = new QTableWidget(linhas + 1, colunas, pai);
     g->setObjectName(QLatin1String(nome));
     g->horizontalHeader()->hide();
-    for (int c = 0; c < colunas; ++c) g->setItem(0, c, new QTableWidgetItem(titulos.value(c)));
+    for (int c = 0; c < colunas; ++c) g->setItem(0, c, new QTableWidgetItem(text::TextoParaJanela(titulos.value(c))));
     return g;
 }
 
@@ -232,7 +242,7 @@ void TFrInterbase::constroiPaginasPhp(ui::PageControl* interno) {
         ll->addWidget(Rotulo(QStringLiteral("Links da página"), CheckListBox3));
         ll->addWidget(CheckListBox3, 1);
         for (const QString& t : LinksPadraoPhp()) {
-            auto* it = new QListWidgetItem(t, CheckListBox3);
+            auto* it = new QListWidgetItem(text::TextoParaJanela(t), CheckListBox3);
             it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
             it->setCheckState(Qt::Unchecked);
         }
@@ -382,7 +392,7 @@ void TFrInterbase::PreencheListaCampos() {
         return;
     }
     ListBox16->clear();
-    for (int i = 0; i < tb.FieldCount(); ++i) ListBox16->addItem(tb.FieldDefs(i).name);
+    for (int i = 0; i < tb.FieldCount(); ++i) ListBox16->addItem(text::TextoParaJanela(tb.FieldDefs(i).name));
     ListBox16->clearSelection();
     if (ListBox16->count() > 0) ListBox16->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
@@ -428,7 +438,7 @@ void TFrInterbase::MostraDefinicaoPhp(const DefinicaoPaginaPhp& d) {
     PoeItens(ListBox17, d.Valores);
     CheckListBox3->clear();
     for (const LinkPaginaPhp& k : d.Links) {
-        auto* it = new QListWidgetItem(k.Texto, CheckListBox3);
+        auto* it = new QListWidgetItem(text::TextoParaJanela(k.Texto), CheckListBox3);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(k.Marcado ? Qt::Checked : Qt::Unchecked);
     }
@@ -445,7 +455,7 @@ namespace {
 void CopiaSelecionados(const QListWidget* origem, QListWidget* destino) {
     destino->clear();
     for (int i = 0; i < origem->count(); ++i)
-        if (origem->item(i)->isSelected()) destino->addItem(origem->item(i)->text());
+        if (origem->item(i)->isSelected()) destino->addItem(text::TextoParaJanela(origem->item(i)->text()));
 }
 }  // namespace
 
@@ -454,7 +464,8 @@ void TFrInterbase::BitBtn31Click() { CopiaSelecionados(ListBox16, ListBox15); }
 void TFrInterbase::BitBtn41Click() { CopiaSelecionados(ListBox16, ListBox17); }
 
 void TFrInterbase::BitBtn39Click() {
-    auto* it = new QListWidgetItem(Edit23->text() + QStringLiteral(" | ") + Edit24->text(), CheckListBox3);
+    auto* it = new QListWidgetItem(text::TextoParaJanela(Edit23->text() + QStringLiteral(" | ") + Edit24->text()),
+                                   CheckListBox3);
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
     it->setCheckState(Qt::Unchecked);
 }
@@ -537,7 +548,7 @@ void TFrInterbase::BitBtn36Click() {
     const QStringList linhas = LeArquivo(escolhido);
     PoeLinhas(Memo16, linhas);
     Memo17->clear();
-    Label44->setText(escolhido);
+    Label44->setText(text::TextoParaJanela(escolhido));
 }
 
 void TFrInterbase::BitBtn37Click() {
@@ -559,7 +570,7 @@ void TFrInterbase::BitBtn24Click() {
     const QStringList linhas = LeArquivo(escolhido);
     PoeLinhas(Memo13, linhas);
     Memo12->clear();
-    Label32->setText(escolhido);
+    Label32->setText(text::TextoParaJanela(escolhido));
 }
 
 void TFrInterbase::BitBtn26Click() {

@@ -9,6 +9,7 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/TextoNaJanela.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ void TFrInterbase::MontaPaginaSped(QWidget* pagina) {
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     for (const char* t : {"EFD_ICMS_0000", "EFD_ICMS_0001", "EFD_ICMS_0005", "EFD_ICMS_0015", "EFD_ICMS_0100", "EFD_ICMS_0150",
                           "EFD_ICMS_0175", "EFD_ICMS_0190"})
-        ListBox2->addItem(QLatin1String(t) + QLatin1Char('\t'));
+        ListBox2->addItem(text::TextoParaJanela(QLatin1String(t) + QLatin1Char('\t')));
     auto* lista = new QLabel(QStringLiteral("Tabelas"), pagina);
     lista->setBuddy(ListBox2);
     esquerda->addWidget(lista);
@@ -141,7 +142,7 @@ void TFrInterbase::Button23Click() {
     }
     l44 << QStringLiteral("}");
     const QStringList* const linhas[] = {&l35, &l36, &l37, &l38, &l39, &l40, &l41, &l42, &l43, &l44};
-    for (int i = 0; i < 10; ++i) memos[i]->setPlainText(linhas[i]->join(QLatin1Char('\n')));
+    for (int i = 0; i < 10; ++i) memos[i]->setPlainText(text::TextoParaJanela(linhas[i]->join(QLatin1Char('\n'))));
 }
 
 void TFrInterbase::TextoSpedCriaTabela(const QString& t, QStringList& l) {
@@ -231,7 +232,6 @@ void TFrInterbase::Button24Click() {
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível abrir o arquivo ") + escolhido);
     const text::TextoLido lido = text::SeparaLinhas(f.readAll());
     const QList<QByteArray>& linhas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     // A NUL would end a table name where the file does not: the list stays.
     for (int i = 0; i < linhas.size(); ++i)
         if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas[i]); !nul.isEmpty()) {
@@ -239,10 +239,11 @@ void TFrInterbase::Button24Click() {
             return;
         }
     ListBox2->clear();
-    for (const QByteArray& linha : linhas) ListBox2->addItem(text::Cp1252::decode(linha));
-    if (ultimaSemFim)
-        ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(":\n") +
-                              text::AvisoUltimaLinhaSemFim(int(linhas.size())));
+    for (const QByteArray& linha : linhas) ListBox2->addItem(text::TextoParaJanela(text::Cp1252::decode(linha)));
+    // What else the reading found: a last line without its end, a file
+    // written in UTF-8 (read in its characters).
+    if (const QString aviso = lido.Relatorio.Aviso(); !aviso.isEmpty())
+        ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(":\n") + aviso);
 }
 
 }  // namespace pranchelo

@@ -12,6 +12,7 @@
 #include "tools/structure/workbench/TextoAjustaTabela.h"
 #include "tools/structure/workbench/TextoConfere.h"
 #include "tools/structure/workbench/TextoDataModule.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,11 +40,21 @@ const std::array<const char*, 23>& TiposSqlClasses() {
 }
 
 QStringList Linhas(const QPlainTextEdit* m) {
+    if (!ui::TextoInteiro(m))
+        throw Rotinasgerais::Erro(QStringLiteral(
+            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
-void Escreve(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+// A text made or read into a box the user edits: whole and editable when
+// the box holds it, else shown in part and read-only, and then never
+// given back (Linhas refuses it). A box read-only of its own stays so.
+void Escreve(QPlainTextEdit* memo, const QStringList& linhas) {
+    const bool soLeitura = memo->isReadOnly() && ui::TextoInteiro(memo);
+    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
+    if (soLeitura) memo->setReadOnly(true);
+}
 
 // The option lines and AddIndex line of each index of the table.
 void LinhasIndices(fb::Database& db, const QString& tabela, QStringList& l) {
@@ -280,8 +291,8 @@ void TFrInterbase::Button27Click() {
     // The memos change only once the whole text is made.
     TextoCriaAccess(db, tabelas, opcoes, fonte, cabecalho);
     PageControl7->setActivePage(TabCpp);
-    Memo5->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo6->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo5, fonte);
+    Escreve(Memo6, cabecalho);
 }
 
 void TFrInterbase::Button7Click() {
@@ -294,12 +305,12 @@ void TFrInterbase::Button7Click() {
         CriaFuncoesAjustaTabela(db, tabelas, Edit10->text(), definicoes);
     } catch (...) {
         // What was made before the failing table stays.
-        Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
+        Escreve(Memo9, definicoes);
         throw;
     }
     CriaDeclaracoesAjustaTabela(tabelas, declaracoes);
-    Memo9->setPlainText(definicoes.join(QLatin1Char('\n')));
-    Memo10->setPlainText(declaracoes.join(QLatin1Char('\n')));
+    Escreve(Memo9, definicoes);
+    Escreve(Memo10, declaracoes);
 }
 
 void TFrInterbase::BtCriarTextoDModCriaClick() {
@@ -309,8 +320,8 @@ void TFrInterbase::BtCriarTextoDModCriaClick() {
     for (int i = 0; i < ListBox1->count(); ++i) tabelas << ListBox1->item(i)->text();
     QStringList fonte, cabecalho;
     TextoDataModule(db, tabelas, Edit9->text(), CheckBox5->isChecked(), fonte, cabecalho);
-    Memo2->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo3->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo2, fonte);
+    Escreve(Memo3, cabecalho);
 }
 
 void TFrInterbase::BtSalvarTextoDModCriaClick() {
@@ -336,8 +347,8 @@ void TFrInterbase::BtConfereTabelasClick() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("cria conferência para todos os campos de todas as tabelas"))) return;
     QStringList fonte, cabecalho;
     TextoConfereTabelas(db, fonte, cabecalho);
-    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo7, fonte);
+    Escreve(Memo8, cabecalho);
 }
 
 void TFrInterbase::Button8Click() {
@@ -358,8 +369,8 @@ void TFrInterbase::Button8Click() {
             !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
             return;
     PreparaTextosConfere(nomeCabecalho, fonte, cabecalho);
-    Memo7->setPlainText(fonte.join(QLatin1Char('\n')));
-    Memo8->setPlainText(cabecalho.join(QLatin1Char('\n')));
+    Escreve(Memo7, fonte);
+    Escreve(Memo8, cabecalho);
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);

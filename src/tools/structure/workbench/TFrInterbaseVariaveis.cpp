@@ -7,9 +7,11 @@
 #include "common/QueryPool.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -78,30 +80,36 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
+// A variable's line holds at most this many characters.
+constexpr int kMaximoLinhaVariavel = 999;
+
 // The lines of a text file of the Windows code page, without their ends
-// (CR LF, LF or CR); a line longer than 999 characters comes in pieces of
-// 999. False when the file cannot be read. nul: how the first line holding
-// a NUL is named, empty when none; aviso: the note of a last line without
-// its end, empty when it had one.
-bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& nul, QString& aviso) {
+// (CR LF, LF, CR or LF CR). False when the file cannot be read. recusa: why
+// the file gives no variable, naming the first line holding a NUL or longer
+// than kMaximoLinhaVariavel characters, empty when none; aviso: the note of
+// a last line without its end, empty when it had one; avisos: what else the
+// reading found (a file written in UTF-8, read in its characters).
+bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& recusa, QString& aviso, QStringList& avisos) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const text::TextoLido lido = text::SeparaLinhas(f.readAll());
     const QList<QByteArray>& lidas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
     f.close();
     linhas.clear();
-    nul.clear();
-    aviso = ultimaSemFim && !lidas.isEmpty() ? text::AvisoUltimaLinhaSemFim(int(lidas.size())) : QString();
+    recusa.clear();
+    const int ultimaSemFim = lido.Relatorio.UltimaSemFim();
+    aviso = ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString();
+    // A line holding a NUL refuses the file below.
+    avisos.clear();
+    for (const QString& a : lido.Relatorio.Avisos())
+        if (a != aviso && !a.contains(QLatin1String("byte NUL"))) avisos << a;
     for (qsizetype n = 0; n < lidas.size(); ++n) {
         const QByteArray& b = lidas[n];
-        if (nul.isEmpty()) nul = Rotinasgerais::LinhaComNul(int(n + 1), b);
         const QString l = text::Cp1252::decode(b);
-        if (l.size() <= 999) {
-            linhas << l;
-            continue;
-        }
-        for (qsizetype i = 0; i < l.size(); i += 999) linhas << l.mid(i, 999);
+        if (recusa.isEmpty()) recusa = Rotinasgerais::LinhaComNul(int(n + 1), b);
+        if (recusa.isEmpty() && l.size() > kMaximoLinhaVariavel)
+            recusa = QStringLiteral("linha %1 com %2 caracteres, cabem %3").arg(n + 1).arg(l.size()).arg(kMaximoLinhaVariavel);
+        linhas << l;
     }
     return true;
 }
@@ -327,7 +335,10 @@ void TFrInterbase::DefineVariavel(int k, const QString& valor, bool exata) {
 void TFrInterbase::PassaVariaveisParaTexto() {
     QStringList l;
     for (int k = 1; k <= NumeroVariaveis; ++k) l << ValorVariavel(k);
-    Memo45->setPlainText(l.join(QLatin1Char('\n')));
+    // The box is edited and read back: the values, one a line, are those of
+    // the variables' line boxes (at most 32767 characters each), which the
+    // box holds whole.
+    ui::PoeTextoEditavel(Memo45, l.join(QLatin1Char('\n')));
     PageControlTab3_8->setActivePageIndex(1);
 }
 
@@ -390,21 +401,24 @@ void TFrInterbase::Button38Click() {
                                                      NomeArquivoVariaveis());
     if (escolhido.isEmpty()) return;
     QStringList linhas;
-    QString nul, aviso;
-    if (!LeLinhas(escolhido, linhas, nul, aviso)) {
+    QString recusa, aviso;
+    QStringList avisos;
+    if (!LeLinhas(escolhido, linhas, recusa, aviso, avisos)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A NUL inside a line: no variable changes.
-    if (!nul.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" recusado, nenhuma variável foi lida: ") + nul);
+    // A NUL inside a line, or a line too long for a variable: no variable
+    // changes.
+    if (!recusa.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" recusado, nenhuma variável foi lida: ") + recusa);
         return;
     }
     ApagaVariaveis();
     for (int k = 1; k <= NumeroVariaveis && k <= linhas.size(); ++k) DefineVariavel(k, linhas[k - 1]);
     // A last line without its end is taken as the others and named when it
-    // gave a variable.
-    if (!aviso.isEmpty() && linhas.size() <= NumeroVariaveis) ui::ShowMessage(aviso);
+    // gave a variable; a file written in UTF-8 is named too.
+    if (!aviso.isEmpty() && linhas.size() <= NumeroVariaveis) avisos.prepend(aviso);
+    if (!avisos.isEmpty()) ui::ShowMessage(avisos.join(QLatin1Char('\n')));
 }
 
 void TFrInterbase::Button39Click() { ApagaVariaveis(); }
@@ -503,8 +517,8 @@ void TFrInterbase::AbreItensVariaveis(const QString& ordem) {
     m.LiberaGrade(DBGrid26);
     DBGrid26->setDataSource(m.CsVariavPreserv_Itens(codigo, ordem));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid26, 400);
-    Label85->setText(codigo);
-    Label86->setText(descricao);
+    Label85->setText(text::TextoParaJanela(codigo));
+    Label86->setText(text::TextoParaJanela(descricao));
     PageControlTab3_8->setActivePageIndex(3);
     PageControlTab_3_8_4->setActivePageIndex(1);
 }
@@ -682,7 +696,7 @@ void TFrInterbase::EditaDados_OpPresVarsItens() {
         return;
     }
     const char* const colunas[] = {"CODIGO", "COD_GR", "DESCRICAO", "NOME_VAR", "CONTEUDO_VAR"};
-    for (int i = 0; i < 5; ++i) edits[i]->setText(q->FieldByName(QLatin1String(colunas[i])).AsString());
+    for (int i = 0; i < 5; ++i) edits[i]->setText(q->FieldByName(QLatin1String(colunas[i])).AsString());  // janela: caixas de linha (QLineEdit)
     GroupBox15->setVisible(true);
     if (OpPresVarsItens == 2) Edit50->setFocus();
     else if (OpPresVarsItens == 4) {

@@ -8,6 +8,8 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "tools/structure/shell/ControlesPranchelo.h"
+#include "text/ItensNaJanela.h"
+#include "text/TextoNaJanela.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -174,7 +176,7 @@ bool TFrSelInterbase::Execute() {
     QStringList lista;
     LeIniLista(ini, QStringLiteral("NOMES_DBS"), lista);
     ComboBox3->clear();
-    ComboBox3->addItems(lista);
+    ComboBox3->addItems(text::ItensParaJanela(lista));
     ComboBox3->setCurrentIndex(-1);
     // With no file kept, the chooser starts in the program folder.
     Edit3->setText(ini.ReadString(QStringLiteral("ARQUIVOS"), QStringLiteral("INTERBASE"),
@@ -199,7 +201,7 @@ void TFrSelInterbase::BitBtn2Click() {
     if (escolhido.isEmpty()) return;
     if (Rotinasgerais::ExisteArquivo(escolhido)) {
         Edit3->setText(escolhido);
-        ComboBox3->addItem(escolhido);
+        ComboBox3->addItem(text::TextoParaJanela(escolhido));
     } else {
         ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não existe"));
     }
@@ -333,7 +335,7 @@ void TFrDlgInterbase::BitBtn1Click() {
     try {
         const QStringList nomes = fb::catalog::TableNames(db);
         ListBox1->clear();
-        ListBox1->addItems(nomes);
+        ListBox1->addItems(text::ItensParaJanela(nomes));
     } catch (...) {
         db.Close();
         throw;
@@ -344,7 +346,7 @@ void TFrDlgInterbase::BitBtn1Click() {
 void TFrDlgInterbase::BitBtn4Click() {
     ListBox2->clear();
     for (int i = 0; i < ListBox1->count(); ++i)
-        if (ListBox1->item(i)->isSelected()) ListBox2->addItem(ListBox1->item(i)->text());
+        if (ListBox1->item(i)->isSelected()) ListBox2->addItem(text::TextoParaJanela(ListBox1->item(i)->text()));
     accept();
 }
 
@@ -497,7 +499,7 @@ void TFrSelMysql::BbAbreClick() {
     }
     const QStringList bancos = ListaBancosMysql(c, host);
     ListBox1->clear();
-    ListBox1->addItems(bancos);
+    ListBox1->addItems(text::ItensParaJanela(bancos));
     PageControl1->setActivePage(TabSheet2);
 }
 

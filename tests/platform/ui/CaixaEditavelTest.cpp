@@ -1,0 +1,162 @@
+// A text put in a box the user edits: whole and editable while the box lays
+// it out at once, else shown cut, read-only, with why, and never given back.
+
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+QString Linhas(int n, int largura, const QString& fim = QStringLiteral("\n")) {
+    QStringList l;
+    for (int i = 0; i < n; ++i) l << QString(largura, QLatin1Char('a' + i % 26));
+    return l.join(fim);
+}
+
+struct Caso {
+    const char* nome;
+    QString texto;
+    bool inteiro;
+    bool semQuebra;
+    QString primeiraLinha;  // of a text shown cut
+};
+
+std::vector<Caso> Casos() {
+    const qsizetype maior = ui::kLarguraSemQuebraNaCaixa;
+    return {
+        {"short lines", Linhas(3, 80), true, false, {}},
+        {"a line wider than a window's line", Linhas(2, text::kLarguraDaLinhaNaJanela + 1), true, true, {}},
+        {"the widest line a box holds", QStringLiteral("x\r\n") + QString(maior, QLatin1Char('y')), true, true, {}},
+        {"one character past it, after a CR LF", QStringLiteral("x\r\n") + QString(maior + 1, QLatin1Char('y')), false,
+         false,
+         QStringLiteral("linha 2 com %1 caracteres, mais do que a caixa edita (%2): mostrado em parte, somente para "
+                        "leitura")
+             .arg(maior + 1)
+             .arg(maior)},
+        {"a line of 5 MB after a CR", QStringLiteral("x\ry\r") + QString(5 * 1024 * 1024, QLatin1Char('z')), false,
+         false, QStringLiteral("linha 3 com 5242880 caracteres, mais do que a caixa edita (65536): mostrado em parte, "
+                               "somente para leitura")},
+        {"more characters than the box holds", Linhas(int(ui::kCaracteresNaCaixaEditavel / 100) + 1, 99), false, false,
+         QStringLiteral("texto com %1 caracteres, mais do que a caixa edita (%2): mostrado em parte, somente para leitura")
+             .arg((ui::kCaracteresNaCaixaEditavel / 100 + 1) * 100 - 1)
+             .arg(ui::kCaracteresNaCaixaEditavel)},
+    };
+}
+
+template <class Caixa>
+void Confere(Caixa& caixa, const Caso& c) {
+    SCOPED_TRACE(c.nome);
+    const ui::TextoNaCaixa r = ui::PoeTextoEditavel(&caixa, c.texto);
+    EXPECT_EQ(r.inteiro, c.inteiro);
+    EXPECT_EQ(ui::TextoInteiro(&caixa), c.inteiro);
+    EXPECT_EQ(caixa.isReadOnly(), !c.inteiro);
+    EXPECT_EQ(r.semQuebra, c.semQuebra);
+    EXPECT_EQ(caixa.lineWrapMode() == Caixa::NoWrap, c.semQuebra);
+    const QString mostrado = caixa.toPlainText();
+    if (c.inteiro) {
+        // The box gives back what it was given (its lines ended by LF).
+        QString esperado = c.texto;
+        esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(mostrado.size(), esperado.size());
+        EXPECT_TRUE(mostrado == esperado);
+    } else {
+        EXPECT_EQ(mostrado.section(QLatin1Char('\n'), 0, 0), c.primeiraLinha);
+        EXPECT_LE(mostrado.size(), text::kCaracteresNaJanela + 2 * text::kLarguraDaLinhaNaJanela + c.primeiraLinha.size());
+    }
+}
+
+}  // namespace
+
+TEST(CaixaEditavel, ATextIsShownWholeAndEditableOnlyWhileTheBoxLaysItOutAtOnce) {
+    for (const Caso& c : Casos()) {
+        QPlainTextEdit p;
+        Confere(p, c);
+        QTextEdit t;
+        Confere(t, c);
+    }
+}
+
+TEST(CaixaEditavel, ABoxGivenAWholeTextAgainIsEditableAndWrapsAsBefore) {
+    QPlainTextEdit p;
+    p.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ASSERT_TRUE(ui::TextoInteiro(&p)) << "a box never given a text holds what was typed";
+    ui::PoeTextoEditavel(&p, QString(3000, QLatin1Char('w')));
+    EXPECT_EQ(p.lineWrapMode(), QPlainTextEdit::NoWrap);
+    ui::PoeTextoEditavel(&p, QString(ui::kLarguraSemQuebraNaCaixa + 1, QLatin1Char('w')));
+    EXPECT_FALSE(ui::TextoInteiro(&p));
+    EXPECT_TRUE(p.isReadOnly());
+    ui::PoeTextoEditavel(&p, QStringLiteral("curto"));
+    EXPECT_TRUE(ui::TextoInteiro(&p));
+    EXPECT_FALSE(p.isReadOnly());
+    EXPECT_EQ(p.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(p.toPlainText(), "curto");
+
+    // A box that never wrapped stays so.
+    QPlainTextEdit s;
+    s.setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui::PoeTextoEditavel(&s, QString(3000, QLatin1Char('w')));
+    ui::PoeTextoEditavel(&s, QStringLiteral("curto"));
+    EXPECT_EQ(s.lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// A box shown cut holds the cut text until its owner clears it or puts a
+// whole text of its own in it; then it is as editable as it was before.
+TEST(CaixaEditavel, ACutTextGoesWhenTheBoxIsClearedOrGivenATextOfItsOwn) {
+    const QString longo(ui::kLarguraSemQuebraNaCaixa + 1, QLatin1Char('k'));
+    struct Caso {
+        const char* nome;
+        bool somenteLeitura;  // before the cut text
+        std::function<void(QPlainTextEdit&)> depois;
+        bool inteiro;
+    } const casos[] = {
+        {"cleared", false, [](QPlainTextEdit& p) { p.clear(); }, true},
+        {"a text of its own", false, [](QPlainTextEdit& p) { p.setPlainText(QStringLiteral("SELECT 1")); }, true},
+        {"a read-only box cleared", true, [](QPlainTextEdit& p) { p.clear(); }, true},
+        {"a line added", false, [](QPlainTextEdit& p) { p.appendPlainText(QStringLiteral("CAMPO")); }, false},
+        {"a text given whole", true, [](QPlainTextEdit& p) { ui::PoeTextoEditavel(&p, QStringLiteral("x")); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPlainTextEdit p;
+        p.setReadOnly(c.somenteLeitura);
+        ui::PoeTextoEditavel(&p, longo);
+        ASSERT_FALSE(ui::TextoInteiro(&p));
+        c.depois(p);
+        EXPECT_EQ(ui::TextoInteiro(&p), c.inteiro);
+        EXPECT_EQ(p.isReadOnly(), c.inteiro ? c.somenteLeitura : true);
+    }
+}
+
+TEST(CaixaEditavel, ATextTheBoxMustNotGiveBackIsReadOnlyUnderItsReason) {
+    QPlainTextEdit p;
+    ui::PoeTextoSomenteLeitura(&p, QStringLiteral("a\nb"), QStringLiteral("linha 2: byte NUL na posição 1"));
+    EXPECT_EQ(p.toPlainText(), QStringLiteral("linha 2: byte NUL na posição 1\na\nb"));
+    EXPECT_TRUE(p.isReadOnly());
+    EXPECT_FALSE(ui::TextoInteiro(&p));
+    ui::PoeTextoEditavel(&p, QStringLiteral("a"));
+    EXPECT_TRUE(ui::TextoInteiro(&p));
+}
+
+TEST(CaixaEditavel, ALineBoxHoldsUpToItsMaximumLength) {
+    struct {
+        int comprimento;
+        bool inteiro;
+    } const casos[] = {{10, true}, {11, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comprimento);
+        QLineEdit l;
+        l.setMaxLength(10);
+        const QString texto(c.comprimento, QLatin1Char('q'));
+        EXPECT_EQ(ui::PoeTextoEditavel(&l, texto).inteiro, c.inteiro);
+        EXPECT_EQ(ui::TextoInteiro(&l), c.inteiro);
+        EXPECT_EQ(l.isReadOnly(), !c.inteiro);
+        EXPECT_EQ(l.text() == texto, c.inteiro);
+    }
+}
