@@ -1,5 +1,6 @@
 #include "common/TFrAguarde.h"
 
+#include "text/TextoNaJanela.h"
 #include "ui/CloseRequest.h"
 #include "ui/WaitWindow.h"
 
@@ -11,16 +12,31 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 
 TFrAguarde* FrAguarde = nullptr;
+
+std::function<qint64()> TFrAguarde::Relogio = [] {
+    return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count());
+};
+
+namespace {
+// The state of Memo1's block that counts the lines left out above.
+constexpr int kMarcaDaContagem = 1;
+}  // namespace
 
 TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrAguarde"));
@@ -57,8 +73,14 @@ TFrAguarde::TFrAguarde(QWidget* parent) : QDialog(parent) {
     Memo1->setAccessibleName(QStringLiteral("Mensagens"));
     QFont mf = Memo1->font();
     mf.setBold(true);
+    // Each line told is laid out as it comes: in a Latin script the
+    // shaping a font may apply is cosmetic, and the box goes without it.
+    mf.setStyleStrategy(QFont::PreferNoShaping);
     Memo1->setFont(mf);
     Memo1->setPlainText(QString());
+    // A run may tell it a hundred thousand lines: none of them is kept to
+    // be undone.
+    Memo1->setUndoRedoEnabled(false);
     lay->addWidget(Memo1, 1);
     // A run may write its text straight into the box (a count it replaces).
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { VoltaComCancela(); });
@@ -119,6 +141,7 @@ void TFrAguarde::AcompanhaModal() {
 
 void TFrAguarde::showEvent(QShowEvent* event) {
     AcompanhaModal();
+    progressoAntes_ = false;
     QDialog::showEvent(event);
 }
 
@@ -127,13 +150,31 @@ void TFrAguarde::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFrAguarde::pinta() {
+void TFrAguarde::pinta(Mudanca mudanca) {
+    // Brought back after its Esc, it shows its "Cancela" at once.
     VoltaComCancela();
+    const bool progresso = mudanca == Mudanca::Progresso;
+    const bool emSeguida = progresso && progressoAntes_;
+    progressoAntes_ = progresso;
+    if (emSeguida && Relogio() - pintadaEm_ < kIntervaloPintura) {
+        // Until the next paint the box does not move its pixels at each
+        // line; the events handled otherwise meanwhile paint it whole.
+        if (Memo1->updatesEnabled()) {
+            Memo1->setUpdatesEnabled(false);
+            QMetaObject::invokeMethod(this, [this] { Memo1->setUpdatesEnabled(true); }, Qt::QueuedConnection);
+        }
+        return;
+    }
+    Memo1->setUpdatesEnabled(true);
     ui::WaitWindow::paintNow(this);
+    // The interval counts from the paint's end: a slow paint is not
+    // followed by another at once.
+    pintadaEm_ = Relogio();
 }
 
 void TFrAguarde::Reinicia(bool manter) {
     if (manter) return;
+    progressoAntes_ = false;
     Memo1->clear();
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -150,10 +191,9 @@ void TFrAguarde::Mostra(const QString& mensagem) {
 }
 
 void TFrAguarde::MostraProgresso(const QString& mensagem, int maximo) {
-    Memo1->clear();
     ProgressBar1->setRange(0, maximo);
     ProgressBar1->setValue(0);
-    Memo1->setPlainText(mensagem);
+    PoeNoQuadro(mensagem, false);
     // Already up, it may be shown again over a window gone modal since.
     if (isVisible()) AcompanhaModal();
     show();
@@ -162,21 +202,63 @@ void TFrAguarde::MostraProgresso(const QString& mensagem, int maximo) {
 }
 
 void TFrAguarde::AcrescentaMensagem(const QString& mensagem) {
-    if (Memo1->document()->isEmpty()) Memo1->setPlainText(mensagem);
-    else Memo1->appendPlainText(mensagem);
-    pinta();
+    PoeNoQuadro(mensagem, !Memo1->document()->isEmpty());
+    pinta(Mudanca::Progresso);
+}
+
+QString TFrAguarde::LinhasAnterioresOmitidas(qsizetype omitidas) {
+    return omitidas == 1 ? QStringLiteral("… (1 linha anterior)") : QStringLiteral("… (%1 linhas anteriores)").arg(omitidas);
+}
+
+void TFrAguarde::PoeNoQuadro(const QString& texto, bool acrescenta) {
+    QTextDocument* d = Memo1->document();
+    if (acrescenta) {
+        Memo1->appendPlainText(text::TextoParaJanela(texto));
+    } else {
+        Memo1->setPlainText(text::TextoParaJanela(texto));
+        omitidas_ = 0;
+    }
+    // The count at the top is this window's own only while its block is
+    // (a run may have put a text of its own into the box): the block is
+    // marked, and a new text in the box comes in blocks of its own.
+    const bool contagem = omitidas_ > 0 && d->firstBlock().userState() == kMarcaDaContagem;
+    if (!contagem) omitidas_ = 0;
+    const int excesso = d->blockCount() - (contagem ? 1 : 0) - kLinhasNoQuadro;
+    if (excesso <= 0) return;
+    // Only the lines going and the count are touched: the rest of the box
+    // is not laid out again.
+    QTextCursor c(d);
+    // One edit, the cursor put at each place without moving through the
+    // text: the blocks it passes are not laid out.
+    c.beginEditBlock();
+    const int primeira = contagem ? 1 : 0;
+    c.setPosition(d->findBlockByNumber(primeira).position());
+    c.setPosition(d->findBlockByNumber(primeira + excesso).position(), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    omitidas_ += excesso;
+    c.setPosition(0);
+    if (contagem) {
+        c.setPosition(d->firstBlock().length() - 1, QTextCursor::KeepAnchor);
+        c.insertText(LinhasAnterioresOmitidas(omitidas_));
+    } else {
+        c.insertBlock();
+        c.setPosition(0);
+        c.insertText(LinhasAnterioresOmitidas(omitidas_));
+    }
+    c.endEditBlock();
+    d->firstBlock().setUserState(kMarcaDaContagem);
 }
 
 void TFrAguarde::DefineMaximo(int maximo) {
     ProgressBar1->setValue(0);
     ProgressBar1->setMaximum(maximo);
-    pinta();
+    pinta(Mudanca::Progresso);
 }
 
 void TFrAguarde::Posiciona(int posicao) {
     // The bar keeps its position within its limits.
     ProgressBar1->setValue(std::clamp(posicao, ProgressBar1->minimum(), ProgressBar1->maximum()));
-    pinta();
+    pinta(Mudanca::Progresso);
 }
 
 void TFrAguarde::Incrementa() { Posiciona(ProgressBar1->value() + 1); }

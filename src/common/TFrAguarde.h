@@ -14,7 +14,19 @@ class QPushButton;
 
 // The one waiting window of the program: long operations show it, write
 // progress lines into it and move its bar. Modeless; the work runs in the
-// main thread, so every change is painted at once. Shown while a window
+// main thread, so the window is painted, and the user heard (its "Cancela",
+// its Esc, a close asked for from outside), by the calls that tell it
+// something. Its widgets take each change at once (Memo1's text, the bar's
+// value and maximum), painted or not. Mostra, MostraProgresso and
+// OfereceCancela paint at once, and so does the first line, position or
+// maximum after anything else (a show, its coming back after Esc, Reinicia,
+// one of those three). Lines, positions and maximums told in a row paint
+// at the first of them kIntervaloPintura ms or more after the last paint:
+// each of them finds on the screen what was told up to that long before,
+// and the user heard as recently. What a call left unpainted is painted by
+// the next one that paints, or once the events are handled otherwise
+// (ContinuaNaJanelaAguarde's question, the event loop after the run).
+// Shown while a window
 // runs modal (the window that started the run), it belongs to that window,
 // so that the user's input reaches it as it reaches the modal one: a modal
 // window lets none through to a window not its own.
@@ -43,6 +55,15 @@ public:
     void OfereceCancela(const std::function<void()>& cancela);
 
     static constexpr int kVoltaAposEsc = 500;
+    static constexpr int kIntervaloPintura = 40;
+    // The clock of the paints, in milliseconds, never going back: a
+    // monotonic clock; a test puts one of its own in its place.
+    static std::function<qint64()> Relogio;
+    // The lines Memo1 keeps of what it is told: the last ones, each cut as
+    // a window cuts a text (text::TextoParaJanela), under a first line that
+    // counts those left out before them (LinhasAnterioresOmitidas).
+    static constexpr int kLinhasNoQuadro = 1000;
+    static QString LinhasAnterioresOmitidas(qsizetype omitidas);
 
     void setVisible(bool visible) override;
     // After its Esc during a run that offered "Cancela": the window up again
@@ -64,7 +85,20 @@ protected:
     void FormKeyPress(QChar key);
 
 private:
-    void pinta();
+    // What a call changed: a line, position or maximum (Progresso), which
+    // in a row are painted at most once every kIntervaloPintura ms, or
+    // anything else, painted at once.
+    enum class Mudanca { Outra, Progresso };
+    void pinta(Mudanca mudanca = Mudanca::Outra);
+    // When the last paint ended (Relogio), and whether the last change
+    // told was a line, position or maximum.
+    qint64 pintadaEm_ = 0;
+    bool progressoAntes_ = false;
+    // The text into Memo1, after what it holds or in its place, keeping
+    // only its last kLinhasNoQuadro lines.
+    void PoeNoQuadro(const QString& texto, bool acrescenta);
+    // The lines left out at the top of Memo1 so far.
+    qsizetype omitidas_ = 0;
     void AcompanhaModal();
     void PoeCancela(const std::function<void()>& cancela);
     std::function<void()> cancela_;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +36,68 @@ TEST(WaitWindow, ShowStartsAfreshWithOneLineAndAnEmptyBar) {
     EXPECT_EQ(w.ProgressBar1->value(), 0);
     EXPECT_EQ(w.ProgressBar1->maximum(), 100);
     EXPECT_EQ(w.Label1->text(), "AGUARDE UM MOMENTO, POR FAVOR ...");
+}
+
+// What the box lays out of what a run tells it: a line of megabytes cut
+// with its length, and of a hundred thousand lines the last ones, under a
+// first line that counts those before; a text the run put in the box itself
+// is not taken for that count.
+TEST(WaitWindow, TheBoxLaysOutALongLineCutAndTheLastLinesOfAManyLinedRun) {
+    const auto cortada = [](qsizetype n) {
+        return QString(2000, QLatin1Char('m')) + QStringLiteral("… (%1 caracteres)").arg(n);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(TFrAguarde&)> diz;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"a line of 1,000,000 characters", [](TFrAguarde& w) { w.Mostra(QString(1000000, QLatin1Char('m'))); },
+         cortada(1000000)},
+        {"a progress text of 5,000,000", [](TFrAguarde& w) { w.MostraProgresso(QString(5000000, QLatin1Char('m')), 3); },
+         cortada(5000000)},
+        {"a line of 5,000,000 added",
+         [](TFrAguarde& w) {
+             w.Mostra("lendo");
+             w.AcrescentaMensagem(QString(5000000, QLatin1Char('m')));
+         },
+         "lendo\n" + cortada(5000000)},
+        {"the box's own count line before the lines it keeps",
+         [](TFrAguarde& w) {
+             for (int i = 1; i <= TFrAguarde::kLinhasNoQuadro + 1; ++i) w.AcrescentaMensagem(QString::number(i));
+         },
+         [] {
+             QStringList l{QString::fromUtf8("… (1 linha anterior)")};
+             for (int i = 2; i <= TFrAguarde::kLinhasNoQuadro + 1; ++i) l << QString::number(i);
+             return l.join('\n');
+         }()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFrAguarde w;
+        c.diz(w);
+        EXPECT_EQ(w.Memo1->toPlainText(), c.esperado);
+    }
+
+    // A hundred thousand lines told one at a time (the window not shown:
+    // what is laid out is the same).
+    TFrAguarde w;
+    for (int i = 1; i <= 100000; ++i) w.AcrescentaMensagem(QStringLiteral("registro %1").arg(i));
+    const QStringList linhas = w.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(linhas.size(), TFrAguarde::kLinhasNoQuadro + 1);
+    EXPECT_EQ(linhas.first(), QString::fromUtf8("… (%1 linhas anteriores)").arg(100000 - TFrAguarde::kLinhasNoQuadro));
+    EXPECT_EQ(linhas.at(1), QStringLiteral("registro %1").arg(100000 - TFrAguarde::kLinhasNoQuadro + 1));
+    EXPECT_EQ(linhas.last(), "registro 100000");
+    EXPECT_FALSE(w.Memo1->document()->isUndoAvailable());
+
+    // The run's own text in the box: the count starts again from it.
+    w.Memo1->setPlainText(QString::fromUtf8("… (99000 linhas anteriores)\nregistros lidos: 10"));
+    for (int i = 1; i < TFrAguarde::kLinhasNoQuadro; ++i) w.AcrescentaMensagem(QStringLiteral("mais %1").arg(i));
+    const QStringList depois = w.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(depois.size(), TFrAguarde::kLinhasNoQuadro + 1);
+    EXPECT_EQ(depois.first(), QString::fromUtf8("… (1 linha anterior)"));
+    EXPECT_EQ(depois.at(1), "registros lidos: 10");
+    EXPECT_EQ(depois.last(), QStringLiteral("mais %1").arg(TFrAguarde::kLinhasNoQuadro - 1));
 }
 
 TEST(WaitWindow, ProgressFillsTheBarAndNeverPassesItsLimits) {
