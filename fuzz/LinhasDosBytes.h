@@ -40,11 +40,29 @@ inline QList<QByteArray> LinhasEmCp1252(const QByteArray& b) {
         QByteArray cp;
         for (qsizetype i = 0; i < s.size(); ++i) {
             char32_t ch = s.at(i).unicode();
-            if (s.at(i).isHighSurrogate() && i + 1 < s.size()) ch = QChar::surrogateToUcs4(s.at(i), s.at(++i));
+            if (s.at(i).isHighSurrogate() && i + 1 < s.size()) {
+                ch = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+                ++i;
+            }
             const int byte = text::Cp1252::byteOf(ch);
             cp += byte < 0 ? '?' : char(byte);
         }
         l = cp;
     }
     return r;
+}
+
+// Whether the program's reading takes the line for UTF-8: it holds bytes
+// above 127 and they are valid UTF-8. A text in Windows-1252 can be that
+// too ("Ã©"), and is then read as the UTF-8 it spells.
+inline bool LinhaEmUtf8(const QByteArray& l) {
+    bool alto = false;
+    for (char c : l) alto = alto || static_cast<unsigned char>(c) > 127;
+    return alto && QUtf8StringView(l).isValidUtf8();
+}
+
+// The line as a reader decoding its UTF-8 lines itself sees it: a mark
+// opening a UTF-8 line (two files joined) is no part of its text.
+inline QByteArray SemMarcaNaLinhaUtf8(const QByteArray& l) {
+    return l.startsWith("\xEF\xBB\xBF") && LinhaEmUtf8(l) ? l.mid(3) : l;
 }

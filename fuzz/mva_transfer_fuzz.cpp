@@ -38,8 +38,9 @@ bool Branca(const QByteArray& linha) {
 std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
     std::vector<std::pair<int, QByteArray>> r;
     int numero = 0;
-    for (const QByteArray& linha : LinhasDosBytes(b)) {
+    for (const QByteArray& lida : LinhasDosBytes(b)) {
         ++numero;
+        const QByteArray linha = SemMarcaNaLinhaUtf8(lida);
         // A NUL byte makes a line worth naming, even among blanks.
         if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
     }

@@ -25,7 +25,8 @@ int ContaLinhas(const QByteArray& b) { return int(LinhasDosBytes(b).size()); }
 bool PrimeiraEmBranco(const QByteArray& b) {
     const QList<QByteArray> linhas = LinhasDosBytes(b);
     if (linhas.isEmpty()) return false;
-    for (const char c : linhas.front())
+    // A mark opening a line in UTF-8 is no part of it, as the reading hands it out.
+    for (const char c : SemMarcaNaLinhaUtf8(linhas.front()))
         if (static_cast<unsigned char>(c) > ' ') return false;
     return true;
 }
@@ -67,7 +68,9 @@ void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
             linha += QLatin1Char('|') + NcmArquivos::ValorGravado(v.isNull() ? QString() : v.toString(), true, alterados);
         int trocados = 0;
         const QByteArray escrita = text::Cp1252::encode(linha, &trocados) + "\r\n";
-        if (trocados > 0) continue;
+        // A text the code page cannot hold, or one whose bytes in it spell
+        // UTF-8, does not come back as it was.
+        if (trocados > 0 || LinhaEmUtf8(escrita)) continue;
         const NcmArquivos::Leitura de = NcmArquivos::Le(l, escrita);
         if (de.linhas.size() != 1 || de.linhas[0].registro != x.registro) std::abort();
         for (size_t c = 0; c < x.valores.size(); ++c) {
