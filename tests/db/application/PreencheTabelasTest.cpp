@@ -854,6 +854,38 @@ TEST(ArquivoPreenche, ALastFieldIsWholeOnlyWhenItsFormShowsIt) {
     for (const auto& [campo, inteira] : datas) EXPECT_EQ(DataInteiraNaForma(QString::fromLatin1(campo)), inteira) << campo;
 }
 
+// The columns as the fill measures them, read from the catalogue: texts by
+// their width, numbers by their places (a floating one has none that
+// tells), dates and timestamps as dates; any other column is none of them.
+TEST_F(PreencheTabelasTest, TheFillTakesEachColumnsKindAndSizeFromTheCatalogue) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    Executa(QStringLiteral("CREATE TABLE T_FORMAS (NOME VARCHAR(10), SIGLA CHAR(2), TAXA NUMERIC(8,4), QTDE INTEGER, "
+                           "FATOR DOUBLE PRECISION, DIA DATE, MOMENTO TIMESTAMP, HORA TIME, NOTA BLOB SUB_TYPE TEXT)"));
+    m->FechaBancoDeDados();
+    Abre();
+    const ColunasPreenche c(m->db, QStringLiteral("T_FORMAS"));
+    const struct {
+        const char* coluna;
+        int largura;
+        int escala;
+        bool data;
+    } casos[] = {
+        {"NOME", 10, -1, false}, {"SIGLA", 2, -1, false}, {"TAXA", -1, 4, false},   {"QTDE", -1, 0, false},
+        {"FATOR", -1, 0, false}, {"DIA", -1, -1, true},   {"MOMENTO", -1, -1, true}, {"HORA", -1, -1, false},
+        {"NOTA", -1, -1, false}, {"nome", 10, -1, false}, {"FALTA", -1, -1, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.coluna);
+        const QString coluna = QString::fromLatin1(k.coluna);
+        EXPECT_EQ(c.Largura(coluna), k.largura);
+        EXPECT_EQ(c.Escala(coluna), k.escala);
+        EXPECT_EQ(c.EhData(coluna), k.data);
+    }
+    EXPECT_EQ(c.TextoNaoCabe(QStringLiteral("NOME"), QString(10, QLatin1Char('x'))), QString());
+    EXPECT_TRUE(c.TextoNaoCabe(QStringLiteral("NOME"), QString(11, QLatin1Char('x'))).contains(QStringLiteral("guarda até 10")));
+}
+
 TEST(NumeroArquivoFirebird, ReadsNumbersWithEitherDecimalSeparator) {
     const struct {
         const char* campo;
