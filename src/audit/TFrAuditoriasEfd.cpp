@@ -229,7 +229,7 @@ void TFrAuditorias::Efd::Button244Click() {
 
 void TFrAuditorias::Efd::Button247Click() {
     if (!ui::TextoInteiro(Memo7)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     ui::FileDialog& dlg = dmarquivos->SaveDialog1;

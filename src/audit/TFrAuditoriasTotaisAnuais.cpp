@@ -220,7 +220,7 @@ void R::MostraTotaisAnuais(int origem) {
 
 void R::Button282Click() {
     if (!ui::TextoInteiro(Memo10)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     ui::FileDialog& d = dmarquivos->SaveDialog1;

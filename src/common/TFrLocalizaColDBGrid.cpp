@@ -315,7 +315,7 @@ void TFrLocalizaColDBGrid::Button4Click() { PageControl1->setActivePage(TabSheet
 
 void TFrLocalizaColDBGrid::Button3Click() {
     if (!ui::TextoInteiro(Memo1)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     const QString pasta = Rotinasgerais::PastaTmp();

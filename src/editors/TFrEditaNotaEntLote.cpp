@@ -189,7 +189,7 @@ void TFrEditaNotaEnt::Button65Click() {
     dm.SaveDialog1.Filter = kFiltroTexto;
     if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!ui::TextoInteiro(Memo5)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     if (!dm.SaveDialog1.Execute()) return;
@@ -198,7 +198,7 @@ void TFrEditaNotaEnt::Button65Click() {
 
 void TFrEditaNotaEnt::Button66Click() {
     if (!ui::TextoInteiro(Memo5)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é executado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("executado")));
         return;
     }
     const QStringList linhas = Memo5->toPlainText().split(QLatin1Char('\n'));
@@ -383,7 +383,7 @@ void TFrEditaNotaEnt::Button71Click() {
 
 void TFrEditaNotaEnt::Button73Click() {
     if (!ui::TextoInteiro(Memo7)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     Tdmarquivos& dm = Dm();

@@ -261,7 +261,7 @@ void TFrAaIntima::BitBtn34Click() { VoltaAosItens(); }
 
 void TFrAaIntima::BitBtn22Click() {
     if (!ui::TextoInteiro(Memo1)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     const QString texto = Memo1->toPlainText();

@@ -383,7 +383,7 @@ void TFrAcoesFiscais::Liga(ui::DBGrid* grade, const std::function<ui::DataSource
 QString TFrAcoesFiscais::TextoCaixa(const QWidget* caixa) {
     const auto emParte = [] {
         return Rotinasgerais::Erro(
-            QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+            ui::RecusaTextoCortado(QStringLiteral("gravado")));
     };
     if (const auto* m = qobject_cast<const QPlainTextEdit*>(caixa)) {
         if (!ui::TextoInteiro(m)) throw emParte();

@@ -729,7 +729,7 @@ void TFrAcoesFiscais::Button61Click() {
 
 bool TFrAcoesFiscais::MemoPreenchido(const QPlainTextEdit* memo, const QString& painel) {
     if (!ui::TextoInteiro(memo)) {
-        ui::dialogs().Message(painel + QStringLiteral(": o texto foi mostrado em parte, somente para leitura; nada foi gravado"));
+        ui::dialogs().Message(painel + QStringLiteral(": ") + ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return false;
     }
     if (!Rotinasgerais::Trim(memo->toPlainText()).isEmpty()) return true;

@@ -185,7 +185,7 @@ void TFrAcoesFiscais::Button92Click() {
 
 void TFrAcoesFiscais::Button93Click() {
     if (!ui::TextoInteiro(Memo10)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));

@@ -244,7 +244,7 @@ void TFrAcoesFiscais::Button100Click() {
 
 void TFrAcoesFiscais::Button101Click() {
     if (!ui::TextoInteiro(Memo12)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é impresso"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("impresso")));
         return;
     }
     const QString texto = Memo12->toPlainText();
@@ -289,7 +289,7 @@ void TFrAcoesFiscais::Button82Click() {
 
 void TFrAcoesFiscais::Button83Click() {
     if (!ui::TextoInteiro(Memo9)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     // The taxpayer of the last generated index; none yet gives

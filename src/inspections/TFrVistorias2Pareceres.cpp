@@ -319,7 +319,7 @@ void TFrVistorias2::Button13Click() {
 
 void TFrVistorias2::Button14Click() {
     if (!ui::TextoInteiro(RichEdit1)) {
-        ui::dialogs().Message(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::dialogs().Message(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     Tdmarquivosapl& dm = Modulo();
@@ -353,7 +353,7 @@ void TFrVistorias2::BitBtn30Click() {
 
 QString TFrVistorias2::ConsisteParecer() const {
     if (!ui::TextoInteiro(RichEdit1))
-        return QStringLiteral("PARECER mostrado em parte, somente para leitura. Não pode.");
+        return QStringLiteral("PARECER: ") + ui::RecusaTextoCortado(QStringLiteral("gravado"));
     const QString folha = EditFolha->text().trimmed();
     static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,5}$"));
     if (!folha.isEmpty() && (!inteiro.match(folha).hasMatch() || folha.toInt() < 1 || folha.toInt() > 32767))

@@ -329,11 +329,11 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
     // box does not hold it.
     dialogos.clear();
     janela->Button66->click();
-    EXPECT_EQ(Avisos(), QStringList{"o texto da caixa foi mostrado em parte, somente para leitura: não é executado"});
+    EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi executado"});
     EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     dialogos.clear();
     janela->Button65->click();
-    EXPECT_EQ(Avisos(), QStringList{"o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"});
+    EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi gravado"});
 }
 
 class Duplicacao : public Saidas {

@@ -826,7 +826,7 @@ void TFrImportaZufApl::SalvaLista(QListWidget* lista, const QString& nome) {
 
 void TFrImportaZufApl::Button10Click() {
     if (!ui::TextoInteiro(Memo3)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     ui::FileDialog& dlg = Consultas().SaveDialog1;

@@ -771,7 +771,7 @@ void TFrDlgMsaccess::BitBtn10Click() {
 
 void TFrDlgMsaccess::BitBtn22Click() {
     if (!ui::TextoInteiro(Memo1)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     const QString filtro = SaveDialog1.Filter, pasta = SaveDialog1.InitialDir;

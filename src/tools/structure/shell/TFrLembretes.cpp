@@ -88,7 +88,7 @@ void TFrLembretes::FormShow() {
 void TFrLembretes::FormClose() {
     if (!modificado_) return;
     if (!ui::TextoInteiro(Memo1)) {
-        ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é gravado"));
+        ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("lembretes modificado. Salva-o"))) return;

@@ -256,7 +256,7 @@ void PaginaPreparaTexto::LeTextoClick() {
 void PaginaPreparaTexto::PreparaTextoClick() {
     // A text shown in part is not the file's: nothing is prepared from it.
     if (!ui::TextoInteiro(MemoOrigem))
-        return ui::ShowMessage(QStringLiteral("o texto da caixa foi mostrado em parte, somente para leitura: não é preparado"));
+        return ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("preparado")));
     bool ok = false;
     const int recuo = EdRecuo->text().trimmed().toInt(&ok);
     // The prepared text stays as it was.

@@ -102,8 +102,7 @@ void MostraLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
 
 QStringList Linhas(const QPlainTextEdit* m) {
     if (!ui::TextoInteiro(m))
-        throw Rotinasgerais::Erro(QStringLiteral(
-            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
+        throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }

@@ -47,8 +47,7 @@ void Escreve(QPlainTextEdit* memo, const QStringList& linhas) {
 
 QStringList Linhas(const QPlainTextEdit* m) {
     if (!ui::TextoInteiro(m))
-        throw Rotinasgerais::Erro(QStringLiteral(
-            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
+        throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
     const QString texto = m->toPlainText();
     return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
 }

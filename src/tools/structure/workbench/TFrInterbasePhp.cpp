@@ -77,8 +77,7 @@ void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
 }
 QStringList LinhasDe(const QPlainTextEdit* memo) {
     if (!ui::TextoInteiro(memo))
-        throw Rotinasgerais::Erro(QStringLiteral(
-            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
+        throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
     const QString t = memo->document()->toRawText();
     if (t.isEmpty()) return {};
     QStringList l = t.split(QChar::ParagraphSeparator);

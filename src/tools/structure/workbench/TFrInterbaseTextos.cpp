@@ -41,8 +41,7 @@ const std::array<const char*, 23>& TiposSqlClasses() {
 
 QStringList Linhas(const QPlainTextEdit* m) {
     if (!ui::TextoInteiro(m))
-        throw Rotinasgerais::Erro(QStringLiteral(
-            "o texto da caixa foi mostrado em parte, somente para leitura: não é gravado nem executado"));
+        throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
