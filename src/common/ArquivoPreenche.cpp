@@ -6,7 +6,6 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 
-#include <QRegularExpression>
 
 ColunasPreenche::ColunasPreenche(fb::Database& db, const QString& tabela) {
     for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela)) {
@@ -34,18 +33,6 @@ QString ColunasPreenche::TextoNaoCabe(const QString& coluna, const QString& text
            text::Cita(texto);
 }
 
-bool NumeroInteiroNaForma(const QString& campo, int escala) {
-    if (escala <= 0) return false;
-    static const QRegularExpression forma(QStringLiteral("^\\s*[-+]?[0-9.]*[0-9][,.]([0-9]+)\\s*$"));
-    const QRegularExpressionMatch m = forma.match(campo);
-    return m.hasMatch() && m.capturedLength(1) == escala;
-}
-
-bool DataInteiraNaForma(const QString& campo) {
-    static const QRegularExpression forma(QStringLiteral("^\\s*[0-9]{2}/[0-9]{2}/[0-9]{4}\\s*$"));
-    return forma.match(campo).hasMatch();
-}
-
 ArquivoPreenche::ArquivoPreenche(const QString& caminho, const QString& rotulo) : caminho_(caminho), rotulo_(rotulo) {
     if (!Rotinasgerais::ExisteArquivo(caminho_)) return;
     existe_ = true;
@@ -56,11 +43,8 @@ ArquivoPreenche::ArquivoPreenche(const QString& caminho, const QString& rotulo) 
                                   (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
     leitura_ = lido.Relatorio;
     // A NUL would go into a text or a number as it stands.
-    if (!leitura_.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = leitura_.LinhasComNul().constFirst();
-        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") +
-                                  text::AvisoLinhaComNul(nul.linha, nul.posicao));
-    }
+    if (const QString nul = leitura_.RecusaNul(); !nul.isEmpty())
+        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") + nul);
     for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
         const QString linha = text::Cp1252::decode(lido.Linhas.at(i));
         if (Rotinasgerais::Trim(linha).isEmpty()) {

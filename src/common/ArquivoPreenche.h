@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <exception>
 #include <functional>
@@ -57,13 +58,10 @@ private:
     QHash<QString, bool> datas_;
 };
 
-// Whether a number field is whole in the form of a column of that many
-// decimal places: with decimals, exactly as many digits after the separator
-// ("58,4700" for 4 places; "58,4" is a number cut short); a whole number
-// (0 places) has no form that tells, and is not taken as whole.
-bool NumeroInteiroNaForma(const QString& campo, int escala);
-// Whether a date field is whole in its form, dd/mm/yyyy.
-bool DataInteiraNaForma(const QString& campo);
+// The forms that tell a number or a date whole are those of the record
+// reading of every delimited file.
+using text::DataInteiraNaForma;
+using text::NumeroInteiroNaForma;
 
 class ArquivoPreenche {
 public:

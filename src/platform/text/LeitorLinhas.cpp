@@ -53,6 +53,21 @@ bool TemByteAlto(QByteArrayView linha) {
 
 constexpr char MarcaUtf8[] = "\xEF\xBB\xBF";
 
+// A text in UTF-16 without its mark, told by its first characters: each
+// of the Latin-1 range, a byte beside a NUL (1 for LE, the NUL after; 2 for
+// BE), at least two of them; 0 for any other text.
+int SemMarcaUtf16(QByteArrayView inicio) {
+    const qsizetype pares = inicio.size() / 2;
+    if (pares < 2) return 0;
+    bool le = true, be = true;
+    for (qsizetype i = 0; i < pares; ++i) {
+        const char a = inicio[2 * i], b = inicio[2 * i + 1];
+        le = le && a != '\0' && b == '\0';
+        be = be && a == '\0' && b != '\0';
+    }
+    return le ? 1 : be ? 2 : 0;
+}
+
 bool EmBranco(QByteArrayView linha) {
     return std::all_of(linha.begin(), linha.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -83,11 +98,18 @@ bool RelatorioLeitura::TemNul(int numero) const {
     return it != nul_.end() && it->linha == numero;
 }
 
+QString RelatorioLeitura::RecusaNul() const {
+    if (utf16_ != 0) return AvisoUtf16(utf16_ & 2, utf16_ & 4);
+    if (nul_.isEmpty()) return {};
+    return AvisoLinhaComNul(nul_.constFirst().linha, nul_.constFirst().posicao);
+}
+
 QStringList RelatorioLeitura::Avisos() const {
     QStringList avisos;
-    for (qsizetype i = 0; i < nul_.size() && i < NulNomeados; ++i)
+    if (utf16_ != 0) avisos << RecusaNul();
+    for (qsizetype i = 0; i < nul_.size() && i < NulNomeados && utf16_ == 0; ++i)
         avisos << AvisoLinhaComNul(nul_[i].linha, nul_[i].posicao);
-    if (nul_.size() > NulNomeados)
+    if (nul_.size() > NulNomeados && utf16_ == 0)
         avisos << QStringLiteral("mais %1 linha(s) com byte NUL, a primeira a linha %2")
                       .arg(nul_.size() - NulNomeados)
                       .arg(nul_[NulNomeados].linha);
@@ -129,7 +151,14 @@ void LeitorLinhas::tiraMarca() {
     inicio_ = false;
     while (bloco_.size() - pos_ < 3 && completa()) {
     }
-    if (!QByteArrayView(bloco_).sliced(pos_).startsWith(QByteArrayView(MarcaUtf8, 3))) return;
+    const QByteArrayView inicio = QByteArrayView(bloco_).sliced(pos_);
+    if (inicio.startsWith("\xFF\xFE"))
+        relatorio_.utf16_ = 1 | 4;
+    else if (inicio.startsWith("\xFE\xFF"))
+        relatorio_.utf16_ = 2 | 4;
+    else
+        relatorio_.utf16_ = SemMarcaUtf16(inicio.first(std::min<qsizetype>(inicio.size(), 64)));
+    if (!inicio.startsWith(QByteArrayView(MarcaUtf8, 3))) return;
     pos_ += 3;
     lidos_ += 3;
     relatorio_.marca_ = true;
@@ -265,6 +294,14 @@ QString AvisoUltimaLinhaSemFim(int numeroLinha) {
 
 QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao) {
     return QStringLiteral("linha %1: byte NUL na posição %2").arg(numeroLinha).arg(posicao);
+}
+
+QString AvisoUtf16(bool bigEndian, bool marca) {
+    return QStringLiteral("o arquivo está codificado em UTF-16 %1 (%2), não em Windows-1252 nem UTF-8: grave-o em "
+                          "Windows-1252 ou UTF-8")
+        .arg(bigEndian ? QStringLiteral("BE") : QStringLiteral("LE"),
+             marca ? (bigEndian ? QStringLiteral("marca FE FF") : QStringLiteral("marca FF FE"))
+                   : QStringLiteral("sem marca"));
 }
 
 QString AvisoLinhasUtf8(int primeiraLinha) {

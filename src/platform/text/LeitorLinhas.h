@@ -73,6 +73,14 @@ public:
     bool TemNul(int numero) const;
     // Lines empty or of blanks (spaces and tabs) only.
     int LinhasEmBranco() const { return emBranco_; }
+    // Whether the text is written in UTF-16 (its NUL bytes the high halves
+    // of its characters): opened by the mark FF FE or FE FF, or its first
+    // characters ASCII each beside a NUL.
+    bool Utf16() const { return utf16_ != 0; }
+    // What a reader refusing a NUL says: the text in UTF-16 named as such
+    // (AvisoUtf16), else its first line holding a NUL (AvisoLinhaComNul);
+    // empty when no line holds one.
+    QString RecusaNul() const;
     FormaFimLinha Forma() const { return forma_; }
 
     // Whether a byte-order mark opened the text (and was taken off).
@@ -88,7 +96,8 @@ public:
     int PrimeiraSubstituida() const { return primeiraSubstituida_; }
 
     // What a summary says of the reading, one text a finding, in the
-    // program's one wording: each line holding a NUL byte ("linha N: byte
+    // program's one wording: a text in UTF-16 (AvisoUtf16, in place of its
+    // lines holding a NUL), each line holding a NUL byte ("linha N: byte
     // NUL na posição P"; past the first 20, one text counting the rest), a
     // last line without its end (AvisoUltimaLinhaSemFim), a text written in
     // UTF-8 (AvisoLinhasUtf8) and the characters handed out as '?'
@@ -108,6 +117,8 @@ private:
     int emBranco_ = 0;
     FormaFimLinha forma_ = FormaFimLinha::Nenhuma;
     bool marca_ = false;
+    // 0, or 1 for UTF-16 LE, 2 for BE; plus 4 when its mark opened it.
+    int utf16_ = 0;
     bool emCp1252_ = true;
     int linhasUtf8_ = 0;
     int primeiraUtf8_ = 0;
@@ -195,6 +206,11 @@ QString AvisoUltimaLinhaSemFim(int numeroLinha);
 // How a reader names a line holding a NUL byte: "linha N: byte NUL na
 // posição P".
 QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao);
+
+// How a reading names a text written in UTF-16: "o arquivo está codificado
+// em UTF-16 LE (marca FF FE), não em Windows-1252 nem UTF-8: grave-o em
+// Windows-1252 ou UTF-8"; BE and the mark FE FF, or "sem marca".
+QString AvisoUtf16(bool bigEndian, bool marca);
 
 // How a reading names a text written in UTF-8, from its first line so
 // written: "linha N: o arquivo está codificado em UTF-8, não em

@@ -1,0 +1,437 @@
+#include "text/LeitorRegistros.h"
+
+#include "text/Citacao.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace text {
+
+namespace {
+
+inline bool Digito(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool SoDigitos(QStringView t) {
+    for (QChar c : t)
+        if (!Digito(c)) return false;
+    return !t.isEmpty();
+}
+
+bool SoBrancos(QStringView t) {
+    for (QChar c : t)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) return false;
+    return true;
+}
+
+QString Citado(QStringView t) { return QLatin1Char('\'') + Cita(t) + QLatin1Char('\''); }
+
+// One field as the cut found it: its text, and whether a quote closed it.
+struct Pedaco {
+    QString texto;
+    bool entreAspas = false;
+};
+
+}  // namespace
+
+CampoRegistro CampoTexto(const QString& nome, int largura, bool opcional) {
+    CampoRegistro c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Texto;
+    c.largura = largura;
+    c.opcional = opcional;
+    return c;
+}
+
+CampoRegistro CampoNumero(const QString& nome, int casas, bool opcional) {
+    CampoRegistro c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Numero;
+    c.casas = casas;
+    c.opcional = opcional;
+    return c;
+}
+
+CampoRegistro CampoData(const QString& nome, bool opcional) {
+    CampoRegistro c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Data;
+    c.opcional = opcional;
+    return c;
+}
+
+CampoRegistro CampoCodigo(const QString& nome, int digitos, bool opcional) {
+    CampoRegistro c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Codigo;
+    c.largura = digitos;
+    c.opcional = opcional;
+    return c;
+}
+
+CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, bool opcional) {
+    CampoRegistro c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Palavra;
+    c.palavras = palavras;
+    c.opcional = opcional;
+    return c;
+}
+
+int LeiauteRegistros::Minimo() const {
+    int m = 0;
+    for (int i = 0; i < campos.size(); ++i)
+        if (!campos.at(i).opcional) m = i + 1;
+    return m;
+}
+
+bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas) {
+    QStringView v = campo.trimmed();
+    bool negativo = false;
+    if (!v.isEmpty() && (v.front() == QLatin1Char('-') || v.front() == QLatin1Char('+'))) {
+        negativo = v.front() == QLatin1Char('-');
+        v = v.sliced(1);
+    }
+    const qsizetype virgula = v.indexOf(QLatin1Char(','));
+    const QStringView inteiro = virgula < 0 ? v : v.first(virgula);
+    const QStringView fracao = virgula < 0 ? QStringView() : v.sliced(virgula + 1);
+    if (inteiro.isEmpty() || (virgula >= 0 && !SoDigitos(fracao)) || fracao.size() > casas) return false;
+    // The whole part: digits, or groups of three after the first behind points.
+    QString digitos;
+    if (inteiro.contains(QLatin1Char('.'))) {
+        const QList<QStringView> grupos = inteiro.split(QLatin1Char('.'));
+        for (qsizetype g = 0; g < grupos.size(); ++g) {
+            const QStringView grupo = grupos.at(g);
+            if (!SoDigitos(grupo) || (g == 0 ? grupo.size() > 3 : grupo.size() != 3)) return false;
+            digitos += grupo;
+        }
+    } else {
+        if (!SoDigitos(inteiro)) return false;
+        digitos = inteiro.toString();
+    }
+    digitos += fracao;
+    for (qsizetype k = fracao.size(); k < casas; ++k) digitos += QLatin1Char('0');
+    // Leading zeros hold nothing.
+    qsizetype z = 0;
+    while (z + 1 < digitos.size() && digitos.at(z) == QLatin1Char('0')) ++z;
+    if (digitos.size() - z > 18) return false;
+    qint64 n = 0;
+    for (qsizetype k = z; k < digitos.size(); ++k) n = n * 10 + (digitos.at(k).unicode() - u'0');
+    valor = negativo ? -n : n;
+    if (casasEscritas) *casasEscritas = int(fracao.size());
+    return true;
+}
+
+bool NumeroInteiroNaForma(QStringView campo, int escala) {
+    if (escala <= 0) return false;
+    QStringView v = campo.trimmed();
+    if (!v.isEmpty() && (v.front() == QLatin1Char('-') || v.front() == QLatin1Char('+'))) v = v.sliced(1);
+    const qsizetype sep = std::max(v.lastIndexOf(QLatin1Char(',')), v.lastIndexOf(QLatin1Char('.')));
+    if (sep <= 0 || !SoDigitos(v.sliced(sep + 1)) || v.size() - sep - 1 != escala || !Digito(v[sep - 1])) return false;
+    for (QChar c : v.first(sep))
+        if (!Digito(c) && c != QLatin1Char('.')) return false;
+    return true;
+}
+
+QDate LeDataBr(QStringView campo) {
+    const QStringView v = campo.trimmed();
+    if (v.size() != 10 || v[2] != QLatin1Char('/') || v[5] != QLatin1Char('/') || !SoDigitos(v.first(2)) ||
+        !SoDigitos(v.sliced(3, 2)) || !SoDigitos(v.sliced(6)))
+        return {};
+    return QDate(v.sliced(6).toInt(), v.sliced(3, 2).toInt(), v.first(2).toInt());
+}
+
+bool DataInteiraNaForma(QStringView campo) { return LeDataBr(campo).isValid(); }
+
+bool Registro::Vazio(int i) const { return SoBrancos(campos_.at(i)); }
+
+qint64 Registro::Numero(int i) const {
+    qint64 v = 0;
+    if (!LeNumeroBr(campos_.at(i), casas_.value(i), v)) return 0;
+    return v;
+}
+
+LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
+    : leiaute_(leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+
+LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
+    : leiaute_(leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+
+QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
+    QString t = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
+    if (campo >= 0)
+        t += QStringLiteral("campo ") + QString::number(campo + 1) + QStringLiteral(" (") +
+             leiaute_.campos.at(campo).nome + QStringLiteral("): ");
+    t += motivo;
+    if (semFim) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero);
+    return t;
+}
+
+// Why a value is not one of its field: empty when it is.
+QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) const {
+    if (SoBrancos(valor)) return c.opcional ? QString() : QStringLiteral("vazio");
+    const QStringView v = valor.trimmed();
+    switch (c.tipo) {
+    case TipoCampo::Texto: {
+        if (c.largura > 0 && valor.size() > c.largura)
+            return QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
+                   QString::number(c.largura) + QStringLiteral(": ") + Citado(valor);
+        if (const QString fora = Cp1252::unencodableQuoted(valor.toString()); !fora.isEmpty())
+            return QStringLiteral("caractere(s) fora do Windows-1252: ") + fora;
+        return {};
+    }
+    case TipoCampo::Numero: {
+        qint64 n = 0;
+        int escritas = 0;
+        if (!LeNumeroBr(v, c.casas, n, &escritas))
+            return Citado(valor) + (c.casas > 0 ? QStringLiteral(" não é um número de até %1 casas decimais").arg(c.casas)
+                                                : QStringLiteral(" não é um número inteiro"));
+        if (c.casasExatas && escritas != c.casas)
+            return Citado(valor) + QStringLiteral(" não tem as %1 casas decimais").arg(c.casas);
+        return {};
+    }
+    case TipoCampo::Data:
+        if (!LeDataBr(v).isValid()) return Citado(valor) + QStringLiteral(" não é uma data dd/mm/aaaa");
+        return {};
+    case TipoCampo::Codigo:
+        if (!SoDigitos(v) || (c.largura > 0 ? v.size() != c.largura : v.size() > 18))
+            return Citado(valor) + (c.largura > 0 ? QStringLiteral(" não é um código de %1 dígitos").arg(c.largura)
+                                                  : QStringLiteral(" não é um código de dígitos"));
+        return {};
+    case TipoCampo::Palavra:
+        for (const QString& p : c.palavras)
+            if (v.compare(p, Qt::CaseInsensitive) == 0) return {};
+        return Citado(valor) + QStringLiteral(" não é um de: ") + c.palavras.join(QStringLiteral(", "));
+    }
+    return {};
+}
+
+// Cuts the line into its fields in one pass and checks each; false, with
+// the line's refusal kept, when it is not a record of the layout.
+bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
+    const QChar sep = leiaute_.separador;
+    const qsizetype n = leiaute_.campos.size();
+    QList<Pedaco> pedacos;
+    Pedaco atual;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    cortados_ += linha.size();
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha[i];
+        if (entreAspas) {
+            if (c != QLatin1Char('"')) {
+                atual.texto += c;
+            } else if (i + 1 < linha.size() && linha[i + 1] == QLatin1Char('"')) {
+                atual.texto += c;
+                ++i;
+            } else {
+                entreAspas = false;
+            }
+        } else if (c == sep) {
+            pedacos << atual;
+            atual = Pedaco();
+            inicioDoCampo = true;
+            continue;
+        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_.aspas) {
+            entreAspas = true;
+            atual.entreAspas = true;
+        } else {
+            atual.texto += c;
+        }
+        inicioDoCampo = false;
+    }
+    if (entreAspas) {
+        const int campo = int(std::min<qsizetype>(pedacos.size(), n - 1));
+        recusas_ << recusa(numero, semFim, campo, QStringLiteral("aspas sem fechamento até o fim da linha"));
+        return false;
+    }
+    pedacos << atual;
+    const qsizetype cortados = pedacos.size();
+    // An empty field after the layout's last is its separator closing it.
+    if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
+        pedacos.removeLast();
+    if (pedacos.size() > n && !leiaute_.camposAMais) {
+        recusas_ << recusa(numero, semFim, -1,
+                           QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") +
+                               QString::number(n));
+        return false;
+    }
+    if (pedacos.size() < leiaute_.Minimo()) {
+        recusas_ << recusa(numero, semFim, -1,
+                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
+                               (leiaute_.Minimo() == n ? QString::number(n)
+                                                       : QStringLiteral("de %1 a %2").arg(leiaute_.Minimo()).arg(n)));
+        return false;
+    }
+    const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
+    for (qsizetype k = 0; k < lidos; ++k) {
+        if (const QString motivo = confere(leiaute_.campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
+            recusas_ << recusa(numero, semFim, int(k), motivo);
+            return false;
+        }
+    }
+    // A last line without its end is whole when its last field shows it.
+    // (closed by a separator after it or by its quote, or empty).
+    if (semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas && !SoBrancos(pedacos.at(lidos - 1).texto)) {
+        const CampoRegistro& c = leiaute_.campos.at(lidos - 1);
+        const QString& v = pedacos.at(lidos - 1).texto;
+        QString motivo;
+        switch (c.tipo) {
+        case TipoCampo::Texto:
+            break;  // nothing tells a text whole: taken, and the line named
+        case TipoCampo::Numero:
+            if (!NumeroInteiroNaForma(v, c.casas))
+                motivo = c.casas > 0 ? Citado(v) + QStringLiteral(", último da linha, sem as %1 casas decimais: pode "
+                                                                  "estar incompleto")
+                                               .arg(c.casas)
+                                     : Citado(v) + QStringLiteral(", número inteiro último da linha: pode estar "
+                                                                  "incompleto");
+            break;
+        case TipoCampo::Data:
+            break;  // a whole date was checked above
+        case TipoCampo::Codigo:
+            if (c.largura <= 0)
+                motivo = Citado(v) + QStringLiteral(", código último da linha: pode estar incompleto");
+            break;
+        case TipoCampo::Palavra:
+            for (const QString& p : c.palavras)
+                if (p.size() > v.trimmed().size() && p.startsWith(v.trimmed(), Qt::CaseInsensitive))
+                    motivo = Citado(v) + QStringLiteral(", último da linha, pode ser parte de '") + Cita(p) +
+                             QStringLiteral("'");
+            break;
+        }
+        if (!motivo.isEmpty()) {
+            recusas_ << recusa(numero, true, int(lidos - 1), motivo);
+            return false;
+        }
+    }
+    registro.linha_ = numero;
+    registro.campos_.clear();
+    registro.casas_.clear();
+    for (qsizetype k = 0; k < n; ++k) {
+        registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
+        registro.casas_ << leiaute_.campos.at(k).casas;
+    }
+    return true;
+}
+
+bool LeitorRegistros::Proximo(Registro& registro) {
+    if (parado_) return false;
+    QByteArrayView bytes;
+    while (linhas_.Proxima(bytes)) {
+        const int numero = linhas_.NumeroLinha();
+        // A text in UTF-16 has no line to read in either code.
+        if (Relatorio().Utf16()) {
+            recusas_ << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + Relatorio().RecusaNul();
+            if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+            parado_ = true;
+            while (linhas_.Proxima(bytes)) {
+            }
+            return false;
+        }
+        if (numero <= leiaute_.cabecalho) {
+            ++emBranco_;
+            continue;
+        }
+        const bool semFim = !linhas_.FimDeLinha();
+        if (linhas_.LinhaTemNul()) {
+            const qsizetype nul = bytes.indexOf('\0');
+            recusas_ << AvisoLinhaComNul(numero, nul + 1) + (semFim ? QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero)
+                                                                     : QString());
+            if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+            if (semFim) primeiraRecusaSemFim_ = numero;
+            continue;
+        }
+        const QString linha = linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
+        if (SoBrancos(linha)) {
+            ++emBranco_;
+            continue;
+        }
+        if (!corta(linha, numero, semFim, registro)) {
+            if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+            if (semFim) primeiraRecusaSemFim_ = numero;
+            continue;
+        }
+        ++lidos_;
+        return true;
+    }
+    return false;
+}
+
+QStringList LeitorRegistros::Avisos() const {
+    QStringList avisos = recusas_;
+    const RelatorioLeitura& r = Relatorio();
+    // The NULs and a text in UTF-16 are among the refusals already, and so
+    // is a last line without its end that was refused.
+    if (r.UltimaSemFim() > 0 && primeiraRecusaSemFim_ != r.UltimaSemFim())
+        avisos << AvisoUltimaLinhaSemFim(r.UltimaSemFim());
+    if (r.PrimeiraLinhaUtf8() > 0) avisos << AvisoLinhasUtf8(r.PrimeiraLinhaUtf8());
+    return avisos;
+}
+
+RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo) {
+    RegistrosLidos lido;
+    LeitorRegistros leitor(leiaute, conteudo);
+    Registro r;
+    while (leitor.Proximo(r)) lido.Registros << r;
+    lido.Recusas = leitor.Recusas();
+    lido.Avisos = leitor.Avisos();
+    lido.Relatorio = leitor.Relatorio();
+    return lido;
+}
+
+bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido, QString* erro) {
+    lido = RegistrosLidos();
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro) *erro = f.errorString();
+        return false;
+    }
+    LeitorRegistros leitor(leiaute, f);
+    Registro r;
+    while (leitor.Proximo(r)) lido.Registros << r;
+    if (f.error() != QFileDevice::NoError) {
+        if (erro) *erro = f.errorString();
+        lido = RegistrosLidos();
+        return false;
+    }
+    lido.Recusas = leitor.Recusas();
+    lido.Avisos = leitor.Avisos();
+    lido.Relatorio = leitor.Relatorio();
+    return true;
+}
+
+namespace {
+
+struct Lista {
+    QMutex trava;
+    QList<ImportacaoDelimitada> importacoes;
+};
+
+Lista& ListaImportacoes() {
+    static Lista lista;
+    return lista;
+}
+
+}  // namespace
+
+void RegistraImportacao(const ImportacaoDelimitada& importacao) {
+    Lista& l = ListaImportacoes();
+    QMutexLocker trava(&l.trava);
+    for (ImportacaoDelimitada& i : l.importacoes)
+        if (i.nome == importacao.nome) {
+            i = importacao;
+            return;
+        }
+    l.importacoes << importacao;
+}
+
+QList<ImportacaoDelimitada> ImportacoesRegistradas() {
+    Lista& l = ListaImportacoes();
+    QMutexLocker trava(&l.trava);
+    return l.importacoes;
+}
+
+}  // namespace text

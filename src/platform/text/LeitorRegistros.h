@@ -1,0 +1,231 @@
+#pragma once
+
+// The records of a delimited text (fields cut at ";" or "|", quoted or not),
+// read through the one reading of lines (LeitorLinhas) by the layout of its
+// format. Every import of a delimited file reads its records here, so that
+// one rule holds for all of them:
+//
+// - a line is cut into its fields once, in one pass; a field that opens a
+//   quote and never closes it ends at its line's end and refuses its line,
+//   named: no later line is ever joined to it;
+// - each value is taken by its form (LeiauteRegistros): a text no longer
+//   than its column, a number in the decimal places of its column, a date
+//   dd/mm/yyyy that is a real date, a code of its digits, a word of its list;
+//   a field left empty only when the layout lets it;
+// - a line holds the layout's fields; an empty optional field (or several)
+//   closing it may be left out, with or without the separator before it;
+// - a last line without its end is read when the form of its last field
+//   shows it whole (a number with all its decimal places, a whole date, a
+//   code of all its digits, a word of its list no longer word begins with,
+//   a field closed by its quote or by a separator; a text is taken, and the
+//   reading says the line had no end), and refused naming its line and its
+//   field when it is not;
+// - each line is decoded by what the reading found of it: a line written in
+//   UTF-8 as UTF-8, any other in Windows-1252; a text field holding a
+//   character the code page cannot hold refuses its line;
+// - a line holding a NUL byte is refused, and a text in UTF-16 is named as
+//   such at its first line and not read further.
+//
+// A refused line is left out and said in Recusas(), in the one wording
+// "linha N: campo K (NOME): ..."; Avisos() is what the import's closing
+// words say beside the count of what it stored: the refusals and what the
+// reading found (a last line without its end, the lines read as UTF-8).
+//
+// Every import of a delimited file puts its layout in the list kept here
+// (RegistraImportacao) when its library loads, with a good line of its
+// format and a way to run it on a file, so that one test runs every one of
+// them through the same cases.
+
+#include "text/LeitorLinhas.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+namespace text {
+
+// The kinds of value a field holds.
+enum class TipoCampo { Texto, Numero, Data, Codigo, Palavra };
+
+// One field of a layout.
+struct CampoRegistro {
+    QString nome;
+    TipoCampo tipo = TipoCampo::Texto;
+    // Texto: the most characters its column holds (0: no bound). Codigo:
+    // the digits it has (0: one to 18).
+    int largura = 0;
+    // Numero: the decimal places of its column; fewer may be written on a
+    // line that ends, all of them on a last line without its end (a number
+    // cut in its decimals still reads as a number).
+    int casas = 0;
+    // Numero: every value written with all its decimal places.
+    bool casasExatas = false;
+    // Palavra: the words it may hold (compared without case and blanks).
+    QStringList palavras;
+    // Whether it may be empty (blanks only).
+    bool opcional = false;
+};
+
+CampoRegistro CampoTexto(const QString& nome, int largura, bool opcional = false);
+CampoRegistro CampoNumero(const QString& nome, int casas, bool opcional = false);
+CampoRegistro CampoData(const QString& nome, bool opcional = false);
+CampoRegistro CampoCodigo(const QString& nome, int digitos, bool opcional = false);
+CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, bool opcional = false);
+
+// The layout of a delimited format.
+struct LeiauteRegistros {
+    QChar separador = QLatin1Char(';');
+    // Whether a field may be written between double quotes (a doubled quote
+    // inside standing for one); without it a quote is a character as any.
+    bool aspas = false;
+    QList<CampoRegistro> campos;
+    // Lines opening the text that hold no record (a title line).
+    int cabecalho = 0;
+    // Whether a line may hold fields after the layout's, not read.
+    bool camposAMais = false;
+
+    // The fields every line holds: up to the last that may not be empty.
+    int Minimo() const;
+};
+
+// Whether a number field is whole in the form of a column of that many
+// decimal places: exactly as many digits after its separator, a comma or a
+// point ("58,4700" or "58.4700" for 4 places; "58,4" is a number cut
+// short); a whole number (0 places) has no form that tells, and is not
+// taken as whole.
+bool NumeroInteiroNaForma(QStringView campo, int escala);
+// Whether a date field is whole in its form, dd/mm/yyyy.
+bool DataInteiraNaForma(QStringView campo);
+// The value of a number in the Brazilian form ("-1.234,5", "12", "0,07":
+// thousands by points or none, decimals after a comma) as a whole number of
+// units of its last place: 1.234,5 in 2 places is 123450. False when the
+// text is no such number, has more places than casas or more than 18 digits.
+bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas = nullptr);
+// A dd/mm/yyyy text as the date it writes; invalid when it is none.
+QDate LeDataBr(QStringView campo);
+
+// One record read: its fields unquoted, each checked by its layout.
+class Registro {
+public:
+    // The line of the text it came from, from 1.
+    int Linha() const { return linha_; }
+    // The fields read (an optional field left out of the line is empty).
+    qsizetype Tamanho() const { return campos_.size(); }
+    const QStringList& Campos() const { return campos_; }
+    // A field as written, its quotes taken off.
+    const QString& Texto(int i) const { return campos_.at(i); }
+    bool Vazio(int i) const;
+    // A number field in units of its layout's last place (0 when empty).
+    qint64 Numero(int i) const;
+    // A date field (invalid when empty).
+    QDate Data(int i) const { return LeDataBr(campos_.at(i)); }
+
+private:
+    friend class LeitorRegistros;
+    int linha_ = 0;
+    QStringList campos_;
+    QList<int> casas_;
+};
+
+class LeitorRegistros {
+public:
+    // Reads the device from where it stands; it must stay open while read.
+    LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo);
+    // Reads the bytes given.
+    LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+    LeitorRegistros(const LeitorRegistros&) = delete;
+    LeitorRegistros& operator=(const LeitorRegistros&) = delete;
+
+    // The next record, every refused line before it left out and said in
+    // Recusas(). False at the end of the text (or at a text in UTF-16).
+    bool Proximo(Registro& registro);
+
+    // The refused lines, in their order: "linha N: campo K (NOME): ...",
+    // a last line without its end also naming that it may be cut.
+    const QStringList& Recusas() const { return recusas_; }
+    // The number of the first refused line, 0 when none was.
+    int PrimeiraRecusa() const { return primeiraRecusa_; }
+    // Records handed out.
+    int Lidos() const { return lidos_; }
+    // Lines left out for holding nothing (blanks only) and the heading.
+    int EmBranco() const { return emBranco_; }
+    const RelatorioLeitura& Relatorio() const { return linhas_.Relatorio(); }
+    // What the import's closing words say of the reading: every refusal,
+    // then what the reading of lines found (a last line without its end,
+    // the lines written in UTF-8). Whole once Proximo has returned false.
+    QStringList Avisos() const;
+    // Bytes looked at to find the line ends and characters to cut the
+    // fields: about the size of the text, whatever it holds.
+    qint64 Olhados() const { return linhas_.BytesProcurados() + cortados_; }
+
+private:
+    bool corta(QStringView linha, int numero, bool semFim, Registro& registro);
+    QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
+    QString confere(const CampoRegistro& c, QStringView valor) const;
+
+    LeiauteRegistros leiaute_;
+    LeitorLinhas linhas_;
+    QStringList recusas_;
+    int primeiraRecusa_ = 0;
+    // The last line without its end when it was refused (and so named).
+    int primeiraRecusaSemFim_ = 0;
+    int lidos_ = 0;
+    int emBranco_ = 0;
+    bool parado_ = false;
+    qint64 cortados_ = 0;
+};
+
+// A text read whole into its records.
+struct RegistrosLidos {
+    QList<Registro> Registros;
+    QStringList Recusas;
+    QStringList Avisos;
+    RelatorioLeitura Relatorio;
+};
+
+RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+// Reads the file whole. False, with erro set to the system's reason, when it
+// cannot be opened or read.
+bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido,
+                        QString* erro = nullptr);
+
+// ------------------------------------------- the imports of delimited files
+
+// What an import did with a file: whether it took it, its closing words
+// (or its refusal) and, one text a row, the values it stores (or would),
+// its fields joined by "|".
+struct ResultadoImportacao {
+    bool aceito = false;
+    QString mensagem;
+    QStringList gravados;
+};
+
+// An import of a delimited file as the list knows it.
+struct ImportacaoDelimitada {
+    QString nome;
+    LeiauteRegistros leiaute;
+    // What opens a good file before its records (its heading lines, each
+    // with its end), in Windows-1252.
+    QByteArray cabecalho;
+    // One good record line, in Windows-1252, without its end; a text field
+    // holds a letter above 127 for the readings of its encodings to show.
+    QByteArray linhaBoa;
+    // The values the import stores of linhaBoa, as gravados says them.
+    QString gravadoBom;
+    // Runs the import (its reading and checks, as its window runs them) on
+    // a file.
+    std::function<ResultadoImportacao(const QString& arquivo)> importa;
+};
+
+// Puts an import in the list; one of the same name is replaced.
+void RegistraImportacao(const ImportacaoDelimitada& importacao);
+// Every import in the list, in the order put.
+QList<ImportacaoDelimitada> ImportacoesRegistradas();
+
+}  // namespace text

@@ -1,0 +1,297 @@
+// The records of delimited texts by their layout: the cut of a line, each
+// value by its form, a last line without its end told by its last field,
+// the decoding of each line by what the reading found of it.
+
+#include <gtest/gtest.h>
+
+#include "text/Cp1252.h"
+#include "text/LeitorRegistros.h"
+
+#include <QBuffer>
+
+using namespace text;
+
+namespace {
+
+// The bytes of a literal, NULs within it included.
+template <size_t N>
+QByteArray B(const char (&s)[N]) {
+    return QByteArray(s, N - 1);
+}
+
+// CODIGO;DATA;HIST;VALOR;TIPO;OBS, OBS optional.
+LeiauteRegistros Movimento() {
+    LeiauteRegistros l;
+    l.aspas = true;
+    l.campos = {CampoCodigo(QStringLiteral("CODIGO"), 4),
+                CampoData(QStringLiteral("DATA")),
+                CampoTexto(QStringLiteral("HIST"), 12),
+                CampoNumero(QStringLiteral("VALOR"), 2),
+                CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("Venda"), QStringLiteral("Venda a prazo"),
+                                                      QStringLiteral("Compra")}),
+                CampoTexto(QStringLiteral("OBS"), 20, true)};
+    return l;
+}
+
+struct Caso {
+    const char* nome;
+    QByteArray texto;
+    // The records read, each its fields joined by "|".
+    QStringList registros;
+    // What the refusal of the first refused line holds; empty: none refused.
+    const char* recusa;
+};
+
+const Caso kCasos[] = {
+    {"linhas_boas", "0001;05/01/2010;PAGTO;100,00;Venda;\r\n0002;06/01/2010;RECTO;1.234,5;compra;nota 3\r\n",
+     {"0001|05/01/2010|PAGTO|100,00|Venda|", "0002|06/01/2010|RECTO|1.234,5|compra|nota 3"}, ""},
+    {"aspas_com_separador_e_aspas_dobradas", "0001;05/01/2010;\"A;B \"\"C\"\"\";1,00;Venda\n",
+     {"0001|05/01/2010|A;B \"C\"|1,00|Venda|"}, ""},
+    {"aspas_sem_fechamento_so_recusam_a_linha",
+     "0001;05/01/2010;\"PAGTO 3/4 POL;100,00;Venda\n0002;06/01/2010;RECTO;2,00;Venda\n",
+     {"0002|06/01/2010|RECTO|2,00|Venda|"}, "linha 1: campo 3 (HIST): aspas sem fechamento"},
+    {"opcional_vazio_sem_separador", "0001;05/01/2010;X;1,00;Venda\n", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
+    {"opcional_vazio_com_separador", "0001;05/01/2010;X;1,00;Venda;\n", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
+    {"um_campo_a_menos", "0001;05/01/2010;X;1,00\n", {}, "linha 1: 4 campo(s), o leiaute pede de 5 a 6"},
+    {"campos_a_mais", "0001;05/01/2010;X;1,00;Venda;obs;mais\n", {}, "linha 1: 7 campos, o leiaute pede 6"},
+    {"separador_vazio_depois_do_ultimo", "0001;05/01/2010;X;1,00;Venda;obs;\n",
+     {"0001|05/01/2010|X|1,00|Venda|obs"}, ""},
+    {"ano_de_dois_digitos", "0001;31/12/20;X;1,00;Venda\n", {}, "linha 1: campo 2 (DATA): '31/12/20' não é uma data"},
+    {"data_que_nao_existe", "0001;31/02/2020;X;1,00;Venda\n", {}, "campo 2 (DATA)"},
+    {"codigo_curto", "001;05/01/2010;X;1,00;Venda\n", {}, "linha 1: campo 1 (CODIGO): '001' não é um código de 4"},
+    {"numero_com_ponto_decimal", "0001;05/01/2010;X;1234.56;Venda\n", {}, "campo 4 (VALOR): '1234.56' não é um número"},
+    {"numero_com_casas_demais", "0001;05/01/2010;X;1,234;Venda\n", {}, "campo 4 (VALOR)"},
+    {"palavra_fora_da_lista", "0001;05/01/2010;X;1,00;Troca\n", {}, "campo 5 (TIPO): 'Troca' não é um de"},
+    {"texto_maior_que_a_coluna", "0001;05/01/2010;1234567890123;1,00;Venda\n", {},
+     "campo 3 (HIST): 13 caracteres, a coluna guarda até 12"},
+    {"vazio_exigido", "0001;05/01/2010; ;1,00;Venda\n", {}, "linha 1: campo 3 (HIST): vazio"},
+    {"linhas_em_branco_saltadas", "\r\n  \r\n0001;05/01/2010;X;1,00;Venda\r\n", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
+    {"nul", B("0001;05/01/2010;X;1,00;Venda\n0002;05/01\x00/2010;X;1,00;Venda\n"),
+     {"0001|05/01/2010|X|1,00|Venda|"}, "linha 2: byte NUL na posição 11"},
+    // The last line without its end, by its last field.
+    {"sem_fim_texto_inteiro", "0001;05/01/2010;X;1,00;Venda;nota", {"0001|05/01/2010|X|1,00|Venda|nota"}, ""},
+    {"sem_fim_palavra_que_abre_outra", "0001;05/01/2010;X;1,00;Venda", {},
+     "linha 1: campo 5 (TIPO): 'Venda', último da linha, pode ser parte de 'Venda a prazo'"},
+    {"sem_fim_palavra_inteira", "0001;05/01/2010;X;1,00;Compra", {"0001|05/01/2010|X|1,00|Compra|"}, ""},
+    {"sem_fim_palavra_cortada", "0001;05/01/2010;X;1,00;Com", {}, "linha 1: campo 5 (TIPO): 'Com' não é um de"},
+    {"sem_fim_com_separador", "0001;05/01/2010;X;1,00;Venda;", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
+    {"sem_fim_entre_aspas", "0001;05/01/2010;X;1,00;\"Venda\"", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
+    {"sem_fim_cortada_no_numero", "0001;05/01/2010;X;1,0", {}, "linha 1: 4 campo(s)"},
+};
+
+class LeitorRegistrosCasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(LeitorRegistrosCasos, LeOsRegistrosERecusaOQueNaoEDoLeiaute) {
+    const Caso& c = GetParam();
+    const RegistrosLidos lido = SeparaRegistros(Movimento(), c.texto);
+    QStringList registros;
+    for (const Registro& r : lido.Registros) registros << r.Campos().join(QLatin1Char('|'));
+    EXPECT_EQ(registros, c.registros);
+    if (*c.recusa == 0) {
+        EXPECT_TRUE(lido.Recusas.isEmpty()) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+    } else {
+        ASSERT_FALSE(lido.Recusas.isEmpty());
+        EXPECT_TRUE(lido.Recusas.first().contains(QString::fromUtf8(c.recusa)))
+            << lido.Recusas.first().toStdString();
+    }
+    // A last line without its end is named among the closing words.
+    if (!c.texto.endsWith('\n'))
+        EXPECT_TRUE(lido.Avisos.join(QLatin1Char('\n')).contains(AvisoUltimaLinhaSemFim(1)))
+            << lido.Avisos.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeitorRegistrosCasos, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A last line without its end whose last field is of each kind: read when
+// its form shows it whole, refused naming the line and field when not.
+TEST(LeitorRegistros, UltimaLinhaSemFimPeloUltimoCampo) {
+    struct Fim {
+        CampoRegistro campo;
+        const char* valor;
+        bool lido;
+        // A whole value of the field, for the line before it.
+        const char* bom = "12,34";
+    };
+    const Fim fins[] = {
+        {CampoNumero(QStringLiteral("VALOR"), 2), "12,34", true},
+        {CampoNumero(QStringLiteral("VALOR"), 2), "12,3", false},
+        {CampoNumero(QStringLiteral("VALOR"), 2), "12", false},
+        {CampoNumero(QStringLiteral("VALOR"), 2), "\"12,3\"", true},  // closed by its quote
+        {CampoNumero(QStringLiteral("QTD"), 0), "12", false, "12"},          // no form tells a whole number whole
+        {CampoData(QStringLiteral("DATA")), "31/12/2020", true, "01/01/2020"},
+        {CampoData(QStringLiteral("DATA")), "31/12/202", false, "01/01/2020"},
+        {CampoCodigo(QStringLiteral("CFOP"), 4), "5102", true, "5102"},
+        {CampoCodigo(QStringLiteral("CFOP"), 4), "510", false, "5102"},
+        {CampoCodigo(QStringLiteral("INSCRICAO"), 0), "123456", false, "1"},
+        {CampoTexto(QStringLiteral("NOME"), 10), "JOSE", true, "X"},
+    };
+    for (const Fim& f : fins) {
+        LeiauteRegistros l;
+        l.aspas = true;
+        l.campos = {CampoCodigo(QStringLiteral("N"), 1), f.campo};
+        const QByteArray texto = QByteArray("1;") + f.bom + "\r\n1;" + f.valor;
+        const RegistrosLidos lido = SeparaRegistros(l, texto);
+        SCOPED_TRACE(f.campo.nome.toStdString() + " " + f.valor);
+        EXPECT_EQ(lido.Registros.size(), f.lido ? 2 : 1);
+        if (f.lido) {
+            EXPECT_TRUE(lido.Recusas.isEmpty());
+            EXPECT_EQ(lido.Registros.last().Texto(1), QString::fromLatin1(f.valor).remove(QLatin1Char('"')));
+        } else {
+            ASSERT_EQ(lido.Recusas.size(), 1);
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 2: campo 2 (") + f.campo.nome))
+                << lido.Recusas.first().toStdString();
+            EXPECT_TRUE(lido.Recusas.first().endsWith(AvisoUltimaLinhaSemFim(2))) << lido.Recusas.first().toStdString();
+        }
+    }
+}
+
+TEST(LeitorRegistros, ValoresNaFormaBrasileira) {
+    struct Numero {
+        const char* texto;
+        int casas;
+        bool valido;
+        qint64 valor;
+    };
+    const Numero numeros[] = {
+        {"1.234,5", 2, true, 123450},   {"-0,07", 2, true, -7},   {"12", 2, true, 1200},
+        {"142,52", 2, true, 14252},     {"1234.56", 2, false, 0}, {"1.23,4", 2, false, 0},
+        {"1,234", 2, false, 0},         {"1,", 2, false, 0},      {",5", 2, false, 0},
+        {"999999999999999999", 0, true, 999999999999999999}, {"1999999999999999999", 0, false, 0},
+        {"00000000000000000012", 0, true, 12},
+    };
+    for (const Numero& n : numeros) {
+        qint64 v = 0;
+        EXPECT_EQ(LeNumeroBr(QString::fromLatin1(n.texto), n.casas, v), n.valido) << n.texto;
+        if (n.valido) EXPECT_EQ(v, n.valor) << n.texto;
+    }
+    EXPECT_TRUE(NumeroInteiroNaForma(u"58,4700", 4));
+    EXPECT_FALSE(NumeroInteiroNaForma(u"58,47", 4));
+    EXPECT_FALSE(NumeroInteiroNaForma(u"58", 0));
+    EXPECT_TRUE(DataInteiraNaForma(u" 29/02/2024 "));
+    EXPECT_FALSE(DataInteiraNaForma(u"29/02/2023"));
+    EXPECT_FALSE(DataInteiraNaForma(u"1/02/2024"));
+
+    // A number taken from a record is in units of its column's last place.
+    const RegistrosLidos lido = SeparaRegistros(Movimento(), "0001;05/01/2010;X;1.234,5;Venda\n");
+    ASSERT_EQ(lido.Registros.size(), 1);
+    EXPECT_EQ(lido.Registros.first().Numero(3), 123450);
+    EXPECT_EQ(lido.Registros.first().Data(1), QDate(2010, 1, 5));
+
+    // A column that takes every value with all its places refuses one short.
+    LeiauteRegistros exatas = Movimento();
+    exatas.campos[3].casasExatas = true;
+    const RegistrosLidos curto = SeparaRegistros(exatas, "0001;05/01/2010;X;142,5;Venda\n");
+    ASSERT_EQ(curto.Recusas.size(), 1);
+    EXPECT_TRUE(curto.Recusas.first().contains(QStringLiteral("campo 4 (VALOR): '142,5' não tem as 2 casas")));
+}
+
+// Each line decoded by what the reading found of it: a line in UTF-8 among
+// lines in the code page, and a character the code page cannot hold.
+TEST(LeitorRegistros, CadaLinhaDecodificadaPeloQueELida) {
+    QByteArray texto = "0001;05/01/2010;JO\xC3\x83O;1,00;Venda\n";  // UTF-8
+    texto += "0002;05/01/2010;JO\xC3O;1,00;Venda\n";                // Windows-1252
+    texto += "0003;05/01/2010;\xC5\x81\xC3\xB3\x64\xC5\xBA;1,00;Venda\n";  // "Łódź": Ł and ź outside the code page
+    const RegistrosLidos lido = SeparaRegistros(Movimento(), texto);
+    ASSERT_EQ(lido.Registros.size(), 2);
+    EXPECT_EQ(lido.Registros.at(0).Texto(2), QStringLiteral("JOÃO"));
+    EXPECT_EQ(lido.Registros.at(1).Texto(2), QStringLiteral("JOÃO"));
+    ASSERT_EQ(lido.Recusas.size(), 1);
+    EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 3: campo 3 (HIST): caractere(s) fora do Windows-1252")))
+        << lido.Recusas.first().toStdString();
+    EXPECT_TRUE(lido.Avisos.contains(AvisoLinhasUtf8(1)));
+}
+
+// A text in UTF-16, with or without its mark, is named as such at its
+// first line and not read further.
+TEST(LeitorRegistros, Utf16NomeadoENaoLido) {
+    const QString linhas = QStringLiteral("0001;05/01/2010;X;1,00;Venda\r\n0002;05/01/2010;Y;1,00;Venda\r\n");
+    struct Forma {
+        const char* nome;
+        QByteArray marca;
+        bool be;
+        const char* dito;
+    };
+    const Forma formas[] = {{"le_com_marca", "\xFF\xFE", false, "UTF-16 LE (marca FF FE)"},
+                            {"be_com_marca", "\xFE\xFF", true, "UTF-16 BE (marca FE FF)"},
+                            {"le_sem_marca", "", false, "UTF-16 LE (sem marca)"},
+                            {"be_sem_marca", "", true, "UTF-16 BE (sem marca)"}};
+    for (const Forma& f : formas) {
+        QByteArray texto = f.marca;
+        for (QChar c : linhas) {
+            const char a = char(c.unicode() & 0xFF), b = char(c.unicode() >> 8);
+            texto += f.be ? QByteArray(1, b) + a : QByteArray(1, a) + b;
+        }
+        const RegistrosLidos lido = SeparaRegistros(Movimento(), texto);
+        EXPECT_TRUE(lido.Registros.isEmpty()) << f.nome;
+        ASSERT_EQ(lido.Recusas.size(), 1) << f.nome;
+        EXPECT_EQ(lido.Recusas.first(), QStringLiteral("linha 1: o arquivo está codificado em ") +
+                                            QString::fromLatin1(f.dito) +
+                                            QStringLiteral(", não em Windows-1252 nem UTF-8: grave-o em Windows-1252 ou UTF-8"))
+            << f.nome;
+        // The reading of lines names it in place of its NULs.
+        const TextoLido linhasLidas = SeparaLinhas(texto);
+        EXPECT_TRUE(linhasLidas.Relatorio.Utf16()) << f.nome;
+        EXPECT_EQ(linhasLidas.Relatorio.Avisos().first(), linhasLidas.Relatorio.RecusaNul()) << f.nome;
+        EXPECT_FALSE(linhasLidas.Relatorio.Aviso().contains(QStringLiteral("byte NUL"))) << f.nome;
+    }
+    // A text in the code page holding a NUL is no UTF-16.
+    const TextoLido comNul = SeparaLinhas(QByteArray("ab\0c\n", 5));
+    EXPECT_FALSE(comNul.Relatorio.Utf16());
+    EXPECT_EQ(comNul.Relatorio.RecusaNul(), AvisoLinhaComNul(1, 3));
+}
+
+// An open quote followed by many good lines: its line refused, every other
+// read, each byte looked at a bounded number of times, from a device read in
+// blocks.
+TEST(LeitorRegistros, AspasAbertasSeguidasDeMuitasLinhasEmUmaPassada) {
+    QByteArray texto = "0001;05/01/2010;\"PAGTO FORNECEDOR 3/4 POL;100,00;Venda\r\n";
+    for (int i = 0; i < 100000; ++i) texto += "0002;06/01/2010;RECTO;2,00;Venda\r\n";
+    QBuffer b(&texto);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    LeitorRegistros leitor(Movimento(), b);
+    Registro r;
+    int n = 0;
+    while (leitor.Proximo(r)) ++n;
+    EXPECT_EQ(n, 100000);
+    ASSERT_EQ(leitor.Recusas().size(), 1);
+    EXPECT_TRUE(leitor.Recusas().first().startsWith(QStringLiteral("linha 1: campo 3 (HIST): aspas sem fechamento")));
+    EXPECT_EQ(leitor.PrimeiraRecusa(), 1);
+    EXPECT_LE(leitor.Olhados(), 3 * texto.size());
+}
+
+TEST(LeitorRegistros, CabecalhoESeparadorBarra) {
+    LeiauteRegistros l;
+    l.separador = QLatin1Char('|');
+    l.cabecalho = 1;
+    l.campos = {CampoCodigo(QStringLiteral("A"), 0), CampoTexto(QStringLiteral("B"), 0)};
+    const RegistrosLidos lido = SeparaRegistros(l, "A|B\n1|\"x\"\n2|y|\n");
+    ASSERT_EQ(lido.Registros.size(), 2);
+    // Without quotes in its layout a quote is a character as any.
+    EXPECT_EQ(lido.Registros.at(0).Texto(1), QStringLiteral("\"x\""));
+    EXPECT_EQ(lido.Registros.at(0).Linha(), 2);
+    EXPECT_EQ(lido.Registros.at(1).Texto(1), QStringLiteral("y"));
+}
+
+TEST(LeitorRegistros, ListaDeImportacoes) {
+    ImportacaoDelimitada a;
+    a.nome = QStringLiteral("teste: primeira");
+    a.linhaBoa = "1";
+    RegistraImportacao(a);
+    a.linhaBoa = "2";
+    RegistraImportacao(a);  // the same name replaces it
+    ImportacaoDelimitada b;
+    b.nome = QStringLiteral("teste: segunda");
+    RegistraImportacao(b);
+    QStringList nomes;
+    QByteArray linha;
+    for (const ImportacaoDelimitada& i : ImportacoesRegistradas())
+        if (i.nome.startsWith(QStringLiteral("teste: "))) {
+            nomes << i.nome;
+            if (i.nome == a.nome) linha = i.linhaBoa;
+        }
+    EXPECT_EQ(nomes, (QStringList{a.nome, b.nome}));
+    EXPECT_EQ(linha, "2");
+}
+
+}  // namespace
