@@ -258,6 +258,12 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
                                QString::number(n));
         return false;
     }
+    if (leiaute_.todosOsSeparadores && pedacos.size() < n) {
+        recusas_ << recusa(numero, semFim, -1,
+                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
+                               QString::number(n));
+        return false;
+    }
     if (pedacos.size() < leiaute_.Minimo()) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +

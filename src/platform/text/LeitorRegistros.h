@@ -89,6 +89,10 @@ struct LeiauteRegistros {
     int cabecalho = 0;
     // Whether a line may hold fields after the layout's, not read.
     bool camposAMais = false;
+    // Whether every line writes each separator of the layout, an empty last
+    // field too (as the program's own exports write it): a line short of a
+    // field is refused, its last field left out or not.
+    bool todosOsSeparadores = false;
 
     // The fields every line holds: up to the last that may not be empty.
     int Minimo() const;

@@ -295,3 +295,40 @@ TEST(LeitorRegistros, ListaDeImportacoes) {
 }
 
 }  // namespace
+
+// A format whose writer puts every separator: a line that lacks its last
+// field's separator is a field short, though that field may be empty.
+TEST(LeitorRegistros, TodosOsSeparadoresDeUmFormatoQueOsEscreveTodos) {
+    const struct {
+        const char* nome;
+        QByteArray texto;
+        bool todos;
+        const char* registro;  // nullptr: refused
+    } casos[] = {
+        {"ultimo_vazio_com_separador", "2|7|40,5|3|\n", true, "2|7|40,5|3|"},
+        {"ultimo_escrito", "2|7|40,5|3|12\n", true, "2|7|40,5|3|12"},
+        {"um_separador_a_menos", "2|7|40,5|3\n", true, nullptr},
+        {"um_separador_a_menos_sem_fim", "2|7|40,5|3", true, nullptr},
+        {"sem_a_regra_o_ultimo_fica_de_fora", "2|7|40,5|3\n", false, "2|7|40,5|3|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LeiauteRegistros l;
+        l.separador = QLatin1Char('|');
+        l.todosOsSeparadores = c.todos;
+        l.campos = {CampoNumero(QStringLiteral("CODIGO"), 0, true), CampoCodigo(QStringLiteral("COD_ITEM"), 0),
+                    CampoNumero(QStringLiteral("COM_4"), 4), CampoNumero(QStringLiteral("COM_7"), 4, true),
+                    CampoNumero(QStringLiteral("COM_12"), 4, true)};
+        const RegistrosLidos lido = SeparaRegistros(l, c.texto);
+        if (c.registro) {
+            ASSERT_EQ(lido.Registros.size(), 1);
+            EXPECT_EQ(lido.Registros[0].Campos().join(QLatin1Char('|')), QLatin1String(c.registro));
+            EXPECT_TRUE(lido.Recusas.isEmpty());
+        } else {
+            EXPECT_TRUE(lido.Registros.isEmpty());
+            ASSERT_EQ(lido.Recusas.size(), 1);
+            EXPECT_TRUE(lido.Recusas[0].startsWith(QStringLiteral("linha 1: 4 campo(s), o leiaute pede 5")))
+                << lido.Recusas[0].toStdString();
+        }
+    }
+}
