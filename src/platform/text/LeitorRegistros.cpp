@@ -339,6 +339,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
         }
         if (numero <= leiaute_.cabecalho) {
             ++emBranco_;
+            cabecalho_ << (linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size()));
             continue;
         }
         const bool semFim = !linhas_.FimDeLinha();
@@ -385,6 +386,7 @@ RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray
     lido.Recusas = leitor.Recusas();
     lido.Avisos = leitor.Avisos();
     lido.Relatorio = leitor.Relatorio();
+    lido.Cabecalho = leitor.Cabecalho();
     return lido;
 }
 
@@ -406,6 +408,7 @@ bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute,
     lido.Recusas = leitor.Recusas();
     lido.Avisos = leitor.Avisos();
     lido.Relatorio = leitor.Relatorio();
+    lido.Cabecalho = leitor.Cabecalho();
     return true;
 }
 

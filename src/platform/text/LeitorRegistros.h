@@ -159,6 +159,9 @@ public:
     int Lidos() const { return lidos_; }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
+    // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
+    // reading found it, as read so far.
+    const QStringList& Cabecalho() const { return cabecalho_; }
     const RelatorioLeitura& Relatorio() const { return linhas_.Relatorio(); }
     // What the import's closing words say of the reading: every refusal,
     // then what the reading of lines found (a last line without its end,
@@ -176,6 +179,7 @@ private:
     LeiauteRegistros leiaute_;
     LeitorLinhas linhas_;
     QStringList recusas_;
+    QStringList cabecalho_;
     int primeiraRecusa_ = 0;
     // The last line without its end when it was refused (and so named).
     int primeiraRecusaSemFim_ = 0;
@@ -191,6 +195,8 @@ struct RegistrosLidos {
     QStringList Recusas;
     QStringList Avisos;
     RelatorioLeitura Relatorio;
+    // The heading lines.
+    QStringList Cabecalho;
 };
 
 RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);

@@ -332,3 +332,15 @@ TEST(LeitorRegistros, TodosOsSeparadoresDeUmFormatoQueOsEscreveTodos) {
         }
     }
 }
+
+// The heading lines are handed out as read, each decoded by its own bytes,
+// and none of them is a record.
+TEST(LeitorRegistros, CabecalhoEntregueComoLido) {
+    LeiauteRegistros l;
+    l.cabecalho = 2;
+    l.campos = {CampoCodigo(QStringLiteral("A"), 0), CampoTexto(QStringLiteral("B"), 0)};
+    const RegistrosLidos lido = SeparaRegistros(l, "INSCRI\xC3\x87\xC3\x83O;x\r\nS\xC3O\r\n1;y\r\n");
+    EXPECT_EQ(lido.Cabecalho, (QStringList{QString::fromUtf8("INSCRIÇÃO;x"), QString::fromUtf8("SÃO")}));
+    ASSERT_EQ(lido.Registros.size(), 1);
+    EXPECT_EQ(lido.Registros.at(0).Linha(), 3);
+}
