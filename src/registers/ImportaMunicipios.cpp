@@ -4,7 +4,6 @@
 #include "common/Rotinasgerais.h"
 #include "text/LeitorRegistros.h"
 
-#include <QSet>
 
 namespace importamunicipios {
 
@@ -66,20 +65,11 @@ Leitura Le(const QString& arquivo, const QString& inicio, const QString& fim) {
     text::RegistrosLidos lido;
     if (!text::LeArquivoRegistros(arquivo, Leiaute(), lido))
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
-    QStringList recusas = lido.Recusas;
+    if (!lido.Recusas.isEmpty()) throw registros::ErroCadastro(inicio + text::ResumoRecusas(lido.Recusas) + fim);
     Leitura r;
-    QSet<qint64> codigos;
-    for (const text::Registro& l : std::as_const(lido.Registros)) {
-        Municipio m{l.Linha(), l.Numero(0), Texto(l.Texto(1)), Numero(l, 2), Numero(l, 3), Texto(l.Texto(4).trimmed())};
-        if (codigos.contains(m.codigo)) {
-            recusas << QStringLiteral("linha ") + QString::number(m.linha) + QStringLiteral(": CODIGO ") +
-                           QString::number(m.codigo) + QStringLiteral(" repetido no arquivo");
-            continue;
-        }
-        codigos.insert(m.codigo);
-        r.municipios << m;
-    }
-    if (!recusas.isEmpty()) throw registros::ErroCadastro(inicio + text::ResumoRecusas(recusas) + fim);
+    for (const text::Registro& l : std::as_const(lido.Registros))
+        r.municipios << Municipio{l.Linha(), l.Numero(0), Texto(l.Texto(1)), Numero(l, 2), Numero(l, 3),
+                                  Texto(l.Texto(4).trimmed())};
     r.aviso = lido.Avisos.join(QLatin1Char('\n'));
     return r;
 }

@@ -5,8 +5,9 @@
 // write it, a name holding ";" between quotes; whatever follows the fifth
 // field is not read. Read whole through the record reading before anything
 // is written: a line that is not one of the layout (a code that is no code,
-// a field short, a quote never closed, a NUL, a code twice in the file)
-// refuses the file, named with its line and field.
+// a field short, a quote never closed, a NUL)
+// refuses the file, named with its line and field. The codes are checked
+// against the register (and each other) by the window that writes them.
 
 #include "fb/Value.h"
 

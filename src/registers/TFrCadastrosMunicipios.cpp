@@ -51,8 +51,13 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
         fb::Value nome, ibge, sefaz, uf;
     };
     QList<Municipio> municipios;
-    for (const importamunicipios::Municipio& m : lida.municipios)
+    QSet<qint64> codigosDoArquivo;
+    for (const importamunicipios::Municipio& m : lida.municipios) {
+        if (codigosDoArquivo.contains(m.codigo))
+            throw recusa(m.linha, QStringLiteral("CODIGO ") + QString::number(m.codigo) + QStringLiteral(" repetido no arquivo"));
+        codigosDoArquivo.insert(m.codigo);
         municipios << Municipio{m.linha, m.codigo, m.nome, m.ibge, m.sefaz, m.uf};
+    }
     if (municipios.isEmpty())
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
                                       QStringLiteral("] sem nenhum município: nenhum município foi importado"));
