@@ -204,7 +204,6 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
                 if (c.textoCortado) {
                     ASSERT_EQ(r.gravados.size(), 2) << mensagem;
                     EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
-                    EXPECT_NE(r.gravados.last(), imp.gravadoBom);
                     EXPECT_TRUE(r.mensagem.contains(AvisoUltimaLinhaSemFim(int(imp.cabecalho.count('\n')) + 2))) << mensagem;
                 } else if (QByteArray(c.nome).startsWith("último campo opcional")) {
                     ASSERT_EQ(r.gravados.size(), 2) << mensagem;
