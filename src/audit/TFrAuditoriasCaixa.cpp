@@ -18,8 +18,8 @@
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Citacao.h"
-#include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -86,65 +86,46 @@ struct LinhaCaixa {
 constexpr int kLarguraHist = 200;
 
 // The rows of a cash file as the export writes it: a title line, then
-// CODIGO;DATA;HIST;VALOR per row, a field holding the separator, a quote or
-// a line break between quotes. Blank lines are skipped; fields after the
-// fourth are ignored. Any line that is not a row (fewer than four fields, no
-// date, an empty history, a history longer than its column, no amount) stops
-// the reading with its line number, before anything is written; so does a
-// line holding a NUL byte, wherever it lies.
-// A last line without its end may be a file cut short. Its row is taken
-// only when a separator follows its amount: the amount closes the row, and
-// an amount cut ("12," of "12,34", "1.2" of "1.234,56") still reads as a
-// number, so the row is refused, named with the line, unless a fifth field
-// shows the amount whole. A failure in that line says it may be cut.
-QList<LinhaCaixa> LeArquivoCaixa(const QStringList& linhas, const text::RelatorioLeitura& leitura) {
-    if (!leitura.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = leitura.LinhasComNul().first();
-        throw Erro(text::AvisoLinhaComNul(nul.linha, nul.posicao));
-    }
-    const int semFim = leitura.UltimaSemFim();
-    QList<LinhaCaixa> r;
-    QStringList campos;
-    for (int i = 1; i < linhas.size(); ++i) {
-        const int numero = i + 1;
-        QString registro = linhas.at(i);
-        if (registro.trimmed().isEmpty()) continue;
-        // A row reaching the last line without its end says so in its refusal.
-        const auto recusa = [&](const QString& motivo) {
-            return Erro(semFim > 0 && i + 1 >= semFim ? motivo + QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(semFim)
-                                                      : motivo);
-        };
-        // A quoted field still open goes on in the next line.
-        while (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';'))) {
-            if (i + 1 >= linhas.size()) throw recusa(QStringLiteral("linha %1: aspas sem fechamento").arg(numero));
-            registro += QStringLiteral("\r\n") + linhas.at(++i);
-        }
-        if (campos.size() < 4)
-            throw recusa(QStringLiteral("linha %1: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há %2")
-                             .arg(numero)
-                             .arg(campos.size()));
-        LinhaCaixa l;
-        l.data = campos.at(1).trimmed();
-        if (!DataDigitada(l.data).isValid())
-            throw recusa(QStringLiteral("linha %1: data inválida: '%2'").arg(numero).arg(text::Cita(campos.at(1))));
-        l.hist = campos.at(2);
-        if (l.hist.trimmed().isEmpty()) throw recusa(QStringLiteral("linha %1: histórico vazio").arg(numero));
-        if (l.hist.size() > kLarguraHist)
-            throw recusa(QStringLiteral("linha %1: histórico com %2 caracteres, mais que os %3 da coluna: '%4'")
-                             .arg(numero)
-                             .arg(l.hist.size())
-                             .arg(kLarguraHist)
-                             .arg(text::Cita(l.hist)));
-        try {
-            l.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR"), campos.at(3), 2);
-        } catch (const std::exception& e) {
-            throw recusa(QStringLiteral("linha %1: ").arg(numero) + consulta::TextoDoErro(e));
-        }
-        if (semFim > 0 && i + 1 == semFim && campos.size() == 4)
-            throw Erro(text::AvisoUltimaLinhaSemFim(semFim) +
-                       QStringLiteral(" (o VALOR '%1', último campo, pode estar incompleto)").arg(text::Cita(campos.at(3))));
-        r << l;
-    }
+// CODIGO;DATA;HIST;VALOR per row, a field holding the separator or a quote
+// between quotes; fields after the fourth are not read. The file is read
+// through the record reading by this layout: blank lines are skipped, and
+// any line that is not a row (a field short, no date, an empty history, a
+// history longer than its column, no amount, a quote never closed, a NUL)
+// refuses the file naming the line and the field, before anything is
+// written. A last line without its end is taken when its amount has its two
+// decimals (or a field follows it), and refused as cut when it has not.
+const text::LeiauteRegistros& LeiauteCaixa() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoData(QStringLiteral("DATA")),
+                    text::CampoTexto(QStringLiteral("HIST"), kLarguraHist), text::CampoNumero(QStringLiteral("VALOR"), 2)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// A cash file read and checked whole: its rows, and what the closing words
+// say of the reading. Raises Erro with every refused line.
+struct ArquivoCaixa {
+    QList<LinhaCaixa> linhas;
+    QString aviso;
+    bool vazio = false;  // no line but blanks
+};
+
+ArquivoCaixa LeArquivoCaixa(const QString& caminho) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(caminho, LeiauteCaixa(), lido, &erro))
+        throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + erro);
+    if (!lido.Recusas.isEmpty()) throw Erro(text::ResumoRecusas(lido.Recusas));
+    ArquivoCaixa r;
+    for (const text::Registro& registro : std::as_const(lido.Registros))
+        r.linhas << LinhaCaixa{registro.Texto(1).trimmed(), registro.Texto(2), fb::Decimal{registro.Numero(3), -2}};
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    r.vazio = lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas();
     return r;
 }
 
@@ -152,6 +133,37 @@ QList<LinhaCaixa> LeArquivoCaixa(const QStringList& linhas, const text::Relatori
 QString LiteralValor(const fb::Decimal& v) {
     return Rotinasgerais::TrataNumeroFirebird(relatorios::FormataValorExato(v));
 }
+
+// What the import says once its rows are stored.
+QString FechamentoCaixa(qsizetype registros, const QString& aviso) {
+    return QStringLiteral("Operação concluída. ") + QString::number(registros) + QStringLiteral(" registros importados") +
+           (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+}
+
+// The import in the list of imports of delimited files.
+const bool kImportacaoCaixa = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("caixa: importa CSV");
+    i.leiaute = LeiauteCaixa();
+    i.cabecalho = "CODIGO;DATA;HIST;VALOR\r\n";
+    i.linhaBoa = "7;05/01/2010;VENDA A VISTA JO\xC3O;1.234,56";
+    i.gravadoBom = QStringLiteral("05/01/2010|VENDA A VISTA JOÃO|1234.56");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            const ArquivoCaixa lido = LeArquivoCaixa(arquivo);
+            r.aceito = !lido.linhas.isEmpty();
+            r.mensagem = FechamentoCaixa(lido.linhas.size(), lido.aviso);
+            for (const LinhaCaixa& l : lido.linhas)
+                r.gravados << l.data + QLatin1Char('|') + l.hist + QLatin1Char('|') + LiteralValor(l.valor);
+        } catch (const std::exception& e) {
+            r.mensagem = consulta::TextoDoErro(e);
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -533,32 +545,29 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
     dlg.Filter = QStringLiteral("Arquivos CSV (*.csv);;Todos (*.*)");
     if (!dlg.Execute()) return;
     const QString caminho = dlg.FileName;
-    text::TextoLido lido;
-    if (!QFileInfo(caminho).isFile() || !text::LeArquivoTexto(caminho, lido)) {
+    if (!QFileInfo(caminho).isFile()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não existe"));
         return;
     }
-    QStringList linhas;
-    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + caminho)) return;
 
     // Every line is read and checked first; then all rows go in together or
     // none does.
-    QList<LinhaCaixa> registros;
+    ArquivoCaixa lido;
     try {
-        registros = LeArquivoCaixa(linhas, lido.Relatorio);
+        lido = LeArquivoCaixa(caminho);
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::") +
                    (Recebimentos ? QStringLiteral("Button218Click") : QStringLiteral("Button217Click")) +
                    QStringLiteral(": nenhum registro importado de ") + caminho + QStringLiteral(", ") +
                    consulta::TextoDoErro(e));
     }
-    const QString aviso = lido.Relatorio.Aviso();
+    const QList<LinhaCaixa>& registros = lido.linhas;
+    const QString& aviso = lido.aviso;
     // A file without a row is said as such, not as an import.
     if (registros.isEmpty()) {
-        const bool vazio = lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas();
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho +
-                        (vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem registros após a linha de títulos")) +
+                        (lido.vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem registros após a linha de títulos")) +
                         QStringLiteral(": nenhum registro importado") +
                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
         return;
@@ -578,9 +587,9 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
     Contador->repaint();
     if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
     Mostra();
-    // A last line without its end taken as whole is named.
-    ui::ShowMessage(QStringLiteral("Operação concluída. ") + QString::number(comandos.size()) +
-                    QStringLiteral(" registros importados") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
+    // A last line without its end taken as whole is named, so is a text
+    // read as UTF-8.
+    ui::ShowMessage(FechamentoCaixa(comandos.size(), aviso));
     Contador->hide();
 }
 

@@ -18,6 +18,7 @@
 // numbered from 1 in name order, and from their own text file, whose keys are
 // kept and after which the generator stands at the highest key.
 
+#include "registers/ImportaMunicipios.h"
 #include "registers/LinhaDeBotoes.h"
 #include "registers/TFrCadastrosApl.h"
 
@@ -39,6 +40,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1038,12 +1040,13 @@ void TFrCadastrosApl::Button123Click() {
 }
 
 void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString& tabelaPedida) {
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
+    if (!QFileInfo(arquivo).isFile()) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
+    // Every line read and checked first: a refused line names its field.
+    const importamunicipios::Leitura lida = importamunicipios::Le(
+        arquivo, QStringLiteral("arquivo ") + arquivo + QStringLiteral(", "), QStringLiteral("; nada foi importado"));
     Tdmarquivosapl& dm = ModuloAplicacao();
     // The table is one of the database's own: its name goes into the
     // statements only once the catalogue knows it.
@@ -1053,45 +1056,14 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
         return ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(", linha ") + QString::number(linha) +
                             QStringLiteral(": ") + motivo + QStringLiteral("; nada foi importado"));
     };
-    // Every line read and checked first: five values, the numbers whole.
     struct Linha {
         int numero;
         std::vector<fb::Value> valores;
         qint64 chave;
     };
-    // A NUL would go into a name as it stands.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<Linha> registros;
-    for (int i = 0; i < linhas.size();) {
-        const int numero = i + 1;
-        QString registro = linhas[i++];
-        if (Rotinasgerais::Trim(registro).isEmpty()) continue;
-        // Five fields; whatever follows the fifth separator is not read.
-        bool completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'), 5);
-        while (!completo && i < linhas.size()) {
-            registro += QStringLiteral("\r\n") + linhas[i++];
-            completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'), 5);
-        }
-        if (!completo) throw recusa(numero, QStringLiteral("aspas sem fechamento"));
-        if (ListaAux.size() < 5)
-            throw recusa(numero, QStringLiteral("a linha tem ") + QString::number(ListaAux.size()) +
-                                     QStringLiteral(" valores, são esperados cinco"));
-        const auto numeroDe = [&](int k, const char* coluna) {
-            const QString v = Rotinasgerais::Trim(ListaAux[k]);
-            if (v.isEmpty()) return fb::Value();
-            qint64 n = 0;
-            if (!LeInteiro(v, n))
-                throw recusa(numero, QString::fromLatin1(coluna) + QStringLiteral(" '") + text::Cita(v) +
-                                         QStringLiteral("' não é um número inteiro"));
-            return Inteiro(n);
-        };
-        const fb::Value codigo = numeroDe(0, "CODIGO");
-        if (codigo.storage().index() == 0) throw recusa(numero, QStringLiteral("CODIGO vazio"));
-        registros << Linha{numero,
-                           {codigo, Texto(ListaAux[1]), numeroDe(2, "COD_IBGE"), numeroDe(3, "COD_SEFAZ"), Texto(ListaAux[4])},
-                           std::get<int64_t>(codigo.storage())};
-    }
+    for (const importamunicipios::Municipio& m : std::as_const(lida.municipios))
+        registros << Linha{m.linha, {Inteiro(m.codigo), m.nome, m.ibge, m.sefaz, m.uf}, m.codigo};
     if (registros.isEmpty())
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem nenhum município; nada foi importado"));
     auto existe = Prepara(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ?"));
@@ -1110,7 +1082,7 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
     });
     PreparaTelaMunicipios(QString());
     // A last line without its end is stored as read, and named.
-    const QString semFim = leitura.Aviso();
+    const QString& semFim = lida.aviso;
     ui::dialogs().Message(QString::number(registros.size()) + QStringLiteral(" registros importados de \n") + arquivo +
                           (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

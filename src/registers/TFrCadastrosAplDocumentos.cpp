@@ -20,12 +20,13 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
@@ -243,6 +244,95 @@ void ConfereLargura(const fb::BoundCommand& c, int parametro, int linha, const Q
                                QStringLiteral(" da coluna"));
 }
 
+// The dividers' file as the export writes it: a heading line, then
+// CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE, a text holding ";" between
+// quotes; the file's key and control are not read.
+const text::LeiauteRegistros& LeiauteDivisorias() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoTexto(QStringLiteral("TITULO"), 200),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 200),
+                    text::CampoPalavra(QStringLiteral("TIPO_PAGINA"), {QStringLiteral("1"), QStringLiteral("2")}),
+                    text::CampoTexto(QStringLiteral("CONTROLE"), 0, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// The NCMs' file: CODIGO;NCM_ANTECIPAR;ITEM_ANEXO1;EXCETO;INICIO_VIGENCIA;
+// FIM_VIGENCIA;CONTROLE, nothing quoted; the key and control not read.
+const text::LeiauteRegistros& LeiauteNcms() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.camposAMais = true;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoTexto(QStringLiteral("NCM_ANTECIPAR"), 20),
+                    text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 20, true), text::CampoTexto(QStringLiteral("EXCETO"), 1, true),
+                    text::CampoData(QStringLiteral("INICIO_VIGENCIA")), text::CampoData(QStringLiteral("FIM_VIGENCIA"), true),
+                    text::CampoTexto(QStringLiteral("CONTROLE"), 0, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// Reads the file by its layout; any refused line refuses it, every such
+// line named. aviso gets what the reading found, for the closing words.
+QList<text::Registro> LeRegistrosImporta(const QString& arquivo, const text::LeiauteRegistros& leiaute, QString& aviso) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, leiaute, lido))
+        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    if (!lido.Recusas.isEmpty())
+        throw ErroCadastro(text::ResumoRecusas(lido.Recusas) + QStringLiteral("; nada foi gravado"));
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return lido.Registros;
+}
+
+// Both imports in the list of imports of delimited files, each running the
+// reading its button runs.
+void RegistraImportacaoDe(const char* nome, const text::LeiauteRegistros& leiaute, const QByteArray& cabecalho,
+                       const QByteArray& linhaBoa, const QString& gravadoBom,
+                       std::function<QString(const text::Registro&)> gravado) {
+    text::ImportacaoDelimitada i;
+    i.nome = QString::fromUtf8(nome);
+    i.leiaute = leiaute;
+    i.cabecalho = cabecalho;
+    i.linhaBoa = linhaBoa;
+    i.gravadoBom = gravadoBom;
+    i.importa = [leiaute, gravado](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            QString aviso;
+            const QList<text::Registro> registros = LeRegistrosImporta(arquivo, leiaute, aviso);
+            r.aceito = !registros.isEmpty();
+            r.mensagem = QString::number(registros.size()) + QStringLiteral(" registros importados") +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const text::Registro& l : registros) r.gravados << gravado(l);
+        } catch (const ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+}
+
+const bool kImportacoes = [] {
+    RegistraImportacaoDe("divisórias dos anexos: importa TXT", LeiauteDivisorias(),
+                         "CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE\r\n", "7;ANEXO V;Livros de sa\xED" "da;2;",
+                         QStringLiteral("ANEXO V|Livros de saída|2"), [](const text::Registro& r) {
+                             return r.Texto(1) + QLatin1Char('|') + r.Texto(2) + QLatin1Char('|') + r.Texto(3).trimmed();
+                         });
+    RegistraImportacaoDe("NCMs a antecipar: importa TXT", LeiauteNcms(), QByteArray(),
+                         "1;8471;10.1 \xC1GUA;N;15/01/2020;31/12/2021;7",
+                         QStringLiteral("8471|10.1 ÁGUA|N|2020-01-15|2021-12-31"), [](const text::Registro& r) {
+                             return r.Texto(1) + QLatin1Char('|') + r.Texto(2) + QLatin1Char('|') + r.Texto(3).trimmed() +
+                                    QLatin1Char('|') + r.Data(4).toString(Qt::ISODate) + QLatin1Char('|') +
+                                    r.Data(5).toString(Qt::ISODate);
+                         });
+    return true;
+}();
+
 const QString kFiltroTxt = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
 const QString kArquivoDivisorias = QStringLiteral("CadDivisoriasAnexos.txt");
 const QString kArquivoNcms = QStringLiteral("NCM_ANTECIPAR.txt");
@@ -454,19 +544,11 @@ void TFrCadastrosApl::Button152Click() {
 void TFrCadastrosApl::Button153Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoDivisorias, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
-        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named in the closing word.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty()) RecusaLinha(i + 1, nul);
-
     // Every line is read and checked before anything is written; then all
     // go in one unit, so a bad line leaves the register as it was. The
-    // first line is the header; a quoted field may hold ";", quotes and line
-    // breaks, and an unquoted line (the older layout) reads as well.
+    // first line is the header; a quoted field may hold ";" and quotes, and
+    // an unquoted line (the older layout) reads as well.
+    QString aviso;
     struct Divisoria {
         int linha;
         QString titulo, descricao;
@@ -474,25 +556,8 @@ void TFrCadastrosApl::Button153Click() {
         int chave = 0;
     };
     QList<Divisoria> divisorias;
-    for (int i = 1; i < linhas.size();) {
-        const int numero = i + 1;
-        QString registro = linhas[i++];
-        if (Rotinasgerais::Trim(registro).isEmpty()) continue;
-        bool completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'));
-        while (!completo && i < linhas.size()) {
-            registro += QStringLiteral("\r\n") + linhas[i++];
-            completo = Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';'));
-        }
-        if (!completo) RecusaLinha(numero, QStringLiteral("aspas abertas até o fim do arquivo"));
-        if (ListaAux.size() < 4)
-            RecusaLinha(numero, QStringLiteral("faltam campos (CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE)"));
-        if (Rotinasgerais::Trim(ListaAux[1]).isEmpty()) RecusaLinha(numero, QStringLiteral("TITULO vazio"));
-        if (Rotinasgerais::Trim(ListaAux[2]).isEmpty()) RecusaLinha(numero, QStringLiteral("DESCRICAO vazia"));
-        const QString tipo = Rotinasgerais::Trim(ListaAux[3]);
-        if (tipo != QLatin1String("1") && tipo != QLatin1String("2"))
-            RecusaLinha(numero, QStringLiteral("TIPO_PAGINA '") + ListaAux[3] + QStringLiteral("' (deve ser 1 ou 2)"));
-        divisorias << Divisoria{numero, ListaAux[1], ListaAux[2], tipo.toInt()};
-    }
+    for (const text::Registro& r : LeRegistrosImporta(arquivo, LeiauteDivisorias(), aviso))
+        divisorias << Divisoria{r.Linha(), r.Texto(1), r.Texto(2), r.Texto(3).trimmed().toInt()};
 
     Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
@@ -515,8 +580,7 @@ void TFrCadastrosApl::Button153Click() {
     });
     PreparaTelaDivAnexos(QString());
     QString fim = QString::number(divisorias.size()) + QStringLiteral(" registros importados de ") + arquivo;
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        fim += QLatin1Char('\n') + aviso;
+    if (!aviso.isEmpty()) fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }
 
@@ -622,19 +686,14 @@ void TFrCadastrosApl::Button142Click() {
 void TFrCadastrosApl::Button143Click() {
     const QString arquivo = ui::dialogs().OpenFile(kArquivoNcms, Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
+    if (!QFileInfo(arquivo).isFile()) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named in the closing word.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty()) RecusaLinha(i + 1, nul);
     // Every line is checked first (NCM present, EXCETO of one character at
-    // most, dates that exist); a bad line is named and nothing is written.
-    // Pieces 2 to 6 are read; the file's key and control are not used.
+    // most, dates dd/mm/yyyy that exist); a bad line is named and nothing is
+    // written. Fields 2 to 6 are read; the file's key and control are not.
+    QString aviso;
     struct Ncm {
         int linha;
         QString ncm, item, exceto;
@@ -642,23 +701,8 @@ void TFrCadastrosApl::Button143Click() {
         int chave = 0;
     };
     QList<Ncm> ncms;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const int numero = i + 1;
-        if (Rotinasgerais::Trim(linhas[i]).isEmpty()) continue;
-        const QStringList p = linhas[i].split(QLatin1Char(';'));
-        if (p.size() < 6)
-            RecusaLinha(numero, QStringLiteral("faltam campos (CODIGO;NCM_ANTECIPAR;ITEM_ANEXO1;EXCETO;INICIO_VIGENCIA;"
-                                               "FIM_VIGENCIA;CONTROLE)"));
-        Ncm n{numero, p[1], p[2], Rotinasgerais::Trim(p[3]), {}, {}, 0};
-        if (Rotinasgerais::Trim(n.ncm).isEmpty()) RecusaLinha(numero, QStringLiteral("NCM_ANTECIPAR vazio"));
-        if (n.exceto.size() > 1)
-            RecusaLinha(numero, QStringLiteral("EXCETO '") + p[3] + QStringLiteral("' (um caractere: S ou N)"));
-        if (!text::TryStrToDate(Rotinasgerais::Trim(p[4]), n.inicio))
-            RecusaLinha(numero, QStringLiteral("INICIO_VIGENCIA '") + p[4] + QStringLiteral("' não é uma data"));
-        if (!Rotinasgerais::Trim(p[5]).isEmpty() && !text::TryStrToDate(Rotinasgerais::Trim(p[5]), n.fim))
-            RecusaLinha(numero, QStringLiteral("FIM_VIGENCIA '") + p[5] + QStringLiteral("' não é uma data"));
-        ncms << n;
-    }
+    for (const text::Registro& r : LeRegistrosImporta(arquivo, LeiauteNcms(), aviso))
+        ncms << Ncm{r.Linha(), r.Texto(1), r.Texto(2), r.Texto(3).trimmed(), r.Data(4), r.Data(5), 0};
 
     Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
@@ -683,7 +727,6 @@ void TFrCadastrosApl::Button143Click() {
     PreparaTelaNcmsAntecipar(QString());
     QString fim = QStringLiteral("operação de importação concluída: ") + QString::number(ncms.size()) +
                   QStringLiteral(" registros importados");
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        fim += QLatin1Char('\n') + aviso;
+    if (!aviso.isEmpty()) fim += QLatin1Char('\n') + aviso;
     ui::dialogs().Message(fim);
 }

@@ -2,10 +2,11 @@
 // application's municipality register exports (one municipality a line,
 // CODIGO;NOME;COD_IBGE;COD_SEFAZ;UF; and whatever follows, never read) goes into the
 // audit database's copy of the register. The whole file is read and checked
-// before anything is written, and then written in one transaction: a file
+// (by the reading the application's register shares) before anything is written, and then written in one transaction: a file
 // either comes in whole or not at all.
 
 #include "common/EsperaGravacao.h"
+#include "registers/ImportaMunicipios.h"
 #include "registers/TFrCadastros.h"
 
 #include "records/Geralbrevanton.h"
@@ -19,31 +20,8 @@
 #include "text/Citacao.h"
 #include "ui/Dialogs.h"
 
+#include <QFileInfo>
 #include <QSet>
-#include "text/LeitorLinhas.h"
-
-namespace {
-
-struct Municipio {
-    int linha;
-    qint64 codigo;
-    QString nome;
-    fb::Value ibge, sefaz;
-    QString uf;
-};
-
-// A whole number as the file writes it (blanks around it allowed).
-bool LeInteiro(const QString& texto, qint64& valor) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return false;
-    for (int i = 0; i < t.size(); ++i)
-        if (!t[i].isDigit() && !(i == 0 && t[i] == QLatin1Char('-'))) return false;
-    bool ok = false;
-    valor = t.toLongLong(&ok);
-    return ok;
-}
-
-}  // namespace
 
 void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QString& tabela, int) {
     // The only register this import writes.
@@ -54,58 +32,31 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     dm.OpenDialog1.Filter = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
+    if (!QFileInfo(arquivo).isFile()) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
-
     // Every line read and checked first.
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
                                        arquivo + QStringLiteral("]: ") + motivo +
                                        QStringLiteral("; nenhum município foi importado"));
     };
-    const auto numeroOpcional = [](const QString& texto, fb::Value& valor) {
-        if (texto.trimmed().isEmpty()) {
-            valor = fb::Value();
-            return true;
-        }
-        qint64 v = 0;
-        if (!LeInteiro(texto, v)) return false;
-        valor = fb::Value(fb::Value::Storage(int64_t(v)));
-        return true;
+    const importamunicipios::Leitura lida =
+        importamunicipios::Le(arquivo, QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: "),
+                              QStringLiteral("\nnenhum município foi importado"));
+    struct Municipio {
+        int linha;
+        qint64 codigo;
+        fb::Value nome, ibge, sefaz, uf;
     };
-    // A NUL would go into a name as it stands.
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<Municipio> municipios;
     QSet<qint64> codigosDoArquivo;
-    for (int i = 0; i < LinhasImporta.size();) {
-        const int numero = i + 1;
-        QString linha = LinhasImporta[i++];
-        if (linha.trimmed().isEmpty()) continue;
-        // Five fields; whatever follows the fifth separator is not read. A
-        // quoted name that holds a line break goes on in the next line.
-        bool completo = Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';'), 5);
-        while (!completo && i < LinhasImporta.size()) {
-            linha += QStringLiteral("\r\n") + LinhasImporta[i++];
-            completo = Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';'), 5);
-        }
-        if (!completo) throw recusa(numero, QStringLiteral("aspas sem fechamento"));
-        if (CamposLinha.size() < 5) throw recusa(numero, QStringLiteral("menos de cinco campos"));
-        Municipio m{numero, 0, CamposLinha[1], {}, {}, CamposLinha[4].trimmed()};
-        if (!LeInteiro(CamposLinha[0], m.codigo)) throw recusa(numero, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) + QLatin1Char(')'));
-        if (!numeroOpcional(CamposLinha[2], m.ibge))
-            throw recusa(numero, QStringLiteral("COD_IBGE inválido (") + text::Cita(CamposLinha[2]) + QLatin1Char(')'));
-        if (!numeroOpcional(CamposLinha[3], m.sefaz))
-            throw recusa(numero, QStringLiteral("COD_SEFAZ inválido (") + text::Cita(CamposLinha[3]) + QLatin1Char(')'));
-        if (m.uf.size() > 2) throw recusa(numero, QStringLiteral("UF com mais de dois caracteres (") + text::Cita(m.uf) + QLatin1Char(')'));
+    for (const importamunicipios::Municipio& m : lida.municipios) {
         if (codigosDoArquivo.contains(m.codigo))
-            throw recusa(numero, QStringLiteral("CODIGO ") + QString::number(m.codigo) + QStringLiteral(" repetido no arquivo"));
+            throw recusa(m.linha, QStringLiteral("CODIGO ") + QString::number(m.codigo) + QStringLiteral(" repetido no arquivo"));
         codigosDoArquivo.insert(m.codigo);
-        municipios << m;
+        municipios << Municipio{m.linha, m.codigo, m.nome, m.ibge, m.sefaz, m.uf};
     }
     if (municipios.isEmpty())
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
@@ -136,10 +87,8 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     // as it was.
     dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
         for (const Municipio& m : std::as_const(municipios)) {
-            const fb::Value nome = m.nome.trimmed().isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(m.nome));
-            const fb::Value uf = m.uf.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(m.uf));
             try {
-                insere.Execute({fb::Value(fb::Value::Storage(int64_t(m.codigo))), nome, m.ibge, m.sefaz, uf});
+                insere.Execute({fb::Value(fb::Value::Storage(int64_t(m.codigo))), m.nome, m.ibge, m.sefaz, m.uf});
             } catch (const EsperaInterrompida&) {
                 throw;  // a stopped wait is the unit's to refuse, naming the holder
             } catch (const std::exception& e) {
@@ -167,7 +116,7 @@ void TFrCadastros::ImportaMunicipiosTxt(const QString& arquivoPadrao, const QStr
     }
     AbreMunicipios(QString());
     // A last line without its end is stored as read, and named.
-    const QString semFim = leitura.Aviso();
+    const QString& semFim = lida.aviso;
     ui::dialogs().Message(QString::number(municipios.size()) + QStringLiteral(" registros importados de \n") + arquivo +
                           (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
 }

@@ -274,12 +274,13 @@ TEST_F(Caixa, AFileWithOneBadLineImportsNothing) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {"7;32/01/2010;VENDA;10,00", "linha 3: data inválida: '32/01/2010'"},
-        {"7;01/01/2010;VENDA;abc", "linha 3: VALOR INVÁLIDO no campo VALOR: 'abc'"},
-        {"7;01/01/2010;VENDA;", "linha 3: VALOR INVÁLIDO no campo VALOR: ''"},
-        {"7;01/01/2010;VENDA", "linha 3: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há 3"},
-        {"7;01/01/2010;;10,00", "linha 3: histórico vazio"},
-        {"7;01/01/2010;\"VENDA;10,00", "linha 3: aspas sem fechamento"},
+        {"7;32/01/2010;VENDA;10,00", "linha 3: campo 2 (DATA): '32/01/2010' não é uma data dd/mm/aaaa"},
+        {"7;01/01/2010;VENDA;abc", "linha 3: campo 4 (VALOR): 'abc' não é um número de até 2 casas decimais"},
+        {"7;01/01/2010;VENDA;", "linha 3: campo 4 (VALOR): vazio"},
+        {"7;01/01/2010;VENDA", "linha 3: 3 campo(s), o leiaute pede 4"},
+        {"7;01/01/2010;;10,00", "linha 3: campo 3 (HIST): vazio"},
+        {"7;01/01/2010;\"VENDA;10,00", "linha 3: campo 3 (HIST): aspas sem fechamento até o fim da linha"},
+        {"7;01/01/2010;VENDA;142,555", "linha 3: campo 4 (VALOR): '142,555' não é um número de até 2 casas decimais"},
     };
     const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("ruim.csv"));
     w->MostraCaixaRecebimentos(QString());
@@ -330,7 +331,8 @@ TEST_F(Caixa, BlankLinesAreSkippedLinesEndedByCrOrLfAloneAreReadAndATitleOnlyFil
 
 // Files cut short or not of text, through the import's button over a
 // register already holding a row: a last line without its end is stored
-// only when a field after its amount shows the amount whole, and named; a
+// when its amount has its two decimals or a field after it shows it whole,
+// and named; a
 // cut amount, a NUL, a line of megabytes and a PNG refuse the file naming
 // the line, the long value quoted by its start; a file of CRs or of nothing
 // says it had no row. The row stored before is kept in every case.
@@ -350,16 +352,22 @@ TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
     };
     const Caso casos[] = {
         {"last line cut inside the amount", titulo + boa + "2;03/01/2010;CORTADA;12",
-         recusa + QStringLiteral("linha 3: ") + cortado + QStringLiteral(" (o VALOR '12', último campo, pode estar incompleto)"),
+         recusa + QStringLiteral("linha 3: campo 4 (VALOR): '12', último da linha, sem as 2 casas decimais: pode estar "
+                                 "incompleto\nlinha 3: ") + cortado,
          QString(), {}},
         {"last line cut inside the cents", titulo + boa + "2;03/01/2010;CORTADA;1.234,5",
-         recusa + QStringLiteral("linha 3: ") + cortado +
-             QStringLiteral(" (o VALOR '1.234,5', último campo, pode estar incompleto)"),
+         recusa + QStringLiteral("linha 3: campo 4 (VALOR): '1.234,5', último da linha, sem as 2 casas decimais: pode "
+                                 "estar incompleto\nlinha 3: ") + cortado,
          QString(), {}},
         {"last line cut inside the date", titulo + boa + "2;03/01/20",
-         recusa + QStringLiteral("linha 3: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há 2\nlinha 3: ") + cortado, QString(), {}},
+         recusa + QStringLiteral("linha 3: 2 campo(s), o leiaute pede 4\nlinha 3: ") + cortado, QString(), {}},
         {"last line cut inside a quoted history", titulo + boa + "2;03/01/2010;\"ALUGUEL\r\nDE JAN",
-         recusa + QStringLiteral("linha 3: aspas sem fechamento\nlinha 4: ") + cortado, QString(), {}},
+         recusa + QStringLiteral("linha 3: campo 3 (HIST): aspas sem fechamento até o fim da linha\nlinha 4: 1 campo(s), o "
+                                 "leiaute pede 4\nlinha 4: ") + cortado,
+         QString(), {}},
+        {"whole last line without its end", titulo + boa + "2;03/01/2010;VENDA A VISTA;1234,56", QString(),
+         QStringLiteral("Operação concluída. 2 registros importados\nlinha 3: ") + cortado,
+         {"02/01/2010|BOA|5,00", "03/01/2010|VENDA A VISTA|1.234,56"}},
         {"last line cut after its amount", titulo + boa + "2;03/01/2010;INTEIRA;1.234,56;OBS",
          QString(), QStringLiteral("Operação concluída. 2 registros importados\nlinha 3: ") + cortado,
          {"02/01/2010|BOA|5,00", "03/01/2010|INTEIRA|1.234,56"}},
@@ -372,11 +380,13 @@ TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
         {"LF CR", "CODIGO;DATA;HIST;VALOR\n\r1;02/01/2010;BOA;5,00\n\r2;03/01/2010;OUTRA;6,00\n\r", QString(),
          QStringLiteral("Operação concluída. 2 registros importados"), {"02/01/2010|BOA|5,00", "03/01/2010|OUTRA|6,00"}},
         {"a history of 5 MB", titulo + "1;02/01/2010;" + QByteArray(5000000, 'A') + ";5,00\r\n",
-         recusa + QStringLiteral("linha 2: histórico com 5000000 caracteres, mais que os 200 da coluna: '") +
+         recusa + QStringLiteral("linha 2: campo 3 (HIST): texto de 5000000 caracteres, a coluna guarda até 200: '") +
              text::Cita(QString(5000000, QLatin1Char('A'))) + QLatin1Char('\''),
          QString(), {}},
         {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'),
-         recusa + QStringLiteral("linha 3: byte NUL na posição 1"), QString(), {}},
+         recusa + QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\nlinha 3: byte NUL na posição 1\nlinha 4: byte NUL "
+                                 "na posição 5\nlinha 4: ") + cortado,
+         QString(), {}},
     };
     w->MostraCaixaPagamentos(QString());
     for (const Caso& c : casos) {
@@ -410,7 +420,7 @@ TEST_F(Caixa, AHistoryOfItsColumnsWidthIsStoredWholeAndOneMoreRefusesTheFileNami
         {"200 characters", cheio, QString()},
         {"201 characters", passa,
          QStringLiteral("ERRO ROTINA TFrAuditorias::Button217Click: nenhum registro importado de ") + arquivo +
-             QStringLiteral(", linha 3: histórico com 201 caracteres, mais que os 200 da coluna: '") + text::Cita(passa) +
+             QStringLiteral(", linha 3: campo 3 (HIST): texto de 201 caracteres, a coluna guarda até 200: '") + text::Cita(passa) +
              QLatin1Char('\'')},
     };
     w->MostraCaixaPagamentos(QString());

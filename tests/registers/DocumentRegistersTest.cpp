@@ -345,10 +345,10 @@ TEST_F(DocumentRegisters, ADividerFileWithABadLineWritesNoRow) {
         const char* erro;
     };
     const Caso casos[] = {
-        {"3;ANEXO X;Sem orientação;", "linha 3: TIPO_PAGINA '' (deve ser 1 ou 2); nada foi gravado"},
-        {"3;ANEXO X;Sem orientação", "linha 3: faltam campos (CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE); nada foi gravado"},
-        {"3;ANEXO X;Vertical?;V;", "linha 3: TIPO_PAGINA 'V' (deve ser 1 ou 2); nada foi gravado"},
-        {"3;;Sem título;1;", "linha 3: TITULO vazio; nada foi gravado"},
+        {"3;ANEXO X;Sem orientação;", "linha 3: campo 4 (TIPO_PAGINA): vazio; nada foi gravado"},
+        {"3;ANEXO X;Sem orientação", "linha 3: 3 campo(s), o leiaute pede de 4 a 5; nada foi gravado"},
+        {"3;ANEXO X;Vertical?;V;", "linha 3: campo 4 (TIPO_PAGINA): 'V' não é um de: 1, 2; nada foi gravado"},
+        {"3;;Sem título;1;", "linha 3: campo 2 (TITULO): vazio; nada foi gravado"},
     };
     w->PreparaTelaDivAnexos(QString());
     const QString arquivo = programa->file("ruim.txt");
@@ -488,13 +488,14 @@ TEST_F(DocumentRegisters, AnNcmFileWithABadLineWritesNothing) {
         const char* erro;
     };
     const Caso casos[] = {
-        {"3;2203;;S;31/02/2020;;", "linha 3: INICIO_VIGENCIA '31/02/2020' não é uma data; nada foi gravado"},
-        {"3;2203;;S;01/02/2020;30/13/2020;", "linha 3: FIM_VIGENCIA '30/13/2020' não é uma data; nada foi gravado"},
-        {"3;2203;;SN;01/02/2020;;", "linha 3: EXCETO 'SN' (um caractere: S ou N); nada foi gravado"},
-        {"3; ;;S;01/02/2020;;", "linha 3: NCM_ANTECIPAR vazio; nada foi gravado"},
+        {"3;2203;;S;31/02/2020;;", "linha 3: campo 5 (INICIO_VIGENCIA): '31/02/2020' não é uma data dd/mm/aaaa; nada foi gravado"},
+        // A year of two digits is no date of the format (a date cut short).
+        {"3;2203;;S;31/12/20;;", "linha 3: campo 5 (INICIO_VIGENCIA): '31/12/20' não é uma data dd/mm/aaaa; nada foi gravado"},
+        {"3;2203;;S;01/02/2020;30/13/2020;", "linha 3: campo 6 (FIM_VIGENCIA): '30/13/2020' não é uma data dd/mm/aaaa; nada foi gravado"},
+        {"3;2203;;SN;01/02/2020;;", "linha 3: campo 4 (EXCETO): texto de 2 caracteres, a coluna guarda até 1: 'SN'; nada foi gravado"},
+        {"3; ;;S;01/02/2020;;", "linha 3: campo 2 (NCM_ANTECIPAR): vazio; nada foi gravado"},
         {"3;2203;;S;01/02/2020",
-         "linha 3: faltam campos (CODIGO;NCM_ANTECIPAR;ITEM_ANEXO1;EXCETO;INICIO_VIGENCIA;FIM_VIGENCIA;CONTROLE); nada "
-         "foi gravado"},
+         "linha 3: 5 campo(s), o leiaute pede de 6 a 7; nada foi gravado"},
     };
     w->PreparaTelaNcmsAntecipar(QString());
     const QString arquivo = programa->file("NCM_ANTECIPAR.txt");

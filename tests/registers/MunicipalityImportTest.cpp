@@ -97,20 +97,21 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
     };
     const Caso casos[] = {
         {"código já cadastrado", kExportacao, "linha 2 do arquivo ["},
-        {"linha de quatro campos", "5;ITABUNA;2914802;105;BA;\r\n6;ILHEUS;2913606;106\r\n", "menos de cinco campos"},
-        {"código sem dígitos", "X;ITABUNA;2914802;105;BA;\r\n", "CODIGO inválido (X)"},
-        {"UF de três letras", "5;ITABUNA;2914802;105;BAH;\r\n", "UF com mais de dois caracteres (BAH)"},
+        {"linha de três campos", "5;ITABUNA;2914802;105;BA;\r\n6;ILHEUS;2913606\r\n", "linha 2: 3 campo(s), o leiaute pede de 4 a 5"},
+        {"código sem dígitos", "X;ITABUNA;2914802;105;BA;\r\n", "linha 1: campo 1 (CODIGO): 'X' não é um código de dígitos"},
+        {"UF de três letras", "5;ITABUNA;2914802;105;BAH;\r\n", "linha 1: campo 5 (UF): texto de 3 caracteres, a coluna guarda até 2"},
         {"código repetido no arquivo", "5;ITABUNA;1;1;BA;\r\n5;ILHEUS;2;2;BA;\r\n", "CODIGO 5 repetido no arquivo"},
-        // A quote opened inside the five fields and never closed names its line.
-        {"aspas abertas no nome", "5;ITABUNA;1;1;BA;\r\n6;\"ILHEUS;2;2;BA;\r\n", "linha 2 do arquivo ["},
-        // A NUL never goes into a name, also in a quoted name's next line.
-        {"NUL no nome", QByteArray("5;ITA#BUNA;1;1;BA;\r\n").replace('#', '\0'), "linha 1 do arquivo [", "byte NUL na posição 6"},
+        // A quote opened inside the five fields and never closed names its
+        // line and field, the next lines read as their own.
+        {"aspas abertas no nome", "5;ITABUNA;1;1;BA;\r\n6;\"ILHEUS;2;2;BA;\r\n", "linha 2: campo 2 (NOME): aspas sem fechamento"},
+        // A NUL never goes into a name, also in the line after an open quote.
+        {"NUL no nome", QByteArray("5;ITA#BUNA;1;1;BA;\r\n").replace('#', '\0'), "linha 1: byte NUL na posição 6"},
         {"NUL na linha seguinte de um nome entre aspas", QByteArray("5;\"ITA\r\nBU#NA\";1;1;BA;\r\n").replace('#', '\0'),
-         "linha 2 do arquivo [", "byte NUL na posição 3"},
-        {"código de 5 MB", QByteArray(5000000, 'X') + ";ITABUNA;1;1;BA;\r\n", "CODIGO inválido (XXXX", "… (5000000 caracteres))"},
+         "linha 1: campo 2 (NOME): aspas sem fechamento", "linha 2: byte NUL na posição 3"},
+        {"código de 5 MB", QByteArray(5000000, 'X') + ";ITABUNA;1;1;BA;\r\n", "linha 1: campo 1 (CODIGO): 'XXXX", "… (5000000 caracteres)' não é um código de dígitos"},
         {"arquivo vazio", QByteArray(), "sem nenhum município", nullptr},
         {"só fins de linha", QByteArray(3000, '\r'), "sem nenhum município", nullptr},
-        {"um PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3 do arquivo [", "byte NUL na posição 1"},
+        {"um PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1"},
     };
     // The register holds code 2 already.
     Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (2, 'JA CADASTRADO', 'BA')");

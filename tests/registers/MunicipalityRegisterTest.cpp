@@ -173,13 +173,13 @@ TEST_F(MunicipalityRegister, AnImportThatCannotStandWhollyWritesNothing) {
         const char* fim = "";  // how the refusal ends, before "; nada foi importado"
     } const casos[] = {
         {"chave presente", "20;PATOS;;200;PB;\r\n9;CAJAZEIRAS;;300;PB;\r\n", "linha 2: CODIGO 9 já cadastrado"},
-        {"quatro valores", "20;PATOS;;200;PB;\r\n21;POMBAL;;400\r\n", "linha 2: a linha tem 4 valores, são esperados cinco"},
-        {"número ilegível", "20;PATOS;;2O0;PB;\r\n", "linha 1: COD_SEFAZ '2O0' não é um número inteiro"},
-        {"aspas sem fechamento", "20;PATOS;;200;PB;\r\n21;\"POMBAL;;400;PB;\r\n", "linha 2: aspas sem fechamento"},
+        {"três valores", "20;PATOS;;200;PB;\r\n21;POMBAL;\r\n", "linha 2: 3 campo(s), o leiaute pede de 4 a 5"},
+        {"número ilegível", "20;PATOS;;2O0;PB;\r\n", "linha 1: campo 4 (COD_SEFAZ): '2O0' não é um código de dígitos"},
+        {"aspas sem fechamento", "20;PATOS;;200;PB;\r\n21;\"POMBAL;;400;PB;\r\n", "linha 2: campo 2 (NOME): aspas sem fechamento até o fim da linha"},
         // A NUL never goes into a name; a field of megabytes is quoted cut.
         {"NUL no nome", "20;PA#TOS;;200;PB;\r\n", "linha 1: byte NUL na posição 6"},
         {"número de 5 MB", "20;PATOS;;200;PB;\r\n21;POMBAL;;@;PB;\r\n",
-         "linha 2: COD_SEFAZ 'XXXXXXXXXX", "… (5000000 caracteres)' não é um número inteiro"},
+         "linha 2: campo 4 (COD_SEFAZ): 'XXXXXXXXXX", "… (5000000 caracteres)' não é um código de dígitos"},
     };
     const QString arquivo = programa->file("municipios.txt");
     for (const Caso& c : casos) {

@@ -81,10 +81,8 @@ CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, boo
 }
 
 int LeiauteRegistros::Minimo() const {
-    int m = 0;
-    for (int i = 0; i < campos.size(); ++i)
-        if (!campos.at(i).opcional) m = i + 1;
-    return m;
+    if (campos.isEmpty()) return 0;
+    return int(campos.size()) - (campos.constLast().opcional ? 1 : 0);
 }
 
 bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas) {
@@ -176,7 +174,7 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     switch (c.tipo) {
     case TipoCampo::Texto: {
         if (c.largura > 0 && valor.size() > c.largura)
-            return QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
+            return QStringLiteral("texto de ") + QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
                    QString::number(c.largura) + QStringLiteral(": ") + Citado(valor);
         if (const QString fora = Cp1252::unencodableQuoted(valor.toString()); !fora.isEmpty())
             return QStringLiteral("caractere(s) fora do Windows-1252: ") + fora;
@@ -217,6 +215,7 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     Pedaco atual;
     bool entreAspas = false;
     bool inicioDoCampo = true;
+    bool restoNaoLido = false;
     cortados_ += linha.size();
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const QChar c = linha[i];
@@ -233,6 +232,12 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             pedacos << atual;
             atual = Pedaco();
             inicioDoCampo = true;
+            // The fields after the layout's are not read, whatever they hold.
+            if (leiaute_.camposAMais && pedacos.size() == n) {
+                cortados_ -= linha.size() - i - 1;
+                restoNaoLido = true;
+                break;
+            }
             continue;
         } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_.aspas) {
             entreAspas = true;
@@ -247,8 +252,9 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         recusas_ << recusa(numero, semFim, campo, QStringLiteral("aspas sem fechamento até o fim da linha"));
         return false;
     }
-    pedacos << atual;
-    const qsizetype cortados = pedacos.size();
+    if (!restoNaoLido) pedacos << atual;
+    // Fields cut, one more when the rest of the line was left unread.
+    const qsizetype cortados = pedacos.size() + (restoNaoLido ? 1 : 0);
     // An empty field after the layout's last is its separator closing it.
     if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
         pedacos.removeLast();
@@ -410,6 +416,12 @@ bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute,
     lido.Relatorio = leitor.Relatorio();
     lido.Cabecalho = leitor.Cabecalho();
     return true;
+}
+
+QString ResumoRecusas(const QStringList& recusas, int limite) {
+    if (recusas.size() <= limite) return recusas.join(QLatin1Char('\n'));
+    return recusas.first(limite).join(QLatin1Char('\n')) + QLatin1Char('\n') +
+           QStringLiteral("mais %1 linha(s) recusada(s)").arg(recusas.size() - limite);
 }
 
 namespace {

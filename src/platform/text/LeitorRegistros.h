@@ -12,8 +12,8 @@
 //   than its column, a number in the decimal places of its column, a date
 //   dd/mm/yyyy that is a real date, a code of its digits, a word of its list;
 //   a field left empty only when the layout lets it;
-// - a line holds the layout's fields; an empty optional field (or several)
-//   closing it may be left out, with or without the separator before it;
+// - a line holds the layout's fields; an empty optional last field may be
+//   left out, with or without the separator before it;
 // - a last line without its end is read when the form of its last field
 //   shows it whole (a number with all its decimal places, a whole date, a
 //   code of all its digits, a word of its list no longer word begins with,
@@ -94,7 +94,8 @@ struct LeiauteRegistros {
     // field is refused, its last field left out or not.
     bool todosOsSeparadores = false;
 
-    // The fields every line holds: up to the last that may not be empty.
+    // The fields every line holds: all of them, but for the last when it may
+    // be empty.
     int Minimo() const;
 };
 
@@ -204,6 +205,11 @@ RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray
 // cannot be opened or read.
 bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido,
                         QString* erro = nullptr);
+
+// The refusals as an import's closing words give them, a line each: the
+// first ones up to limite, then one text counting the rest ("mais N
+// linha(s) recusada(s)"); empty when there are none.
+QString ResumoRecusas(const QStringList& recusas, int limite = 20);
 
 // ------------------------------------------- the imports of delimited files
 

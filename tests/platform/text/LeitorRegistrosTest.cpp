@@ -63,7 +63,7 @@ const Caso kCasos[] = {
     {"numero_com_casas_demais", "0001;05/01/2010;X;1,234;Venda\n", {}, "campo 4 (VALOR)"},
     {"palavra_fora_da_lista", "0001;05/01/2010;X;1,00;Troca\n", {}, "campo 5 (TIPO): 'Troca' não é um de"},
     {"texto_maior_que_a_coluna", "0001;05/01/2010;1234567890123;1,00;Venda\n", {},
-     "campo 3 (HIST): 13 caracteres, a coluna guarda até 12"},
+     "campo 3 (HIST): texto de 13 caracteres, a coluna guarda até 12"},
     {"vazio_exigido", "0001;05/01/2010; ;1,00;Venda\n", {}, "linha 1: campo 3 (HIST): vazio"},
     {"linhas_em_branco_saltadas", "\r\n  \r\n0001;05/01/2010;X;1,00;Venda\r\n", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
     {"nul", B("0001;05/01/2010;X;1,00;Venda\n0002;05/01\x00/2010;X;1,00;Venda\n"),

@@ -1,0 +1,236 @@
+// Every import of a delimited file of the programs, found in the record
+// reading's own list, run through one table of files built in its layout
+// from the good line it gives: a whole line is read, a value cut short is
+// refused naming its line (and its field when the line holds it), and
+// nothing is stored cut or decoded wrong in silence.
+
+#include <gtest/gtest.h>
+
+#include "text/Cp1252.h"
+#include "text/LeitorRegistros.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace text;
+
+namespace {
+
+QByteArray Fim() { return QByteArrayLiteral("\r\n"); }
+
+struct Arquivo {
+    const char* nome;
+    QByteArray conteudo;
+    // The line each refusal must name (0: the file is taken).
+    int linhaRecusada = 0;
+    // The field it must name too, from 0 (-1: the line alone).
+    int campo = -1;
+    // What the refusal must hold beside the line.
+    QString trecho;
+    // When taken: the values it stores, in order.
+    QStringList gravados;
+    // When taken: a text cut in a last line without its end may be stored
+    // only with the line named.
+    bool textoCortado = false;
+};
+
+// Whether the form of a field, closing a last line without its end, tells
+// it whole.
+bool FormaDizInteiro(const LeiauteRegistros& l, qsizetype k) {
+    const CampoRegistro& c = l.campos.at(k);
+    switch (c.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::Data:
+        return true;
+    case TipoCampo::Numero:
+        return c.casas > 0;
+    case TipoCampo::Codigo:
+        return c.largura > 0;
+    case TipoCampo::Palavra:
+        return true;
+    }
+    return false;
+}
+
+// A value cut by its last character (a number by its last digit).
+QByteArray Cortado(const QByteArray& v) { return v.left(v.size() - 1); }
+
+QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
+    const LeiauteRegistros& l = imp.leiaute;
+    const char sep = char(l.separador.unicode());
+    const QByteArray boa = imp.linhaBoa;
+    const QList<QByteArray> campos = boa.split(sep);
+    const qsizetype n = l.campos.size();
+    // The line the records start at.
+    const int primeira = int(imp.cabecalho.count('\n')) + 1;
+    const QByteArray cab = imp.cabecalho;
+    const auto junta = [&](qsizetype ate) {
+        QByteArray t;
+        for (qsizetype k = 0; k < ate; ++k) t += (k ? QByteArray(1, sep) : QByteArray()) + campos.at(k);
+        return t;
+    };
+    QList<Arquivo> casos;
+    {
+        Arquivo a{"linhas boas", cab + boa + Fim() + boa + Fim()};
+        a.gravados = {imp.gravadoBom, imp.gravadoBom};
+        casos << a;
+    }
+    {
+        Arquivo a{"última linha inteira sem fim", cab + boa + Fim() + boa};
+        if (FormaDizInteiro(l, n - 1)) {
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+        } else {
+            a.linhaRecusada = primeira + 1;
+            a.campo = int(n - 1);
+        }
+        casos << a;
+    }
+    // A last line cut inside the last field of each kind.
+    for (TipoCampo tipo : {TipoCampo::Numero, TipoCampo::Data, TipoCampo::Codigo, TipoCampo::Palavra, TipoCampo::Texto}) {
+        qsizetype k = -1;
+        for (qsizetype i = 0; i < n; ++i)
+            if (l.campos.at(i).tipo == tipo && !campos.at(i).isEmpty()) k = i;
+        if (k < 0) continue;
+        Arquivo a{"última linha cortada num campo", cab + boa + Fim() + junta(k) + (k ? QByteArray(1, sep) : QByteArray()) +
+                                                       Cortado(campos.at(k))};
+        a.nome = tipo == TipoCampo::Numero   ? "cortada num número"
+                 : tipo == TipoCampo::Data   ? "cortada numa data"
+                 : tipo == TipoCampo::Codigo ? "cortada num código"
+                 : tipo == TipoCampo::Palavra ? "cortada numa palavra"
+                                             : "cortada num texto";
+        a.linhaRecusada = primeira + 1;
+        // The line holds the field when it holds the fields a line needs.
+        if (k + 1 >= l.Minimo()) a.campo = int(k);
+        if (tipo == TipoCampo::Texto && k + 1 >= l.Minimo()) {
+            // Nothing tells a text whole: it may be taken, its line named.
+            a.linhaRecusada = 0;
+            a.textoCortado = true;
+        }
+        casos << a;
+    }
+    if (l.campos.constLast().opcional) {
+        Arquivo com{"último campo opcional vazio com separador", cab + boa + Fim() + junta(n - 1) + sep + Fim()};
+        Arquivo sem{"último campo opcional vazio sem separador", cab + boa + Fim() + junta(n - 1) + Fim()};
+        com.gravados = sem.gravados = {imp.gravadoBom};  // the second checked by its count below
+        casos << com << sem;
+    }
+    {
+        Arquivo a{"um campo a menos", cab + boa + Fim() + junta(l.Minimo() - 1) + Fim() + boa + Fim()};
+        a.linhaRecusada = primeira + 1;
+        a.trecho = QStringLiteral("campo(s), o leiaute pede");
+        casos << a;
+    }
+    if (l.aspas) {
+        // A quote opened in the first field and never closed, then many good
+        // lines: the reading ends it at its line.
+        QByteArray t = cab + '"' + boa + Fim();
+        t.reserve(t.size() + 100000 * (boa.size() + 2));
+        for (int i = 0; i < 100000; ++i) t += boa + Fim();
+        Arquivo a{"aspas sem fechamento e 100000 linhas boas", t};
+        a.linhaRecusada = primeira;
+        a.trecho = QStringLiteral("aspas sem fechamento");
+        casos << a;
+    }
+    {
+        QByteArray nul = boa;
+        nul.insert(1, '\0');
+        Arquivo a{"NUL", cab + boa + Fim() + nul + Fim()};
+        a.linhaRecusada = primeira + 1;
+        a.trecho = QStringLiteral("byte NUL na posição 2");
+        casos << a;
+    }
+    {
+        // Every line in UTF-8 but one, in the code page, that is not UTF-8.
+        const QByteArray utf8 = Cp1252::decode(boa).toUtf8();
+        Arquivo a{"UTF-8 com uma linha que não é UTF-8", cab + utf8 + Fim() + boa + Fim() + utf8 + Fim()};
+        a.gravados = {imp.gravadoBom, imp.gravadoBom, imp.gravadoBom};
+        casos << a;
+    }
+    {
+        // The text of the first text field (or the first field) of 5 MB.
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            if (l.campos.at(i).tipo == TipoCampo::Texto && l.campos.at(i).largura > 0) {
+                k = i;
+                break;
+            }
+        QList<QByteArray> grande = campos;
+        grande[k] = QByteArray(5 * 1024 * 1024, 'A');
+        Arquivo a{"5 MB", cab + boa + Fim() + grande.join(sep) + Fim()};
+        a.linhaRecusada = primeira + 1;
+        a.campo = int(k);
+        casos << a;
+    }
+    {
+        Arquivo a{"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x02\0\0\0\x90wS\xde", 33)};
+        a.linhaRecusada = -1;  // some line, which ever the layout finds first
+        casos << a;
+    }
+    {
+        // UTF-16 LE behind its mark.
+        const QString texto = Cp1252::decode(cab + boa + Fim() + boa + Fim());
+        QByteArray t("\xFF\xFE");
+        for (QChar c : texto) t += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+        Arquivo a{"UTF-16", t};
+        a.linhaRecusada = 1;
+        a.trecho = QStringLiteral("codificado em UTF-16 LE (marca FF FE)");
+        casos << a;
+    }
+    return casos;
+}
+
+TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
+    const QList<ImportacaoDelimitada> importacoes = ImportacoesRegistradas();
+    QStringList nomes;
+    for (const ImportacaoDelimitada& i : importacoes) nomes << i.nome;
+    // The imports this program's libraries put in the list as they load.
+    for (const char* esperada : {"caixa: importa CSV", "municípios: importa TXT"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath(QStringLiteral("importa.txt"));
+    for (const ImportacaoDelimitada& imp : importacoes) {
+        ASSERT_TRUE(imp.importa) << imp.nome.toStdString();
+        for (const Arquivo& c : Casos(imp)) {
+            SCOPED_TRACE(imp.nome.toStdString() + ": " + c.nome);
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.conteudo), c.conteudo.size());
+            f.close();
+            const ResultadoImportacao r = imp.importa(caminho);
+            const std::string mensagem = r.mensagem.left(600).toStdString();
+            if (c.linhaRecusada == 0) {
+                ASSERT_TRUE(r.aceito) << mensagem;
+                if (c.textoCortado) {
+                    ASSERT_EQ(r.gravados.size(), 2) << mensagem;
+                    EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
+                    EXPECT_TRUE(r.mensagem.contains(AvisoUltimaLinhaSemFim(int(imp.cabecalho.count('\n')) + 2))) << mensagem;
+                } else if (QByteArray(c.nome).startsWith("último campo opcional")) {
+                    ASSERT_EQ(r.gravados.size(), 2) << mensagem;
+                    EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
+                } else {
+                    EXPECT_EQ(r.gravados, c.gravados) << mensagem;
+                }
+                // A last line without its end is said in the closing words.
+                if (!c.conteudo.endsWith('\n'))
+                    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("última linha sem fim de linha"))) << mensagem;
+                continue;
+            }
+            // An import refuses the file, or takes its whole lines alone.
+            for (const QString& g : r.gravados) EXPECT_EQ(g, imp.gravadoBom) << mensagem;
+            EXPECT_LT(r.mensagem.size(), 4000) << "a value quoted whole";
+            if (c.linhaRecusada > 0) {
+                QString linha = QStringLiteral("linha ") + QString::number(c.linhaRecusada) + QStringLiteral(": ");
+                if (c.campo >= 0)
+                    linha += QStringLiteral("campo ") + QString::number(c.campo + 1) + QStringLiteral(" (") +
+                             imp.leiaute.campos.at(c.campo).nome + QLatin1Char(')');
+                EXPECT_TRUE(r.mensagem.contains(linha)) << mensagem << " / " << linha.toStdString();
+            } else {
+                EXPECT_TRUE(r.mensagem.contains(QStringLiteral("linha "))) << mensagem;
+            }
+            if (!c.trecho.isEmpty()) EXPECT_TRUE(r.mensagem.contains(c.trecho)) << mensagem;
+        }
+    }
+}
+
+}  // namespace
