@@ -6,11 +6,11 @@
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Citacao.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <QDate>
 #include <QLatin1String>
 #include <charconv>
-#include <QVarLengthArray>
 
 namespace importadaes {
 
@@ -32,189 +32,209 @@ fb::Value Texto(QStringView t) {
 
 inline bool Digito(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
-// Whether every character of t is one of the digits 0 to 9.
-bool Digitos(QStringView t) {
-    for (QChar c : t)
-        if (!Digito(c)) return false;
-    return true;
+// The fields of both layouts, each taken by its form by the record reading:
+// the whole numbers and the amounts (two places, a decimal comma) in the
+// Brazilian form, the dates dd/mm/yyyy; the competence is a text of seven
+// characters whose form (yyyy/mm) is checked here.
+const text::LeiauteRegistros& LeiauteDe(Leiaute leiaute) {
+    using text::CampoData, text::CampoNumero, text::CampoTexto;
+    static const text::LeiauteRegistros site = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.camposAMais = true;
+        l.campos = {CampoData(QStringLiteral("DATA"), true), CampoNumero(QStringLiteral("CODRECEITA"), 0, true),
+                    CampoTexto(QStringLiteral("COMPETENCIA"), 0, true), CampoNumero(QStringLiteral("VALOR"), 2)};
+        return l;
+    }();
+    static const text::LeiauteRegistros completo = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.camposAMais = true;
+        l.campos = {CampoNumero(QStringLiteral("CODDAE"), 0),
+                    CampoNumero(QStringLiteral("INSCRICAO"), 0, true),
+                    CampoTexto(QStringLiteral("TIPO_DAE"), 0, true),
+                    CampoNumero(QStringLiteral("COD_AGENTE_ARREC"), 0, true),
+                    CampoTexto(QStringLiteral("COMPETENCIA"), 0, true),
+                    CampoTexto(QStringLiteral("REFERENCIA"), 0, true),
+                    CampoData(QStringLiteral("DATA"), true),
+                    CampoNumero(QStringLiteral("CODRECEITA"), 0, true),
+                    CampoNumero(QStringLiteral("VALOR_PRINC"), 2, true),
+                    CampoNumero(QStringLiteral("TOTAL (campo 10)"), 2, true),
+                    CampoNumero(QStringLiteral("JUROS"), 2, true),
+                    CampoNumero(QStringLiteral("ACRESC"), 2, true),
+                    CampoNumero(QStringLiteral("MULTA"), 2, true),
+                    CampoNumero(QStringLiteral("TOTAL"), 2, true),
+                    CampoTexto(QStringLiteral("OBS"), 0, true)};
+        return l;
+    }();
+    return leiaute == Leiaute::Site ? site : completo;
 }
 
-// The number the digits of t (at most 18) write.
-int64_t Numero(QStringView t) {
-    int64_t n = 0;
-    for (QChar c : t) n = n * 10 + (c.unicode() - u'0');
-    return n;
+// A field the record reading took as a whole number; NULL when empty.
+fb::Value Inteiro(const text::Registro& r, int i) {
+    if (r.Vazio(i)) return fb::Value();
+    return fb::Value(fb::Value::Storage(int64_t(r.Numero(i))));
 }
 
-// A whole number: an optional minus and one to 18 digits.
-fb::Value Inteiro(QStringView t, const char* campo, bool exigido = false) {
-    const QStringView v = t.trimmed();
-    if (v.isEmpty()) {
-        if (exigido) throw Recusa{QLatin1String(campo) + QStringLiteral(" vazio")};
-        return fb::Value();
-    }
-    const bool negativo = v.front() == QLatin1Char('-');
-    const QStringView digitos = negativo ? v.mid(1) : v;
-    if (digitos.isEmpty() || digitos.size() > 18 || !Digitos(digitos))
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um número inteiro: '") + text::Cita(t) + QLatin1Char('\'')};
-    const int64_t n = Numero(digitos);
-    return fb::Value(fb::Value::Storage(negativo ? -n : n));
+// An amount of two places the record reading took; NULL when empty.
+fb::Value Valor(const text::Registro& r, int i) {
+    if (r.Vazio(i)) return fb::Value();
+    return fb::Value(fb::Value::Storage(fb::Decimal{r.Numero(i), -2}));
 }
 
-fb::Value Valor(QStringView t, const char* campo) {
-    if (t.trimmed().isEmpty()) return fb::Value();
-    const std::optional<fb::Decimal> d = Rotinasgerais::ValorDigitado(t, 2);
-    if (!d)
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é um valor (decimal com vírgula): '") + text::Cita(t) +
-                     QLatin1Char('\'')};
-    return fb::Value(fb::Value::Storage(*d));
+fb::Value Data(const text::Registro& r, int i) {
+    if (r.Vazio(i)) return fb::Value();
+    return fb::Value(fb::Value::Storage(r.Data(i)));
 }
 
-// dd/mm/yyyy, a real date.
-fb::Value Data(QStringView t, const char* campo) {
-    const QStringView v = t.trimmed();
+// yyyy/mm, a month from 01 to 12: "campo K (COMPETENCIA)" when it is not.
+fb::Value Competencia(const text::Registro& r, int i) {
+    const QStringView v = QStringView(r.Texto(i)).trimmed();
     if (v.isEmpty()) return fb::Value();
-    const bool forma = v.size() == 10 && v[2] == QLatin1Char('/') && v[5] == QLatin1Char('/') && Digitos(v.first(2)) &&
-                       Digitos(v.sliced(3, 2)) && Digitos(v.sliced(6));
-    const QDate d = forma ? QDate(int(Numero(v.sliced(6))), int(Numero(v.sliced(3, 2))), int(Numero(v.first(2)))) : QDate();
-    if (!d.isValid())
-        throw Recusa{QLatin1String(campo) + QStringLiteral(" não é uma data dd/mm/aaaa: '") + text::Cita(t) + QLatin1Char('\'')};
-    return fb::Value(fb::Value::Storage(d));
-}
-
-// yyyy/mm, a month from 01 to 12.
-fb::Value Competencia(QStringView t) {
-    const QStringView v = t.trimmed();
-    if (v.isEmpty()) return fb::Value();
-    const bool forma = v.size() == 7 && v[4] == QLatin1Char('/') && Digitos(v.first(4)) && Digitos(v.sliced(5)) &&
+    const auto digitos = [](QStringView t) {
+        for (QChar c : t)
+            if (!Digito(c)) return false;
+        return true;
+    };
+    const bool forma = v.size() == 7 && v[4] == QLatin1Char('/') && digitos(v.first(4)) && digitos(v.sliced(5)) &&
                        ((v[5] == QLatin1Char('0') && v[6] != QLatin1Char('0')) ||
                         (v[5] == QLatin1Char('1') && v[6] <= QLatin1Char('2')));
-    if (!forma) throw Recusa{QStringLiteral("COMPETENCIA não está na forma aaaa/mm: '") + text::Cita(t) + QLatin1Char('\'')};
+    if (!forma)
+        throw Recusa{QStringLiteral("campo ") + QString::number(i + 1) + QStringLiteral(" (COMPETENCIA): '") +
+                     text::Cita(r.Texto(i)) + QStringLiteral("' não está na forma aaaa/mm")};
     return fb::Value(fb::Value::Storage(v.toString()));
 }
 
-// A last line cut short: its text names the line.
-struct Cortada {
-    QString texto;
-};
-
-// Whether an amount ends in a decimal comma and two digits.
-bool DuasCasas(QStringView t) {
-    return t.size() >= 3 && t[t.size() - 3] == QLatin1Char(',') && Digito(t[t.size() - 2]) && Digito(t.back());
-}
-
-// Whether the last field of a line is closed: by a ";" after it, or by its
-// closing quote when it opens with one.
-bool CampoFechado(QStringView linha) {
-    const QStringView ultimo = linha.sliced(linha.lastIndexOf(QLatin1Char(';')) + 1).trimmed();
-    return ultimo.isEmpty() ||
-           (ultimo.size() >= 2 && ultimo.front() == QLatin1Char('"') && ultimo.back() == QLatin1Char('"'));
-}
-
-QStringView SemAspas(QStringView campo) {
-    if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
-        return campo.sliced(1, campo.size() - 2);
-    return campo;
-}
-
-// The fields of a line, as pieces of it.
-using Pedacos = QVarLengthArray<QStringView, 16>;
-Pedacos Pedacos_(QStringView linha) {
-    Pedacos campos;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (linha[i] != QLatin1Char(';')) continue;
-        campos.append(SemAspas(linha.sliced(inicio, i - inicio)));
-        inicio = i + 1;
+// The values of one record of the layout; Recusa when a value the reading
+// took is none of its column.
+LinhaDae Valores(const text::Registro& c, Leiaute leiaute, const QString& inscricao, QStringList& avisos) {
+    LinhaDae l;
+    l.numero = c.Linha();
+    fb::Value* v = l.valores;
+    if (leiaute == Leiaute::Site) {
+        v[DATA] = Data(c, 0);
+        v[CODRECEITA] = Inteiro(c, 1);
+        v[COMPETENCIA] = Competencia(c, 2);
+        v[REFERENCIA] = v[COMPETENCIA];
+        v[VALOR_PRINC] = Valor(c, 3);
+        v[TOTAL] = v[VALOR_PRINC];
+        v[CODDAE] = fb::Value(fb::Value::Storage(int64_t(999)));
+        qint64 n = 0;
+        if (!text::LeNumeroBr(inscricao, 0, n) || inscricao.trimmed().isEmpty())
+            throw Recusa{QStringLiteral("INSCRICAO do estabelecimento não é um número inteiro: '") + text::Cita(inscricao) +
+                         QLatin1Char('\'')};
+        v[INSCRICAO] = fb::Value(fb::Value::Storage(int64_t(n)));
+        v[OBS] = fb::Value(fb::Value::Storage(QStringLiteral("texto tratado do importado do Site SEFAZ")));
+        return l;
     }
-    if (inicio < linha.size()) campos.append(SemAspas(linha.sliced(inicio)));
-    return campos;
+    v[CODDAE] = Inteiro(c, 0);
+    v[INSCRICAO] = Inteiro(c, 1);
+    v[TIPO_DAE] = Texto(QStringView(c.Texto(2)).trimmed().left(1));
+    v[COD_AGENTE_ARREC] = Inteiro(c, 3);
+    v[COMPETENCIA] = Competencia(c, 4);
+    v[REFERENCIA] = Texto(c.Texto(5));
+    v[DATA] = Data(c, 6);
+    v[CODRECEITA] = Inteiro(c, 7);
+    v[VALOR_PRINC] = Valor(c, 8);
+    const fb::Value outroTotal = Valor(c, 9);
+    v[JUROS] = Valor(c, 10);
+    v[ACRESC] = Valor(c, 11);
+    v[MULTA] = Valor(c, 12);
+    v[TOTAL] = Valor(c, 13);
+    v[OBS] = Texto(c.Texto(14));
+    // Field 14 is the total kept; field 10, when it differs, is noted.
+    if (!outroTotal.isNull() && !(outroTotal == v[TOTAL]))
+        avisos << QStringLiteral("linha ") + QString::number(l.numero) + QStringLiteral(": total do campo 10 (") +
+                      c.Texto(9).trimmed() + QStringLiteral(") difere do TOTAL gravado, campo 14 (") +
+                      c.Texto(13).trimmed() + QLatin1Char(')');
+    return l;
 }
+
+// The row a line fills, its columns joined by "|" (a NULL empty).
+QString Gravado(const LinhaDae& l) {
+    QStringList t;
+    for (const fb::Value& v : l.valores) t << (v.isNull() ? QString() : v.toString());
+    return t.join(QLatin1Char('|'));
+}
+
+// The all-fields import in the list of imports of delimited files: its
+// reading and checks, as the register runs them before anything is
+// written (a refused line refuses the file).
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("DAEs: importa txt/csv com todos os campos da tabela");
+    i.leiaute = LeiauteDe(Leiaute::Completo);
+    i.linhaBoa = "7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;101,00;1,00;;;101,00;PAGO NA AG\xCANCIA";
+    i.gravadoBom = QStringLiteral("7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1|||101|PAGO NA AGÊNCIA");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        Leitura lida;
+        QString erro;
+        if (!LeArquivo(arquivo, Leiaute::Completo, QString(), lida, &erro)) {
+            r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido: ") + erro;
+            return r;
+        }
+        if (!lida.recusas.isEmpty()) {
+            r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
+                         lida.recusas.join(QLatin1Char('\n'));
+            return r;
+        }
+        r.aceito = !lida.linhas.isEmpty();
+        r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(lida.linhas.size()) +
+                     QStringLiteral(" DAE(s) importado(s)");
+        for (const QString& a : std::as_const(lida.avisos)) r.mensagem += QLatin1Char('\n') + a;
+        for (const LinhaDae& l : std::as_const(lida.linhas)) r.gravados << Gravado(l);
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
 const char* NomeColuna(int coluna) { return coluna >= 0 && coluna < NumeroColunas ? kNomes[coluna] : ""; }
 
-QStringList Campos(const QString& linha) {
-    QStringList campos;
-    for (QStringView c : Pedacos_(linha)) campos << c.toString();
-    return campos;
+Leitura Le(const text::RegistrosLidos& lido, Leiaute leiaute, const QString& inscricao) {
+    Leitura r;
+    QList<std::pair<int, QString>> recusas;
+    for (const text::Registro& registro : lido.Registros) {
+        try {
+            r.linhas << Valores(registro, leiaute, inscricao, r.avisos);
+        } catch (const Recusa& e) {
+            QString t = QStringLiteral("linha ") + QString::number(registro.Linha()) + QStringLiteral(": ") + e.texto;
+            // A last line without its end that fails a check may have been cut.
+            if (registro.Linha() == lido.Relatorio.UltimaSemFim())
+                t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(registro.Linha());
+            recusas << std::pair{registro.Linha(), t};
+        }
+    }
+    // The reading's refusals ("linha N: ...") and the values' in the order
+    // of their lines.
+    qsizetype k = 0;
+    for (const QString& t : lido.Recusas) {
+        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
+        while (k < recusas.size() && recusas.at(k).first < linha) r.recusas << recusas.at(k++).second;
+        r.recusas << t;
+    }
+    while (k < recusas.size()) r.recusas << recusas.at(k++).second;
+    // What the reading found besides its refusals: a last line without its
+    // end read all the same, the lines written in UTF-8.
+    for (const QString& a : lido.Avisos)
+        if (!lido.Recusas.contains(a)) r.avisos << a;
+    r.vazias = lido.Relatorio.LinhasEmBranco();
+    return r;
 }
 
-Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao, int ultimaSemFim) {
-    Leitura r;
-    const int minimo = leiaute == Leiaute::Site ? 4 : 15;
-    for (int n = 0; n < linhasArquivo.size(); ++n) {
-        const QStringView texto(linhasArquivo[n]);
-        // A NUL would go into a text field (REFERENCIA, OBS) as it stands.
-        if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, texto); !nul.isEmpty()) {
-            r.recusas << nul;
-            continue;
-        }
-        if (texto.trimmed().isEmpty()) {
-            ++r.vazias;
-            continue;
-        }
-        const Pedacos c = Pedacos_(texto);
-        LinhaDae l;
-        l.numero = n + 1;
-        try {
-            if (c.size() < minimo)
-                throw Recusa{QString::number(c.size()) + QStringLiteral(" campo(s), o leiaute pede ") + QString::number(minimo)};
-            fb::Value* v = l.valores;
-            if (leiaute == Leiaute::Site) {
-                v[DATA] = Data(c[0], "DATA");
-                v[CODRECEITA] = Inteiro(c[1], "CODRECEITA");
-                v[COMPETENCIA] = Competencia(c[2]);
-                v[REFERENCIA] = v[COMPETENCIA];
-                v[VALOR_PRINC] = Valor(c[3], "VALOR");
-                // The amount closing a line without its end may have been
-                // cut in its cents ("4.321,9" of "4.321,99") and still read
-                // as an amount: it is whole only with its two decimals.
-                if (l.numero == ultimaSemFim && c.size() == 4 && !CampoFechado(texto) &&
-                    !DuasCasas(c[3].trimmed()) && !c[3].trimmed().isEmpty())
-                    throw Cortada{text::AvisoUltimaLinhaSemFim(l.numero) + QStringLiteral(" (o VALOR '") +
-                                  text::Cita(c[3]) + QStringLiteral("', último campo, não tem as 2 casas decimais)")};
-                v[TOTAL] = v[VALOR_PRINC];
-                v[CODDAE] = fb::Value(fb::Value::Storage(int64_t(999)));
-                v[INSCRICAO] = Inteiro(inscricao, "INSCRICAO do estabelecimento", true);
-                v[OBS] = fb::Value(fb::Value::Storage(QStringLiteral("texto tratado do importado do Site SEFAZ")));
-            } else {
-                v[CODDAE] = Inteiro(c[0], "CODDAE", true);
-                v[INSCRICAO] = Inteiro(c[1], "INSCRICAO");
-                v[TIPO_DAE] = Texto(c[2].trimmed().left(1));
-                v[COD_AGENTE_ARREC] = Inteiro(c[3], "COD_AGENTE_ARREC");
-                v[COMPETENCIA] = Competencia(c[4]);
-                v[REFERENCIA] = Texto(c[5]);
-                v[DATA] = Data(c[6], "DATA");
-                v[CODRECEITA] = Inteiro(c[7], "CODRECEITA");
-                v[VALOR_PRINC] = Valor(c[8], "VALOR_PRINC");
-                const fb::Value outroTotal = Valor(c[9], "TOTAL (campo 10)");
-                v[JUROS] = Valor(c[10], "JUROS");
-                v[ACRESC] = Valor(c[11], "ACRESC");
-                v[MULTA] = Valor(c[12], "MULTA");
-                v[TOTAL] = Valor(c[13], "TOTAL");
-                v[OBS] = Texto(c[14]);
-                // Field 14 is the total kept; field 10, when it differs, is noted.
-                if (!outroTotal.isNull() && !(outroTotal == v[TOTAL]))
-                    r.avisos << QStringLiteral("linha ") + QString::number(l.numero) +
-                                    QStringLiteral(": total do campo 10 (") + c[9].trimmed().toString() +
-                                    QStringLiteral(") difere do TOTAL gravado, campo 14 (") + c[13].trimmed().toString() +
-                                    QLatin1Char(')');
-            }
-        } catch (const Recusa& e) {
-            QString t = QStringLiteral("linha ") + QString::number(l.numero) + QStringLiteral(": ") + e.texto;
-            // A last line without its end that fails a check may have been cut.
-            if (l.numero == ultimaSemFim) t += QLatin1Char('\n') + text::AvisoUltimaLinhaSemFim(l.numero);
-            r.recusas << t;
-            continue;
-        } catch (const Cortada& e) {
-            r.recusas << e.texto;
-            continue;
-        }
-        r.linhas << l;
-    }
-    return r;
+Leitura Le(const QByteArray& conteudo, Leiaute leiaute, const QString& inscricao) {
+    return Le(text::SeparaRegistros(LeiauteDe(leiaute), conteudo), leiaute, inscricao);
+}
+
+bool LeArquivo(const QString& arquivo, Leiaute leiaute, const QString& inscricao, Leitura& leitura, QString* erro) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteDe(leiaute), lido, erro)) return false;
+    leitura = Le(lido, leiaute, inscricao);
+    leitura.relatorio = lido.Relatorio;
+    return true;
 }
 
 QString Identidade(const fb::Value& inscricao, const fb::Value& competencia, const fb::Value& data,

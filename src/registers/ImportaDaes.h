@@ -3,15 +3,16 @@
 // The two text layouts of DAEs the DAE register imports, read and checked
 // without a database: the tax authority's site query (date; revenue code;
 // competence yyyy/mm; amount) and the register's own columns (fifteen
-// fields). Every line is checked before anything is written: a line with
-// fewer fields than its layout, a date that is no real date, a number that
-// is not whole or an amount that does not pass the strict amount check (a
-// decimal comma; "1234.56" is refused) is named with its number. Blank lines
-// are skipped; a field wholly between double quotes loses them. A field
-// ends at every ";"; the text after the last ";" is a field only when it is
-// not empty.
+// fields, the last, the remark, left out when empty, with or without its
+// ";"). Each line is read through the record reading by its layout (a
+// field wholly between double quotes loses them; a whole number, an amount
+// of two places with a decimal comma, a date dd/mm/yyyy, each taken by its
+// form), and every line is checked before anything is written: a line the
+// reading refuses or whose competence is not yyyy/mm is named with its
+// number and field. Blank lines are skipped.
 
 #include "fb/Value.h"
+#include "text/LeitorRegistros.h"
 
 #include <QList>
 #include <QString>
@@ -38,18 +39,19 @@ struct Leitura {
     QStringList recusas;  // "linha N: ..." for every bad line
     QStringList avisos;   // lines read with a remark (the all-fields layout's two totals)
     int vazias = 0;       // blank lines skipped
+    text::RelatorioLeitura relatorio;
 };
 
-// The fields of one line, as the import splits them.
-QStringList Campos(const QString& linha);
-
-// Every line of the text. The site layout's rows belong to the registration
-// given (digits); the all-fields layout brings its own. ultimaSemFim, when
-// not 0, is the number of a last line that had no line end: it is read as
-// the others when its last field is whole in its form (the site layout's
-// amount with its two decimals, or a field closed by ";" or by its quotes)
-// and refused, named as possibly cut, when it is not.
-Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& inscricao, int ultimaSemFim = 0);
+// Every record of the text. The site layout's rows belong to the
+// registration given (digits); the all-fields layout brings its own. A
+// last line without its end is read as the others when the form of its
+// last field shows it whole and refused, named as possibly cut, when not.
+Leitura Le(const QByteArray& conteudo, Leiaute leiaute, const QString& inscricao);
+Leitura Le(const text::RegistrosLidos& lido, Leiaute leiaute, const QString& inscricao);
+// The same of a file; false, with erro set to the system's reason, when it
+// cannot be read.
+bool LeArquivo(const QString& arquivo, Leiaute leiaute, const QString& inscricao, Leitura& leitura,
+               QString* erro = nullptr);
 
 // The text that tells two DAEs apart for the duplicate check: registration,
 // competence, date, revenue code and total (in cents); a NULL is empty.

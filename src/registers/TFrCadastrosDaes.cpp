@@ -382,19 +382,16 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     registra(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" - início ") + agora());
     registra(site ? QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor")
                   : QStringLiteral("leiaute com todos os campos da tabela: 15 campos"));
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
+    const QString inscricao = InscricaoEstab();
+    // A last line without its end is read as the others when its last field
+    // is whole (refused otherwise), and named in the log and the summary.
+    Leitura lidas;
+    if (!LeArquivo(arquivo, site ? Leiaute::Site : Leiaute::Completo, inscricao, lidas)) {
         const QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido");
         registra(t);
         throw ErroCadastro(t);
     }
-    const QString inscricao = InscricaoEstab();
-    Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao, leitura.UltimaSemFim());
-    // A last line without its end is read as the others when its last field
-    // is whole (refused otherwise), and named in the log and the summary.
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty()) lidas.avisos << aviso;
-    registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
+    registra(QString::number(lidas.relatorio.Linhas()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.
     if (!lidas.recusas.isEmpty()) {

@@ -24,6 +24,15 @@ QString Linha(int campo, const QString& texto) {
     return c.join(QLatin1Char(';'));
 }
 
+// The lines as a file writes them, in UTF-8, each with its end but the
+// last when semFim.
+QByteArray Arquivo(const QStringList& linhas, bool semFim = false) {
+    QByteArray r;
+    for (const QString& l : linhas) r += l.toUtf8() + "\r\n";
+    if (semFim && !r.isEmpty()) r.chop(2);
+    return r;
+}
+
 struct Caso {
     int campo;          // field of the line
     Coluna coluna;      // the column it fills
@@ -41,7 +50,7 @@ TEST(DaeLines, EachFieldIsTakenExactlyWhenItHasItsForm) {
         {0, CODDAE, "1234567890123456789", nullptr},  // 19 digits
         {0, CODDAE, "-", nullptr},
         {0, CODDAE, "--7", nullptr},
-        {0, CODDAE, "+7", nullptr},
+        {0, CODDAE, "+7", "7"},
         {0, CODDAE, "7 001", nullptr},
         {0, CODDAE, "12a", nullptr},
         {0, CODDAE, "\u0661\u0662", nullptr},  // digits of another script
@@ -79,20 +88,20 @@ TEST(DaeLines, EachFieldIsTakenExactlyWhenItHasItsForm) {
         {6, DATA, "a1/02/2015", nullptr},
         {8, VALOR_PRINC, "1.234,56", "1234,56"},
         {8, VALOR_PRINC, " -0,01 ", "-0,01"},
-        {8, VALOR_PRINC, "2,675", "2,68"},
+        {8, VALOR_PRINC, "2,675", nullptr},  // more places than the column's
         {8, VALOR_PRINC, "", ""},
         {8, VALOR_PRINC, "12.50", nullptr},
         {8, VALOR_PRINC, "1,2,3", nullptr},
         {8, VALOR_PRINC, "999999999999999999", nullptr},  // no room for the cents
     };
     // The forms as patterns, each applied to the field without its blanks.
-    const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QRegularExpression inteiro(QStringLiteral("^[-+]?[0-9]{1,18}$"));
     const QRegularExpression competencia(QStringLiteral("^[0-9]{4}/(0[1-9]|1[0-2])$"));
     const QRegularExpression data(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
     for (const Caso& c : casos) {
         const QString texto = QString::fromUtf8(c.texto);
         SCOPED_TRACE(texto.toStdString());
-        const Leitura r = Le({Linha(c.campo, texto)}, Leiaute::Completo, QStringLiteral("240000011"));
+        const Leitura r = Le(Arquivo({Linha(c.campo, texto)}), Leiaute::Completo, QStringLiteral("240000011"));
         if (!c.valor) {
             ASSERT_EQ(r.recusas.size(), 1);
             EXPECT_TRUE(r.recusas[0].startsWith(QStringLiteral("linha 1: "))) << r.recusas[0].toStdString();
@@ -123,11 +132,13 @@ TEST(DaeLines, EachFieldIsTakenExactlyWhenItHasItsForm) {
 // still read: each bad one named, the good ones kept, the blank counted.
 TEST(DaeLines, ALineWithANulIsRefusedAndTheLinesAfterItAreStillRead) {
     const QString boa = QStringLiteral("01/02/2015;2175;2015/01;1,00");
-    const Leitura r = Le({boa, QStringLiteral("01/03/2015;21") + QChar(0) + QStringLiteral("75;2015/02;2,00"),
-                          QStringLiteral("01/04/2015;2175;2015/03;3.00"), QString(), QStringLiteral("01/05/2015;2175;2015/04;4,00")},
+    const Leitura r = Le(Arquivo({boa, QStringLiteral("01/03/2015;21") + QChar(0) + QStringLiteral("75;2015/02;2,00"),
+                                  QStringLiteral("01/04/2015;2175;2015/03;3.00"), QString(),
+                                  QStringLiteral("01/05/2015;2175;2015/04;4,00")}),
                          Leiaute::Site, QStringLiteral("240000011"));
     EXPECT_EQ(r.recusas, (QStringList{QStringLiteral("linha 2: byte NUL na posição 14"),
-                                      QStringLiteral("linha 3: VALOR não é um valor (decimal com vírgula): '3.00'")}));
+                                      QStringLiteral("linha 3: campo 4 (VALOR): '3.00' não é um número de até 2 casas "
+                                                     "decimais")}));
     ASSERT_EQ(r.linhas.size(), 2);
     EXPECT_EQ(r.linhas[0].numero, 1);
     EXPECT_EQ(r.linhas[1].numero, 5);
@@ -164,12 +175,14 @@ TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Leitura r = Le(c.linhas, c.leiaute, QStringLiteral("240000011"), c.semFim);
+        const Leitura r = Le(Arquivo(c.linhas, c.semFim != 0), c.leiaute, QStringLiteral("240000011"));
         if (!c.valor) {
             ASSERT_EQ(r.recusas.size(), 1);
-            EXPECT_TRUE(r.recusas[0].startsWith(QStringLiteral("linha 2: ") + aviso + QStringLiteral(" (o VALOR '")))
+            EXPECT_TRUE(r.recusas[0].startsWith(QStringLiteral("linha 2: campo 4 (VALOR): '"))) << r.recusas[0].toStdString();
+            EXPECT_TRUE(r.recusas[0].endsWith(QStringLiteral("', último da linha, sem as 2 casas decimais: pode estar "
+                                                             "incompleto\nlinha 2: ") +
+                                              aviso))
                 << r.recusas[0].toStdString();
-            EXPECT_TRUE(r.recusas[0].endsWith(QStringLiteral("', último campo, não tem as 2 casas decimais)")));
             ASSERT_EQ(r.linhas.size(), 1);
             EXPECT_EQ(r.linhas[0].numero, 1);
         } else {
@@ -179,7 +192,7 @@ TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals)
         }
     }
     // Any other refusal of that line says it may have been cut.
-    const Leitura r = Le({boa, QStringLiteral("01/03/20")}, Leiaute::Site, QStringLiteral("240000011"), 2);
+    const Leitura r = Le(Arquivo({boa, QStringLiteral("01/03/20")}, true), Leiaute::Site, QStringLiteral("240000011"));
     EXPECT_EQ(r.recusas, QStringList{QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\nlinha 2: ") + aviso});
 }
 

@@ -486,9 +486,13 @@ TEST_F(ImportaDaes, ALastLineWithoutItsEndIsStoredWhenWholeAndNamedOrRefusedNami
         {"amount whole", "10/03/2015;2175;2015/02;4.321,99", QString()},
         {"amount closed by a semicolon", "10/03/2015;2175;2015/02;10,0;", QString()},
         {"amount cut in its cents", "10/03/2015;2175;2015/02;4.321,9",
-         semFim + QStringLiteral(" (o VALOR '4.321,9', último campo, não tem as 2 casas decimais)")},
+         QStringLiteral("linha 2: campo 4 (VALOR): '4.321,9', último da linha, sem as 2 casas decimais: pode estar "
+                        "incompleto\n") +
+             semFim},
         {"amount cut at its comma", "10/03/2015;2175;2015/02;4321",
-         semFim + QStringLiteral(" (o VALOR '4321', último campo, não tem as 2 casas decimais)")},
+         QStringLiteral("linha 2: campo 4 (VALOR): '4321', último da linha, sem as 2 casas decimais: pode estar "
+                        "incompleto\n") +
+             semFim},
         {"date cut", "10/03/20", QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\n") + semFim},
     };
     janela->AbreCadDaes(QString());
@@ -623,13 +627,17 @@ TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
          "linha 1: byte NUL na posição 29", true},
         // A field of megabytes is quoted by its start and its length.
         {"Button198", {grande("01/02/2015") + QStringLiteral(";2175;2015/01;1,00")},
-         QStringLiteral("linha 1: DATA não é uma data dd/mm/aaaa: '") + citado("01/02/2015"), true},
+         QStringLiteral("linha 1: campo 1 (DATA): '") + citado("01/02/2015") + QStringLiteral(" não é uma data dd/mm/aaaa"),
+         true},
         {"Button198", {QStringLiteral("01/02/2015;2175;2015/01;") + grande("1,00")},
-         QStringLiteral("linha 1: VALOR não é um valor (decimal com vírgula): '") + citado("1,00"), true},
+         QStringLiteral("linha 1: campo 4 (VALOR): '") + citado("1,00") +
+             QStringLiteral(" não é um número de até 2 casas decimais"),
+         true},
         {"Button198", {QStringLiteral("01/02/2015;2175;") + grande("2015/01") + QStringLiteral(";1,00")},
-         QStringLiteral("linha 1: COMPETENCIA não está na forma aaaa/mm: '") + citado("2015/01"), true},
+         QStringLiteral("linha 1: campo 3 (COMPETENCIA): '") + citado("2015/01") + QStringLiteral(" não está na forma aaaa/mm"),
+         true},
         {"Button199", {grande("7001") + completa.mid(4)},
-         QStringLiteral("linha 1: CODDAE não é um número inteiro: '") + citado("7001"), true},
+         QStringLiteral("linha 1: campo 1 (CODDAE): '") + citado("7001") + QStringLiteral(" não é um número inteiro"), true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas.join(" / ").toStdString());
@@ -684,6 +692,48 @@ TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored
                            "linha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 (110,00)",
                            "arquivo [" + arquivo + "]: 3 DAE(s) importado(s)",
                            QStringLiteral("de outra inscrição estadual (gravados, fora desta lista): 1")}));
+}
+
+// A DAE without its remark, the last field, is a line of fourteen fields or
+// of fifteen closed by the ";" before its empty remark, whichever line of the
+// file it is and whether the file ends its last line or not.
+TEST_F(ImportaDaes, AnAllFieldsLineWithoutItsRemarkIsStoredWithOrWithoutItsSeparator) {
+    janela->AbreCadDaes(QString());
+    const QByteArray sem = "7011;240000011;I;;2015/04;;01/05/2015;2175;7,00;7,00;;;;7,00";
+    const QByteArray com = "7012;240000011;I;;2015/05;;01/06/2015;2175;8,00;8,00;;;;8,00;";
+    const QByteArray obs = "7013;240000011;I;;2015/06;;01/07/2015;2175;9,00;9,00;;;;9,00;OBS";
+    const QStringList gravados = {"7011|240000011|I||2015/04||01/05/2015|2175|7||||7|||",
+                                  "7012|240000011|I||2015/05||01/06/2015|2175|8||||8|||",
+                                  "7013|240000011|I||2015/06||01/07/2015|2175|9||||9|OBS||"};
+    const QString semFim = QStringLiteral("\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QStringList gravados;
+        QString depois;  // after the count in the closing words
+    } casos[] = {
+        {"each line ended", sem + "\r\n" + com + "\r\n" + obs + "\r\n", gravados, QString()},
+        {"the last without its remark nor its end", obs + "\r\n" + com + "\r\n" + sem,
+         {gravados[2], gravados[1], gravados[0]}, semFim},
+        {"the last with its separator, without its end", obs + "\n" + sem + "\n" + com,
+         {gravados[2], gravados[0], gravados[1]}, semFim},
+    };
+    const QString arquivo = pasta.file(QStringLiteral("semobs.csv"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD000_DAE WHERE CODIGO > 4");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        dialogos.clear();
+        Importa("Button199", arquivo);
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 3 DAE(s) importado(s)") +
+                                           c.depois});
+        EXPECT_EQ(Importados(), c.gravados);
+    }
 }
 
 namespace {
@@ -792,7 +842,7 @@ TEST_F(ImportaDaes, TheFileLogNamesEveryLineAndTheOutcome) {
         const bool ruim = n > 5;
         linhas << QStringLiteral("01/02/2016;2175;2016/01;") + (ruim ? QStringLiteral("%1.00") : QStringLiteral("%1,00")).arg(n);
         if (ruim)
-            recusas << QStringLiteral("linha %1: VALOR não é um valor (decimal com vírgula): '%1.00'").arg(n);
+            recusas << QStringLiteral("linha %1: campo 4 (VALOR): '%1.00' não é um número de até 2 casas decimais").arg(n);
     }
     const QString ruim = Arquivo("ruim.csv", linhas);
     dialogos.clear();
