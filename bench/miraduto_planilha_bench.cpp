@@ -247,10 +247,10 @@ const bool kPares = bench::RegistraPares({
     .meta = "ImportaPlanilhaSefazBench",
     .produto = {"ImportaCsvSefaz", NovoControle,
                 [] {
-                    // Read as the window reads the file: its bytes as they are.
-                    const text::TextoLido lido = text::SeparaLinhas(arquivo(), text::EntregaUtf8::ComoEstao);
-                    resultado = miraduto::ImportaCsvSefaz(*controle()->m, miraduto::CsvSefaz::PlanilhaEntradas,
-                                                          miraduto::LinhasCsvSefaz(lido), lido.Relatorio, kCnpj);
+                    // Read as the window reads the file: through the record reading.
+                    const text::RegistrosLidos lido = text::SeparaRegistros(
+                        miraduto::LeiauteCsvSefaz(miraduto::CsvSefaz::PlanilhaEntradas), arquivo());
+                    resultado = miraduto::ImportaCsvSefaz(*controle()->m, miraduto::CsvSefaz::PlanilhaEntradas, lido, kCnpj);
                 },
                 [] {
                     if (resultado.importados != kLinhas)

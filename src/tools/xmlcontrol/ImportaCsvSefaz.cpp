@@ -3,13 +3,12 @@
 #include "common/Rotinasgerais.h"
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
-#include "text/Cp1252.h"
+#include "text/LeitorRegistros.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 
 #include <QDate>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <memory>
 #include <vector>
@@ -38,22 +37,45 @@ struct Coluna {
 
 struct Layout {
     const QString* tabela;
-    int campos;  // fields a line must have
+    text::LeiauteRegistros leiaute;
     std::vector<Coluna> colunas;
 };
 
 constexpr int kCampoData = 4;
 constexpr int kCampoChave = 6;
 
+// The fields of a file of the tax authority: a heading line, then a record
+// a line. A date may carry its time after a blank and a key its digits in
+// groups, both checked here; the texts are measured against their columns.
+text::LeiauteRegistros LeiauteDe(const QList<text::CampoRegistro>& campos) {
+    text::LeiauteRegistros l;
+    l.cabecalho = 1;
+    l.camposAMais = true;
+    l.campos = campos;
+    return l;
+}
+
 const Layout& LayoutDe(CsvSefaz tipo) {
+    using text::CampoCodigo;
+    using text::CampoNumero;
+    using text::CampoTexto;
+    const auto s = [](const char* t) { return QString::fromLatin1(t); };
     static const std::vector<Coluna> chaves = {{"CHAVE", Origem::Chave, kCampoChave},
                                                {"CNPJ", Origem::Cnpj, 0},
                                                {"ANO", Origem::Ano, kCampoData},
                                                {"MES", Origem::Mes, kCampoData}};
-    static const Layout chavesEnt{&NomeTabChavesXml1, kCampoChave, chaves};
-    static const Layout chavesSai{&NomeTabChavesXml2, kCampoChave, chaves};
+    static const text::LeiauteRegistros leiauteChaves =
+        LeiauteDe({CampoTexto(s("NUMERO"), 0, true), CampoTexto(s("CNPJ"), 0, true), CampoTexto(s("NOME"), 0, true),
+                   CampoTexto(s("DATA"), 0), CampoTexto(s("VALOR"), 0, true), CampoTexto(s("CHAVE"), 0),
+                   CampoTexto(s("UF"), 10, true)});
+    static const Layout chavesEnt{&NomeTabChavesXml1, leiauteChaves, chaves};
+    static const Layout chavesSai{&NomeTabChavesXml2, leiauteChaves, chaves};
     static const Layout planEnt{&NomeTabPlanSefazEnt,
-                                9,
+                                LeiauteDe({CampoCodigo(s("NUMERO_NF"), 0), CampoTexto(s("CNPJ_EMIT"), 0),
+                                           CampoTexto(s("NOME_EMIT"), 1000), CampoTexto(s("DATA_EMISSAO"), 0),
+                                           CampoNumero(s("VALOR"), 2), CampoTexto(s("CHAVE"), 0),
+                                           CampoTexto(s("UF_EMIT"), 10), CampoTexto(s("SITUACAO"), 30),
+                                           CampoTexto(s("TIPO_OPERACAO"), 30)}),
                                 {{"CHAVE", Origem::Chave, kCampoChave},
                                  {"CNPJ", Origem::Cnpj, 0},
                                  {"NUMERO_NF", Origem::Numero, 1},
@@ -67,7 +89,10 @@ const Layout& LayoutDe(CsvSefaz tipo) {
                                  {"ANO", Origem::Ano, kCampoData},
                                  {"MES", Origem::Mes, kCampoData}}};
     static const Layout planSai{&NomeTabPlanSefazSai,
-                                8,
+                                LeiauteDe({CampoCodigo(s("NUMERO_NF"), 0), CampoTexto(s("CNPJ_DEST"), 0),
+                                           CampoTexto(s("NOME_DEST"), 1000), CampoTexto(s("DATA_EMISSAO"), 0),
+                                           CampoNumero(s("VALOR"), 2), CampoTexto(s("CHAVE"), 0),
+                                           CampoTexto(s("SITUACAO"), 30), CampoTexto(s("TIPO_OPERACAO"), 30)}),
                                 {{"CHAVE", Origem::Chave, kCampoChave},
                                  {"CNPJ", Origem::Cnpj, 0},
                                  {"NUMERO_NF", Origem::Numero, 1},
@@ -102,28 +127,24 @@ QDate DataDoCampo(const QString& campo) {
 
 QString Entre(const QString& t) { return QLatin1Char('\'') + t + QLatin1Char('\''); }
 
-// The values of a line in the layout's column order; Recusa when a field
-// cannot be stored.
-std::vector<fb::Value> Valores(const Layout& lay, const QStringList& campos, const QString& cnpj,
-                               const std::vector<int>& larguras) {
-    if (campos.size() < lay.campos)
-        throw Recusa{QStringLiteral("%1 campos, são necessários %2").arg(campos.size()).arg(lay.campos)};
-    const QString& textoData = campos.at(kCampoData - 1);
+// The values of a record in the layout's column order; Recusa when a field
+// the reading took cannot be stored.
+std::vector<fb::Value> Valores(const Layout& lay, const text::Registro& r, const QString& cnpj) {
+    const auto campo = [&](int k) { return QStringLiteral("campo %1 (%2)").arg(k).arg(lay.leiaute.campos.at(k - 1).nome); };
+    const QString& textoData = r.Texto(kCampoData - 1);
     const QDate data = DataDoCampo(textoData);
-    if (!data.isValid())
-        throw Recusa{QStringLiteral("campo %1 não é uma data dd/mm/aaaa: ").arg(kCampoData) + Entre(textoData)};
+    if (!data.isValid()) throw Recusa{campo(kCampoData) + QStringLiteral(": ") + Entre(textoData) +
+                                      QStringLiteral(" não é uma data dd/mm/aaaa")};
     std::vector<fb::Value> v;
     v.reserve(lay.colunas.size());
-    for (size_t i = 0; i < lay.colunas.size(); ++i) {
-        const Coluna& c = lay.colunas[i];
-        const QString nome = QLatin1String(c.nome);
-        const QString campo = c.campo > 0 ? campos.at(c.campo - 1) : QString();
+    for (const Coluna& c : lay.colunas) {
+        const QString valor = c.campo > 0 ? r.Texto(c.campo - 1) : QString();
         switch (c.origem) {
             case Origem::Chave: {
-                const QString chave = Rotinasgerais::SoDigitos(campo);
+                const QString chave = Rotinasgerais::SoDigitos(valor);
                 if (chave.size() != 44)
-                    throw Recusa{QStringLiteral("campo %1 não é uma chave de acesso de 44 dígitos: ").arg(c.campo) +
-                                 Entre(campo)};
+                    throw Recusa{campo(c.campo) + QStringLiteral(": ") + Entre(valor) +
+                                 QStringLiteral(" não é uma chave de acesso de 44 dígitos")};
                 v.emplace_back(fb::Value::Storage(chave));
                 break;
             }
@@ -131,36 +152,26 @@ std::vector<fb::Value> Valores(const Layout& lay, const QStringList& campos, con
                 v.emplace_back(fb::Value::Storage(int64_t(cnpj.toLongLong())));
                 break;
             case Origem::Numero: {
-                const QString d = Rotinasgerais::SoDigitos(campo);
-                if (d.isEmpty()) throw Recusa{QStringLiteral("campo %1 (%2) sem número: ").arg(c.campo).arg(nome) + Entre(campo)};
-                if (d.size() > 18) throw Recusa{QStringLiteral("campo %1 (%2) longo demais: ").arg(c.campo).arg(nome) + Entre(campo)};
+                const QString d = Rotinasgerais::SoDigitos(valor);
+                if (d.isEmpty()) throw Recusa{campo(c.campo) + QStringLiteral(": sem número: ") + Entre(valor)};
+                if (d.size() > 18) throw Recusa{campo(c.campo) + QStringLiteral(": longo demais: ") + Entre(valor)};
                 v.emplace_back(fb::Value::Storage(int64_t(d.toLongLong())));
                 break;
             }
             case Origem::Texto:
-                if (campo.trimmed().isEmpty()) throw Recusa{QStringLiteral("campo %1 (%2) vazio").arg(c.campo).arg(nome)};
-                if (larguras[i] > 0 && campo.size() > larguras[i])
-                    throw Recusa{QStringLiteral("campo %1 (%2) com %3 caracteres, cabem %4")
-                                     .arg(c.campo)
-                                     .arg(nome)
-                                     .arg(campo.size())
-                                     .arg(larguras[i])};
-                v.emplace_back(fb::Value::Storage(campo));
+                v.emplace_back(fb::Value::Storage(valor));
                 break;
             case Origem::Data:
                 v.emplace_back(fb::Value::Storage(data));
                 break;
-            case Origem::Valor:
-                try {
-                    const fb::Decimal d = Rotinasgerais::ValidaValorDigitado(nome, campo, 2);
-                    // DECIMAL(16,2): fourteen digits before the comma.
-                    if (d.value >= 10'000'000'000'000'000LL || d.value <= -10'000'000'000'000'000LL)
-                        throw Recusa{QStringLiteral("campo %1 (%2) grande demais: ").arg(c.campo).arg(nome) + Entre(campo)};
-                    v.emplace_back(fb::Value::Storage(d));
-                } catch (const Rotinasgerais::Erro& e) {
-                    throw Recusa{e.message()};
-                }
+            case Origem::Valor: {
+                const qint64 centavos = r.Numero(c.campo - 1);
+                // DECIMAL(16,2): fourteen digits before the comma.
+                if (centavos >= 10'000'000'000'000'000LL || centavos <= -10'000'000'000'000'000LL)
+                    throw Recusa{campo(c.campo) + QStringLiteral(": grande demais: ") + Entre(valor)};
+                v.emplace_back(fb::Value::Storage(fb::Decimal{centavos, -2}));
                 break;
+            }
             case Origem::Ano:
                 v.emplace_back(fb::Value::Storage(int64_t(data.year())));
                 break;
@@ -172,22 +183,88 @@ std::vector<fb::Value> Valores(const Layout& lay, const QStringList& campos, con
     return v;
 }
 
+// The spreadsheets and the key lists in the list of imports of delimited
+// files: their reading and checks, each record's values as they are sent
+// to the table (a file is stored under the establishment chosen).
+void Registra(CsvSefaz tipo, const QString& nome, const QByteArray& cabecalho, const QByteArray& linhaBoa,
+              const QString& gravadoBom) {
+    text::ImportacaoDelimitada i;
+    i.nome = nome;
+    i.leiaute = LayoutDe(tipo).leiaute;
+    i.cabecalho = cabecalho;
+    i.linhaBoa = linhaBoa;
+    i.gravadoBom = gravadoBom;
+    i.importa = [tipo](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        QString erro;
+        if (!text::LeArquivoRegistros(arquivo, LayoutDe(tipo).leiaute, lido, &erro)) {
+            r.mensagem = QStringLiteral("arquivos [") + arquivo + QStringLiteral("] NÃO PODE SER ABERTO: ") + erro;
+            return r;
+        }
+        const LeituraCsvSefaz lida = LeCsvSefaz(tipo, lido, QStringLiteral("11222333000181"));
+        ResultadoCsvSefaz resultado;
+        resultado.lidos = lida.lidos;
+        resultado.importados = int(lida.linhas.size());
+        resultado.recusadas = lida.recusadas;
+        resultado.avisos = lida.avisos;
+        r.aceito = !lida.linhas.isEmpty();
+        r.mensagem = TextoResumoCsvSefaz(resultado);
+        for (const LinhaCsvSefaz& l : lida.linhas) {
+            QStringList t;
+            for (const fb::Value& v : l.valores) t << v.toString();
+            r.gravados << t.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+}
+
+const bool kImportacoes = [] {
+    const QByteArray chave = "29190311222333000281550020000000011000000017";
+    Registra(CsvSefaz::PlanilhaEntradas, QStringLiteral("Miraduto: planilha SEFAZ de entradas"),
+             "NUMERO;CNPJ;NOME;DATA;VALOR;CHAVE;UF;SITUACAO;TIPO\r\n",
+             "123;12.345.678/0001-95;FORNECEDOR JO\xC3O LTDA;05/03/2019;1.234,56;" + chave + ";BA;Autorizada;Compra",
+             QString::fromLatin1(chave) + QStringLiteral("|11222333000181|123|12345678000195|FORNECEDOR JOÃO LTDA|BA|"
+                                                         "05/03/2019|1234,56|Autorizada|Compra|2019|3"));
+    Registra(CsvSefaz::PlanilhaSaidas, QStringLiteral("Miraduto: planilha SEFAZ de saídas"),
+             "NUMERO;CNPJ;NOME;DATA;VALOR;CHAVE;SITUACAO;TIPO\r\n",
+             "19;98.765.432/0001-10;CLIENTE JO\xC3O;12/03/2019;99,90;" + chave + ";Autorizada;Venda",
+             QString::fromLatin1(chave) + QStringLiteral("|11222333000181|19|98765432000110|CLIENTE JOÃO|12/03/2019|99,9|"
+                                                         "Autorizada|Venda|2019|3"));
+    Registra(CsvSefaz::ChavesEntradas, QStringLiteral("Miraduto: chaves de acesso da SEFAZ"),
+             "NUM;CNPJ;NOME;DATA;VALOR;CHAVE;UF\r\n",
+             "1;1;JO\xC3O;05/03/2019;1,00;" + chave + ";BA",
+             QString::fromLatin1(chave) + QStringLiteral("|11222333000181|2019|3"));
+    return true;
+}();
+
 }  // namespace
 
-QStringList LinhasCsvSefaz(const text::TextoLido& lido) {
-    // Line ends are the same bytes in both encodings: each line is decoded
-    // as the file's encoding, found over all its lines.
-    QStringList r;
-    r.reserve(lido.Linhas.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    for (const QByteArray& l : lido.Linhas) {
-        r << utf8(l);
-        if (utf8.hasError() && !lido.Relatorio.MarcaUtf8()) {
-            r.clear();
-            for (const QByteArray& c : lido.Linhas) r << text::Cp1252::decode(c);
-            break;
+const text::LeiauteRegistros& LeiauteCsvSefaz(CsvSefaz tipo) { return LayoutDe(tipo).leiaute; }
+
+LeituraCsvSefaz LeCsvSefaz(CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj) {
+    const Layout& lay = LayoutDe(tipo);
+    LeituraCsvSefaz r;
+    QList<std::pair<int, QString>> recusas;
+    for (const text::Registro& registro : lido.Registros) {
+        try {
+            r.linhas << LinhaCsvSefaz{registro.Linha(), Valores(lay, registro, cnpj)};
+        } catch (const Recusa& recusa) {
+            recusas << std::pair{registro.Linha(), QStringLiteral("linha %1: ").arg(registro.Linha()) + recusa.motivo};
         }
     }
+    // The reading's refusals ("linha N: ...") and the values' by their lines.
+    qsizetype k = 0;
+    for (const QString& t : lido.Recusas) {
+        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
+        while (k < recusas.size() && recusas.at(k).first < linha) r.recusadas << recusas.at(k++).second;
+        r.recusadas << t;
+    }
+    while (k < recusas.size()) r.recusadas << recusas.at(k++).second;
+    for (const QString& a : lido.Avisos)
+        if (!lido.Recusas.contains(a)) r.avisos << a;
+    r.lidos = int(lido.Registros.size() + lido.Recusas.size());
     return r;
 }
 
@@ -206,11 +283,16 @@ QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r) {
     return t;
 }
 
-ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringList& linhas,
-                                  const text::RelatorioLeitura& leitura, const QString& cnpj) {
+ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj) {
     const Layout& lay = LayoutDe(tipo);
+    const LeituraCsvSefaz lida = LeCsvSefaz(tipo, lido, cnpj);
     ResultadoCsvSefaz r;
-    if (linhas.size() <= 1) return r;
+    r.lidos = lida.lidos;
+    r.avisos = lida.avisos;
+    if (lida.linhas.isEmpty()) {
+        r.recusadas = lida.recusadas;
+        return r;
+    }
     if (!m.db() || !m.tr()) throw consulta::ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados de controle não atribuído"));
     fb::Database& db = *m.db();
     fb::Transaction& tr = *m.tr();
@@ -223,48 +305,19 @@ ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringLi
                             QStringLiteral("INSERT INTO ") + *lay.tabela + QStringLiteral(" (") + colunas +
                                 QStringLiteral("CONTROLE) VALUES (") + marcas + QStringLiteral("NULL)"));
     fb::BoundCommand existe(db, tr, QStringLiteral("SELECT 1 FROM ") + *lay.tabela + QStringLiteral(" WHERE CHAVE = ?"));
-    std::vector<int> larguras;
-    for (size_t i = 0; i < lay.colunas.size(); ++i) larguras.push_back(insere.TextWidth(int(i)));
-
-    QStringList campos;
+    // The refusals of the reading and of the database in the order of
+    // their lines.
+    QList<std::pair<int, QString>> doBanco;
     int pendentes = 0;
-    QHash<int, qsizetype> nul;
-    for (const text::RelatorioLeitura::LinhaNul& l : leitura.LinhasComNul()) nul.insert(l.linha, l.posicao);
-    for (qsizetype n = 1; n < linhas.size(); ++n) {
-        ++r.lidos;
-        const int numero = int(n + 1);
-        const QString rotulo = QStringLiteral("linha %1: ").arg(numero);
-        if (nul.contains(numero)) {
-            r.recusadas << text::AvisoLinhaComNul(numero, nul.value(numero));
-            continue;
-        }
-        Rotinasgerais::SeparaTexto(campos, linhas.at(n), QLatin1Char(';'));
-        if (numero == leitura.UltimaSemFim()) {
-            // Its last field taken closed with a ";": the line is whole.
-            const qsizetype separadores = linhas.at(n).count(QLatin1Char(';'));
-            if (separadores < lay.campos) {
-                r.recusadas << text::AvisoUltimaLinhaSemFim(numero) +
-                                   QStringLiteral("; recusada: o campo %1 vai até o fim do arquivo e pode estar incompleto")
-                                       .arg(separadores + 1);
-                continue;
-            }
-            r.avisos << text::AvisoUltimaLinhaSemFim(numero);
-        }
-        std::vector<fb::Value> valores;
-        try {
-            valores = Valores(lay, campos, cnpj, larguras);
-        } catch (const Recusa& recusa) {
-            r.recusadas << rotulo + recusa.motivo;
-            continue;
-        }
-        if (!existe.FirstRow({valores.front()}).empty()) {
+    for (const LinhaCsvSefaz& l : lida.linhas) {
+        if (!existe.FirstRow({l.valores.front()}).empty()) {
             ++r.jaExistiam;
             continue;
         }
         try {
-            m.Unidade([&] { insere.Execute(valores); }, false);
+            m.Unidade([&] { insere.Execute(l.valores); }, false);
         } catch (const fb::Error& e) {
-            r.recusadas << rotulo + QStringLiteral("recusada pelo banco de dados: ") + e.message();
+            doBanco << std::pair{l.linha, QStringLiteral("linha %1: recusada pelo banco de dados: ").arg(l.linha) + e.message()};
             continue;
         }
         ++r.importados;
@@ -274,6 +327,13 @@ ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringLi
         }
     }
     m.ConfirmaTransacao();
+    qsizetype k = 0;
+    for (const QString& t : lida.recusadas) {
+        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
+        while (k < doBanco.size() && doBanco.at(k).first < linha) r.recusadas << doBanco.at(k++).second;
+        r.recusadas << t;
+    }
+    while (k < doBanco.size()) r.recusadas << doBanco.at(k++).second;
     return r;
 }
 

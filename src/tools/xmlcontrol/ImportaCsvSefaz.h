@@ -4,23 +4,24 @@
 // A1_CHAVESXML_1, exits into A2_CHAVESXML_2) and the spreadsheets (entries
 // into A131_PLAN_SEFAZ_ENT, exits into A135_PLAN_SEFAZ_SAI).
 //
-// A file is read whole through text::SeparaLinhas, as UTF-8 when it is
-// valid UTF-8 or starts with its byte-order mark, else as cp1252; its lines
-// are whole lines without their line ends, the first one a header that is
-// skipped; fields are split at ";" as SeparaTexto splits them. Every line is
-// checked before it is written and a bad one is refused with its number and
-// reason while the others go on: a line holding a NUL byte, and a last line
-// without its end whose last field taken runs to the end of the file (cut
-// there, it may have lost its tail). A last line without its end whose
-// fields taken all closed with a ";" is read, and named in the summary.
-// The run is one transaction with a savepoint per written line, each row
+// A file is read through the record reading by the layout of its kind: the
+// first line a heading, then a record a line, its fields cut at ";", each
+// line decoded by what the reading found of it (UTF-8 or cp1252), each
+// value taken by its form (a number of 2 places, a text measured against
+// its column), a last line without its end read when the form of its last
+// field shows it whole. Every record is checked before it is written and a
+// bad one is refused with its line, field and reason while the others go
+// on. The run is one transaction with a savepoint per written line, each row
 // through one statement prepared once with typed values, committed in chunks
 // and at the end; nothing is asked or shown during the run.
 
-#include "text/LeitorLinhas.h"
+#include "fb/Value.h"
+#include "text/LeitorRegistros.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace miraduto {
 
@@ -28,10 +29,8 @@ class Tdmarquivos;
 
 enum class CsvSefaz { ChavesEntradas, ChavesSaidas, PlanilhaEntradas, PlanilhaSaidas };
 
-// The file's lines as text::SeparaLinhas gave them with their bytes as they
-// are (EntregaUtf8::ComoEstao), header included, decoded as the file's
-// encoding.
-QStringList LinhasCsvSefaz(const text::TextoLido& lido);
+// The layout a file of that kind is read by.
+const text::LeiauteRegistros& LeiauteCsvSefaz(CsvSefaz tipo);
 
 struct ResultadoCsvSefaz {
     int lidos = 0;
@@ -44,6 +43,21 @@ struct ResultadoCsvSefaz {
     QStringList avisos;
 };
 
+// One record's values in the target table's column order.
+struct LinhaCsvSefaz {
+    int linha = 0;
+    std::vector<fb::Value> valores;
+};
+
+// The records read and checked, without a database.
+struct LeituraCsvSefaz {
+    int lidos = 0;
+    QList<LinhaCsvSefaz> linhas;
+    QStringList recusadas;
+    QStringList avisos;
+};
+LeituraCsvSefaz LeCsvSefaz(CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj);
+
 // The closing message: read, already present, imported and refused counts,
 // then each refused line, then what the reading found.
 QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r);
@@ -51,12 +65,10 @@ QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r);
 // Lines written between two commits.
 constexpr int LinhasPorConfirmacao = 1000;
 
-// Imports the lines (header first) under the establishment's CNPJ; leitura
-// is what the reading of the file found. A key already in the target table,
-// under any CNPJ or month, is counted as already present and left as it is.
-// Failures other than a line's own (the connection lost) pass on; what was
-// committed before stays.
-ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const QStringList& linhas,
-                                  const text::RelatorioLeitura& leitura, const QString& cnpj);
+// Imports the records read under the establishment's CNPJ. A key already in
+// the target table, under any CNPJ or month, is counted as already present
+// and left as it is. Failures other than a line's own (the connection lost)
+// pass on; what was committed before stays.
+ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj);
 
 }  // namespace miraduto

@@ -106,13 +106,11 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     dialogo.InitialDir = ServicoAtual.LeIni(kDiretorios, chave, Rotinasgerais::DiretorioAplicacao());
     if (!dialogo.Execute()) return false;
     const QString arquivo = dialogo.FileName;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteCsvSefaz(tipo), lido)) {
         ui::ShowMessage(QStringLiteral("arquivos [") + arquivo + QStringLiteral("] NÃO PODE SER ABERTO"));
         return false;
     }
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
-    f.close();
     ServicoAtual.GravaIni(kDiretorios, chave, QFileInfo(arquivo).absolutePath());
     // One run at a time on the control file, across copies of the tool.
     if (!dmarquivos->db()) throw Rotinasgerais::Erro(QStringLiteral("banco de dados de controle não atribuído"));
@@ -120,7 +118,7 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     if (!reserva.Reserva(QStringLiteral("planilha ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(reserva.Motivo);
     reserva.LimpaInterrompida(TabelasReservaControle());
-    r = ImportaCsvSefaz(*dmarquivos, tipo, LinhasCsvSefaz(lido), lido.Relatorio, ServicoAtual.Estab.CNPJ);
+    r = ImportaCsvSefaz(*dmarquivos, tipo, lido, ServicoAtual.Estab.CNPJ);
     return true;
 }
 

@@ -116,28 +116,6 @@ QString Insere(const QString& tabela, const QString& chave, const QString& cnpj,
 
 }  // namespace
 
-// ------------------------------------------------------------ the CSV reader
-
-TEST(MiradutoCsvSefaz, LinesAreWholeWithoutTheirEndsAndTheTextIsUtf8OrCp1252) {
-    const QString longo = QString(1500, QLatin1Char('x'));
-    struct Caso {
-        const char* nome;
-        QByteArray bytes;
-        QStringList linhas;
-    } casos[] = {
-        {"CR LF, LF, CR and LF CR; no empty line after the last end", "a;b\r\nc\nd\re\n\rf\r\n", {"a;b", "c", "d", "e", "f"}},
-        {"one line of cp1252 makes the whole file cp1252", "A\xC3\xA7\nB\xE7", {QString::fromUtf8("AÃ§"), QString::fromUtf8("Bç")}},
-        {"the last line without an end", "h\r\nx;y", {"h", "x;y"}},
-        {"an empty line in the middle stays", "h\n\nx", {"h", "", "x"}},
-        {"cp1252 bytes", "h\nA\xE7\xE3o;\x80", {"h", QString::fromUtf8("Ação;€")}},
-        {"valid UTF-8", "h\nA\xC3\xA7\xC3\xA3o", {"h", QString::fromUtf8("Ação")}},
-        {"UTF-8 with its mark", "\xEF\xBB\xBFh\nA\xC3\xA7\xC3\xA3o", {"h", QString::fromUtf8("Ação")}},
-        {"a line longer than 998 characters is one line", "h\n" + longo.toLatin1() + "\r\nz", {"h", longo, "z"}},
-        {"nothing at all", "", {}},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(miraduto::LinhasCsvSefaz(text::SeparaLinhas(c.bytes, text::EntregaUtf8::ComoEstao)), c.linhas) << c.nome;
-}
-
 // ------------------------------------------------------------- typed keys
 
 TEST(MiradutoChavesSefaz, TypedKeysAreStoredAsTheir44DigitsOrRefusedWithTheirMessage) {
@@ -374,9 +352,9 @@ TEST_P(MiradutoPlanilhaSefaz, EntriesSpreadsheetStoresItsValuesAndTheMonthListSe
     EXPECT_EQ(r.jaExistiam, 0);
     EXPECT_EQ(r.importados, 4);
     ASSERT_EQ(r.recusadas.size(), 3);
-    EXPECT_EQ(r.recusadas[0], QStringLiteral("linha 5: VALOR INVÁLIDO no campo VALOR: '12.50'"));
+    EXPECT_EQ(r.recusadas[0], QStringLiteral("linha 5: campo 5 (VALOR): '12.50' não é um número de até 2 casas decimais"));
     EXPECT_TRUE(r.recusadas[1].startsWith("linha 6: ") && r.recusadas[1].contains("NOME_EMIT")) << r.recusadas[1];
-    EXPECT_EQ(r.recusadas[2], QStringLiteral("linha 8: campo 7 (UF_EMIT) com 12 caracteres, cabem 10"));
+    EXPECT_EQ(r.recusadas[2], QStringLiteral("linha 8: campo 7 (UF_EMIT): texto de 12 caracteres, a coluna guarda até 10: 'BAHIA-BRASIL'"));
 
     EXPECT_EQ(s.Sql("SELECT CHAVE, CNPJ, NUMERO_NF, CNPJ_EMIT, NOME_EMIT, UF_EMIT, DATA_EMISSAO, "
                     "REPLACE(CAST(VALOR AS VARCHAR(20)), '.', ','), SITUACAO, "
@@ -425,8 +403,7 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
             .arg(QLatin1String(nome), K(n), QLatin1String(tipo))
             .toLatin1();
     };
-    const QString cortada = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado; recusada: "
-                                           "o campo %1 vai até o fim do arquivo e pode estar incompleto");
+    const QString semFim = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -437,20 +414,25 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
         {"a NUL in a name",
          cabecalho + "\r\n" + linha(11, "Bom", "Compra") + "\r\n" + QByteArray(linha(12, "Forn#ecedor", "Compra")).replace('#', '\0') + "\r\n",
          2, 1, {"linha 3: byte NUL na posição 27"}, {}, {"Bom | Compra"}},
+        // Nothing tells a text whole: the last taken, its line named.
         {"a last line cut inside its last field",
          cabecalho + "\r\n" + linha(21, "Bom", "Compra") + "\r\n" + linha(22, "Outro", "Com"),
-         2, 1, {cortada.arg(9)}, {}, {"Bom | Compra"}},
+         2, 2, {}, {semFim}, {"Bom | Compra", "Outro | Com"}},
         {"a last line cut inside an earlier field",
          cabecalho + "\r\n" + linha(31, "Bom", "Compra") + "\r\n" + "32;12.345.678/0001-95;Terc",
-         2, 1, {cortada.arg(3)}, {}, {"Bom | Compra"}},
+         2, 1, {"linha 3: 3 campo(s), o leiaute pede 9\n" + semFim}, {}, {"Bom | Compra"}},
+        // The format ends a line with its last field, no ";" after it.
         {"a whole last line without its end",
-         cabecalho + "\r\n" + linha(41, "Bom", "Compra") + "\r\n" + linha(42, "Outro", "Venda") + ";",
-         2, 2, {}, {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, {"Bom | Compra", "Outro | Venda"}},
+         cabecalho + "\r\n" + linha(41, "Bom", "Compra") + "\r\n" + linha(42, "Outro", "Venda"),
+         2, 2, {}, {semFim}, {"Bom | Compra", "Outro | Venda"}},
         {"lines ended by CR alone", cabecalho + "\r" + linha(51, "Bom", "Compra") + "\r" + linha(52, "Outro", "Venda") + "\r",
          2, 2, {}, {}, {"Bom | Compra", "Outro | Venda"}},
         {"lines ended by LF CR", cabecalho + "\n\r" + linha(61, "Bom", "Compra") + "\n\r" + linha(62, "Outro", "Venda") + "\n\r",
          2, 2, {}, {}, {"Bom | Compra", "Outro | Venda"}},
         {"an empty file", "", 0, 0, {}, {}, {}},
+        {"a last line cut inside its amount",
+         cabecalho + "\r\n" + linha(81, "Bom", "Compra") + "\r\n" + "82;12.345.678/0001-95;Outro;05/03/2019;1,0",
+         2, 1, {"linha 3: 5 campo(s), o leiaute pede 9\n" + semFim}, {}, {"Bom | Compra"}},
     };
     int base = 11;
     for (const Caso& c : casos) {
@@ -477,6 +459,34 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
             << c.nome;
         base += 10;
     }
+}
+
+// Each line is decoded by what it holds: a file whose lines are UTF-8 but
+// one written in cp1252 stores every name as it was written, the UTF-8
+// lines named in the summary.
+TEST(MiradutoPlanilhaSefazLeitura, EachLineIsDecodedByItsOwnBytes) {
+    Sefaz s;
+    s.Mes(3);
+    s.w->Button26->click();
+    const QByteArray bytes = QStringLiteral("NUMERO;CNPJ;NOME;DATA;VALOR;CHAVE;UF;SITUACAO;TIPO\r\n").toLatin1() +
+                             LinhaEnt(71, QString::fromUtf8("JOÃO"), "05/03/2019", "1,00", K(71)).toUtf8() + "\r\n" +
+                             text::Cp1252::encode(LinhaEnt(72, QString::fromUtf8("AÇÃO"), "05/03/2019", "2,00", K(72))) +
+                             "\r\n" +
+                             LinhaEnt(73, QString::fromUtf8("Łódź → São"), "05/03/2019", "3,00", K(73)).toUtf8() + "\r\n";
+    s.p.dialogos.answerOpenFile(s.Arquivo(QStringLiteral("mista.csv"), bytes));
+    s.w->Planilhas->Button28->click();
+    ASSERT_TRUE(Erros(s.p.dialogos).isEmpty()) << Erros(s.p.dialogos).join('\n');
+    const miraduto::ResultadoCsvSefaz& r = s.w->Planilhas->UltimaImportacao;
+    EXPECT_EQ(r.importados, 2);
+    // A character the column's code page cannot hold refuses its line.
+    ASSERT_EQ(r.recusadas.size(), 1);
+    EXPECT_TRUE(r.recusadas[0].startsWith(QStringLiteral("linha 4: campo 3 (NOME_EMIT): "))) << r.recusadas[0];
+    EXPECT_EQ(r.avisos, QStringList{text::AvisoLinhasUtf8(2)});
+    EXPECT_EQ(s.Sql(QStringLiteral("SELECT NOME_EMIT FROM A131_PLAN_SEFAZ_ENT ORDER BY CHAVE")),
+              (QStringList{QString::fromUtf8("JOÃO"), QString::fromUtf8("AÇÃO")}));
+    EXPECT_TRUE(s.p.dialogos.messages().last().startsWith(
+        QStringLiteral("3 registros lidos\n0 não importados pois já existiam\n2 importados\n1 recusados\n")))
+        << s.p.dialogos.messages().last();
 }
 
 TEST(MiradutoPlanilhaSefazSaidas, ExitsSpreadsheetAHeaderAloneAndAKeyOfAnotherEstablishment) {
