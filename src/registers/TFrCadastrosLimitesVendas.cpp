@@ -6,9 +6,10 @@
 // for a year and month is refused, and so is a month outside 1 to 12. The
 // apportionment adds each entry as debit, credit or reduction by its
 // category's kind: a category is saved only with D, C or X, and one that
-// apportionment entries use is not deleted. The sales file is checked whole
-// (strict date, strict amount, a one-character flag) before one transaction
-// writes it: a bad line is named and nothing is written.
+// apportionment entries use is not deleted. The sales file is read whole
+// through the record reading (a date dd/mm/yyyy, an amount of two places, S
+// or N) before one transaction writes it: a bad line is named with its
+// field and nothing is written.
 
 #include "registers/TFrCadastros.h"
 
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -54,14 +56,88 @@ bool LeInteiro(const QString& texto, qlonglong& valor) {
     return true;
 }
 
-// dd/mm/yyyy exactly, a day of the calendar.
-bool LeDataEstrita(const QString& texto, QDate& data) {
-    static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
-    const QString t = Rotinasgerais::Trim(texto);
-    if (!forma.match(t).hasMatch()) return false;
-    data = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    return data.isValid();
+// The monthly sales text: a first line holding the establishment's
+// registration, then DATA;VALOR;CAIXA a line (S or N), what follows the
+// third field not read.
+const text::LeiauteRegistros& LeiauteVendas() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        l.campos = {text::CampoData(QStringLiteral("DATA")), text::CampoNumero(QStringLiteral("VALOR"), 2),
+                    text::CampoPalavra(QStringLiteral("CAIXA"), {QStringLiteral("S"), QStringLiteral("N")})};
+        return l;
+    }();
+    return leiaute;
 }
+
+struct Venda {
+    QDate data;
+    fb::Decimal valor;
+    QString caixa;
+};
+
+struct VendasLidas {
+    QList<Venda> vendas;
+    QStringList recusas;
+    QStringList avisos;
+};
+
+VendasLidas LeVendas(const text::RegistrosLidos& lido) {
+    VendasLidas r;
+    for (const text::Registro& l : lido.Registros)
+        r.vendas << Venda{l.Data(0), fb::Decimal{l.Numero(1), -2}, l.Texto(2).trimmed().toUpper()};
+    r.recusas = lido.Recusas;
+    r.avisos = lido.Avisos;
+    for (const QString& t : lido.Recusas) r.avisos.removeOne(t);
+    return r;
+}
+
+QString RecusaVendas(const QString& arquivo, const QStringList& recusas) {
+    constexpr int kNaMensagem = 20;
+    QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhuma venda foi importada:\n") +
+                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
+    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
+    return t;
+}
+
+QString ConcluidaVendas(const VendasLidas& lidas) {
+    QString t = QStringLiteral("operação concluída: ") +
+                (lidas.vendas.isEmpty() ? QStringLiteral("nenhuma venda importada")
+                                        : QString::number(lidas.vendas.size()) + QStringLiteral(" venda(s) importada(s)"));
+    for (const QString& a : lidas.avisos) t += QLatin1Char('\n') + a;
+    return t;
+}
+
+// The file in the list of imports of delimited files: its reading, the
+// sales it would store (the registration of its first line is checked
+// against the establishment's by the window).
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("vendas mensais: importa TXT");
+    i.leiaute = LeiauteVendas();
+    i.cabecalho = "123456789\r\n";
+    i.linhaBoa = "15/03/2020;1.234,56;N";
+    i.gravadoBom = QStringLiteral("15/03/2020|1234,56|N");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteVendas(), lido, &r.mensagem)) return r;
+        const VendasLidas lidas = LeVendas(lido);
+        if (!lidas.recusas.isEmpty()) {
+            r.mensagem = RecusaVendas(arquivo, lidas.recusas);
+            return r;
+        }
+        r.aceito = !lidas.vendas.isEmpty();
+        r.mensagem = ConcluidaVendas(lidas);
+        for (const Venda& v : lidas.vendas)
+            r.gravados << v.data.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('|') +
+                              fb::Value(fb::Value::Storage(v.valor)).toString() + QLatin1Char('|') + v.caixa;
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -173,55 +249,25 @@ void TFrCadastros::Button203Click() {
 
 void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
     Tdmarquivos& dm = ModuloLimites();
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) return;
-    if (LinhasImporta.isEmpty()) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteVendas(), lido, &erro))
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido: ") + erro);
+    if (lido.Relatorio.Linhas() == 0) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] vazio: nenhuma venda foi importada"));
         return;
     }
-    const auto recusa = [&arquivo](int linha, const QString& motivo) {
-        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") + arquivo +
-                            QStringLiteral("]: ") + motivo + QStringLiteral("; nenhuma venda foi importada"));
-    };
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     // The registration of the first line, as text.
-    const QString doArquivo = Rotinasgerais::Trim(LinhasImporta[0].section(QLatin1Char(';'), 0, 0));
+    const QString doArquivo = Rotinasgerais::Trim(lido.Cabecalho.value(0).section(QLatin1Char(';'), 0, 0));
     const QString atual = Rotinasgerais::Trim(servico.Estab.INSCRICAOESTADUAL);
     if (doArquivo != atual) {
         ui::dialogs().Message(QStringLiteral("inscrição estadual constante do arquivo (") + text::Cita(doArquivo) +
                               QStringLiteral(") DIFERE da inscrição atual (") + atual + QLatin1Char(')'));
         return;
     }
-
-    struct Venda {
-        QDate data;
-        fb::Decimal valor;
-        QString caixa;
-    };
-    QList<Venda> vendas;
-    for (int i = 1; i < LinhasImporta.size(); ++i) {
-        const int numero = i + 1;
-        const QString& linha = LinhasImporta[i];
-        if (Rotinasgerais::Trim(linha).isEmpty()) continue;
-        // An empty last field counts as absent.
-        QStringList campos = linha.split(QLatin1Char(';'));
-        if (!campos.isEmpty() && campos.last().isEmpty()) campos.removeLast();
-        if (campos.size() < 3) throw recusa(numero, QStringLiteral("menos de três campos (data;valor;caixa)"));
-        Venda v;
-        if (!LeDataEstrita(campos[0], v.data))
-            throw recusa(numero, QStringLiteral("data inválida (") + text::Cita(campos[0]) + QLatin1Char(')'));
-        try {
-            v.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("valor"), Rotinasgerais::Trim(campos[1]));
-        } catch (const std::exception& e) {
-            throw recusa(numero, registros::TextoFalha(e));
-        }
-        v.caixa = Rotinasgerais::Trim(campos[2]);
-        if (v.caixa.size() != 1)
-            throw recusa(numero, QStringLiteral("caixa deve ter um caractere (") + text::Cita(campos[2]) + QLatin1Char(')'));
-        vendas << v;
-    }
+    const VendasLidas lidas = LeVendas(lido);
+    if (!lidas.recusas.isEmpty()) throw ErroCadastro(RecusaVendas(arquivo, lidas.recusas));
+    const QList<Venda>& vendas = lidas.vendas;
 
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
@@ -237,10 +283,6 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
                             fb::Value(fb::Value::Storage(v.caixa))});
     });
     AbreVendasMensais(QString());
-    // A last line without its end is stored as read, and named.
-    const QString semFim = leitura.Aviso();
-    ui::dialogs().Message(QStringLiteral("operação concluída: ") +
-                          (vendas.isEmpty() ? QStringLiteral("nenhuma venda importada")
-                                            : QString::number(vendas.size()) + QStringLiteral(" venda(s) importada(s)")) +
-                          (semFim.isEmpty() ? QString() : QLatin1Char('\n') + semFim));
+    // A last line without its end stored as read, and named.
+    ui::dialogs().Message(ConcluidaVendas(lidas));
 }

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
@@ -440,6 +441,99 @@ fb::Value Texto(const QString& t) {
     return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
 }
 
+// A list file as its export writes it: CODIGO;CODPAI;DESCRICAO;ITEM_ANEXO1
+// (the subitems with MVA after them), every separator written, quoted
+// fields; the items' file may be read with "|" and holds NCM_ANEXO1 after,
+// not read. CODIGO and the parent's code are not read back: each row gets a
+// new key under the row chosen. A file opens with its heading; the items'
+// file read with "|" only when it is the export's own (ComCabecalho).
+text::LeiauteRegistros LeiauteLista(int nivel, QChar separador) {
+    const ListaMva& l = kListas[nivel - 1];
+    text::LeiauteRegistros r;
+    r.separador = separador;
+    r.aspas = true;
+    r.todosOsSeparadores = true;
+    r.camposAMais = !l.comMva;
+    r.cabecalho = 1;
+    r.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true),
+                text::CampoTexto(QLatin1String(l.colunaPai), 0, true),
+                text::CampoTexto(QStringLiteral("DESCRICAO"), 0, !l.comMva),
+                text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 100, true)};
+    if (l.comMva) r.campos << text::CampoNumero(QStringLiteral("MVA"), 4);
+    return r;
+}
+
+struct LinhaLista {
+    QString descricao, anexo;
+    fb::Decimal mva;
+};
+
+struct ListaLida {
+    QList<LinhaLista> linhas;
+    QStringList recusas;
+    QStringList avisos;
+};
+
+ListaLida LeLista(int nivel, const text::RegistrosLidos& lido) {
+    const ListaMva& l = kListas[nivel - 1];
+    ListaLida r;
+    for (const text::Registro& c : lido.Registros) {
+        r.linhas << LinhaLista{c.Texto(2), c.Texto(3), l.comMva ? fb::Decimal{c.Numero(4), -4} : fb::Decimal{}};
+    }
+    r.recusas = lido.Recusas;
+    r.avisos = lido.Avisos;
+    for (const QString& t : lido.Recusas) r.avisos.removeOne(t);
+    return r;
+}
+
+QString RecusaLista(const QString& arquivo, const QStringList& recusas) {
+    constexpr int kNaMensagem = 20;
+    QString t = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum registro foi importado:\n") +
+                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
+    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
+    return t;
+}
+
+// The four lists in the list of imports of delimited files: their reading,
+// the rows each would store (DESCRICAO|ITEM_ANEXO1, the subitems' MVA
+// after).
+const bool kImportacoes = [] {
+    const char* nomes[] = {"grupos de MVA: importa CSV", "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV",
+                           "subitens de MVA: importa CSV"};
+    for (int nivel = 1; nivel <= 4; ++nivel) {
+        const bool comMva = kListas[nivel - 1].comMva;
+        text::ImportacaoDelimitada i;
+        i.nome = QString::fromUtf8(nomes[nivel - 1]);
+        i.leiaute = LeiauteLista(nivel, QLatin1Char(';'));
+        i.cabecalho = QByteArray(kListas[nivel - 1].cabecalho) + "\r\n";
+        i.linhaBoa = comMva ? QByteArray("1;12;COM AL\xCDQUOTA DE 7%;1.1.1;142,5200")
+                            : QByteArray("1;7;SUCOS E \xC1GUAS;1.2");
+        i.gravadoBom = comMva ? QString::fromUtf8("COM ALÍQUOTA DE 7%|1.1.1|142,52") : QString::fromUtf8("SUCOS E ÁGUAS|1.2");
+        i.importa = [nivel](const QString& arquivo) {
+            text::ResultadoImportacao r;
+            text::RegistrosLidos lido;
+            if (!text::LeArquivoRegistros(arquivo, LeiauteLista(nivel, QLatin1Char(';')), lido, &r.mensagem)) return r;
+            const ListaLida lida = LeLista(nivel, lido);
+            if (!lida.recusas.isEmpty()) {
+                r.mensagem = RecusaLista(arquivo, lida.recusas);
+                return r;
+            }
+            r.aceito = !lida.linhas.isEmpty();
+            r.mensagem = QStringLiteral("Operação concluída. Importado ") + QString::number(lida.linhas.size()) +
+                         QStringLiteral(" registros");
+            for (const QString& a : lida.avisos) r.mensagem += QLatin1Char('\n') + a;
+            for (const LinhaLista& x : lida.linhas)
+                r.gravados << x.descricao + QLatin1Char('|') + x.anexo +
+                                  (kListas[nivel - 1].comMva
+                                       ? QLatin1Char('|') + fb::Value(fb::Value::Storage(x.mva)).toString()
+                                       : QString());
+            return r;
+        };
+        text::RegistraImportacao(i);
+    }
+    return true;
+}();
+
 }  // namespace
 
 void TFrCadastros::ExportaListaMva(int nivel) {
@@ -488,48 +582,23 @@ void TFrCadastros::ImportaListaMva(int nivel) {
 int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador,
                                          QString& aviso) {
     const ListaMva& l = kListas[nivel - 1];
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura))
+    text::RegistrosLidos lido;
+    text::LeiauteRegistros leiaute = LeiauteLista(nivel, separador);
+    if (!text::LeArquivoRegistros(arquivo, leiaute, lido))
         throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
-    const auto recusa = [&arquivo](int linha, const QString& motivo) {
-        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo ") + arquivo +
-                            QStringLiteral(": ") + motivo + QStringLiteral("; nenhum registro foi importado"));
-    };
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named through aviso.
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta.at(i)); !nul.isEmpty()) throw recusa(i + 1, nul);
-    aviso = leitura.Aviso();
-    // The header: always the first line of the ';' files; in the items
-    // file read with '|', only when it is the export's own header.
-    const QString cabecalho = QString::fromLatin1(l.cabecalho);
-    const int campos = l.comMva ? 5 : 4;
-    struct Registro {
-        QString descricao, anexo;
-        fb::Decimal mva;
-    };
-    QList<Registro> registros;
-    for (int i = 0; i < LinhasImporta.size(); ++i) {
-        const QString& linha = LinhasImporta[i];
-        if (i == 0 && (nivel != 3 || linha.trimmed() == cabecalho)) continue;
-        if (linha.isEmpty()) continue;
-        if (!Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, separador))
-            throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
-        if (CamposLinha.size() < campos)
-            throw recusa(i + 1, QString::number(CamposLinha.size()) + QStringLiteral(" campo(s), são necessários ") +
-                                    QString::number(campos));
-        Registro r{CamposLinha[2], CamposLinha[3], {}};
-        if (l.comMva) {
-            if (Rotinasgerais::Trim(r.descricao).isEmpty()) throw recusa(i + 1, QStringLiteral("DESCRICAO vazia"));
-            try {
-                r.mva = Rotinasgerais::ValidaValorDigitado(QStringLiteral("MVA"), CamposLinha[4]);
-            } catch (const std::exception& e) {
-                throw recusa(i + 1, registros::TextoFalha(e));
-            }
-        }
-        registros << r;
+    // The items' file read with "|" opens with a record of its own unless
+    // its first line is the export's heading: read again from that line.
+    if (separador != QLatin1Char(';') && lido.Cabecalho.value(0).trimmed() != QLatin1String(l.cabecalho) &&
+        lido.Relatorio.Linhas() > 0) {
+        leiaute.cabecalho = 0;
+        if (!text::LeArquivoRegistros(arquivo, leiaute, lido))
+            throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
     }
+    const ListaLida lida = LeLista(nivel, lido);
+    if (!lida.recusas.isEmpty()) throw ErroCadastro(RecusaLista(arquivo, lida.recusas));
+    // A last line without its end read as the others is named through aviso.
+    aviso = lida.avisos.join(QLatin1Char('\n'));
+    const QList<LinhaLista>& registros = lida.linhas;
     Tdmarquivos& dm = Modulo();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     const QString tabela = QLatin1String(l.tabela);
@@ -544,7 +613,7 @@ int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, cons
     // program's open write; the waiting window's "Cancela" leaves the table
     // as it was.
     dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
-        for (const Registro& r : std::as_const(registros)) {
+        for (const LinhaLista& r : registros) {
             std::vector<fb::Value> v{fb::Value(fb::Value::Storage(int64_t(dm.PegaGenProcedure(tabela)))), valorPai,
                                      Texto(r.descricao), Texto(r.anexo)};
             if (l.comMva) v.push_back(fb::Value(fb::Value::Storage(r.mva)));

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using registros::ErroCadastro;
@@ -65,6 +66,91 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& rotulo) {
     b->setAutoDefault(false);
     return b;
 }
+
+// The reuse sets file as "Exporta CSV" writes it:
+// CODIGO|COD_ITEM|COM_4_PERC|COM_7_PERC|COM_12_PERC a line, every separator
+// written (an empty margin too); CODIGO is not read back, each set gets a
+// new key.
+const text::LeiauteRegistros& LeiauteConjuntos() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char('|');
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoNumero(QStringLiteral("CODIGO"), 0, true), text::CampoCodigo(QStringLiteral("COD_ITEM"), 0),
+                    text::CampoNumero(QStringLiteral("COM_4_PERC"), 4),
+                    text::CampoNumero(QStringLiteral("COM_7_PERC"), 4, true),
+                    text::CampoNumero(QStringLiteral("COM_12_PERC"), 4, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+fb::Value Margem(const text::Registro& r, int i) {
+    if (r.Vazio(i)) return fb::Value();
+    return fb::Value(fb::Value::Storage(fb::Decimal{r.Numero(i), -4}));
+}
+
+// The sets of a file: COD_ITEM and the three margins of each.
+struct ConjuntosLidos {
+    std::vector<std::vector<fb::Value>> conjuntos;
+    QStringList recusas;
+    QStringList avisos;
+};
+
+ConjuntosLidos LeConjuntos(const text::RegistrosLidos& lido) {
+    ConjuntosLidos r;
+    for (const text::Registro& l : lido.Registros)
+        r.conjuntos.push_back({fb::Value(), Inteiro(l.Numero(1)), Margem(l, 2), Margem(l, 3), Margem(l, 4)});
+    r.recusas = lido.Recusas;
+    r.avisos = lido.Avisos;
+    for (const QString& t : lido.Recusas) r.avisos.removeOne(t);
+    return r;
+}
+
+// "Operação concluída.", then what the reading found.
+QString Concluida(const ConjuntosLidos& lidos) {
+    return QString::fromUtf8("Operação concluída.") +
+           (lidos.avisos.isEmpty() ? QString() : QLatin1Char('\n') + lidos.avisos.join(QLatin1Char('\n')));
+}
+
+QString Recusado(const QString& arquivo, const QStringList& recusas) {
+    constexpr int kNaMensagem = 20;
+    QString t = QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" recusado, nada foi gravado:\n") +
+                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
+    if (recusas.size() > kNaMensagem)
+        t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
+    return t;
+}
+
+// The file in the list of imports of delimited files: its reading, the
+// sets it would store.
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QString::fromUtf8("conjuntos de MVA para reuso: importa CSV");
+    i.leiaute = LeiauteConjuntos();
+    i.linhaBoa = "2|7|40,5|35|12,2500";
+    i.gravadoBom = QStringLiteral("7|40,5|35|12,25");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteConjuntos(), lido, &r.mensagem)) return r;
+        const ConjuntosLidos lidos = LeConjuntos(lido);
+        if (!lidos.recusas.isEmpty()) {
+            r.mensagem = Recusado(arquivo, lidos.recusas);
+            return r;
+        }
+        r.aceito = !lidos.conjuntos.empty();
+        r.mensagem = Concluida(lidos);
+        for (const std::vector<fb::Value>& v : lidos.conjuntos) {
+            QStringList t;
+            for (size_t k = 1; k < v.size(); ++k) t << (v[k].isNull() ? QString() : v[k].toString());
+            r.gravados << t.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -291,36 +377,15 @@ void TFrCadastros::Button238Click() {
         return;
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
-        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser aberto"));
     // Every line is read and checked before anything is written; a last
-    // line without its end is read as the others and named at the end.
-    std::vector<std::vector<fb::Value>> conjuntos;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (Rotinasgerais::Trim(linhas[i]).isEmpty()) continue;
-        const QString numero = QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(" do arquivo ") +
-                               arquivo + QStringLiteral(": ");
-        QStringList campos = linhas[i].split(QLatin1Char('|'), Qt::KeepEmptyParts);
-        if (campos.size() == 4) campos << QString();
-        if (campos.size() != 5)
-            throw ErroCadastro(numero + QString::number(campos.size()) +
-                               QString::fromUtf8(" campos, e não 5; nada foi gravado"));
-        std::vector<fb::Value> v{fb::Value()};
-        try {
-            const QString item = Rotinasgerais::Trim(campos[1]);
-            bool ok = !item.isEmpty();
-            for (QChar c : item) ok = ok && c.isDigit();
-            if (!ok) throw ErroCadastro(QStringLiteral("COD_ITEM não é um código: '") + text::Cita(campos[1]) + QLatin1Char('\''));
-            v.push_back(Inteiro(item.toLongLong()));
-            const char* nomes[3] = {"COM_4_PERC", "COM_7_PERC", "COM_12_PERC"};
-            for (int c = 0; c < 3; ++c) v.push_back(Margem(QLatin1String(nomes[c]), campos[2 + c], c == 0));
-        } catch (const std::exception& e) {
-            throw ErroCadastro(numero + registros::TextoFalha(e) + QString::fromUtf8("; nada foi gravado"));
-        }
-        conjuntos.push_back(std::move(v));
-    }
+    // line without its end is read when its last field shows it whole and
+    // named at the end.
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteConjuntos(), lido))
+        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser aberto"));
+    ConjuntosLidos lidos = LeConjuntos(lido);
+    if (!lidos.recusas.isEmpty()) throw ErroCadastro(Recusado(arquivo, lidos.recusas));
+    std::vector<std::vector<fb::Value>>& conjuntos = lidos.conjuntos;
     ExigeBanco(dm);
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO ") + AUD_106MVA_CONJUNTO +
@@ -336,7 +401,5 @@ void TFrCadastros::Button238Click() {
         }
     });
     AbreConjuntosMva(VoltaReuso, QString());
-    const QString aviso = leitura.Aviso();
-    ui::dialogs().Message(aviso.isEmpty() ? QString::fromUtf8("Operação concluída.")
-                                          : QString::fromUtf8("Operação concluída.\n") + aviso);
+    ui::dialogs().Message(Concluida(lidos));
 }

@@ -542,11 +542,21 @@ TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
         {"subgroups, CR LF ends, the last cut", true, cabecalho + "\r\n1;7;SUCOS;1.2",
          QString::fromUtf8("Operação concluída. Importado 1 registros") + cortada, {}, 1},
         {"subgroups, a NUL in a description", true, cabecalho + "\r\n1;7;SU" + QByteArray(1, '\0') + "COS;1.2\r\n", {},
-         "linha 2 do arquivo " + arquivo + QString::fromUtf8(": byte NUL na posição 7; nenhum registro foi importado"), 0},
+         "arquivo " + arquivo + QString::fromUtf8(" recusado, nenhum registro foi importado:\nlinha 2: byte NUL na posição 7"),
+         0},
         {"reuse sets, LF ends, the last cut", false, "1|7|40|30|20\n2|7|40,5|35|",
          QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
         {"reuse sets, CR LF ends, the last cut", false, "1|7|40|30|20\r\n2|7|40,5|35|",
          QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
+        // The export writes every separator: a line short of one is a line
+        // cut, its last margin lost, and nothing is stored.
+        {"reuse sets, a line of four fields", false, "1|7|40|30|20\r\n2|7|40,5|3\r\n", {},
+         "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado:\nlinha 2: 4 campo(s), o leiaute pede 5"), 0},
+        {"reuse sets, the last margin cut in its places", false, "1|7|40|30|20\r\n2|7|40,5|35|12,2", {},
+         "arquivo " + arquivo +
+             QString::fromUtf8(" recusado, nada foi gravado:\nlinha 2: campo 5 (COM_12_PERC): '12,2', último da linha, "
+                               "sem as 4 casas decimais: pode estar incompleto") + cortada,
+         0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -573,6 +583,53 @@ TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
     }
     EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_102MVA_SUBGR WHERE DESCRICAO = 'SUCOS'")),
               (QStringList{"SUCOS|1.2", "SUCOS|1.2"}));
+}
+
+// The subitems' margin closing a last line without its end is taken only
+// with all its places: a file cut inside it stores nothing and names the
+// line and the field; the same margin on a line that ends is stored.
+TEST_F(MvaEmpresa, ASubitemMarginCutAtTheEndOfTheFileIsRefusedNamingItsLineAndField) {
+    const QString arquivo = pasta.file(QStringLiteral("subitens.csv"));
+    const QByteArray cabecalho = "CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA\r\n1;12;Com 4%;;40,5\r\n";
+    const QString mvas = QStringLiteral("SELECT CAST(MVA * 10000 AS BIGINT) FROM AUD_103MVA_SUBITENS WHERE DESCRICAO LIKE 'Cort%' "
+                                        "ORDER BY 1");
+    struct Caso {
+        const char* nome;
+        QByteArray ultima;
+        QString erro;         // empty: stored
+        QStringList gravados;  // the margins of "Cort..." rows, in ten-thousandths
+    } casos[] = {
+        {"cut in its places", "2;12;Cortado;;142,5",
+         "linha 3: campo 5 (MVA): '142,5', último da linha, sem as 4 casas decimais: pode estar incompleto\n"
+         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado",
+         {}},
+        {"with its end", "2;12;Cortado;;142,5\r\n", {}, {"1425000"}},
+        {"all its places, no end", "2;12;Cortado;;142,5200", {}, {"1425000", "1425200"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cabecalho + c.ultima);
+        f.close();
+        Desce(4);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo).answerYes();
+        Clica("Button208");
+        if (c.erro.isEmpty()) {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+            EXPECT_TRUE(Mensagens().value(0).startsWith(QString::fromUtf8("Operação concluída. Importado 2 registros")))
+                << Mensagens().join("|").toStdString();
+        } else {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("arquivo ") + arquivo +
+                                            QStringLiteral(" recusado, nenhum registro foi importado:\n") + c.erro))
+                << Erros()[0].toStdString();
+            EXPECT_TRUE(Mensagens().isEmpty());
+        }
+        EXPECT_EQ(Linhas(mvas), c.gravados);
+        Clica("BitBtn18");
+    }
 }
 
 TEST_F(MvaEmpresa, SelectedItemsMoveToAnotherSubgroupAllOrNone) {
@@ -863,8 +920,9 @@ TEST_F(MvaEmpresa, ReuseSetsTravelThroughTheirFileAndFillTheThreeMargins) {
     dialogos.answerOpenFile(ruim).answerYes();
     Clica("Button238");
     ASSERT_EQ(Erros().size(), 1);
-    EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8("linha 2 do arquivo ")) &&
-                Erros()[0].contains(QString::fromUtf8("VALOR INVÁLIDO no campo COM_4_PERC: '12.5'")))
+    EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("arquivo ") + ruim + QString::fromUtf8(" recusado, nada foi gravado:\n") +
+                                    QString::fromUtf8("linha 2: campo 3 (COM_4_PERC): '12.5' não é um número de até 4 "
+                                                      "casas decimais")))
         << Erros()[0].toStdString();
     EXPECT_EQ(Linhas(conjuntos).size(), 4);
 
@@ -916,9 +974,8 @@ TEST_F(MvaEmpresa, AnItemCodeOfMegabytesInAReuseSetsFileIsQuotedByItsStartAndLen
     Clica("Button238");
     ASSERT_EQ(Erros().size(), 1);
     const QString erro = Erros()[0].left(2000);
-    EXPECT_TRUE(erro.contains(QString::fromUtf8("linha 2 do arquivo ")) &&
-                erro.contains(QString::fromUtf8("COD_ITEM não é um código: '7") + QString(99, QLatin1Char('x')) +
-                              QString::fromUtf8("… (5000000 caracteres)'; nada foi gravado")))
+    EXPECT_TRUE(erro.endsWith(QString::fromUtf8("linha 2: campo 2 (COD_ITEM): '7") + QString(99, QLatin1Char('x')) +
+                              QString::fromUtf8("… (5000000 caracteres)' não é um código de dígitos")))
         << erro.toStdString();
     EXPECT_LT(Erros()[0].size(), 1000);
     EXPECT_EQ(Linhas(conjuntos), antes);

@@ -272,20 +272,26 @@ TEST_F(VendasMensais, AFileIsCheckedWholeAndWrittenInOneTransaction) {
         const char* linha;
         const char* motivo;
     } ruins[] = {
-        {"16/03/2020;1234.56;S", "VALOR INVÁLIDO"},
-        {"17/03/2020;100,00;", "menos de três campos"},
-        {"31/02/2020;10;S", "data inválida (31/02/2020)"},
+        {"16/03/2020;1234.56;S", "linha 5: campo 2 (VALOR): '1234.56' não é um número de até 2 casas decimais"},
+        {"17/03/2020;100,00;", "linha 5: campo 3 (CAIXA): vazio"},
+        {"17/03/2020;100,00", "linha 5: 2 campo(s), o leiaute pede 3"},
+        {"31/02/2020;10;S", "linha 5: campo 1 (DATA): '31/02/2020' não é uma data dd/mm/aaaa"},
+        {"18/03/2020;10,5;X", "linha 5: campo 3 (CAIXA): 'X' não é um de: S, N"},
+        // A cut value is refused, not stored as its part.
+        {"18/03/2020;1.234,567;S", "linha 5: campo 2 (VALOR): '1.234,567' não é um número de até 2 casas decimais"},
         // A NUL never goes into a value; a field of megabytes is quoted cut.
-        {"18/03/2020;10,5;S#", "byte NUL na posição 18"},
-        {"@;10;S", "data inválida (XXXXXXXXXX"},
-        {"18/03/2020;@;S", "VALOR INVÁLIDO no campo valor: 'XXXXXXXXXX"},
-        {"18/03/2020;10;@", "caixa deve ter um caractere (XXXXXXXXXX"},
+        {"18/03/2020;10,5;S#", "linha 5: byte NUL na posição 18"},
+        {"@;10;S", "linha 5: campo 1 (DATA): 'XXXXXXXXXX"},
+        {"18/03/2020;@;S", "linha 5: campo 2 (VALOR): 'XXXXXXXXXX"},
+        {"18/03/2020;10;@", "linha 5: campo 3 (CAIXA): 'XXXXXXXXXX"},
     };
     for (const auto& r : ruins) {
         SCOPED_TRACE(r.linha);
         Importa(bom + QByteArray(r.linha).replace('#', '\0').replace("@", QByteArray(5000000, 'X')) + "\r\n");
         ASSERT_EQ(Erros().size(), 1);
-        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("linha 5 do arquivo ["))) << Erros()[0].left(300).toStdString();
+        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("arquivo [") + pasta.file(QStringLiteral("vendas.txt")) +
+                                          QStringLiteral("] recusado, nenhuma venda foi importada:\nlinha 5: ")))
+            << Erros()[0].left(300).toStdString();
         EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(r.motivo))) << Erros()[0].left(300).toStdString();
         EXPECT_LT(Erros()[0].size(), 1000) << "a field quoted whole";
         EXPECT_TRUE(Mensagens().isEmpty());
@@ -309,6 +315,15 @@ TEST_F(VendasMensais, TheFirstLineMustHoldTheEstablishmentsRegistration) {
     Importa("123456789\r\n15/03/2020;1,00;S");
     EXPECT_EQ(Mensagens(), QStringList{"operação concluída: 1 venda(s) importada(s)\n"
                                        "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"});
+    EXPECT_EQ(Vendas().size(), 2);
+    // A last line cut inside its amount, its flag lost: refused by the form
+    // of its last field, nothing stored.
+    Importa("123456789\r\n15/03/2020;1,00;S\r\n16/03/2020;1.234,5");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("] recusado, nenhuma venda foi importada:\n"
+                                                   "linha 3: 2 campo(s), o leiaute pede 3\n"
+                                                   "linha 3: última linha sem fim de linha: o arquivo pode estar cortado")))
+        << Erros()[0].toStdString();
     EXPECT_EQ(Vendas().size(), 2);
     // A registration of megabytes is quoted cut.
     Importa(QByteArray(5000000, '9') + "\r\n15/03/2020;1,00;S\r\n");
