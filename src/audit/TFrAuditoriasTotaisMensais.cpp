@@ -16,6 +16,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -324,46 +325,115 @@ void TFrAuditorias::TotaisMensais::Salva() {
 
 // ---------------------------------------------------------------- text import
 
+namespace {
+
+// ANO;MES;VLR_COM_SUBST;VLR_SEM_SUBST a line, every separator written (an
+// empty amount too), what follows the fourth field not read.
+const text::LeiauteRegistros& LeiauteTotais() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.camposAMais = true;
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoCodigo(QStringLiteral("ANO"), 4), text::CampoNumero(QStringLiteral("MES"), 0),
+                    text::CampoNumero(QStringLiteral("VLR_COM_SUBST"), 2, true),
+                    text::CampoNumero(QStringLiteral("VLR_SEM_SUBST"), 2, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+std::optional<fb::Decimal> Valor(const text::Registro& r, int i) {
+    if (r.Vazio(i)) return std::nullopt;
+    return fb::Decimal{r.Numero(i), -2};
+}
+
+}  // namespace
+
 QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QByteArray& conteudo,
-                                                                                         int* ultimaSemFim) {
-    const text::TextoLido lido = text::SeparaLinhas(conteudo);
-    const QList<QByteArray>& linhas = lido.Linhas;
+                                                                                         int* ultimaSemFim,
+                                                                                         QStringList* avisos) {
+    return LeRegistros(text::SeparaRegistros(LeiauteTotais(), conteudo), ultimaSemFim, avisos, true);
+}
+
+QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeRegistros(
+    const text::RegistrosLidos& lido, int* ultimaSemFim, QStringList* avisos, bool repetidos) {
     if (ultimaSemFim) *ultimaSemFim = lido.Relatorio.UltimaSemFim();
+    if (avisos) {
+        *avisos = lido.Avisos;
+        for (const QString& t : lido.Recusas) avisos->removeOne(t);
+    }
+    // The first refused line, by the reading or by the checks here.
+    QString recusa;
+    int linhaRecusa = 0;
+    if (!lido.Recusas.isEmpty()) {
+        recusa = lido.Recusas.first();
+        linhaRecusa = QStringView(recusa).sliced(6).split(QLatin1Char(':')).value(0).toInt();
+    }
+    const auto recusaAntes = [&](int linha, const QString& motivo) {
+        if (linhaRecusa == 0 || linha < linhaRecusa) throw Erro(QStringLiteral("linha %1: ").arg(linha) + motivo);
+    };
     QList<LinhaTotais> r;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);
-        const QString linha = text::Cp1252::decode(linhas.at(i));
-        if (linha.trimmed().isEmpty()) continue;
-        const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
-        QStringList campos;
-        Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
-        if (campos.size() < 4)
-            throw Erro(numero + QStringLiteral("esperados 4 campos (ano;mês;valor com substituição;valor sem "
-                                               "substituição), há %1")
-                                    .arg(campos.size()));
+    for (const text::Registro& c : lido.Registros) {
         LinhaTotais l;
-        l.numero = i + 1;
-        bool ok = false;
-        l.ano = campos.at(0).trimmed().toInt(&ok);
-        if (!ok || l.ano < 1900 || l.ano > 9999)
-            throw Erro(numero + QStringLiteral("ANO INVÁLIDO: '") + text::Cita(campos.at(0)) + QLatin1Char('\''));
-        l.mes = MesValido(campos.at(1));
+        l.numero = c.Linha();
+        l.ano = int(c.Numero(0));
+        if (l.ano < 1900 || l.ano > 9999)
+            recusaAntes(l.numero, QStringLiteral("campo 1 (ANO): ANO INVÁLIDO: '") + text::Cita(c.Texto(0)) + QLatin1Char('\''));
+        l.mes = c.Numero(1) >= 1 && c.Numero(1) <= 12 ? int(c.Numero(1)) : 0;
         if (l.mes == 0)
-            throw Erro(numero + QStringLiteral("MÊS INVÁLIDO: '") + text::Cita(campos.at(1)) + QStringLiteral("' (de 1 a 12)"));
-        try {
-            l.comSubst = Valor(QStringLiteral("VLR_COM_SUBST"), campos.at(2));
-            l.semSubst = Valor(QStringLiteral("VLR_SEM_SUBST"), campos.at(3));
-        } catch (const std::exception& e) {
-            throw Erro(numero + consulta::TextoDoErro(e));
-        }
+            recusaAntes(l.numero, QStringLiteral("campo 2 (MES): MÊS INVÁLIDO: '") + text::Cita(c.Texto(1)) +
+                                      QStringLiteral("' (de 1 a 12)"));
+        l.comSubst = Valor(c, 2);
+        l.semSubst = Valor(c, 3);
         for (const LinhaTotais& anterior : r)
-            if (anterior.ano == l.ano && anterior.mes == l.mes)
-                throw Erro(numero + NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +
-                           QStringLiteral(" aparece mais de uma vez no arquivo"));
+            if (repetidos && anterior.ano == l.ano && anterior.mes == l.mes)
+                recusaAntes(l.numero, NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +
+                                          QStringLiteral(" aparece mais de uma vez no arquivo"));
         r << l;
     }
+    if (!recusa.isEmpty()) throw Erro(recusa);
     return r;
 }
+
+namespace {
+
+// The file in the list of imports of delimited files: its reading and the
+// checks of each line, the months it would ask to store (a month twice in
+// the file or already stored is the window's check).
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("totais mensais de vendas: importa TXT");
+    i.leiaute = LeiauteTotais();
+    i.linhaBoa = "2010;3;1.234,56;2,00";
+    i.gravadoBom = QStringLiteral("2010|3|1234,56|2");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteTotais(), lido, &r.mensagem)) return r;
+        QStringList avisos;
+        try {
+            const QList<TFrAuditorias::TotaisMensais::LinhaTotais> linhas =
+                TFrAuditorias::TotaisMensais::LeRegistros(lido, nullptr, &avisos, false);
+            r.aceito = !linhas.isEmpty();
+            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + QString::number(linhas.size()) +
+                         QStringLiteral(" mês(es) lido(s)");
+            for (const QString& a : std::as_const(avisos)) r.mensagem += QLatin1Char('\n') + a;
+            const auto valor = [](const std::optional<fb::Decimal>& v) {
+                return v ? fb::Value(fb::Value::Storage(*v)).toString() : QString();
+            };
+            for (const auto& l : linhas)
+                r.gravados << QString::number(l.ano) + QLatin1Char('|') + QString::number(l.mes) + QLatin1Char('|') +
+                                  valor(l.comSubst) + QLatin1Char('|') + valor(l.semSubst);
+        } catch (const std::exception& e) {
+            r.mensagem = QStringLiteral("nenhum registro importado, ") + consulta::TextoDoErro(e);
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
 
 void TFrAuditorias::TotaisMensais::ImportaTxt() {
     ui::FileDialog& dlg = dmarquivos->OpenDialog1;
@@ -384,8 +454,9 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
     // already stored is named instead of failing on the key.
     QList<LinhaTotais> linhas;
     int ultimaSemFim = 0;
+    QStringList avisos;
     try {
-        linhas = LeLinhas(conteudo, &ultimaSemFim);
+        linhas = LeLinhas(conteudo, &ultimaSemFim, &avisos);
         if (linhas.isEmpty()) throw Erro(QStringLiteral("o arquivo não tem nenhuma linha de totais"));
         for (const LinhaTotais& l : linhas)
             if (MesPresente(l.ano, l.mes))
@@ -412,7 +483,9 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
                   QStringLiteral(" mês(es) lido(s), ") +
                   (comandos.isEmpty() ? QStringLiteral("nenhum registro importado")
                                       : QString::number(comandos.size()) + QStringLiteral(" registro(s) importado(s)"));
-    if (!semFim.isEmpty()) fim += QLatin1Char('\n') + semFim;
+    // What the reading found: a last line without its end read whole, the
+    // lines written in UTF-8.
+    for (const QString& a : std::as_const(avisos)) fim += QLatin1Char('\n') + a;
     ui::ShowMessage(fim);
 }
 

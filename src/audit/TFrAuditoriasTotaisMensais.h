@@ -10,6 +10,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "fb/Value.h"
+#include "text/LeitorRegistros.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -51,12 +52,19 @@ public:
         int mes = 0;
         std::optional<fb::Decimal> comSubst, semSubst;
     };
-    // Reads every line of the file, ended by CR LF, LF or CR (blank lines
-    // skipped, fields after the fourth ignored); the first bad line raises
-    // Erro naming its number, a line holding a NUL byte among them.
-    // ultimaSemFim, when given, gets the number of a last line without its
-    // end (0 when the file ended with one), which is read as the others.
-    static QList<LinhaTotais> LeLinhas(const QByteArray& conteudo, int* ultimaSemFim = nullptr);
+    // Reads every line of the text through the record reading (blank lines
+    // skipped, fields after the fourth ignored, each value by its form, a
+    // last line without its end read when its last amount has its two
+    // places); the first bad line raises Erro naming its number and field,
+    // a line holding a NUL byte among them. ultimaSemFim, when given, gets
+    // the number of a last line without its end (0 when the file ended with
+    // one); avisos what the reading found of the lines it read.
+    static QList<LinhaTotais> LeLinhas(const QByteArray& conteudo, int* ultimaSemFim = nullptr,
+                                       QStringList* avisos = nullptr);
+    // The same of the records read; a month twice in the text refuses its
+    // second line when repetidos.
+    static QList<LinhaTotais> LeRegistros(const text::RegistrosLidos& lido, int* ultimaSemFim, QStringList* avisos,
+                                          bool repetidos);
 
     const bool Compras;
     const QString Tabela;

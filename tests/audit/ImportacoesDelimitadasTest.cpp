@@ -112,6 +112,13 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         Arquivo com{"último campo opcional vazio com separador", cab + boa + Fim() + junta(n - 1) + sep + Fim()};
         Arquivo sem{"último campo opcional vazio sem separador", cab + boa + Fim() + junta(n - 1) + Fim()};
         com.gravados = sem.gravados = {imp.gravadoBom};  // the second checked by its count below
+        // A format written with every separator: a line without its last
+        // one is a field short.
+        if (l.todosOsSeparadores) {
+            sem.gravados.clear();
+            sem.linhaRecusada = primeira + 1;
+            sem.trecho = QStringLiteral("campo(s), o leiaute pede");
+        }
         casos << com << sem;
     }
     {
@@ -185,6 +192,13 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
     for (const ImportacaoDelimitada& i : importacoes) nomes << i.nome;
     // The imports this program's libraries put in the list as they load.
     for (const char* esperada : {"caixa: importa CSV", "municípios: importa TXT"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
+    for (const char* esperada :
+         {"DAEs: importa txt/csv com todos os campos da tabela", "Miraduto: planilha SEFAZ de entradas",
+          "Miraduto: planilha SEFAZ de saídas", "Miraduto: chaves de acesso da SEFAZ",
+          "conjuntos de MVA para reuso: importa CSV", "vendas mensais: importa TXT", "grupos de MVA: importa CSV",
+          "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
+          "totais mensais de vendas: importa TXT"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -238,10 +238,12 @@ TEST_F(TotaisMensais, ImportWithABadLineAnywhereWritesNothingAndNamesTheLine) {
         const char* erro;
     };
     const Caso casos[] = {
-        {1, "2010;1;1234.56;0", "linha 1: VALOR INVÁLIDO no campo VLR_COM_SUBST: '1234.56'"},
-        {5, "2010;5;10;abc", "linha 5: VALOR INVÁLIDO no campo VLR_SEM_SUBST: 'abc'"},
-        {12, "2010;13;10;10", "linha 12: MÊS INVÁLIDO: '13'"},
-        {3, "2010;3;10", "linha 3: esperados 4 campos"},
+        {1, "2010;1;1234.56;0", "linha 1: campo 3 (VLR_COM_SUBST): '1234.56' não é um número de até 2 casas decimais"},
+        {5, "2010;5;10;abc", "linha 5: campo 4 (VLR_SEM_SUBST): 'abc' não é um número de até 2 casas decimais"},
+        {12, "2010;13;10;10", "linha 12: campo 2 (MES): MÊS INVÁLIDO: '13'"},
+        {4, "2010;4;10;1,234", "linha 4: campo 4 (VLR_SEM_SUBST): '1,234' não é um número de até 2 casas decimais"},
+        // The file writes every separator: a line short of its last is cut.
+        {3, "2010;3;10", "linha 3: 3 campo(s), o leiaute pede 4"},
         {2, "2010;1;5;5", "linha 2: mês 1 de 2010 aparece mais de uma vez no arquivo"},
     };
     for (const Caso& c : casos) {
@@ -276,15 +278,21 @@ TEST_F(TotaisMensais, EveryKindOfFileIsAskedAndStoredWholeOrRefusedNamingItsLine
     };
     const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
     const Caso casos[] = {
-        {"last line cut", "2010;1;1,00;2,00\n2010;2;333,33;3", 2, "2 mês(es) lido(s), 2 registro(s) importado(s)\nlinha 2: última",
-         {"2010/1 1 2", "2010/2 333,33 3"}},
+        {"last line whole", "2010;1;1,00;2,00\n2010;2;333,33;3,00", 2,
+         "2 mês(es) lido(s), 2 registro(s) importado(s)\nlinha 2: última", {"2010/1 1 2", "2010/2 333,33 3"}},
+        // An amount cut in its places closing the file: refused by its form
+        // before anything is asked, nothing stored.
+        {"last line cut in its amount", "2010;1;1,00;2,00\n2010;2;333,33;1.234,5", 0,
+         "linha 2: campo 4 (VLR_SEM_SUBST): '1.234,5', último da linha, sem as 2 casas decimais: pode estar incompleto\n"
+         "linha 2: última linha sem fim de linha",
+         {}},
         {"5 MB amount", "2010;1;1,00;2,00\n2010;2;" + enorme + ";3\n", 0,
-         "linha 2: VALOR INVÁLIDO no campo VLR_COM_SUBST: '9999", {}},
-        {"5 MB year", enorme + ";1;1,00;2,00\n", 0, "linha 1: ANO INVÁLIDO: '9999", {}},
+         "linha 2: campo 3 (VLR_COM_SUBST): '9999", {}},
+        {"5 MB year", enorme + ";1;1,00;2,00\n", 0, "linha 1: campo 1 (ANO): '9999", {}},
         {"NUL", QByteArray("2010;1;1,00;2,00\n2010;2;1,0#;3\n").replace('#', '\0'), 0, "linha 2: byte NUL na posição 11", {}},
         {"only CRs", QByteArray(3000, '\r'), 0, "o arquivo não tem nenhuma linha de totais", {}},
         {"empty", QByteArray(), 0, "o arquivo não tem nenhuma linha de totais", {}},
-        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), 0, "linha 1: esperados 4 campos", {}},
+        {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), 0, "linha 1: 1 campo(s), o leiaute pede 4", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
