@@ -14,6 +14,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "queries/builder/TextoArquivo.h"
+#include "text/ArquivoDeValores.h"
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
@@ -38,7 +39,8 @@ const QString kArquivoVariaveis = QStringLiteral("EXPORTACPP_MONTASQL.txt");
 const QString kGrupos = QStringLiteral("SQL_03PRESVARS_GR");
 const QString kItens = QStringLiteral("SQL_04PRESVARS_ITENS");
 constexpr int kVariaveis = 5;
-constexpr int kPedaco = 999;
+// A variable's line holds at most this many characters.
+constexpr int kMaximoLinha = 999;
 // How long the group's writes wait for a row another connection holds.
 constexpr int kEspera = 3;
 
@@ -209,13 +211,13 @@ void TFrMontaSql::Button87Click() {
     OpenDialog1.Filter = filtro;
     if (!escolhido) return;
     const QString arquivo = OpenDialog1.FileName;
-    montasql::TextoArquivo texto;
-    QString motivo;
-    if (!montasql::LeTextoArquivo(arquivo, texto, motivo)) {
+    text::ValoresDoArquivo texto;
+    if (!text::LeArquivoDeValores(arquivo, kMaximoLinha, texto)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A file that is not a text or holds nothing leaves the box as it was.
+    // A file that is not a text, a line longer than a variable's box takes,
+    // or a file holding nothing leaves the box as it was.
     if (!texto.recusa.isEmpty()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") + texto.recusa);
         return;
@@ -224,16 +226,13 @@ void TFrMontaSql::Button87Click() {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
         return;
     }
-    // Up to five lines; a longer line counts as one line per 999 characters.
-    QStringList lidas;
-    for (const QString& l : texto.linhas) {
-        for (qsizetype i = 0; lidas.size() < kVariaveis && (i == 0 || i < l.size()); i += kPedaco)
-            lidas << l.mid(i, kPedaco);
-        if (lidas.size() >= kVariaveis) break;
-    }
-    ui::PoeTextoEditavel(Memo16, lidas.join(QLatin1Char('\n')));
+    // A value a line, up to five.
+    ui::PoeTextoEditavel(Memo16, texto.linhas.mid(0, kVariaveis).join(QLatin1Char('\n')));
     PageControlTab31->setActivePage(TabSheet31_3);
-    if (!texto.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
+    QStringList avisos = texto.avisos;
+    if (!texto.aviso.isEmpty()) avisos.prepend(texto.aviso);
+    if (!avisos.isEmpty())
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + avisos.join(QLatin1Char('\n')));
 }
 
 void TFrMontaSql::Button90Click() {

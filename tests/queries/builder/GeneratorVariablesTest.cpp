@@ -177,7 +177,14 @@ TEST_F(Variaveis, AFileWithANulIsRefusedNamingTheLineAndACutLastLineIsNamed) {
         {"LF CR", "um\n\rdois\n\rtr\xEAs\n\r", QString(), QString::fromUtf8("um\ndois\ntrês")},
         {"last line cut", "um\r\ndo", "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
          "um\ndo"},
-        {"a line of 5 MB", QByteArray(5000000, 'x') + "\r\n", QString(), QStringList(5, QString(999, 'x')).join('\n')},
+        // A line is one variable whole: one longer than a variable holds
+        // refuses the file, never cut into two with the later ones moved down.
+        {"a line of 1500 characters", "um\r\n" + QByteArray(1500, 'x') + "\r\ntres\r\nquatro\r\ncinco\r\n",
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 2 com 1500 caracteres, cabem 999", antes},
+        {"a line of 5 MB", QByteArray(5000000, 'x') + "\r\n",
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 1 com 5000000 caracteres, cabem 999", antes},
+        {"a line of 999 characters", "um\r\n" + QByteArray(999, 'y') + "\r\ntres\r\n", QString(),
+         "um\n" + QString(999, 'y') + "\ntres"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -6,6 +6,7 @@
 #include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
 #include "text/Cp1252.h"
+#include "text/ArquivoDeValores.h"
 #include "text/LeitorLinhas.h"
 #include "text/TextoNaJanela.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -82,37 +83,6 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
 
 // A variable's line holds at most this many characters.
 constexpr int kMaximoLinhaVariavel = 999;
-
-// The lines of a text file of the Windows code page, without their ends
-// (CR LF, LF, CR or LF CR). False when the file cannot be read. recusa: why
-// the file gives no variable, naming the first line holding a NUL or longer
-// than kMaximoLinhaVariavel characters, empty when none; aviso: the note of
-// a last line without its end, empty when it had one; avisos: what else the
-// reading found (a file written in UTF-8, read in its characters).
-bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& recusa, QString& aviso, QStringList& avisos) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
-    const QList<QByteArray>& lidas = lido.Linhas;
-    f.close();
-    linhas.clear();
-    recusa.clear();
-    const int ultimaSemFim = lido.Relatorio.UltimaSemFim();
-    aviso = ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(ultimaSemFim) : QString();
-    // A line holding a NUL refuses the file below.
-    avisos.clear();
-    for (const QString& a : lido.Relatorio.Avisos())
-        if (a != aviso && !a.contains(QLatin1String("byte NUL"))) avisos << a;
-    for (qsizetype n = 0; n < lidas.size(); ++n) {
-        const QByteArray& b = lidas[n];
-        const QString l = text::Cp1252::decode(b);
-        if (recusa.isEmpty()) recusa = Rotinasgerais::LinhaComNul(int(n + 1), b);
-        if (recusa.isEmpty() && l.size() > kMaximoLinhaVariavel)
-            recusa = QStringLiteral("linha %1 com %2 caracteres, cabem %3").arg(n + 1).arg(l.size()).arg(kMaximoLinhaVariavel);
-        linhas << l;
-    }
-    return true;
-}
 
 TdmdbPranchelo& Ferramenta() {
     if (!dmdbPranchelo) throw Rotinasgerais::Erro(QStringLiteral("módulo do banco de dados da ferramenta não criado"));
@@ -400,24 +370,24 @@ void TFrInterbase::Button38Click() {
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Recupera"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt,
                                                      NomeArquivoVariaveis());
     if (escolhido.isEmpty()) return;
-    QStringList linhas;
-    QString recusa, aviso;
-    QStringList avisos;
-    if (!LeLinhas(escolhido, linhas, recusa, aviso, avisos)) {
+    text::ValoresDoArquivo lido;
+    if (!text::LeArquivoDeValores(escolhido, kMaximoLinhaVariavel, lido)) {
         ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não pode ser aberto"));
         return;
     }
     // A NUL inside a line, or a line too long for a variable: no variable
     // changes.
-    if (!recusa.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" recusado, nenhuma variável foi lida: ") + recusa);
+    if (!lido.recusa.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" recusado, nenhuma variável foi lida: ") +
+                        lido.recusa);
         return;
     }
     ApagaVariaveis();
-    for (int k = 1; k <= NumeroVariaveis && k <= linhas.size(); ++k) DefineVariavel(k, linhas[k - 1]);
+    for (int k = 1; k <= NumeroVariaveis && k <= lido.linhas.size(); ++k) DefineVariavel(k, lido.linhas[k - 1]);
     // A last line without its end is taken as the others and named when it
     // gave a variable; a file written in UTF-8 is named too.
-    if (!aviso.isEmpty() && linhas.size() <= NumeroVariaveis) avisos.prepend(aviso);
+    QStringList avisos = lido.avisos;
+    if (!lido.aviso.isEmpty() && lido.linhas.size() <= NumeroVariaveis) avisos.prepend(lido.aviso);
     if (!avisos.isEmpty()) ui::ShowMessage(avisos.join(QLatin1Char('\n')));
 }
 
