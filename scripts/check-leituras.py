@@ -34,6 +34,14 @@ refuses:
   of a RelatorioLeitura it holds. A word Aviso of something else is no
   report.
 
+- the lines of a file cut into fields outside text::LeitorRegistros, the
+  one record reading of delimited files: SeparaCamposCsv anywhere, and a
+  split, section, indexOf or SeparaTexto at ";" or "|" (or at a separator
+  held in a variable) of a line read through the routine or of anything
+  made from it in the same function (in the whole file for a member); the
+  files still to move onto the record reading (STILL_TO_MOVE) are let
+  through for now.
+
 Every refusal names the file and line. An opening or a line marked with the
 comment "leitura: <reason>" (on one of its lines, or alone on the lines just
 above it) is let through: a binary file, a document parsed whole, a file
@@ -59,6 +67,42 @@ OPENED = "a file opened for reading neither read through text::LeitorLinhas or t
 BY_LINE = "a text read line by line outside text::LeitorLinhas"
 CUT = "bytes read whole cut at line ends by hand"
 HELD_CUT = "bytes read whole ({}) cut at line ends by hand"
+FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
+
+# The imports of delimited files that still cut their lines by hand, each to
+# move onto text::LeitorRegistros (and out of this list) in its turn: their
+# cuts are not refused until then. Every other file is held to the rule.
+STILL_TO_MOVE = frozenset({
+    # The SEFAZ spreadsheet of the XML tool.
+    "src/tools/xmlcontrol/ImportaCsvSefaz.cpp",
+    # The DAE lists.
+    "src/registers/ImportaDaes.cpp",
+    # The MVA subitems list and the MVA reuse sets.
+    "src/registers/TFrCadastrosMva.cpp",
+    "src/registers/TFrCadastrosMvaReuso.cpp",
+    # The monthly sales totals.
+    "src/registers/TFrCadastrosLimitesVendas.cpp",
+    # The variables files of the query builder and of the structure tool.
+    "src/queries/builder/TFrMontaSql.cpp",
+    "src/queries/builder/TFrMontaSqlVariaveis.cpp",
+    "src/tools/structure/workbench/TFrInterbaseVariaveis.cpp",
+    # Formats of several kinds of record, a layout for each kind: the
+    # company file, the MVA transfer file, the Simples Nacional tables.
+    "src/audit/TFrSelServicoArquivos.cpp",
+    "src/registers/ArquivoTransfereMva.cpp",
+    "src/registers/TFrCadastrosAplSimplesNacional.cpp",
+    # Layouts read from their own heading or of a variable count of fields:
+    # the offices, the refusal and cancellation motives.
+    "src/registers/TFrCadastrosApl.cpp",
+    "src/registers/TFrCadastrosAplVistorias.cpp",
+    # The SEFAZ infractions (fields at ","), the audit's CFOPs.
+    "src/registers/TFrCadastrosApl2Referencias.cpp",
+    "src/registers/TFrCadastrosCfop.cpp",
+    # The fill files of the openings (fields at "|"), read through
+    # ArquivoPreenche, and the DANFE tool's table of its own.
+    "src/db/application/PreencheTabelasApl.cpp",
+    "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
+})
 UNSAID = "reads a text through {} without saying what the reading found"
 
 
@@ -484,7 +528,7 @@ def tainted_names(src, lo, hi):
 # A file naming none of these holds no reading.
 WORTH_READING = re.compile(
     r"open\s*\(|fstream|fopen|freopen|fdopen|readLine|getline|fget|getdelim|readAll|read\s*\(|QTextStream|istream|cin\b"
-    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeLinhasArquivo|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
+    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
 )
 
 
@@ -541,12 +585,102 @@ def check_file(src, shown, path, readers=frozenset()):
                         done.add(s)
                         refuse(s, HELD_CUT.format(h[-1]), True)
 
+    # The lines of a file cut into fields by hand.
+    if shown.replace(os.sep, "/") not in STILL_TO_MOVE:
+        for pos in field_cuts(src):
+            refuse(pos, FIELDS, True)
+
     # What the reading found, said by each reading of a .cpp.
     if path.endswith((".cpp", ".cc")):
         m = routine_use(src)
         if m and not says_report(src):
             refuse(m.start(), UNSAID.format(m.group(1) or m.group(2)))
     return [(shown, n, r) for n, r in sorted(refusals)]
+
+
+SEPARATOR = (
+    r"""(?:(?:QLatin1Char|QChar|char|QStringLiteral|QString|QLatin1String|QStringView|QByteArray|QByteArrayLiteral)\s*[({]\s*)*"""
+    r"""(?:(?:u8|u|U|L)?(?:'[;|]'|"[;|]")|\b(?:separador|sep|delimitador)\w*\b)"""
+)
+CUT_FIELDS = re.compile(
+    r"(?:\.|->)\s*(?:split|section|indexOf|lastIndexOf|tokenize)\s*\(\s*" + SEPARATOR
+    + r"|\bSeparaTexto\s*\([^;]*?,\s*" + SEPARATOR,
+    re.S,
+)
+CSV_CUT = re.compile(r"(?<![\w])(?<!bool\s)SeparaCamposCsv\s*\(")
+# Where the lines of a file come from: the routine and what it fills.
+LINE_SOURCES = re.compile(
+    r"(?:\.|->)\s*Linhas\b(?!\s*\()|\bProxima\s*\(|\bLeLinhasArquivo\s*\(|\bSeparaLinhas\s*\(|\bLeArquivoTexto\s*\("
+)
+SEEDED = re.compile(r"\b(?:LeLinhasArquivo|LeArquivoTexto)\s*\(|\bProxima\s*\(")
+
+
+def line_names(src, lo, hi, seeds=()):
+    """The variables of a function holding the lines of a file read through
+    the routine, or anything made from them: what LeLinhasArquivo,
+    LeArquivoTexto or a reader's Proxima fill, what is given a reading's
+    Linhas, and, statement by statement, what is given any of those."""
+    names = set(seeds)
+    code = src.code
+    for m in SEEDED.finditer(src.bare, lo, hi):
+        args, _ = args_of(src, m.end() - 1)
+        parts = [a.strip().lstrip("&*").strip() for a in split_args(args)]
+        k = 0 if m.group().startswith("Proxima") else 1
+        if len(parts) > k and re.fullmatch(r"\w+", parts[k]):
+            names.add(parts[k])
+    stmts = src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]
+    changed = True
+    while changed:
+        changed = False
+        held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
+        for s, e in stmts:
+            text = code[s:e]
+            source = LINE_SOURCES.search(text) or (held and held.search(text))
+            if not source:
+                continue
+            found = []
+            for m in re.finditer(r"(?:^|[^\w.>:])(\w+)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text):
+                if m.end() <= source.start():
+                    found.append(m.group(1))
+            for m in re.finditer(r"\bfor\s*\([^;]*?(\w+)\s*:(?!:)", text):
+                if m.end() <= source.start() + 1 or True:
+                    found.append(m.group(1))
+            for v in found:
+                if v not in names and v not in ("return", "const", "auto"):
+                    names.add(v)
+                    changed = True
+    return names
+
+
+def field_cuts(src):
+    """Where a file's lines are cut into fields by hand."""
+    found = [m.start() for m in CSV_CUT.finditer(src.bare)]
+    if not LINE_SOURCES.search(src.bare):
+        return found
+    members = set()
+    for lo, hi in list(src.scopes):
+        if not LINE_SOURCES.search(src.bare, lo, hi):
+            continue
+        names = line_names(src, lo, hi)
+        # A name not declared in the function is a member, held file-wide.
+        members |= {n for n in names if not declared_in(src, n, lo, hi)}
+        found += cuts_of(src, lo, hi, names)
+    if members:
+        found += cuts_of(src, 0, len(src.code), line_names(src, 0, len(src.code), members))
+    return found
+
+
+def cuts_of(src, lo, hi, names):
+    if not names:
+        return []
+    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b")
+    out = []
+    for s, e in src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]:
+        text = src.code[s:e]
+        cut = CUT_FIELDS.search(text)
+        if cut and held.search(text, 0, cut.start() + 1):
+            out.append(s)
+    return out
 
 
 READER_DECL = re.compile(

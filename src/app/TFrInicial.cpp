@@ -829,8 +829,7 @@ void TFrInicial::LeNotas() {
     // the pad holds would lose the rest.
     motivoNotas_.clear();
     if (!relatorio.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = relatorio.LinhasComNul().first();
-        motivoNotas_ = text::AvisoLinhaComNul(nul.linha, nul.posicao) + QStringLiteral(": mostrado somente para leitura");
+        motivoNotas_ = relatorio.RecusaNul() + QStringLiteral(": mostrado somente para leitura");
         ui::PoeTextoSomenteLeitura(Memo2, t, motivoNotas_);
     } else if (const ui::TextoNaCaixa r = ui::PoeTextoEditavel(Memo2, t); !r.inteiro) {
         motivoNotas_ = ui::MotivoTextoNaoEditavel(r, t.size());

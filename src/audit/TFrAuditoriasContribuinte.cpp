@@ -510,9 +510,8 @@ void TFrAuditorias::Button14Click() {
     // An XML holds no NUL byte: a file with one is refused and what is shown
     // stays. Its last line needs no end, the text closing with its root.
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = lido.Relatorio.LinhasComNul().first();
         throw std::runtime_error((QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, não é um texto xml: ") +
-                                  text::AvisoLinhaComNul(nul.linha, nul.posicao))
+                                  lido.Relatorio.RecusaNul())
                                      .toStdString());
     }
     if (lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas()) {

@@ -464,6 +464,7 @@ QString CampoCsvSemAspas(const QString& valor, const QString& separador) {
 }
 
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
+    // leitura: the cut itself, for the imports not yet on text::LeitorRegistros
     return SeparaCamposCsv(lista, linha, separador, 0);
 }
 

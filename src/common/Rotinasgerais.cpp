@@ -879,18 +879,50 @@ QString TextoByteNul(qsizetype nul) {
 }
 }  // namespace
 
-QString ByteNulDaLinha(QByteArrayView linha) { return TextoByteNul(linha.indexOf('\0')); }
+namespace {
 
-QString ByteNulDaLinha(QStringView linha) { return TextoByteNul(linha.indexOf(QChar(0))); }
+// The bytes of a line decoded from the code page, as far as telling a text
+// in UTF-16 needs: its first characters, a NUL as a NUL.
+QByteArray BytesDoInicio(QStringView linha) {
+    QByteArray b;
+    for (qsizetype i = 0; i < linha.size() && i < 64; ++i) {
+        const char16_t c = linha[i].unicode();
+        b += c == 0 ? '\0' : c == 0xFF ? '\xFF' : c == 0xFE ? '\xFE' : 'x';
+    }
+    return b;
+}
+
+}  // namespace
+
+// A line holding a NUL says first whether it is a text in UTF-16.
+QString ByteNulDaLinha(QByteArrayView linha) {
+    const qsizetype nul = linha.indexOf('\0');
+    if (nul < 0) return {};
+    const QString utf16 = text::AvisoUtf16DaLinha(linha);
+    return utf16.isEmpty() ? TextoByteNul(nul) : utf16;
+}
+
+QString ByteNulDaLinha(QStringView linha) {
+    const qsizetype nul = linha.indexOf(QChar(0));
+    if (nul < 0) return {};
+    const QString utf16 = text::AvisoUtf16DaLinha(BytesDoInicio(linha));
+    return utf16.isEmpty() ? TextoByteNul(nul) : utf16;
+}
 
 QString LinhaComNul(int numeroLinha, QByteArrayView linha) {
     const qsizetype nul = linha.indexOf('\0');
-    return nul < 0 ? QString() : text::AvisoLinhaComNul(numeroLinha, nul + 1);
+    if (nul < 0) return {};
+    const QString utf16 = text::AvisoUtf16DaLinha(linha);
+    return utf16.isEmpty() ? text::AvisoLinhaComNul(numeroLinha, nul + 1)
+                           : QStringLiteral("linha %1: ").arg(numeroLinha) + utf16;
 }
 
 QString LinhaComNul(int numeroLinha, QStringView linha) {
     const qsizetype nul = linha.indexOf(QChar(0));
-    return nul < 0 ? QString() : text::AvisoLinhaComNul(numeroLinha, nul + 1);
+    if (nul < 0) return {};
+    const QString utf16 = text::AvisoUtf16DaLinha(BytesDoInicio(linha));
+    return utf16.isEmpty() ? text::AvisoLinhaComNul(numeroLinha, nul + 1)
+                           : QStringLiteral("linha %1: ").arg(numeroLinha) + utf16;
 }
 
 QStringList LeLinhasTexto(const QString& arquivo, text::RelatorioLeitura& leitura) {

@@ -45,13 +45,15 @@ void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas);
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, int quantos);
 
 // Where a line's bytes hold their first NUL: "byte NUL na posição N", N
-// counted in bytes from 1; empty when they hold none.
+// counted in bytes from 1; empty when they hold none. A line whose bytes are
+// those of a text in UTF-16 is named so instead (text::AvisoUtf16DaLinha).
 QString ByteNulDaLinha(QByteArrayView linha);
 // The same for a line already decoded from the Windows code page (one
 // character a byte).
 QString ByteNulDaLinha(QStringView linha);
 // How a reader refuses a line that holds a NUL: "linha N: byte NUL na
-// posição P"; empty when the line holds none.
+// posição P", or "linha N: " and the text in UTF-16 named; empty when the
+// line holds none.
 QString LinhaComNul(int numeroLinha, QByteArrayView linha);
 QString LinhaComNul(int numeroLinha, QStringView linha);
 

@@ -145,9 +145,8 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
     }
     // A NUL inside a line refuses the file before any command runs.
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
-        const auto& nul = lido.Relatorio.LinhasComNul().first();
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: ") +
-                        text::AvisoLinhaComNul(nul.linha, nul.posicao));
+                        lido.Relatorio.RecusaNul());
         return;
     }
     // A file without a command is said as such, not as a run.

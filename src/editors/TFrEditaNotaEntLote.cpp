@@ -58,9 +58,8 @@ void LeTextoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro) {
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
     const text::RelatorioLeitura& leitura = lido.Relatorio;
     if (!leitura.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = leitura.LinhasComNul().first();
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") +
-                                  text::AvisoLinhaComNul(nul.linha, nul.posicao));
+                                  leitura.RecusaNul());
     }
     if (leitura.LinhasEmBranco() == leitura.Linhas()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));

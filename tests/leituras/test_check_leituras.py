@@ -18,6 +18,7 @@ CHECK = os.path.join(HERE, "..", "..", "scripts", "check-leituras.py")
 OPENED = "a file opened for reading neither read through text::LeitorLinhas or text::SeparaLinhas nor marked"
 BY_LINE = "a text read line by line outside text::LeitorLinhas"
 CUT = "bytes read whole cut at line ends by hand"
+FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 
 
 def held_cut(name):
@@ -140,6 +141,27 @@ REFUSED = [
      [(2, CUT), (3, OPENED)]),
     ("a mark on another statement", "a/Um.cpp",
      "void f(QFile& f) {\n    // leitura: binary\n    int x = 0;\n    f.open(QIODevice::ReadOnly);\n}\n", [(4, OPENED)]),
+    # A file's lines cut into fields by hand, away from the record reading.
+    ("SeparaCamposCsv of a line read", "a/Um.cpp",
+     "void f(const QString& c) {\n    QStringList l;\n    text::RelatorioLeitura r;\n    LeLinhasArquivo(c, l, r);\n"
+     "    g(r.UltimaSemFim());\n    QStringList campos;\n    Rotinasgerais::SeparaCamposCsv(campos, l[0], ';');\n}\n",
+     [(7, FIELDS)]),
+    ("SeparaCamposCsv of any text", "a/Um.cpp",
+     "void f(const QString& t) {\n    QStringList c;\n    SeparaCamposCsv(c, t, QLatin1Char('|'));\n}\n", [(3, FIELDS)]),
+    ("a split at ';' of a line of the reader, decoded first", "a/Um.cpp",
+     "void f(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    QByteArray b;\n    while (leitor.Proxima(b)) {\n"
+     "        const QString linha = QString::fromLatin1(b);\n        const QStringList c = linha.split(QLatin1Char(';'));\n"
+     "    }\n    g(leitor.Relatorio());\n}\n",
+     [(6, FIELDS)]),
+    ("a section at '|' of the lines of a whole file", "a/Um.cpp",
+     "void f(const QString& c) {\n    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+     "    for (const QByteArray& l : lido.Linhas) h(QString(l).section('|', 1, 1));\n}\n",
+     [(5, FIELDS)]),
+    ("an indexOf of a separator held, of a member's lines", "a/Um.cpp",
+     "class J {\n    void Le(const QString& c) {\n        text::RelatorioLeitura r;\n        LeLinhasArquivo(c, Linhas, r);\n"
+     "        g(r.Aviso());\n    }\n    void Usa() {\n        const qsizetype p = Linhas[0].indexOf(separador);\n    }\n"
+     "    QStringList Linhas;\n};\n",
+     [(8, FIELDS)]),
     ("a device routed in another function only", "a/Um.cpp",
      "void f(const QString& c) {\n    QFile f(c);\n    f.open(QIODevice::ReadOnly);\n    g(f.readAll());\n}\n"
      "void h(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    k(leitor.Relatorio());\n}\n",
@@ -231,6 +253,16 @@ class ReadingCheck(unittest.TestCase):
         self.write("platform/text/Leitor.cpp",
                    "void f(QFile& f) {\n    f.open(QIODevice::ReadOnly);\n    f.readLine();\n    f.readAll().split('\\n');\n}\n")
         self.write("a/Cabecalho.h", "#include \"text/LeitorLinhas.h\"\nbool LeLinhasArquivo(const QString&);\n")
+        # Fields cut from a text that is no file's, or by a line marked with
+        # its reason; SeparaCamposCsv declared; an import still to move.
+        self.write("c/Campos.cpp",
+                   "bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador);\n"
+                   "void f(QLineEdit* e, const QString& c) {\n    const QStringList p = e->text().split(';');\n"
+                   "    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+                   "    for (const QByteArray& l : lido.Linhas)\n"
+                   "        h(QString(l).split('|'));  // leitura: um campo por linha, a barra faz parte do texto\n}\n")
+        self.write("tools/xmlcontrol/ImportaCsvSefaz.cpp",
+                   "void f(const QString& t) {\n    QStringList c;\n    Rotinasgerais::SeparaCamposCsv(c, t, ';');\n}\n")
         self.assertEqual(run(self.root), (0, ""))
 
 

@@ -448,7 +448,7 @@ QStringList LinhasArquivoTdm(const QString& caminho, text::RelatorioLeitura* lei
     // A dump's records are text: a NUL is a damaged file, or no dump.
     if (!r.LinhasComNul().isEmpty())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") +
-                                  text::AvisoLinhaComNul(r.LinhasComNul().first().linha, r.LinhasComNul().first().posicao));
+                                  r.RecusaNul());
     if (leitura) *leitura = r;
     return linhas;
 }

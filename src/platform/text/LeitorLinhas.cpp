@@ -304,6 +304,13 @@ QString AvisoUtf16(bool bigEndian, bool marca) {
                    : QStringLiteral("sem marca"));
 }
 
+QString AvisoUtf16DaLinha(QByteArrayView linha) {
+    if (linha.startsWith("\xFF\xFE")) return AvisoUtf16(false, true);
+    if (linha.startsWith("\xFE\xFF")) return AvisoUtf16(true, true);
+    const int forma = SemMarcaUtf16(linha.first(std::min<qsizetype>(linha.size(), 64)));
+    return forma == 0 ? QString() : AvisoUtf16(forma == 2, false);
+}
+
 QString AvisoLinhasUtf8(int primeiraLinha) {
     return QStringLiteral("linha %1: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas "
                           "como UTF-8")

@@ -212,6 +212,11 @@ QString AvisoLinhaComNul(int numeroLinha, qsizetype posicao);
 // Windows-1252 ou UTF-8"; BE and the mark FE FF, or "sem marca".
 QString AvisoUtf16(bool bigEndian, bool marca);
 
+// The same said of one line when its bytes are those of a text in UTF-16
+// (its mark opening it, or its first characters each beside a NUL); empty
+// for any other line. For the readers that look at a line's NUL alone.
+QString AvisoUtf16DaLinha(QByteArrayView linha);
+
 // How a reading names a text written in UTF-8, from its first line so
 // written: "linha N: o arquivo está codificado em UTF-8, não em
 // Windows-1252: linhas em UTF-8 lidas como UTF-8".

@@ -39,9 +39,8 @@ QByteArray TextoArmazenado(const QString& caminho) {
     // The XML keeps the code it declares: its bytes as they are.
     const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
-        const auto& nul = lido.Relatorio.LinhasComNul().first();
         throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não armazenado: ") +
-                                     text::AvisoLinhaComNul(nul.linha, nul.posicao));
+                                     lido.Relatorio.RecusaNul());
     }
     QByteArray texto;
     for (const QByteArray& linha : lido.Linhas) texto += linha + "\r\n";

@@ -193,9 +193,8 @@ QStringList LeLinhas(const QString& caminho, text::RelatorioLeitura& leitura) {
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
     leitura = lido.Relatorio;
     if (!leitura.LinhasComNul().isEmpty()) {
-        const auto& nul = leitura.LinhasComNul().first();
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nada foi gravado: ") +
-                           text::AvisoLinhaComNul(nul.linha, nul.posicao));
+                           leitura.RecusaNul());
     }
     QStringList linhas;
     linhas.reserve(lido.Linhas.size());

@@ -234,7 +234,11 @@ TEST(LeitorRegistros, Utf16NomeadoENaoLido) {
         EXPECT_TRUE(linhasLidas.Relatorio.Utf16()) << f.nome;
         EXPECT_EQ(linhasLidas.Relatorio.Avisos().first(), linhasLidas.Relatorio.RecusaNul()) << f.nome;
         EXPECT_FALSE(linhasLidas.Relatorio.Aviso().contains(QStringLiteral("byte NUL"))) << f.nome;
+        // A reader looking at its first line alone names it too.
+        EXPECT_EQ(AvisoUtf16DaLinha(linhasLidas.Linhas.first()), linhasLidas.Relatorio.RecusaNul()) << f.nome;
     }
+    EXPECT_EQ(AvisoUtf16DaLinha(QByteArray("ab\0c", 4)), QString());
+    EXPECT_EQ(AvisoUtf16DaLinha(QByteArray("x")), QString());
     // A text in the code page holding a NUL is no UTF-16.
     const TextoLido comNul = SeparaLinhas(QByteArray("ab\0c\n", 5));
     EXPECT_FALSE(comNul.Relatorio.Utf16());

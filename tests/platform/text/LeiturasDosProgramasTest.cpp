@@ -8,6 +8,7 @@
 
 #include "audit/TFrAuditoriasTef.h"
 #include "common/IniAplicacao.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "desktop/Definitions.h"
 #include "fb/Value.h"
@@ -272,3 +273,19 @@ TEST(LeiturasDosProgramas, ORastroDeUtf8EReconhecido) {
 }
 
 }  // namespace
+
+// The readers that look at each line's NUL name a text in UTF-16 as such
+// (with its mark or without), and a NUL in a text of the code page by its
+// place.
+TEST(LeiturasDosProgramas, UmaLinhaEmUtf16EDitaPelaCodificacao) {
+    const QByteArray le("\xFF\xFE" "1\0;\0A\0", 8);
+    const QByteArray semMarca("1\0;\0A\0", 6);
+    const QString dito = text::AvisoUtf16(false, true);
+    EXPECT_EQ(Rotinasgerais::ByteNulDaLinha(QByteArrayView(le)), dito);
+    EXPECT_EQ(Rotinasgerais::LinhaComNul(1, QByteArrayView(le)), QStringLiteral("linha 1: ") + dito);
+    EXPECT_EQ(Rotinasgerais::LinhaComNul(1, QStringView(text::Cp1252::decode(le))), QStringLiteral("linha 1: ") + dito);
+    EXPECT_EQ(Rotinasgerais::ByteNulDaLinha(QStringView(text::Cp1252::decode(semMarca))), text::AvisoUtf16(false, false));
+    const QByteArray cp1252("1;A\0B", 5);
+    EXPECT_EQ(Rotinasgerais::LinhaComNul(2, QByteArrayView(cp1252)), text::AvisoLinhaComNul(2, 4));
+    EXPECT_EQ(Rotinasgerais::ByteNulDaLinha(QStringView(text::Cp1252::decode(cp1252))), QStringLiteral("byte NUL na posição 4"));
+}

@@ -130,8 +130,7 @@ bool LeArquivoProjeto(const QString& arquivo, QStringList& tabelas, QTableWidget
     // A line holding a NUL would name a table or an alias cut at it, or be
     // left out: the file is refused, naming the line.
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
-        const text::RelatorioLeitura::LinhaNul& nul = lido.Relatorio.LinhasComNul().first();
-        return falha(text::AvisoLinhaComNul(nul.linha, nul.posicao));
+        return falha(lido.Relatorio.RecusaNul());
     }
     QStringList lidas;
     QList<QStringList> aliases;
