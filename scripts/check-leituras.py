@@ -73,19 +73,6 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # move onto text::LeitorRegistros (and out of this list) in its turn: their
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
-    # The SEFAZ spreadsheet of the XML tool.
-    "src/tools/xmlcontrol/ImportaCsvSefaz.cpp",
-    # The DAE lists.
-    "src/registers/ImportaDaes.cpp",
-    # The MVA subitems list and the MVA reuse sets.
-    "src/registers/TFrCadastrosMva.cpp",
-    "src/registers/TFrCadastrosMvaReuso.cpp",
-    # The monthly sales totals.
-    "src/registers/TFrCadastrosLimitesVendas.cpp",
-    # The variables files of the query builder and of the structure tool.
-    "src/queries/builder/TFrMontaSql.cpp",
-    "src/queries/builder/TFrMontaSqlVariaveis.cpp",
-    "src/tools/structure/workbench/TFrInterbaseVariaveis.cpp",
     # Formats of several kinds of record, a layout for each kind: the
     # company file, the MVA transfer file, the Simples Nacional tables.
     "src/audit/TFrSelServicoArquivos.cpp",
