@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <algorithm>
 
@@ -50,6 +51,101 @@ bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
     valor = t.toLongLong();
     return true;
 }
+
+namespace {
+
+// The CFOP text as the register exports it: CODIGO;TIPO;DESCRICAO a line,
+// quoted fields, what follows the third not read; the texts measured
+// against their columns.
+const text::LeiauteRegistros& LeiauteCfop() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.camposAMais = true;
+        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 5, true),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+struct CfopLido {
+    int linha;
+    qint64 codigo;
+    QString tipo, descricao;
+};
+
+struct CfopsLidos {
+    QList<CfopLido> cfops;
+    QStringList recusas;
+    QStringList avisos;
+};
+
+// The records read, a code checked to lie from 1000 to 9999 (the list
+// sorts the codes as texts of four characters).
+CfopsLidos LeCfops(const text::RegistrosLidos& lido) {
+    CfopsLidos r;
+    QList<std::pair<int, QString>> recusas;
+    for (const text::Registro& c : lido.Registros) {
+        CfopLido l{c.Linha(), 0, c.Texto(1).trimmed(), c.Texto(2).trimmed()};
+        if (!CodigoCfopDoArquivo(c.Texto(0), l.codigo)) {
+            recusas << std::pair{c.Linha(), QStringLiteral("linha %1: campo 1 (CODIGO): '").arg(c.Linha()) +
+                                                text::Cita(c.Texto(0)) +
+                                                QStringLiteral("': o CFOP tem quatro dígitos, de 1000 a 9999")};
+            continue;
+        }
+        r.cfops << l;
+    }
+    qsizetype k = 0;
+    for (const QString& t : lido.Recusas) {
+        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
+        while (k < recusas.size() && recusas.at(k).first < linha) r.recusas << recusas.at(k++).second;
+        r.recusas << t;
+    }
+    while (k < recusas.size()) r.recusas << recusas.at(k++).second;
+    r.avisos = lido.Avisos;
+    for (const QString& t : lido.Recusas) r.avisos.removeOne(t);
+    return r;
+}
+
+QString RecusaCfops(const QString& arquivo, const QStringList& recusas) {
+    constexpr int kNaMensagem = 20;
+    QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum CFOP foi importado:\n") +
+                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
+    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
+    return t;
+}
+
+// The file in the list of imports of delimited files: its reading and
+// checks, the CFOPs it would store (one already in the register is left
+// out by the window).
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("CFOPs da auditoria: importa TXT");
+    i.leiaute = LeiauteCfop();
+    i.linhaBoa = "5102;SS;VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS EM S\xC3O PAULO";
+    i.gravadoBom = QString::fromUtf8("5102|SS|VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS EM SÃO PAULO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteCfop(), lido, &r.mensagem)) return r;
+        const CfopsLidos lidos = LeCfops(lido);
+        if (!lidos.recusas.isEmpty()) {
+            r.mensagem = RecusaCfops(arquivo, lidos.recusas);
+            return r;
+        }
+        r.aceito = !lidos.cfops.isEmpty();
+        r.mensagem = QStringLiteral("registros importados de \n") + arquivo;
+        for (const QString& a : lidos.avisos) r.mensagem += QLatin1Char('\n') + a;
+        for (const CfopLido& c : lidos.cfops)
+            r.gravados << QString::number(c.codigo) + QLatin1Char('|') + c.tipo + QLatin1Char('|') + c.descricao;
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
 
 bool TFrCadastros::ConsisteCadCfop() {
     registros::CadastroPagina* p = PaginaCfop;
@@ -147,15 +243,9 @@ void TFrCadastros::Button191Click() {
 
 int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura))
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteCfop(), lido))
         throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
-    const auto recusa = [&arquivo](int linha, const QString& motivo) {
-        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
-                                       arquivo + QStringLiteral("]: ") + motivo +
-                                       QStringLiteral("; nenhum CFOP foi importado"));
-    };
     QSet<qint64> registrados;
     {
         consulta::ParEmprestado par(dm.pool().PegaQueryLivre());
@@ -164,26 +254,11 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
         q.Open();
         for (; !q.Eof(); q.Next()) registrados.insert(q.Fields(0).AsInt64());
     }
-    struct Cfop {
-        int linha;
-        qint64 codigo;
-        QString tipo, descricao;
-    };
-    // A NUL would go into a description as it stands.
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
-    QList<Cfop> novos;
+    const CfopsLidos lidos = LeCfops(lido);
+    if (!lidos.recusas.isEmpty()) throw registros::ErroCadastro(RecusaCfops(arquivo, lidos.recusas));
+    QList<CfopLido> novos;
     int puladas = 0;
-    for (int i = 0; i < LinhasImporta.size(); ++i) {
-        const QString& linha = LinhasImporta[i];
-        if (linha.trimmed().isEmpty()) continue;
-        if (!Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';')))
-            throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
-        if (CamposLinha.size() < 3) throw recusa(i + 1, QStringLiteral("menos de três campos"));
-        Cfop c{i + 1, 0, CamposLinha[1].trimmed(), CamposLinha[2].trimmed()};
-        if (!CodigoCfopDoArquivo(CamposLinha[0], c.codigo))
-            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) +
-                                    QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
+    for (const CfopLido& c : lidos.cfops) {
         if (registrados.contains(c.codigo)) {
             ++puladas;
             continue;
@@ -196,19 +271,15 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (?, ?, ?)"));
     const auto texto = [](const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t)); };
-    for (const Cfop& c : std::as_const(novos)) {
-        if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + text::Cita(c.tipo) + QLatin1Char(')'));
-        if (c.descricao.size() > insere.TextWidth(2)) throw recusa(c.linha, QStringLiteral("DESCRICAO longa demais"));
-    }
     // The rows go in as one unit that waits within a bound beside another
     // program's open write; the waiting window's "Cancela" leaves the table
     // as it was.
     dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
-        for (const Cfop& c : std::as_const(novos))
+        for (const CfopLido& c : std::as_const(novos))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(c.codigo))), texto(c.tipo), texto(c.descricao)});
     });
     AbreCadCfop(QString());
     // A last line without its end is stored as read, and named.
-    if (semFim) *semFim = leitura.Aviso();
+    if (semFim) *semFim = lidos.avisos.join(QLatin1Char('\n'));
     return puladas;
 }

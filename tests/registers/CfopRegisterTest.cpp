@@ -229,8 +229,8 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     dialogos.answerOpenFile(ruim);
     Clica("Button191");
     ASSERT_EQ(Erros().size(), 1);
-    EXPECT_EQ(Erros()[0], QStringLiteral("linha 3 do arquivo [") + ruim +
-                              QStringLiteral("]: menos de três campos; nenhum CFOP foi importado"));
+    EXPECT_EQ(Erros()[0], QStringLiteral("arquivo [") + ruim +
+                              QStringLiteral("] recusado, nenhum CFOP foi importado:\nlinha 3: 1 campo(s), o leiaute pede de 2 a 3"));
     EXPECT_EQ(Conta(), 621);
 
     // A NUL and fields of megabytes refuse it too, the field quoted cut.
@@ -239,9 +239,10 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
         QByteArray linha;
         const char* motivo;
     } ruins[] = {
-        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "]: byte NUL na posição 12; nenhum CFOP"},
-        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "]: CODIGO inválido (XXXX"},
-        {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "]: TIPO longo demais (SSSS"},
+        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "\nlinha 2: byte NUL na posição 12"},
+        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "\nlinha 2: campo 1 (CODIGO): 'XXXX"},
+        {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "\nlinha 2: campo 2 (TIPO): texto de 5000000 caracteres"},
+        {"a code of three digits", "900;SN;NOVE", "\nlinha 2: campo 1 (CODIGO): '900' não é um código de 4 dígitos"},
     };
     for (const auto& r : ruins) {
         SCOPED_TRACE(r.porque);
@@ -275,9 +276,10 @@ TEST_F(RegistroCfop, ACodeOfOtherThanFourDigitsRefusesTheFileNamingTheLineAndThe
             Arquivo("codigos.txt", QByteArray("9003;SN;TRES\r\n\r\n") + codigo + ";SN;OUTRO\r\n9004;SN;QUATRO\r\n");
         dialogos.answerOpenFile(arquivo);
         Clica("Button191");
-        EXPECT_EQ(Erros(), QStringList{QStringLiteral("linha 3 do arquivo [") + arquivo + QStringLiteral("]: CODIGO inválido (") +
-                                       QLatin1String(codigo) +
-                                       QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999; nenhum CFOP foi importado")});
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("arquivo [") + arquivo +
+                                          QStringLiteral("] recusado, nenhum CFOP foi importado:\nlinha 3: campo 1 (CODIGO)")))
+            << Erros()[0].toStdString();
         EXPECT_EQ(Conta(), 619);
         EXPECT_EQ(Linha(9003), QString());
     }
