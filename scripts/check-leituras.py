@@ -95,9 +95,8 @@ STILL_TO_MOVE = frozenset({
     # the offices, the refusal and cancellation motives.
     "src/registers/TFrCadastrosApl.cpp",
     "src/registers/TFrCadastrosAplVistorias.cpp",
-    # The SEFAZ infractions (fields at ","), the audit's CFOPs.
+    # The SEFAZ infractions (fields at ",").
     "src/registers/TFrCadastrosApl2Referencias.cpp",
-    "src/registers/TFrCadastrosCfop.cpp",
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",

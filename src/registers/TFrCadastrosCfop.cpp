@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <algorithm>
 
@@ -50,6 +50,79 @@ bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
     valor = t.toLongLong();
     return true;
 }
+
+namespace {
+
+// The CFOPs' file as the export writes it: CODIGO;TIPO;DESCRICAO and
+// whatever follows, not read; a description holding ";" between quotes.
+const text::LeiauteRegistros& LeiauteCfops() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.camposAMais = true;
+        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 0),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 0, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+struct CfopLido {
+    int linha;
+    qint64 codigo;
+    QString tipo, descricao;
+};
+
+// Reads and checks the file; raises the refusal of every bad line, recusa
+// giving each its words ("linha N do arquivo [F]: ...").
+QList<CfopLido> LeCfops(const QString& arquivo, QString& aviso,
+                        const std::function<registros::ErroCadastro(int, const QString&)>& recusa) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteCfops(), lido))
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+    if (!lido.Recusas.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") +
+                                      text::ResumoRecusas(lido.Recusas) + QStringLiteral("; nenhum CFOP foi importado"));
+    QList<CfopLido> r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        CfopLido c{l.Linha(), 0, l.Texto(1).trimmed(), l.Texto(2).trimmed()};
+        if (!CodigoCfopDoArquivo(l.Texto(0), c.codigo))
+            throw recusa(c.linha, QStringLiteral("CODIGO inválido (") + text::Cita(l.Texto(0)) +
+                                      QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
+        r << c;
+    }
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return r;
+}
+
+// The import in the list of imports of delimited files.
+const bool kImportacaoCfops = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("CFOPs da auditoria: importa TXT");
+    i.leiaute = LeiauteCfops();
+    i.linhaBoa = "5102;SS;VENDA DE PRODU\xC7\xC3O";
+    i.gravadoBom = QStringLiteral("5102|SS|VENDA DE PRODUÇÃO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            QString aviso;
+            const QList<CfopLido> cfops = LeCfops(arquivo, aviso, [](int linha, const QString& motivo) {
+                return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(": ") + motivo);
+            });
+            r.aceito = !cfops.isEmpty();
+            r.mensagem = QStringLiteral("registros importados") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const CfopLido& c : cfops)
+                r.gravados << QString::number(c.codigo) + QLatin1Char('|') + c.tipo + QLatin1Char('|') + c.descricao;
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
 
 bool TFrCadastros::ConsisteCadCfop() {
     registros::CadastroPagina* p = PaginaCfop;
@@ -130,7 +203,7 @@ void TFrCadastros::Button191Click() {
     dm.OpenDialog1.Filter = kFiltroTxt;
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    // leitura: only checks that the file opens; ImportaCadCfop reads it through LeLinhasArquivo
+    // leitura: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
     if (QFile f(arquivo); !f.open(QIODevice::ReadOnly)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
@@ -147,10 +220,6 @@ void TFrCadastros::Button191Click() {
 
 int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura))
-        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
     const auto recusa = [&arquivo](int linha, const QString& motivo) {
         return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
                                        arquivo + QStringLiteral("]: ") + motivo +
@@ -164,26 +233,10 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
         q.Open();
         for (; !q.Eof(); q.Next()) registrados.insert(q.Fields(0).AsInt64());
     }
-    struct Cfop {
-        int linha;
-        qint64 codigo;
-        QString tipo, descricao;
-    };
-    // A NUL would go into a description as it stands.
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
-    QList<Cfop> novos;
+    QString aviso;
+    QList<CfopLido> novos;
     int puladas = 0;
-    for (int i = 0; i < LinhasImporta.size(); ++i) {
-        const QString& linha = LinhasImporta[i];
-        if (linha.trimmed().isEmpty()) continue;
-        if (!Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, QLatin1Char(';')))
-            throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
-        if (CamposLinha.size() < 3) throw recusa(i + 1, QStringLiteral("menos de três campos"));
-        Cfop c{i + 1, 0, CamposLinha[1].trimmed(), CamposLinha[2].trimmed()};
-        if (!CodigoCfopDoArquivo(CamposLinha[0], c.codigo))
-            throw recusa(i + 1, QStringLiteral("CODIGO inválido (") + text::Cita(CamposLinha[0]) +
-                                    QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
+    for (const CfopLido& c : LeCfops(arquivo, aviso, recusa)) {
         if (registrados.contains(c.codigo)) {
             ++puladas;
             continue;
@@ -196,7 +249,7 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (?, ?, ?)"));
     const auto texto = [](const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t)); };
-    for (const Cfop& c : std::as_const(novos)) {
+    for (const CfopLido& c : std::as_const(novos)) {
         if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + text::Cita(c.tipo) + QLatin1Char(')'));
         if (c.descricao.size() > insere.TextWidth(2)) throw recusa(c.linha, QStringLiteral("DESCRICAO longa demais"));
     }
@@ -204,11 +257,11 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     // program's open write; the waiting window's "Cancela" leaves the table
     // as it was.
     dm.UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
-        for (const Cfop& c : std::as_const(novos))
+        for (const CfopLido& c : std::as_const(novos))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(c.codigo))), texto(c.tipo), texto(c.descricao)});
     });
     AbreCadCfop(QString());
     // A last line without its end is stored as read, and named.
-    if (semFim) *semFim = leitura.Aviso();
+    if (semFim) *semFim = aviso;
     return puladas;
 }

@@ -229,8 +229,8 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     dialogos.answerOpenFile(ruim);
     Clica("Button191");
     ASSERT_EQ(Erros().size(), 1);
-    EXPECT_EQ(Erros()[0], QStringLiteral("linha 3 do arquivo [") + ruim +
-                              QStringLiteral("]: menos de três campos; nenhum CFOP foi importado"));
+    EXPECT_EQ(Erros()[0], QStringLiteral("arquivo [") + ruim +
+                              QStringLiteral("]: linha 3: 1 campo(s), o leiaute pede de 2 a 3; nenhum CFOP foi importado"));
     EXPECT_EQ(Conta(), 621);
 
     // A NUL and fields of megabytes refuse it too, the field quoted cut.
@@ -239,8 +239,8 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
         QByteArray linha;
         const char* motivo;
     } ruins[] = {
-        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "]: byte NUL na posição 12; nenhum CFOP"},
-        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "]: CODIGO inválido (XXXX"},
+        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "]: linha 2: byte NUL na posição 12; nenhum CFOP"},
+        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "]: linha 2: campo 1 (CODIGO): 'XXXX"},
         {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "]: TIPO longo demais (SSSS"},
     };
     for (const auto& r : ruins) {
@@ -269,15 +269,22 @@ TEST_F(RegistroCfop, ACodeOfOtherThanFourDigitsRefusesTheFileNamingTheLineAndThe
     // longer would keep it from opening.
     const char* codigos[] = {"51020", "510", "51A2", "0510", "-510", "5 102", "", "99999999"};
     for (const char* codigo : codigos) {
+        const QString c = QLatin1String(codigo);
         SCOPED_TRACE(codigo);
         dialogos.clear();
         const QString arquivo =
             Arquivo("codigos.txt", QByteArray("9003;SN;TRES\r\n\r\n") + codigo + ";SN;OUTRO\r\n9004;SN;QUATRO\r\n");
         dialogos.answerOpenFile(arquivo);
         Clica("Button191");
-        EXPECT_EQ(Erros(), QStringList{QStringLiteral("linha 3 do arquivo [") + arquivo + QStringLiteral("]: CODIGO inválido (") +
-                                       QLatin1String(codigo) +
-                                       QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999; nenhum CFOP foi importado")});
+        // Not four digits: refused by the layout; four from 0: by the range.
+        const QString motivo =
+            c.isEmpty() ? QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: linha 3: campo 1 (CODIGO): vazio")
+            : c == QLatin1String("0510")
+                ? QStringLiteral("linha 3 do arquivo [") + arquivo +
+                      QStringLiteral("]: CODIGO inválido (0510): o CFOP tem quatro dígitos, de 1000 a 9999")
+                : QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: linha 3: campo 1 (CODIGO): '") + c +
+                      QStringLiteral("' não é um código de 4 dígitos");
+        EXPECT_EQ(Erros(), QStringList{motivo + QStringLiteral("; nenhum CFOP foi importado")});
         EXPECT_EQ(Conta(), 619);
         EXPECT_EQ(Linha(9003), QString());
     }
