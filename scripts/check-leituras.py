@@ -628,8 +628,9 @@ def line_names(src, lo, hi, seeds=()):
             for m in re.finditer(r"(?:^|[^\w.>:])(\w+)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text):
                 if m.end() <= source.start():
                     found.append(m.group(1))
+            # A range-for over the lines: its variable holds one.
             for m in re.finditer(r"\bfor\s*\([^;]*?(\w+)\s*:(?!:)", text):
-                if m.end() <= source.start() + 1 or True:
+                if m.end() - 1 <= source.start():
                     found.append(m.group(1))
             for v in found:
                 if v not in names and v not in ("return", "const", "auto"):

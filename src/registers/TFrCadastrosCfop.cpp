@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include "text/LeitorLinhas.h"
 #include "text/LeitorRegistros.h"
 
 #include <algorithm>
@@ -54,16 +53,15 @@ bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
 
 namespace {
 
-// The CFOP text as the register exports it: CODIGO;TIPO;DESCRICAO a line,
-// quoted fields, what follows the third not read; the texts measured
-// against their columns.
-const text::LeiauteRegistros& LeiauteCfop() {
+// The CFOPs' file as the export writes it: CODIGO;TIPO;DESCRICAO and
+// whatever follows, not read; a description holding ";" between quotes.
+const text::LeiauteRegistros& LeiauteCfops() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.aspas = true;
         l.camposAMais = true;
-        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 5, true),
-                    text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true)};
+        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 0),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 0, true)};
         return l;
     }();
     return leiaute;
@@ -75,70 +73,49 @@ struct CfopLido {
     QString tipo, descricao;
 };
 
-struct CfopsLidos {
-    QList<CfopLido> cfops;
-    QStringList recusas;
-    QStringList avisos;
-};
-
-// The records read, a code checked to lie from 1000 to 9999 (the list
-// sorts the codes as texts of four characters).
-CfopsLidos LeCfops(const text::RegistrosLidos& lido) {
-    CfopsLidos r;
-    QList<std::pair<int, QString>> recusas;
-    for (const text::Registro& c : lido.Registros) {
-        CfopLido l{c.Linha(), 0, c.Texto(1).trimmed(), c.Texto(2).trimmed()};
-        if (!CodigoCfopDoArquivo(c.Texto(0), l.codigo)) {
-            recusas << std::pair{c.Linha(), QStringLiteral("linha %1: campo 1 (CODIGO): '").arg(c.Linha()) +
-                                                text::Cita(c.Texto(0)) +
-                                                QStringLiteral("': o CFOP tem quatro dígitos, de 1000 a 9999")};
-            continue;
-        }
-        r.cfops << l;
+// Reads and checks the file; raises the refusal of every bad line, recusa
+// giving each its words ("linha N do arquivo [F]: ...").
+QList<CfopLido> LeCfops(const QString& arquivo, QString& aviso,
+                        const std::function<registros::ErroCadastro(int, const QString&)>& recusa) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteCfops(), lido))
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+    if (!lido.Recusas.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") +
+                                      text::ResumoRecusas(lido.Recusas) + QStringLiteral("; nenhum CFOP foi importado"));
+    QList<CfopLido> r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        CfopLido c{l.Linha(), 0, l.Texto(1).trimmed(), l.Texto(2).trimmed()};
+        if (!CodigoCfopDoArquivo(l.Texto(0), c.codigo))
+            throw recusa(c.linha, QStringLiteral("CODIGO inválido (") + text::Cita(l.Texto(0)) +
+                                      QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999"));
+        r << c;
     }
-    qsizetype k = 0;
-    for (const QString& t : lido.Recusas) {
-        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
-        while (k < recusas.size() && recusas.at(k).first < linha) r.recusas << recusas.at(k++).second;
-        r.recusas << t;
-    }
-    while (k < recusas.size()) r.recusas << recusas.at(k++).second;
-    r.avisos = lido.Avisos;
-    for (const QString& t : lido.Recusas) r.avisos.removeOne(t);
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
     return r;
 }
 
-QString RecusaCfops(const QString& arquivo, const QStringList& recusas) {
-    constexpr int kNaMensagem = 20;
-    QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum CFOP foi importado:\n") +
-                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
-    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
-    return t;
-}
-
-// The file in the list of imports of delimited files: its reading and
-// checks, the CFOPs it would store (one already in the register is left
-// out by the window).
-const bool kImportacao = [] {
+// The import in the list of imports of delimited files.
+const bool kImportacaoCfops = [] {
     text::ImportacaoDelimitada i;
     i.nome = QStringLiteral("CFOPs da auditoria: importa TXT");
-    i.leiaute = LeiauteCfop();
-    i.linhaBoa = "5102;SS;VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS EM S\xC3O PAULO";
-    i.gravadoBom = QString::fromUtf8("5102|SS|VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS EM SÃO PAULO");
+    i.leiaute = LeiauteCfops();
+    i.linhaBoa = "5102;SS;VENDA DE PRODU\xC7\xC3O";
+    i.gravadoBom = QStringLiteral("5102|SS|VENDA DE PRODUÇÃO");
     i.importa = [](const QString& arquivo) {
         text::ResultadoImportacao r;
-        text::RegistrosLidos lido;
-        if (!text::LeArquivoRegistros(arquivo, LeiauteCfop(), lido, &r.mensagem)) return r;
-        const CfopsLidos lidos = LeCfops(lido);
-        if (!lidos.recusas.isEmpty()) {
-            r.mensagem = RecusaCfops(arquivo, lidos.recusas);
-            return r;
+        try {
+            QString aviso;
+            const QList<CfopLido> cfops = LeCfops(arquivo, aviso, [](int linha, const QString& motivo) {
+                return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(": ") + motivo);
+            });
+            r.aceito = !cfops.isEmpty();
+            r.mensagem = QStringLiteral("registros importados") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const CfopLido& c : cfops)
+                r.gravados << QString::number(c.codigo) + QLatin1Char('|') + c.tipo + QLatin1Char('|') + c.descricao;
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
         }
-        r.aceito = !lidos.cfops.isEmpty();
-        r.mensagem = QStringLiteral("registros importados de \n") + arquivo;
-        for (const QString& a : lidos.avisos) r.mensagem += QLatin1Char('\n') + a;
-        for (const CfopLido& c : lidos.cfops)
-            r.gravados << QString::number(c.codigo) + QLatin1Char('|') + c.tipo + QLatin1Char('|') + c.descricao;
         return r;
     };
     text::RegistraImportacao(i);
@@ -226,7 +203,7 @@ void TFrCadastros::Button191Click() {
     dm.OpenDialog1.Filter = kFiltroTxt;
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    // leitura: only checks that the file opens; ImportaCadCfop reads it through LeLinhasArquivo
+    // leitura: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
     if (QFile f(arquivo); !f.open(QIODevice::ReadOnly)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
@@ -243,9 +220,11 @@ void TFrCadastros::Button191Click() {
 
 int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
-    text::RegistrosLidos lido;
-    if (!text::LeArquivoRegistros(arquivo, LeiauteCfop(), lido))
-        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
+                                       arquivo + QStringLiteral("]: ") + motivo +
+                                       QStringLiteral("; nenhum CFOP foi importado"));
+    };
     QSet<qint64> registrados;
     {
         consulta::ParEmprestado par(dm.pool().PegaQueryLivre());
@@ -254,11 +233,10 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
         q.Open();
         for (; !q.Eof(); q.Next()) registrados.insert(q.Fields(0).AsInt64());
     }
-    const CfopsLidos lidos = LeCfops(lido);
-    if (!lidos.recusas.isEmpty()) throw registros::ErroCadastro(RecusaCfops(arquivo, lidos.recusas));
+    QString aviso;
     QList<CfopLido> novos;
     int puladas = 0;
-    for (const CfopLido& c : lidos.cfops) {
+    for (const CfopLido& c : LeCfops(arquivo, aviso, recusa)) {
         if (registrados.contains(c.codigo)) {
             ++puladas;
             continue;
@@ -271,6 +249,10 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (?, ?, ?)"));
     const auto texto = [](const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t)); };
+    for (const CfopLido& c : std::as_const(novos)) {
+        if (c.tipo.size() > insere.TextWidth(1)) throw recusa(c.linha, QStringLiteral("TIPO longo demais (") + text::Cita(c.tipo) + QLatin1Char(')'));
+        if (c.descricao.size() > insere.TextWidth(2)) throw recusa(c.linha, QStringLiteral("DESCRICAO longa demais"));
+    }
     // The rows go in as one unit that waits within a bound beside another
     // program's open write; the waiting window's "Cancela" leaves the table
     // as it was.
@@ -280,6 +262,6 @@ int TFrCadastros::ImportaCadCfop(const QString& arquivo, QString* semFim) {
     });
     AbreCadCfop(QString());
     // A last line without its end is stored as read, and named.
-    if (semFim) *semFim = lidos.avisos.join(QLatin1Char('\n'));
+    if (semFim) *semFim = aviso;
     return puladas;
 }

@@ -230,7 +230,7 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     Clica("Button191");
     ASSERT_EQ(Erros().size(), 1);
     EXPECT_EQ(Erros()[0], QStringLiteral("arquivo [") + ruim +
-                              QStringLiteral("] recusado, nenhum CFOP foi importado:\nlinha 3: 1 campo(s), o leiaute pede de 2 a 3"));
+                              QStringLiteral("]: linha 3: 1 campo(s), o leiaute pede de 2 a 3; nenhum CFOP foi importado"));
     EXPECT_EQ(Conta(), 621);
 
     // A NUL and fields of megabytes refuse it too, the field quoted cut.
@@ -239,10 +239,9 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
         QByteArray linha;
         const char* motivo;
     } ruins[] = {
-        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "\nlinha 2: byte NUL na posição 12"},
-        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "\nlinha 2: campo 1 (CODIGO): 'XXXX"},
-        {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "\nlinha 2: campo 2 (TIPO): texto de 5000000 caracteres"},
-        {"a code of three digits", "900;SN;NOVE", "\nlinha 2: campo 1 (CODIGO): '900' não é um código de 4 dígitos"},
+        {"NUL", QByteArray("9004;SN;QUA#TRO").replace('#', '\0'), "]: linha 2: byte NUL na posição 12; nenhum CFOP"},
+        {"code of 5 MB", QByteArray(5000000, 'X') + ";SN;QUATRO", "]: linha 2: campo 1 (CODIGO): 'XXXX"},
+        {"kind of 5 MB", "9004;" + QByteArray(5000000, 'S') + ";QUATRO", "]: TIPO longo demais (SSSS"},
     };
     for (const auto& r : ruins) {
         SCOPED_TRACE(r.porque);
@@ -270,16 +269,22 @@ TEST_F(RegistroCfop, ACodeOfOtherThanFourDigitsRefusesTheFileNamingTheLineAndThe
     // longer would keep it from opening.
     const char* codigos[] = {"51020", "510", "51A2", "0510", "-510", "5 102", "", "99999999"};
     for (const char* codigo : codigos) {
+        const QString c = QLatin1String(codigo);
         SCOPED_TRACE(codigo);
         dialogos.clear();
         const QString arquivo =
             Arquivo("codigos.txt", QByteArray("9003;SN;TRES\r\n\r\n") + codigo + ";SN;OUTRO\r\n9004;SN;QUATRO\r\n");
         dialogos.answerOpenFile(arquivo);
         Clica("Button191");
-        ASSERT_EQ(Erros().size(), 1);
-        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("arquivo [") + arquivo +
-                                          QStringLiteral("] recusado, nenhum CFOP foi importado:\nlinha 3: campo 1 (CODIGO)")))
-            << Erros()[0].toStdString();
+        // Not four digits: refused by the layout; four from 0: by the range.
+        const QString motivo =
+            c.isEmpty() ? QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: linha 3: campo 1 (CODIGO): vazio")
+            : c == QLatin1String("0510")
+                ? QStringLiteral("linha 3 do arquivo [") + arquivo +
+                      QStringLiteral("]: CODIGO inválido (0510): o CFOP tem quatro dígitos, de 1000 a 9999")
+                : QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: linha 3: campo 1 (CODIGO): '") + c +
+                      QStringLiteral("' não é um código de 4 dígitos");
+        EXPECT_EQ(Erros(), QStringList{motivo + QStringLiteral("; nenhum CFOP foi importado")});
         EXPECT_EQ(Conta(), 619);
         EXPECT_EQ(Linha(9003), QString());
     }
