@@ -89,9 +89,13 @@ struct LeiauteRegistros {
     int cabecalho = 0;
     // Whether a line may hold fields after the layout's, not read.
     bool camposAMais = false;
+    // The fields every line holds, when fewer than Minimo() would ask (the
+    // optional fields closing a line left out with their separators); -1:
+    // Minimo() as it says.
+    int minimo = -1;
 
     // The fields every line holds: all of them, but for the last when it may
-    // be empty.
+    // be empty (or minimo when given).
     int Minimo() const;
 };
 
