@@ -19,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
@@ -60,6 +62,62 @@ bool LeInteiroCampo(const QString& texto, int& valor) {
     valor = t.toInt(&ok);
     return ok;
 }
+
+
+// A company's activities file: CODIGO_CNAE;DESCRICAO;VIGENCIA_INICIO;
+// VIGENCIA_FIM, nothing quoted, the dates (and their separators) may be
+// left off.
+const text::LeiauteRegistros& LeiauteAtividades() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.minimo = 2;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO_CNAE"), 30), text::CampoTexto(QStringLiteral("DESCRICAO"), 9000),
+                    text::CampoData(QStringLiteral("VIGENCIA_INICIO"), true),
+                    text::CampoData(QStringLiteral("VIGENCIA_FIM"), true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// Reads and checks the file: any refused line refuses it, every such line
+// named. aviso gets what the reading found, for the closing words.
+QList<text::Registro> LeAtividades(const QString& arquivo, QString& aviso) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteAtividades(), lido))
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    if (!lido.Recusas.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") +
+                                      text::ResumoRecusas(lido.Recusas) + QStringLiteral("; nada foi gravado"));
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return lido.Registros;
+}
+
+// The import in the list of imports of delimited files.
+const bool kImportacaoAtividades = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("atividades da empresa: importa TXT");
+    i.leiaute = LeiauteAtividades();
+    i.linhaBoa = "4711-3/01;COM\xC9RCIO VAREJISTA;01/01/2019;31/12/2020";
+    i.gravadoBom = QStringLiteral("4711-3/01|COMÉRCIO VAREJISTA|2019-01-01|2020-12-31");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            QString aviso;
+            const QList<text::Registro> lidas = LeAtividades(arquivo, aviso);
+            r.aceito = !lidas.isEmpty();
+            r.mensagem = QString::number(lidas.size()) + QStringLiteral(" atividade(s) importada(s)") +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const text::Registro& l : lidas)
+                r.gravados << l.Texto(0) + QLatin1Char('|') + l.Texto(1) + QLatin1Char('|') +
+                                  l.Data(2).toString(Qt::ISODate) + QLatin1Char('|') + l.Data(3).toString(Qt::ISODate);
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -312,16 +370,12 @@ void TFrCadastrosApl2::Button137Click() {
     Tdmarquivosapl& dm = Modulo();
     if (!dm.OpenDialog1.Execute()) return;
     ArquivoImporta = dm.OpenDialog1.FileName;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, leitura)) return;
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named once the rows are written.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
-            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
-                                          QStringLiteral(" do arquivo ") + ArquivoImporta + QStringLiteral(": ") + nul +
-                                          QStringLiteral("; nada foi gravado"));
+    if (!QFileInfo(ArquivoImporta).isFile()) return;
+    // Every line is read and checked before anything is written: a NUL, a
+    // date not dd/mm/yyyy (a year of two digits among them), an empty
+    // description refuse the file naming the line and field.
+    QString aviso;
+    const QList<text::Registro> lidas = LeAtividades(ArquivoImporta, aviso);
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
@@ -335,21 +389,12 @@ void TFrCadastrosApl2::Button137Click() {
         QDate inicio, fim;
     };
     QList<Atividade> atividades;
-    const QString nomes[] = {QStringLiteral("CODIGO_CNAE"), QStringLiteral("DESCRICAO"), QStringLiteral("VIGENCIA_INICIO"),
-                             QStringLiteral("VIGENCIA_FIM")};
-    for (int i = 0; i < linhas.size(); ++i) {
-        LinhaArquivo = linhas[i];
-        if (Rotinasgerais::Trim(LinhaArquivo).isEmpty()) continue;
-        Rotinasgerais::SeparaTexto(CamposLinha, LinhaArquivo, QLatin1Char(';'));
-        while (CamposLinha.size() < 4) CamposLinha << QString();
-        const QString onde = QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(" do arquivo ") +
+    const QString nomes[] = {QStringLiteral("CODIGO_CNAE"), QStringLiteral("DESCRICAO")};
+    for (const text::Registro& l : lidas) {
+        const QString onde = QStringLiteral("linha ") + QString::number(l.Linha()) + QStringLiteral(" do arquivo ") +
                              ArquivoImporta + QStringLiteral(": ");
         const QString nada = QStringLiteral("; nada foi gravado");
-        Atividade a;
-        a.cnae = CamposLinha[0];
-        a.descricao = CamposLinha[1];
-        if (Rotinasgerais::Trim(a.descricao).isEmpty())
-            throw registros::ErroCadastro(onde + QStringLiteral("DESCRICAO vazia") + nada);
+        Atividade a{l.Texto(0), l.Texto(1), l.Data(2), l.Data(3)};
         for (int c = 0; c < 2; ++c) {
             const int largura = insere.TextWidth(c == 0 ? 4 : 3);
             const QString& v = c == 0 ? a.cnae : a.descricao;
@@ -357,14 +402,6 @@ void TFrCadastrosApl2::Button137Click() {
                 throw registros::ErroCadastro(onde + nomes[c] + QStringLiteral(" com ") + QString::number(v.size()) +
                                               QStringLiteral(" caracteres, mais que os ") + QString::number(largura) +
                                               QStringLiteral(" da coluna") + nada);
-        }
-        for (int c = 2; c < 4; ++c) {
-            const QString t = Rotinasgerais::Trim(CamposLinha[c]);
-            QDate data;
-            if (!t.isEmpty() && !text::TryStrToDate(t, data))
-                throw registros::ErroCadastro(onde + nomes[c] + QStringLiteral(" inválida: '") + text::Cita(CamposLinha[c]) +
-                                              QLatin1Char('\'') + nada);
-            (c == 2 ? a.inicio : a.fim) = data;
         }
         atividades << a;
     }
@@ -379,7 +416,7 @@ void TFrCadastrosApl2::Button137Click() {
                             Texto(a.cnae), data(a.inicio), data(a.fim)});
     });
     MostraAtividadesEmpresa(QString());
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
+    if (!aviso.isEmpty())
         ui::dialogs().Message(QString::number(atividades.size()) + QStringLiteral(" atividade(s) importada(s)\n") + aviso);
 }
 

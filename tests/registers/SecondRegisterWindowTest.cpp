@@ -338,12 +338,15 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
          nullptr},
         {"an impossible date on the second line",
          "4711-3/01;COMERCIO VAREJISTA;01/01/2019;\r\n4712-1/00;MERCEARIAS;31/02/2019;\r\n", {},
-         "linha 2 do arquivo"},
+         "linha 2: campo 3 (VIGENCIA_INICIO): '31/02/2019' não é uma data dd/mm/aaaa"},
+        // A year of two digits is no date of the format (a date cut short).
+        {"a year of two digits", "4711-3/01;COMERCIO VAREJISTA;01/01/2019;31/12/20\r\n", {},
+         "linha 1: campo 4 (VIGENCIA_FIM): '31/12/20' não é uma data dd/mm/aaaa"},
         {"a line without description", "4711-3/01;COMERCIO;01/01/2019\r\n4712-1/00;;01/01/2019\r\n", {},
-         "DESCRICAO vazia"},
+         "linha 2: campo 2 (DESCRICAO): vazio"},
         {"a start date of five million characters", "4711-3/01;COMERCIO;" + enorme + "\r\n", {},
-         U(": VIGENCIA_INICIO inválida: '01/01/2019") + QString(90, QLatin1Char('x')) +
-             U("… (5000000 caracteres)'; nada foi gravado")},
+         U(": campo 3 (VIGENCIA_INICIO): '01/01/2019") + QString(90, QLatin1Char('x')) +
+             U("… (5000000 caracteres)' não é uma data dd/mm/aaaa; nada foi gravado")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -375,7 +378,7 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
     roteiro = [&] {
         dialogs.answerOpenFile(arquivo);
         EXPECT_TRUE(TextoDaExcecao([&] { w->Button137Click(); })
-                        .contains(U("linha 2 do arquivo ") + arquivo + U(": VIGENCIA_FIM inválida: '31/02/2019'")));
+                        .contains(U("arquivo ") + arquivo + U(": linha 2: campo 4 (VIGENCIA_FIM): '31/02/2019' não é uma data")));
     };
     w->SelecionaAtividadeEmpresa("7");
     EXPECT_EQ(Conta("AUD_05_EMP_ATIVID"), 1);
@@ -459,7 +462,7 @@ TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulWritesNothing) {
          U("2 atividade(s) importada(s)\n") + cortada, nullptr, duasAtividades},
         {"activities, a NUL in a description", true,
          QByteArray("4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERC\0EARIAS\r\n", 55), {},
-         "linha 2 do arquivo %1: byte NUL na posição 15; nada foi gravado", {}},
+         "arquivo %1: linha 2: byte NUL na posição 15; nada foi gravado", {}},
         {"infractions, LF ends, the last cut", false, "0,1,2,3,UM,DESCRICAO\n0,1,2,4,DOIS,DESCR",
          U("infrações importadas: 2\ninfrações já existentes na tabela, não importadas: 0\n") + cortada, nullptr,
          duasInfracoes},

@@ -81,6 +81,7 @@ CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, boo
 }
 
 int LeiauteRegistros::Minimo() const {
+    if (minimo >= 0) return minimo;
     if (campos.isEmpty()) return 0;
     return int(campos.size()) - (campos.constLast().opcional ? 1 : 0);
 }

@@ -93,9 +93,13 @@ struct LeiauteRegistros {
     // field too (as the program's own exports write it): a line short of a
     // field is refused, its last field left out or not.
     bool todosOsSeparadores = false;
+    // The fields every line holds, when fewer than Minimo() would ask (the
+    // optional fields closing a line left out with their separators); -1:
+    // Minimo() as it says.
+    int minimo = -1;
 
     // The fields every line holds: all of them, but for the last when it may
-    // be empty.
+    // be empty (or minimo when given).
     int Minimo() const;
 };
 

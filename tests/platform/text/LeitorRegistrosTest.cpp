@@ -277,6 +277,20 @@ TEST(LeitorRegistros, CabecalhoESeparadorBarra) {
     EXPECT_EQ(lido.Registros.at(1).Texto(1), QStringLiteral("y"));
 }
 
+// A layout whose closing optional fields may all be left out.
+TEST(LeitorRegistros, MinimoDeCamposDado) {
+    LeiauteRegistros l;
+    l.minimo = 2;
+    l.campos = {CampoTexto(QStringLiteral("A"), 0), CampoTexto(QStringLiteral("B"), 0),
+                CampoData(QStringLiteral("C"), true), CampoData(QStringLiteral("D"), true)};
+    EXPECT_EQ(l.Minimo(), 2);
+    const RegistrosLidos lido = SeparaRegistros(l, "a;b\r\na;b;01/01/2020\r\na\r\n");
+    ASSERT_EQ(lido.Registros.size(), 2);
+    EXPECT_EQ(lido.Registros.at(0).Campos(), (QStringList{"a", "b", "", ""}));
+    ASSERT_EQ(lido.Recusas.size(), 1);
+    EXPECT_EQ(lido.Recusas.first(), QStringLiteral("linha 3: 1 campo(s), o leiaute pede de 2 a 4"));
+}
+
 TEST(LeitorRegistros, ListaDeImportacoes) {
     ImportacaoDelimitada a;
     a.nome = QStringLiteral("teste: primeira");
