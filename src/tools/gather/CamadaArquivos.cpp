@@ -119,6 +119,9 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
             ::unlink(temporario.constData());
             return QString();
         }
+        // Only a file of more than one block is asked about: a whole block
+        // read may have more behind it.
+        if (lidos == kBloco && ContinuaCopia && !ContinuaCopia()) return desiste(ECANCELED);
     }
     // The copy keeps the origin's permissions and last-write time.
     const struct timespec horas[2] = {so.st_atim, so.st_mtim};

@@ -5,6 +5,7 @@
 #include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "tools/gather/ArquivoLista.h"
+#include "tools/gather/EsperaLinhas.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "text/ItensNaJanela.h"
@@ -302,46 +303,10 @@ QLineEdit* Edicao(QWidget* pai, const char* nome) {
     return e;
 }
 
-// The wait of a check that passes over a list's lines: from
-// kLinhasSemEspera lines on, the waiting window shows the step, a bar over
-// the lines and "Cancela"; every kPassoEspera lines it is painted and heard
-// (and only it: the rest of the program takes no click meanwhile). Continua
-// is asked before each line; false from the "Cancela" on, or once a close
-// is asked for from outside. The window goes down with this.
-class EsperaConferencia {
-public:
-    static constexpr int kLinhasSemEspera = 5000;
-    static constexpr int kPassoEspera = 500;
-
-    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas)
-        : janela_(linhas >= kLinhasSemEspera ? janela : nullptr) {
-        if (!janela_) return;
-        janela_->MostraProgresso(passo, linhas);
-        continua_ = ContinuaNaJanelaAguarde(janela_);
-    }
-    ~EsperaConferencia() {
-        if (janela_) janela_->hide();
-    }
-    EsperaConferencia(const EsperaConferencia&) = delete;
-    EsperaConferencia& operator=(const EsperaConferencia&) = delete;
-
-    bool Continua() {
-        if (parou_) return false;
-        if (janela_ && feitas_ % kPassoEspera == 0) {
-            janela_->Posiciona(feitas_);
-            parou_ = !continua_();
-        }
-        ++feitas_;
-        parou_ = parou_ || ui::CloseRequested();
-        return !parou_;
-    }
-
-private:
-    TFrAguarde* janela_;
-    std::function<bool()> continua_;
-    int feitas_ = 0;
-    bool parou_ = false;
-};
+// A list file of this many origins is checked under the waiting window,
+// which is painted and heard every kPassoEspera lines.
+constexpr int kLinhasSemEspera = 5000;
+constexpr int kPassoEspera = 500;
 
 }  // namespace
 
@@ -1022,9 +987,9 @@ void TFrInicial::BtAbrirClick() {
     QStringList faltantes;
     bool conferida;
     {
-        EsperaConferencia espera(janelaAguarde(), QStringLiteral("abrindo ") + arquivo +
-                                                      QStringLiteral(":\nconferindo as origens nos destinos ..."),
-                                 int(origens.size()));
+        EsperaLinhas espera(janelaAguarde(),
+                            QStringLiteral("abrindo ") + arquivo + QStringLiteral(":\nconferindo as origens nos destinos ..."),
+                            int(origens.size()), kLinhasSemEspera, kPassoEspera);
         conferida = ConfereOrigens(origens, c.Destinos, palette().color(QPalette::Disabled, QPalette::Text), faltantes,
                                    [&espera] { return espera.Continua(); });
     }
