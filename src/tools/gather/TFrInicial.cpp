@@ -1,5 +1,6 @@
 #include "tools/gather/TFrInicial.h"
 
+#include "common/FocoNaArea.h"
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
@@ -581,9 +582,9 @@ void TFrInicial::constroi() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet3) Protege([this] { TabSheet3Show(); });
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if (agora && TabSheet3->isAncestorOf(agora) && !(antes && TabSheet3->isAncestorOf(antes))) TabSheet3Enter();
-    });
+    // The page's message comes once each time the focus enters it from
+    // outside; the close of the box is no entry.
+    new FocoNaArea(TabSheet3, [this] { TabSheet3Enter(); });
     // Esc presses "Sai&r", the window's cancel button.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, BtSair, &QPushButton::click);
