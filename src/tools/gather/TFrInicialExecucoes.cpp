@@ -4,7 +4,11 @@
 // appears only complete, a file it would replace goes to the trash first
 // and only when it differs, a run never writes a file onto itself, and
 // every failure is told with the system's number and text. A run stops at
-// its first failure and undoes nothing done before it.
+// its first failure and undoes nothing done before it. A copy or move runs
+// under the waiting window, heard at every file and between the blocks of
+// a long one: its "Cancela", or a close asked for from outside, stops the
+// run there, the copy under way dropped whole (a move's origin goes only
+// once every copy of it is whole), and says how many were handled.
 
 #include "tools/gather/TFrInicial.h"
 

@@ -903,8 +903,10 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
         QString cortada;   // the destination where the copy of b.bin is under way
         QString parada;    // what the stop says besides the counts, R/ for the tree
         QStringList fica;  // the files of the tree afterwards, b.bin's bytes for *.bin
+        bool antiga = false;  // d1 holds another b.bin, which the copy was to replace
     } casos[] = {
         {"copy", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}},
+        {"copy over another file", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}, true},
         {"move", true, {"d1"}, "d1", {}, {"o/b.bin", "o/c.txt", "d1/a.txt"}},
         {"move, the copy at the first destination made",
          true,
@@ -929,6 +931,7 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
                 Pasta(d);
                 Destino(d);
             }
+            if (c.antiga) Arquivo("d1/b.bin", "antiga");
             const QString cortada = P(c.cortada);
             const auto copiando = [cortada] {
                 return !QDir(cortada).entryList({".b.bin.*"}, QDir::Files | QDir::Hidden).isEmpty();
@@ -945,7 +948,10 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
                 << porque;
             Arvore esperada;
             for (const QString& f : c.fica) esperada.insert(f, f.endsWith(".bin") ? grande : f.endsWith("a.txt") ? "a" : "c");
+            // The file the copy was to replace stays, out of the trash.
+            if (c.antiga) esperada.insert("d1/b.bin", "antiga");
             EXPECT_EQ(Le(r), esperada) << porque;
+            EXPECT_EQ(Lixeira(), Arvore{}) << porque;
             EXPECT_FALSE(AguardeVisivel()) << porque;
         }
     }
