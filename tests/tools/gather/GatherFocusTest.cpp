@@ -101,13 +101,13 @@ TEST(GatherFocusOnTheScreen, TheAmbosPageShowsItsMessageOnceEachTimeTheFocusCome
 
     // From one list of the page to the other: no entry.
     ASSERT_TRUE(clica(w.ListBox5, w.ListBox5->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.ListBox5; }, 5000));
     assenta(1);
     EXPECT_EQ(caixas.size(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), w.ListBox5);
 
     // Out to the ORIGENS page and in again: one entry more.
     ASSERT_TRUE(aba(0));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.PageControl1->currentWidget() == w.TabSheet1; }, 5000));
     EXPECT_FALSE(w.TabSheet3->isAncestorOf(QApplication::focusWidget()));
     ASSERT_TRUE(aba(2));
     assenta(2);
