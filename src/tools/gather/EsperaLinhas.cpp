@@ -16,6 +16,11 @@ EsperaLinhas::~EsperaLinhas() {
     if (janela_) janela_->hide();
 }
 
+void EsperaLinhas::Esconde() {
+    if (janela_) janela_->hide();
+    janela_ = nullptr;
+}
+
 bool EsperaLinhas::Continua() {
     if (parou_) return false;
     if (janela_ && feitas_ % aCada_ == 0) {

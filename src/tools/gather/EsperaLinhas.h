@@ -28,6 +28,9 @@ public:
     bool ContinuaNaLinha();
     // Whether a "Cancela" or a close stopped the run.
     bool Parou() const { return parou_; }
+    // Takes the window down before the run's end, for the message that
+    // tells it; the questions after it hear only a close.
+    void Esconde();
 
 private:
     TFrAguarde* janela_;

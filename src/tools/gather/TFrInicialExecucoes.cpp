@@ -317,6 +317,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                         parou = true;
                         break;
                     }
+                    espera.Esconde();
                     ShowMessage(QStringLiteral("erro copiando arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
                                 ex.falha.Descricao() + naoTentados(k));
                     return;
@@ -331,6 +332,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                         if (!feitas.isEmpty()) parada = QStringLiteral("\n") + origem + QStringLiteral(": ") + feitas.mid(1);
                         break;
                     }
+                    espera.Esconde();
                     ShowMessage(QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
                                 ex.falha.Descricao() + feitas + naoTentados(k));
                     return;
@@ -345,6 +347,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         }
         ProgressBar1->setValue(k + 1);
     }
+    espera.Esconde();
     progresso.Esconde();
     const QString contas = QStringLiteral("\n") + Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais) +
                            QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") +

@@ -957,4 +957,56 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
     }
 }
 
+// The scripted dialogs, each message noted with whether the waiting window
+// was up behind it.
+class DialogosComAguarde : public ui::ScriptedDialogs {
+public:
+    explicit DialogosComAguarde(QWidget* janela) : janela_(janela) {}
+    void Message(const QString& text, const QString& title, Icon icon) override {
+        auto* aguarde = janela_->findChild<TFrAguarde*>();
+        (aguarde && aguarde->isVisible() ? sobreAguarde : semAguarde) << text;
+        ScriptedDialogs::Message(text, title, icon);
+    }
+    QStringList sobreAguarde, semAguarde;
+
+private:
+    QWidget* janela_;
+};
+
+TEST_F(GatherRuns, TheRunsMessageComesWithTheWaitingWindowDown) {
+    struct Caso {
+        const char* porque;
+        std::function<void(GatherRuns&)> prepara;
+        QString mensagem;
+    } casos[] = {
+        {"done",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "A");
+             t.Pasta("d1");
+         },
+         kOk + Contas(1, 0, 0, 0)},
+        {"a copy that fails",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "A");
+             t.Pasta("d1/a.txt");
+         },
+         "erro copiando arquivo R/o/a.txt para R/d1/a.txt: 21 (Is a directory)"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        r = j.dados.file("aviso" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        c.prepara(*this);
+        Origem("o/a.txt");
+        Destino("d1");
+        DialogosComAguarde dialogos(&w());
+        ui::DialogsScope escopo(dialogos);
+        dialogos.answerYes();
+        w().BtCopiar->click();
+        EXPECT_EQ(dialogos.semAguarde, QStringList{QString(c.mensagem).replace("R/", r + "/")}) << c.porque;
+        EXPECT_TRUE(dialogos.sobreAguarde.isEmpty()) << c.porque << ": " << dialogos.sobreAguarde.join(" | ").toStdString();
+    }
+}
+
 }  // namespace
