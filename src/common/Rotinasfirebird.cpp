@@ -543,12 +543,6 @@ void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, b
     if (!comandos.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + comandos.aviso);
 }
 
-int ExecutaArquivoSql(fb::Query& ibsql, const QString& arquivo, const std::function<void(int)>& progresso) {
-    const ComandosDoArquivo comandos = LeArquivoComandosSql(arquivo);
-    if (!comandos.recusa.isEmpty()) throw Rotinasgerais::Erro(comandos.recusa);
-    return ExecutaScriptSql(ibsql, comandos.linhas, progresso);
-}
-
 namespace {
 
 // The keys once each, in their order.

@@ -148,10 +148,6 @@ ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso =
 // recusa. Either way the box keeps what it held.
 void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8 = false);
 
-// The file's statements read by LeArquivoComandosSql and run by
-// ExecutaScriptSql; a file refused raises Rotinasgerais::Erro with its
-// recusa before anything runs. Returns the number of statements run.
-int ExecutaArquivoSql(fb::Query& ibsql, const QString& arquivo, const std::function<void(int)>& progresso = {});
 
 // Bulk changes over a list of keys, run as the statement with the keys listed
 // in place of MarcaChaves would be:

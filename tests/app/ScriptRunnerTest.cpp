@@ -153,12 +153,11 @@ TEST_F(ScriptRunner, AFileOfStatementsCutRunsNothingAndAFailingOneKeepsNothing) 
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(c.bytes);
         }
-        QString erro;
-        try {
-            EXPECT_EQ(Rotinasfirebird::ExecutaArquivoSql(*ibsql, arquivo), 2);
-        } catch (const Rotinasgerais::Erro& e) {
-            erro = e.message();
-        }
+        // As every caller runs a file of statements: read, then run.
+        const Rotinasfirebird::ComandosDoArquivo lido = Rotinasfirebird::LeArquivoComandosSql(arquivo);
+        QString erro = lido.recusa;
+        if (erro.isEmpty()) erro = Falha(lido.linhas);
+        if (erro == QStringLiteral("<nada lançado>")) erro.clear();
         EXPECT_TRUE(c.erro.isEmpty() ? erro.isEmpty() : erro.startsWith(c.erro)) << erro.toStdString();
         EXPECT_EQ(Gravado(QStringLiteral("ITENS")), c.itens);
     }
