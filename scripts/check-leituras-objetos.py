@@ -11,10 +11,11 @@ one of the routines below is refused, naming the object, its source and the
 symbol:
 
 - an opening: QFile::open, QIODevice::open, a QFile, QSaveFile or
-  QTemporaryFile made (its constructor, its vtable or type: open is
-  virtual, and a device opened through a pointer or a reference leaves no
-  QFile::open behind, but the file behind it had to be made, and the object
-  that made it is refused), QSettings on a file, a C++ file stream
+  QTemporaryFile made (its constructor: open is virtual, and a device
+  opened through a pointer or a reference leaves no QFile::open behind, but
+  the file behind it had to be made, by a constructor of Qt's own even in a
+  class derived from it, and the object that made it is refused), QSettings
+  on a file, a C++ file stream
   (std::basic_ifstream, ofstream, fstream, filebuf), the C and POSIX
   openings (open, open64, openat, creat, fopen, fopen64, freopen, fdopen,
   mkstemp, mkostemp, with their checked forms) and mmap;
@@ -58,13 +59,11 @@ C_OPENINGS = (
     "mmap", "mmap64",
 )
 C_LINES = ("fgets", "__fgets_chk", "fgets_unlocked", "getline", "getdelim", "__getdelim")
-FILE_CLASSES = r"(?:QFile|QSaveFile|QTemporaryFile|QFileDevice)"
 FORBIDDEN = [
     (re.compile(r"^QFile::open\("), "a file opened"),
     (re.compile(r"^QIODevice::open\("), "a device opened"),
     (re.compile(r"^(?:QFile|QSaveFile|QTemporaryFile)::(?:QFile|QSaveFile|QTemporaryFile)\("), "a file made to be opened"),
     (re.compile(r"^(?:QSaveFile|QTemporaryFile)::"), "a file written aside"),
-    (re.compile(r"^(?:vtable|typeinfo|VTT) for " + FILE_CLASSES + r"$"), "a file class derived or made"),
     (re.compile(r"^QSettings::QSettings\(QString const&"), "settings read from a file"),
     (re.compile(r"std::(?:__cxx11::)?basic_(?:i|o)?fstream<"), "a C++ file stream"),
     (re.compile(r"std::basic_filebuf<"), "a C++ file stream"),
