@@ -86,6 +86,7 @@ bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, Fa
 
 QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
     Descritor entrada;
+    // leitura: the file copied byte for byte, never read as a text
     entrada.fd = ::open(Local(origem).constData(), O_RDONLY | O_CLOEXEC);
     struct stat so {};
     if (entrada.fd < 0 || ::fstat(entrada.fd, &so) != 0) {

@@ -106,13 +106,12 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     dialogo.InitialDir = ServicoAtual.LeIni(kDiretorios, chave, Rotinasgerais::DiretorioAplicacao());
     if (!dialogo.Execute()) return false;
     const QString arquivo = dialogo.FileName;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) {
         ui::ShowMessage(QStringLiteral("arquivos [") + arquivo + QStringLiteral("] NÃO PODE SER ABERTO"));
         return false;
     }
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
-    f.close();
+    const text::TextoLido lido = text::SeparaLinhas(*bytesLidos, text::EntregaUtf8::ComoEstao);
     ServicoAtual.GravaIni(kDiretorios, chave, QFileInfo(arquivo).absolutePath());
     // One run at a time on the control file, across copies of the tool.
     if (!dmarquivos->db()) throw Rotinasgerais::Erro(QStringLiteral("banco de dados de controle não atribuído"));

@@ -90,11 +90,10 @@ constexpr int kMaximoLinhaVariavel = 999;
 // a last line without its end, empty when it had one; avisos: what else the
 // reading found (a file written in UTF-8, read in its characters).
 bool LeLinhas(const QString& arquivo, QStringList& linhas, QString& recusa, QString& aviso, QStringList& avisos) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) return false;
+    const text::TextoLido lido = text::SeparaLinhas(*bytesLidos);
     const QList<QByteArray>& lidas = lido.Linhas;
-    f.close();
     linhas.clear();
     recusa.clear();
     const int ultimaSemFim = lido.Relatorio.UltimaSemFim();
