@@ -259,7 +259,10 @@ LINE_BY_LINE = re.compile(r"\b(readLine|readLineInto|getline|fgets|fgetws|getdel
 STREAM_DECL = re.compile(r"\bQTextStream\b\s*[*&]*\s*(\w+)\s*[({;=]")
 STREAM_TEMP_READ = re.compile(r"\bQTextStream\s*[({][^;]*?[)}]\s*(?:>>|\.\s*(?:readAll|read|readLine|readLineInto)\s*\()")
 
-READ_WHOLE = re.compile(r"(?:\.|->)\s*(?:readAll\s*\(\s*\)|read\s*\()")
+# The bytes of a device read whole, or of a file through the one reading's
+# text::LeArquivoInteiro (bytes for a reader in memory, still not to be cut
+# by hand).
+READ_WHOLE = re.compile(r"(?:\.|->)\s*(?:readAll\s*\(\s*\)|read\s*\()|\bLeArquivoInteiro\s*\(")
 LF = (
     r"""(?:(?:QLatin1Char|QChar|char|QStringLiteral|QString|QByteArray|QByteArrayLiteral|QLatin1String|QStringView|QByteArrayView|QRegularExpression|QRegExp)\s*[({]\s*)*"""
     r"""(?:(?:u8|u|U|L)?(?:'|"|R"[^(]*\()[^'"\n]*?(?:\\[nr]|\\x0?[aAdD]\b|\\0?1[25]\b)"""
@@ -515,7 +518,7 @@ def tainted_names(src, lo, hi):
 # A file naming none of these holds no reading.
 WORTH_READING = re.compile(
     r"open\s*\(|fstream|fopen|freopen|fdopen|readLine|getline|fget|getdelim|readAll|read\s*\(|QTextStream|istream|cin\b"
-    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
+    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeArquivoInteiro|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
 )
 
 

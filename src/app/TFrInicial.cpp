@@ -808,14 +808,14 @@ void TFrInicial::FormShow() {
 }
 
 void TFrInicial::LeNotas() {
-    QFile f(arquivoNotas_);
+    text::LeitorLinhas leitor(arquivoNotas_);
+    const QFileDevice& f = *leitor.Arquivo();
     // The pad stays empty, and the user learns why; the start goes on.
     const auto falha = [&] {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivoNotas_ + QStringLiteral(" não pode ser lido: ") +
                         Rotinasgerais::MotivoFalhaArquivo(f));
     };
-    if (!f.open(QIODevice::ReadOnly)) return falha();
-    text::LeitorLinhas leitor(f);
+    if (!leitor.Aberto()) return falha();
     QString t;
     QByteArrayView linha;
     while (leitor.Proxima(linha)) {

@@ -518,10 +518,9 @@ void TFrAuditorias::Tef::Button55Click() {
         return;
     if (!Rotinasgerais::Pergunta(QStringLiteral("tem certeza que este arquivo TEF se refere a\n") + servico.TextoServico()))
         return;
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto"));
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) throw Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto"));
+    const QByteArray conteudo = *bytesLidos;
 
     // Every line is checked before anything is written.
     QList<LinhaTef> linhas;

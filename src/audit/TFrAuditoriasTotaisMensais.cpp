@@ -442,13 +442,12 @@ void TFrAuditorias::TotaisMensais::ImportaTxt() {
     dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
     if (!dlg.Execute()) return;
     const QString caminho = dlg.FileName;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(caminho);
+    if (!bytesLidos) {
         ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const QByteArray conteudo = *bytesLidos;
 
     // Every line is checked before anything is asked or written; a month
     // already stored is named instead of failing on the key.

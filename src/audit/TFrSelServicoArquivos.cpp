@@ -239,13 +239,12 @@ void TFrSelServico::Button9Click() {
     const QString arquivo =
         ui::dialogs().OpenFile(QStringLiteral("IMPORTA EMPRESA EM TXT"), PastaDados(), kFiltroArquivoEmpresa);
     if (arquivo.isEmpty()) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) {
         ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const QByteArray conteudo = *bytesLidos;
     Tdmarquivosapl& m = consultas();
     QString aviso;
     const QList<Registro> registros = LeRegistros(m, conteudo, aviso);

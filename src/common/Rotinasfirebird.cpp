@@ -9,7 +9,10 @@
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -448,6 +451,7 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
     tr.CommitRetaining();
     int executados = 0;
     int gravadaAte = 0;  // the last line (from 1) whose work is committed
+    int estrutura = 0;   // the line (from 1) of the change of structure that committed it
     for (int i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
         if (!linha.trimmed().isEmpty()) {
@@ -458,6 +462,7 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
                 if (ibsql.IsDdl()) {
                     tr.CommitRetaining();
                     gravadaAte = i;
+                    estrutura = i + 1;
                     ibsql.ExecSQL();
                     tr.CommitRetaining();
                     gravadaAte = i + 1;
@@ -473,8 +478,11 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
                 throw Rotinasgerais::Erro(
                     QStringLiteral("erro na linha %1 do script: %2\n").arg(QString::number(i + 1), text::CitaComando(linha)) +
                     Rotinasgerais::interno::TextoExcecao(e) + QLatin1Char('\n') +
-                    (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas; as seguintes foram desfeitas")
+                    (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas e não podem ser desfeitas (a "
+                                                     "linha %2 muda a estrutura do banco, gravada à parte com as "
+                                                     "anteriores); as seguintes foram desfeitas")
                                           .arg(gravadaAte)
+                                          .arg(estrutura)
                                     : QStringLiteral("nenhuma linha do script ficou gravada")));
             }
         }
@@ -483,6 +491,56 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
     ibsql.ParamCheck = true;
     tr.CommitRetaining();
     return executados;
+}
+
+ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso, bool utf8) {
+    ComandosDoArquivo r;
+    const QString nada =
+        uso == UsoComandos::Executa ? QStringLiteral("nenhum comando foi executado") : QStringLiteral("nada foi lido");
+    const QString recusado = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, ") + nada + QStringLiteral(": ");
+    text::TextoLido lido;
+    QString erro;
+    if (!text::LeArquivoTexto(arquivo, lido, &erro, utf8 ? text::EntregaUtf8::ComoEstao : text::EntregaUtf8::EmCp1252)) {
+        r.recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + erro;
+        return r;
+    }
+    const text::RelatorioLeitura& leitura = lido.Relatorio;
+    if (!leitura.LinhasComNul().isEmpty()) {
+        const auto& nul = leitura.LinhasComNul().first();
+        r.recusa = recusado + text::AvisoLinhaComNul(nul.linha, nul.posicao);
+        return r;
+    }
+    if (leitura.LinhasEmBranco() == leitura.Linhas()) {
+        r.vazio = true;
+        r.recusa = QStringLiteral("arquivo ") + arquivo +
+                   (uso == UsoComandos::Executa ? QStringLiteral(" sem comandos, ") : QStringLiteral(" vazio: ")) + nada;
+        return r;
+    }
+    // A last line of blanks without its end holds no statement.
+    if (const int ultima = leitura.UltimaSemFim(); ultima > 0 && !lido.Linhas.constLast().trimmed().isEmpty()) {
+        r.recusa = recusado + text::AvisoUltimaLinhaSemFim(ultima);
+        return r;
+    }
+    r.linhas.reserve(lido.Linhas.size());
+    for (const QByteArray& linha : std::as_const(lido.Linhas))
+        r.linhas << (utf8 ? QString::fromUtf8(linha) : text::Cp1252::decode(linha));
+    // What else the reading found; a last line of blanks without its end
+    // is no statement cut.
+    QStringList avisos = leitura.Avisos();
+    avisos.removeAll(text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim()));
+    r.aviso = avisos.join(QLatin1Char('\n'));
+    return r;
+}
+
+void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8) {
+    const ComandosDoArquivo comandos = LeArquivoComandosSql(arquivo, UsoComandos::Quadro, utf8);
+    if (comandos.vazio) {
+        ui::ShowMessage(comandos.recusa);
+        return;
+    }
+    if (!comandos.recusa.isEmpty()) throw Rotinasgerais::Erro(comandos.recusa);
+    ui::PoeTextoEditavel(quadro, comandos.linhas.join(QLatin1Char('\n')));
+    if (!comandos.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + comandos.aviso);
 }
 
 namespace {

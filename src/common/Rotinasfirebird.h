@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QPlainTextEdit;
+
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 
@@ -112,6 +114,40 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
 // progresso, when given, is told the position (from 0) of each line done.
 // Returns the number of statements run.
 int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});
+
+// The statements of a file, one a line: the rule of every file of
+// statements the programs read to run, straight or through a box the user
+// runs. A statement cannot be told whole by its form (an UPDATE cut before
+// its WHERE is still an UPDATE), so a file that may have been cut runs
+// nothing. recusa names the file, and linhas is empty, when
+// - the file cannot be read: "arquivo X não pode ser lido: <the system's
+//   reason>";
+// - a line holds a NUL byte, or its last line holds text and has no line
+//   end: "arquivo X recusado, <nada>: linha N: ..." naming the first such
+//   line;
+// - it holds no statement, only blank lines (vazio): "arquivo X sem
+//   comandos, <nada>" read to run, "arquivo X vazio: <nada>" into a box;
+// where <nada> is "nenhum comando foi executado", or "nada foi lido" for a
+// file read into a box. Otherwise linhas holds every line, decoded (in the
+// Windows code page, or in UTF-8 when utf8), and aviso what else the
+// reading found (lines written in UTF-8), or is empty.
+enum class UsoComandos { Executa, Quadro };
+struct ComandosDoArquivo {
+    QStringList linhas;
+    QString recusa;
+    bool vazio = false;
+    QString aviso;
+};
+ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso = UsoComandos::Executa,
+                                       bool utf8 = false);
+
+// The file's statements read by LeArquivoComandosSql into a box the user
+// edits and runs (ui::PoeTextoEditavel: one too large for it shown in part,
+// read-only); what else the reading found is said, and so is a file
+// without a statement. A file refused raises Rotinasgerais::Erro with its
+// recusa. Either way the box keeps what it held.
+void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8 = false);
+
 
 // Bulk changes over a list of keys, run as the statement with the keys listed
 // in place of MarcaChaves would be:

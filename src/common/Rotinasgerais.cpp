@@ -926,10 +926,10 @@ QString LinhaComNul(int numeroLinha, QStringView linha) {
 }
 
 QStringList LeLinhasTexto(const QString& arquivo, text::RelatorioLeitura& leitura) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    text::LeitorLinhas leitor(arquivo);
+    const QFileDevice& f = *leitor.Arquivo();
+    if (!leitor.Aberto())
         throw Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + MotivoFalhaArquivo(f));
-    text::LeitorLinhas leitor(f);
     QStringList linhas;
     QByteArrayView linha;
     while (leitor.Proxima(linha)) {

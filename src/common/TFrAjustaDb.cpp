@@ -82,9 +82,6 @@ const QString kFiltroScript = QStringLiteral("arquivos textos (*.txt *.sql);;tod
 // gives up (and says so) instead of freezing the window.
 constexpr int kEsperaExclusao = 3;
 
-// The longest statement text the database takes, in bytes.
-constexpr qsizetype kMaiorComando = 65535;
-
 QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na lista abaixo"); }
 
 }  // namespace
@@ -101,39 +98,29 @@ void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
     ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
 }
 
-// The file's lines in the Windows code page, without their line ends. The
-// file is to be SQL text: a NUL byte, a line longer than a statement of the
-// database may be, or a file without a line of text is refused naming the
-// file (and the line); a last line without its end is read and named in
-// aviso.
+// The file's lines as every file of statements is read
+// (Rotinasfirebird::LeArquivoComandosSql): one that may have been cut, is
+// no text or holds no statement is refused naming the file (and the line),
+// and so is a line longer than a statement of the database may be; what
+// else the reading found is said in aviso.
 QStringList TFrAjustaDb::LeArquivoTexto(const QString& arquivo, QString* aviso) {
-    text::TextoLido lido;
-    QString erro;
-    if (!text::LeArquivoTexto(arquivo, lido, &erro))
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo + QStringLiteral(": ") + erro);
-    const text::RelatorioLeitura& r = lido.Relatorio;
-    if (!r.LinhasComNul().isEmpty())
-        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não é um texto SQL: ") +
-                                  r.Aviso());
-    if (r.LinhasEmBranco() == r.Linhas())
-        throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não tem nenhuma linha de texto"));
-    QStringList l;
-    l.reserve(lido.Linhas.size());
-    for (qsizetype i = 0; i < lido.Linhas.size(); ++i) {
-        const QByteArray& linha = lido.Linhas.at(i);
-        if (linha.size() > kMaiorComando)
-            throw Rotinasgerais::Erro(QStringLiteral("o arquivo ") + arquivo + QStringLiteral(", linha ") +
-                                      QString::number(i + 1) + QStringLiteral(": linha com ") +
-                                      QString::number(linha.size()) +
-                                      QStringLiteral(" caracteres, mais do que um comando do banco de dados aceita (") +
-                                      QString::number(kMaiorComando) + QStringLiteral("): ") + text::Cita(linha));
-        l << text::Cp1252::decode(linha);
-    }
-    if (aviso) {
-        const QString a = r.Aviso();
-        *aviso = a.isEmpty() ? a : QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + a;
-    }
-    return l;
+    // The longest statement text the database takes, in bytes.
+    constexpr qsizetype maiorComando = 65535;
+    Rotinasfirebird::ComandosDoArquivo comandos =
+        Rotinasfirebird::LeArquivoComandosSql(arquivo, Rotinasfirebird::UsoComandos::Quadro);
+    if (!comandos.recusa.isEmpty()) throw Rotinasgerais::Erro(comandos.recusa);
+    for (qsizetype i = 0; i < comandos.linhas.size(); ++i)
+        if (const QString& linha = comandos.linhas.at(i); linha.size() > maiorComando)
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo +
+                                      QStringLiteral(" recusado, nada foi lido: linha %1 com %2 caracteres, mais do que "
+                                                     "um comando do banco de dados aceita (%3): ")
+                                          .arg(i + 1)
+                                          .arg(linha.size())
+                                          .arg(maiorComando) +
+                                      text::Cita(linha));
+    if (aviso)
+        *aviso = comandos.aviso.isEmpty() ? QString() : QStringLiteral("arquivo ") + arquivo + QStringLiteral(": ") + comandos.aviso;
+    return std::move(comandos.linhas);
 }
 
 void TFrAjustaDb::GravaArquivoTexto(const QStringList& linhas, const QString& arquivo) {
@@ -1124,18 +1111,34 @@ void TFrAjustaDb::BitBtn8Click() {
 
 void TFrAjustaDb::BitBtn12Click() {
     QStringList l;
-    if (escolheAbrir(kFiltroScript, l)) PoeLinhas(Memo2, l);
+    if (!escolheAbrir(kFiltroScript, l)) return;
+    PoeLinhas(Memo2, l);
+    // A script too large for the box to edit is shown in part and runs
+    // whole, as read from its file.
+    if (ui::TextoInteiro(Memo2)) {
+        scriptLido_.clear();
+        scriptMostrado_.clear();
+    } else {
+        scriptLido_ = std::move(l);
+        scriptMostrado_ = Memo2->toPlainText();
+    }
+}
+
+QStringList TFrAjustaDb::linhasDoScript() const {
+    if (!ui::TextoInteiro(Memo2) && !scriptLido_.isEmpty() && Memo2->toPlainText() == scriptMostrado_)
+        return scriptLido_;
+    return LinhasDe(Memo2);
 }
 
 void TFrAjustaDb::BitBtn13Click() {
-    const QStringList linhas = LinhasDe(Memo2);
+    const QStringList linhas = linhasDoScript();
     const QString arquivo = escolheSalvar(kFiltroScript);
     if (arquivo.isEmpty()) return;
     GravaArquivoTexto(linhas, arquivo);
 }
 
 void TFrAjustaDb::BitBtn14Click() {
-    const QStringList linhas = LinhasDe(Memo2);
+    const QStringList linhas = linhasDoScript();
     const int total = std::max<int>(int(linhas.size()), 1);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);

@@ -252,7 +252,15 @@ private:
     QString pastaDialogos();
     bool escolheAbrir(const QString& filtro, QStringList& linhas);
     QString escolheSalvar(const QString& filtro);
+    // The script as run and saved: the box's lines, or, while the box shows
+    // in part the file last read into it and holds what it showed then, the
+    // file's lines as read. A box shown in part and changed gives none.
+    QStringList linhasDoScript() const;
 
     std::unique_ptr<Componentes> c_;
+    // The lines of the script file last read into a box that shows it in
+    // part, and the text the box showed of them.
+    QStringList scriptLido_;
+    QString scriptMostrado_;
     QString pastaDialogos_;
 };

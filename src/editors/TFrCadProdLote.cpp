@@ -13,8 +13,6 @@
 #include "registers/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
 #include "registers/TFrCadProdComum.h"
-#include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -137,27 +135,15 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
     dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     dm.OpenDialog1.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (cuidado) (*)");
     if (!dm.OpenDialog1.Execute()) return;
-    const QString arquivo = dm.OpenDialog1.FileName;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(arquivo, lido)) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto para leitura"));
+    // A file that may have been cut (its last line without its end), holds
+    // a NUL or no command runs nothing and is named.
+    const Rotinasfirebird::ComandosDoArquivo comandos = Rotinasfirebird::LeArquivoComandosSql(dm.OpenDialog1.FileName);
+    if (!comandos.recusa.isEmpty()) {
+        ui::ShowMessage(comandos.recusa);
         return;
     }
-    // A NUL inside a line refuses the file before any command runs.
-    if (!lido.Relatorio.LinhasComNul().isEmpty()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: ") +
-                        lido.Relatorio.RecusaNul());
-        return;
-    }
-    // A file without a command is said as such, not as a run.
-    if (lido.Relatorio.LinhasEmBranco() == lido.Relatorio.Linhas()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"));
-        return;
-    }
-    QStringList linhas;
-    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
     try {
-        Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
+        Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), comandos.linhas);
     } catch (const std::exception& e) {
         const QString texto = consulta::TextoDoErro(e);
         if (mensagemSimples)
@@ -167,9 +153,8 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
         throw Rotinasgerais::Erro(prefixo + texto);
     }
     recarrega();
-    // A last line without its end runs as the others and is named.
-    const QString aviso = lido.Relatorio.Aviso();
-    ui::ShowMessage(aviso.isEmpty() ? QStringLiteral("Operação concluída") : QStringLiteral("Operação concluída\n") + aviso);
+    ui::ShowMessage(comandos.aviso.isEmpty() ? QStringLiteral("Operação concluída")
+                                             : QStringLiteral("Operação concluída\n") + comandos.aviso);
 }
 
 void TFrCadProd::Button14Click() {

@@ -180,7 +180,7 @@ void TFrEditaNotaEnt::Button64Click() {
     dm.OpenDialog1.Filter = kFiltroTexto;
     if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.OpenDialog1.Execute()) return;
-    LeTextoNoQuadro(dm.OpenDialog1.FileName, Memo5);
+    Rotinasfirebird::LeArquivoComandosNoQuadro(dm.OpenDialog1.FileName, Memo5);
 }
 
 void TFrEditaNotaEnt::Button65Click() {

@@ -14,6 +14,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "ui/Dialogs.h"
+#include "text/LeitorLinhas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,10 +101,10 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
     const QString arquivo = OpenDialog1.FileName;
     QByteArray conteudo;
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+        if (!bytesLidos)
             throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        conteudo = f.readAll();
+        conteudo = *bytesLidos;
     }
     GravaDirObtemMva(QFileInfo(arquivo).absolutePath());
 

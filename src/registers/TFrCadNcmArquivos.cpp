@@ -301,13 +301,12 @@ void TFrCadNcm::Button58Click() {
     const QString nome = dlg.FileName;
     const QFileInfo fi(nome);
     const QString saida = fi.dir().filePath(fi.completeBaseName() + QStringLiteral("2.txt"));
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
-    const QByteArray conteudo = arquivo.readAll();
-    arquivo.close();
+    const QByteArray conteudo = *bytesLidos;
     // Each line as it stands, its line end with it; a line holding a NUL
     // and a last line without its end (the file may have been cut) are left
     // out, and named.
@@ -357,15 +356,15 @@ void TFrCadNcm::Button13Click() {
     if (!dm.OpenDialog1.Execute()) return;
     const QString nome = dm.OpenDialog1.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA dados para ") + nome)) return;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) return;
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) return;
     ImportacaoNcm imp;
     imp.leiaute = &NcmArquivos::TabelasTexto();
     imp.arquivo = nome;
     // The unified table is not in the file and keeps its rows.
     imp.esvazia = imp.generators = NcmArquivos::TabelasArvore();
     imp.concluida = QStringLiteral("importação de registros das tabelas NCMs concluída");
-    importaNcm(imp, arquivo.readAll());
+    importaNcm(imp, *bytesLidos);
 }
 
 void TFrCadNcm::Button7Click() {
@@ -383,14 +382,14 @@ void TFrCadNcm::Button7Click() {
             QStringLiteral("Todos os dados das tabelas NCMs serão apagados e substituídos pelos dados importados de ") +
             nome + QStringLiteral(". Prossegue mesmo assim")))
         return;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) return;
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) return;
     ImportacaoNcm imp;
     imp.leiaute = &NcmArquivos::CsvAntigo();
     imp.arquivo = nome;
     imp.esvazia = imp.generators = NcmArquivos::TabelasCsv();
     imp.concluida = QStringLiteral("Operação concluída");
-    importaNcm(imp, arquivo.readAll());
+    importaNcm(imp, *bytesLidos);
 }
 
 void TFrCadNcm::Button57Click() {
@@ -399,8 +398,8 @@ void TFrCadNcm::Button57Click() {
     dlg.FileName = QStringLiteral("NCM_TABELAS_COMPLETO2.TXT");
     if (!dlg.Execute()) return;
     const QString nome = dlg.FileName;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto para leitura"));
         return;
     }
@@ -415,7 +414,7 @@ void TFrCadNcm::Button57Click() {
     imp.arquivo = nome;
     imp.esvazia = imp.generators = NcmArquivos::TabelasCsv();
     imp.concluida = QStringLiteral("importação concluída");
-    importaNcm(imp, arquivo.readAll());
+    importaNcm(imp, *bytesLidos);
 }
 
 void TFrCadNcm::Button46Click() {
@@ -426,8 +425,8 @@ void TFrCadNcm::Button46Click() {
     if (!dm.OpenDialog1.Execute()) return;
     const QString nome = dm.OpenDialog1.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa seções do arquivo ") + nome)) return;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) {
         ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -437,7 +436,7 @@ void TFrCadNcm::Button46Click() {
     imp.generators = QStringList{AA0120NCM_SECOES};
     imp.secoesNovas = true;
     imp.concluida = QStringLiteral("seções importadas");
-    importaNcm(imp, arquivo.readAll());
+    importaNcm(imp, *bytesLidos);
 }
 
 void TFrCadNcm::ButtonInterrompeNcmClick() { InterrompeNcm = true; }

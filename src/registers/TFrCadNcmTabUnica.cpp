@@ -22,6 +22,7 @@
 #include "records/Geralbrevanton_2.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/LeitorLinhas.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -159,10 +160,9 @@ void TFrCadNcm::Button40Click() {
     dm.OpenDialog1.Filter = kFiltroUnica;
     if (!dm.OpenDialog1.Execute()) return;
     const QString nome = dm.OpenDialog1.FileName;
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(nome);
+    if (!bytesLidos) return;
+    const QByteArray conteudo = *bytesLidos;
     if (IniAplicacao) GravaDirObtemNcm(QFileInfo(nome).absolutePath());
     LabelLidosNcm->clear();
     LabelTotalNcm->clear();

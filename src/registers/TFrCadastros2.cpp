@@ -586,19 +586,15 @@ void TFrCadastros2::Button176Click() {
     dm.OpenDialog1.InitialDir = Rotinasgerais::DiretorioAplicacao() + QDir::separator() + QStringLiteral("Projeto");
     dm.OpenDialog1.FileName = QStringLiteral("CmdSqlInsertNCM_SECOESsemAspas.txt");
     if (!dm.OpenDialog1.Execute()) return;
-    ListaSql.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(dm.OpenDialog1.FileName, ListaSql, leitura)) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName + QStringLiteral(" não pode ser lido"));
+    // A file that may have been cut, holds a NUL or no command is refused
+    // before the first question.
+    Rotinasfirebird::ComandosDoArquivo comandos = Rotinasfirebird::LeArquivoComandosSql(dm.OpenDialog1.FileName);
+    if (!comandos.recusa.isEmpty()) {
+        ListaSql.clear();
+        ui::ShowMessage(comandos.recusa);
         return;
     }
-    // A NUL inside a line refuses the file before the first question.
-    for (qsizetype i = 0; i < ListaSql.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(int(i + 1), ListaSql.at(i)); !nul.isEmpty()) {
-            ui::ShowMessage(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName +
-                            QStringLiteral(" recusado, nenhum comando foi executado: ") + nul);
-            return;
-        }
+    ListaSql = std::move(comandos.linhas);
     // Each line is asked in turn; No ends the list there.
     qsizetype confirmadas = ListaSql.size();
     for (qsizetype i = 0; i < ListaSql.size(); ++i) {
@@ -611,10 +607,8 @@ void TFrCadastros2::Button176Click() {
     const QStringList linhas = ListaSql.mid(0, confirmadas);
     if (std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); })) return;
     Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
-    // The last line ran without its line end: the file may have been cut.
-    if (confirmadas == ListaSql.size())
-        if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-            ui::ShowMessage(QString::number(linhas.size()) + QStringLiteral(" comando(s) executado(s)\n") + aviso);
+    if (!comandos.aviso.isEmpty())
+        ui::ShowMessage(QString::number(linhas.size()) + QStringLiteral(" comando(s) executado(s)\n") + comandos.aviso);
 }
 
 void TFrCadastros2::DBGrid80DblClick() {

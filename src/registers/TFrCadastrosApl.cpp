@@ -314,8 +314,8 @@ void TFrCadastrosApl::Button129Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ORGAOS.txt"), Geralbrevanton::PastaPreencheTabelas(),
                                                    QStringLiteral("Arquivos texto (*.txt);;Todos (*.*)"));
     if (arquivo.isEmpty()) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::LeitorLinhas leitor(arquivo);
+    if (!leitor.Aberto()) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
@@ -325,7 +325,6 @@ void TFrCadastrosApl::Button129Click() {
     // stored like any other and named, for the file may have been cut.
     int lidos = 0, existentes = 0, importados = 0, vazias = 0;
     QStringList recusadas, avisos;
-    text::LeitorLinhas leitor(f);
     QByteArray bytes;
     // The offices go in as one unit: beside another program's open write
     // they wait within a bound under the waiting window, whose "Cancela"

@@ -11,6 +11,7 @@
 #include "registers/TFrCadastros.h"
 #include "common/EsperaGravacao.h"
 #include "common/EsperaTrabalho.h"
+#include "common/FocoNaArea.h"
 
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasfirebird.h"
@@ -76,18 +77,6 @@ QString InscricaoEstab() {
         if (c.isDigit()) d += c;
     return d;
 }
-
-// Every time the observation loses the focus, the total is to be checked.
-class AvisoTotal : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) ui::ShowMessage(QStringLiteral("falta conferir se total está certo"));
-        return QObject::eventFilter(o, e);
-    }
-};
 
 QPushButton* BotaoDae(QWidget* pai, const char* nome, const QString& rotulo) {
     auto* b = new QPushButton(rotulo, pai);
@@ -168,7 +157,10 @@ void TFrCadastros::MontaExtrasDaes() {
     p->AreaExtra->addLayout(linhaReceita);
     connect(compet, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button264Click(); }); });
     connect(receita, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button76Click(); }); });
-    p->Edit(QStringLiteral("OBS"))->installEventFilter(new AvisoTotal(p));
+    // Every time the focus leaves the observation for another box of the
+    // window, the total is to be checked; a box shown meanwhile is no exit.
+    new FocoNaArea(p->Edit(QStringLiteral("OBS")), {},
+                   [] { ui::ShowMessage(QStringLiteral("falta conferir se total está certo")); });
 
     p->DepoisDePreencher = [this, p](int op) {
         LabelDescReceitaDae->clear();

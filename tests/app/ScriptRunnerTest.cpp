@@ -103,7 +103,8 @@ TEST_F(ScriptRunner, AFailingLineUndoesTheWorkSinceTheLastCommitAndIsNamed) {
          {"INSERT INTO ITENS (CODIGO, NOME) VALUES (5, 'E')", "CREATE TABLE OUTRA (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))",
           "INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'X')", "INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'Y')"},
          "erro na linha 4 do script: INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'Y')\n",
-         "\nas linhas até a 2 ficaram gravadas; as seguintes foram desfeitas",
+         "\nas linhas até a 2 ficaram gravadas e não podem ser desfeitas (a linha 2 muda a estrutura do banco, "
+         "gravada à parte com as anteriores); as seguintes foram desfeitas",
          {"5|E", "9|ANTES"}},
     };
     for (const Caso& c : casos) {
@@ -118,6 +119,57 @@ TEST_F(ScriptRunner, AFailingLineUndoesTheWorkSinceTheLastCommitAndIsNamed) {
     // The connection goes on working after a failure.
     EXPECT_EQ(Rotinasfirebird::ExecutaScriptSql(*ibsql, {"INSERT INTO OUTRA (CODIGO, NOME) VALUES (2, 'Z')"}), 1);
     EXPECT_EQ(Gravado(QStringLiteral("OUTRA")), QStringList{"2|Z"});
+}
+
+// A file of statements runs whole or not at all where the engine allows:
+// one that may have been cut runs none of its lines, one whose statement
+// fails keeps nothing of the lines before it.
+TEST_F(ScriptRunner, AFileOfStatementsCutRunsNothingAndAFailingOneKeepsNothing) {
+    const QString arquivo = tmp.file(QStringLiteral("comandos.sql"));
+    const QByteArray um = "INSERT INTO ITENS (CODIGO, NOME) VALUES (1, 'UM')\r\n";
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString erro;  // how the refusal or the failure starts; empty: it runs
+        QStringList itens;
+    } casos[] = {
+        {"cut before its WHERE", um + "UPDATE ITENS SET NOME = 'TROCADO'",
+         "arquivo " + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: linha 2: última linha sem fim "
+                                               "de linha: o arquivo pode estar cortado"),
+         {"7|SETE", "8|OITO"}},
+        {"a failing statement mid-file", um + "INSERT INTO ITENS (CODIGO, NOME) VALUES (7, 'REPETIDO')\r\n" + um,
+         QStringLiteral("erro na linha 2 do script: INSERT INTO ITENS (CODIGO, NOME) VALUES (7, 'REPETIDO')"),
+         {"7|SETE", "8|OITO"}},
+        {"whole", um + "UPDATE ITENS SET NOME = 'TROCADO' WHERE CODIGO = 8\n", {}, {"1|UM", "7|SETE", "8|TROCADO"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->ExecuteImmediate("DELETE FROM ITENS");
+        db->ExecuteImmediate("INSERT INTO ITENS (CODIGO, NOME) VALUES (7, 'SETE')");
+        db->ExecuteImmediate("INSERT INTO ITENS (CODIGO, NOME) VALUES (8, 'OITO')");
+        db->DefaultTransaction().CommitRetaining();
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        // As every caller runs a file of statements: read, then run.
+        const Rotinasfirebird::ComandosDoArquivo lido = Rotinasfirebird::LeArquivoComandosSql(arquivo);
+        QString erro = lido.recusa;
+        if (erro.isEmpty()) erro = Falha(lido.linhas);
+        if (erro == QStringLiteral("<nada lançado>")) erro.clear();
+        EXPECT_TRUE(c.erro.isEmpty() ? erro.isEmpty() : erro.startsWith(c.erro)) << erro.toStdString();
+        EXPECT_EQ(Gravado(QStringLiteral("ITENS")), c.itens);
+    }
+    // A file in UTF-8 read as such keeps its characters.
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\xEF\xBB\xBFUPDATE ITENS SET NOME = '\xC5\x81\xC3\xB3" "d\xC5\xBA'\n");
+    }
+    const Rotinasfirebird::ComandosDoArquivo lido = Rotinasfirebird::LeArquivoComandosSql(arquivo, Rotinasfirebird::UsoComandos::Executa, true);
+    EXPECT_EQ(lido.recusa, QString());
+    EXPECT_EQ(lido.linhas, QStringList{QStringLiteral("UPDATE ITENS SET NOME = 'Łódź'")});
 }
 
 // A failing line of a command file chosen by mistake is named by its start

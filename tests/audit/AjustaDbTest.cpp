@@ -17,12 +17,15 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,62 +593,80 @@ TEST_F(Manutencao, RunsScriptsAsOneUnitNamingTheFailingLine) {
 
 // Script files as a damaged disk, another editor or a mistaken choice
 // leave them: the editor gets whole lines of text, or keeps what it held.
-TEST_F(Manutencao, AScriptFileReadBadlyIsRefusedNamingItsLineOrItsCutLastLineIsNamed) {
+// A statement cannot be told whole by its form, so a file whose last line
+// has no end is refused as one that may have been cut.
+TEST_F(Manutencao, AScriptFileReadBadlyOrCutIsRefusedNamingItsLine) {
     const QString arquivo = pasta.file(QStringLiteral("lido.sql"));
     const QString antes = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
-    const QString cabeca = QStringLiteral("o arquivo ") + arquivo;
+    const QString recusado = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ");
+    const QString vazio = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido");
     const struct {
         const char* nome;
         QByteArray bytes;
         QString editor;  // the editor's text after the choice
         QString dito;    // the message shown, or the refusal
     } casos[] = {
-        {"cut last line", "INSERT INTO NOVA VALUES (1)\r\nINSERT INTO NOVA VAL",
-         "INSERT INTO NOVA VALUES (1)\nINSERT INTO NOVA VAL",
-         "arquivo " + arquivo + ": linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
-        {"NUL", QByteArray("SELECT 1\r\nSELECT \0 2\r\n", 22), antes,
-         cabeca + " não é um texto SQL: linha 2: byte NUL na posição 8"},
-        {"only CRs", QByteArray(3000, '\r'), antes, cabeca + " não tem nenhuma linha de texto"},
+        {"cut last line", "INSERT INTO NOVA VALUES (1)\r\nINSERT INTO NOVA VAL", antes,
+         recusado + "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"a last line of blanks without its end", "INSERT INTO NOVA VALUES (1)\r\n  \t", "INSERT INTO NOVA VALUES (1)\n  \t",
+         {}},
+        {"NUL", QByteArray("SELECT 1\r\nSELECT \0 2\r\n", 22), antes, recusado + "linha 2: byte NUL na posição 8"},
+        {"only CRs", QByteArray(3000, '\r'), antes, vazio},
         {"LF CR", "SELECT 1\n\rFROM X\n\r", "SELECT 1\nFROM X", {}},
-        {"empty", "", antes, cabeca + " não tem nenhuma linha de texto"},
+        {"UTF-8", "SELECT 'JOÃO' FROM X\n", QStringLiteral("SELECT 'JOÃO' FROM X"),
+         "arquivo " + arquivo + ": " + text::AvisoLinhasUtf8(1)},
+        {"empty", "", antes, vazio},
         {"5 MB line", QByteArray(5 * 1024 * 1024, 'X') + "\r\n", antes,
-         cabeca + ", linha 1: linha com 5242880 caracteres, mais do que um comando do banco de dados aceita (65535): " +
+         recusado + "linha 1 com 5242880 caracteres, mais do que um comando do banco de dados aceita (65535): " +
              QString(100, 'X') + QStringLiteral("… (5242880 caracteres)")},
         {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20), antes,
-         cabeca + " não é um texto SQL: linha 3: byte NUL na posição 1\nlinha 4: byte NUL na posição 5\n"
-                  "linha 4: última linha sem fim de linha: o arquivo pode estar cortado"},
+         recusado + "linha 3: byte NUL na posição 1"},
+        {"a folder", {}, antes, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        {
+        QString escolhido = arquivo;
+        QString dito = c.dito;
+        if (QByteArray(c.nome) == "a folder") {
+            escolhido = pasta.file(QStringLiteral("pasta.sql"));
+            QDir().mkpath(escolhido);
+            dito = QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não pode ser lido: ");
+        } else {
             QFile f(arquivo);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(c.bytes);
         }
         w->Memo2->setPlainText(antes);
         dialogos.clear();
-        dialogos.answerOpenFile(arquivo);
+        dialogos.answerOpenFile(escolhido);
         const QString erro = ErroDe([&] { w->BitBtn12Click(); });
         EXPECT_EQ(w->Memo2->toPlainText(), c.editor);
         if (c.editor == antes) {
-            EXPECT_EQ(erro, c.dito);
+            EXPECT_TRUE(erro.startsWith(dito)) << erro.toStdString();
+            if (c.dito.isEmpty()) EXPECT_GT(erro.size(), dito.size()) << "the system's reason said";
+            else EXPECT_EQ(erro, dito);
             EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
         } else {
             EXPECT_EQ(erro, QStringLiteral("<nada lançado>"));
-            EXPECT_EQ(dialogos.messages(), c.dito.isEmpty() ? QStringList() : QStringList{c.dito});
+            EXPECT_EQ(dialogos.messages(), dito.isEmpty() ? QStringList() : QStringList{dito});
         }
     }
 }
 
 // A script file larger than the editor lays out at once is shown in part,
-// read-only, saying so; nothing is saved or run from it until the editor
-// holds a whole text again.
-TEST_F(Manutencao, AScriptShownInPartIsNeverSavedNorRun) {
+// read-only, saying its length, and runs (and is saved) whole as read from
+// its file; a text put in the editor shown in part is neither run nor saved
+// until the editor holds a whole text again.
+TEST_F(Manutencao, AScriptShownInPartRunsAsReadAndAChangedOneIsRefused) {
+    Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
     const QString arquivo = pasta.file(QStringLiteral("grande.sql"));
     QByteArray bytes;
-    const QByteArray linha = "INSERT INTO GRANDE VALUES ('" + QByteArray(60, 'g') + "')\r\n";
-    const int linhas = int(ui::kCaracteresNaCaixaEditavel / (linha.size() - 2)) + 1;
-    for (int i = 0; i < linhas; ++i) bytes += linha;
+    constexpr int linhas = 65000;
+    for (int i = 1; i <= linhas; ++i)
+        bytes += "INSERT INTO GRANDE (CODIGO, NOME) VALUES (" + QByteArray::number(i) + ", 'LINHA DO SCRIPT " +
+                 QByteArray::number(i) + "')\r\n";
+    // Larger than the box edits, as the box holds it (LF ends).
+    ASSERT_GT(bytes.size() - linhas - 1, ui::kCaracteresNaCaixaEditavel);
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -654,23 +675,46 @@ TEST_F(Manutencao, AScriptShownInPartIsNeverSavedNorRun) {
     dialogos.answerOpenFile(arquivo);
     w->BitBtn12Click();
     EXPECT_TRUE(w->Memo2->isReadOnly());
-    EXPECT_TRUE(w->Memo2->toPlainText().startsWith(QStringLiteral("texto com %1 caracteres").arg(linhas * (linha.size() - 1) - 1)))
+    EXPECT_FALSE(ui::TextoInteiro(w->Memo2));
+    EXPECT_TRUE(w->Memo2->toPlainText().startsWith(QStringLiteral("texto com %1 caracteres").arg(bytes.size() - linhas - 1)))
         << w->Memo2->toPlainText().left(100).toStdString();
-    const QString recusa = QStringLiteral("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
+
+    // Saved whole, byte for byte the file read.
     const QString copia = pasta.file(QStringLiteral("copia.sql"));
     dialogos.clear();
     dialogos.answerSaveFile(copia);
+    w->BitBtn13Click();
+    {
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == bytes);
+    }
+    dialogos.clear();
+    w->BitBtn14Click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"ok, comandos executados"});
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT COUNT(*) || '|' || MIN(CODIGO) || '|' || MAX(CODIGO) FROM GRANDE")),
+              QStringList{"65000|1|65000"});
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT NOME FROM GRANDE WHERE CODIGO = 65000")), QStringList{"LINHA DO SCRIPT 65000"});
+
+    // A line added to the box shown in part: neither run nor saved.
+    Sql(QStringLiteral("DELETE FROM GRANDE"));
+    w->Memo2->appendPlainText(QStringLiteral("DELETE FROM GRANDE"));
+    const QString recusa = QStringLiteral("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
+    const QString outra = pasta.file(QStringLiteral("outra.sql"));
+    dialogos.clear();
+    dialogos.answerSaveFile(outra);
     EXPECT_EQ(ErroDe([&] { w->BitBtn13Click(); }), recusa);
-    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_FALSE(QFileInfo::exists(outra));
     EXPECT_TRUE(dialogos.shown().isEmpty()) << "refused before a file is asked for";
     EXPECT_EQ(ErroDe([&] { w->BitBtn14Click(); }), recusa);
-    EXPECT_TRUE(Objetos(QStringLiteral("GRANDE")).isEmpty());
-    // Cleared, the editor takes a script again.
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT COUNT(*) FROM GRANDE")), QStringList{"0"});
+
+    // Cleared, the editor takes a script of its own again, run as typed.
     w->Memo2->clear();
     EXPECT_FALSE(w->Memo2->isReadOnly());
-    w->Memo2->setPlainText(QStringLiteral("CREATE TABLE GRANDE (NOME VARCHAR(100))"));
+    w->Memo2->setPlainText(QStringLiteral("INSERT INTO GRANDE (CODIGO, NOME) VALUES (7, 'SETE')"));
     w->BitBtn14Click();
-    EXPECT_EQ(Objetos(QStringLiteral("GRANDE")), QStringList{"tabela"});
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM GRANDE")), QStringList{"7"});
 }
 
 TEST_F(Manutencao, AScriptsBarMovesByTwentiethsAndAFailureLeavesItAtTheLastLineDone) {

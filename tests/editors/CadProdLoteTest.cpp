@@ -232,14 +232,21 @@ TEST_F(Lote, ACommandFileRunsWholeOrLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(dialogos.shown().size(), 1);
 }
 
-// A last line without its end (LF, CR LF or LF CR ends before it) runs as
-// the others and is named in the closing word; a NUL in a line refuses the
-// file before any command runs; a file without a command (empty, or of
+// A statement cannot be told whole by its form: a file whose last line has
+// no end (LF, CR LF or LF CR ends before it) may have been cut, and runs
+// nothing, not even its whole lines, naming that line; an UPDATE cut before
+// its WHERE or inside its key changes no product. A NUL in a line refuses
+// the file before any command runs; a file without a command (empty, or of
 // blank lines only) runs nothing and says so, not that it ended well.
-TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANulOrNoCommand) {
+TEST_F(Lote, ACommandFileThatMayHaveBeenCutRunsNothingAndNamesItsLine) {
     const QByteArray a = "UPDATE AUD_11_CADPROD SET UNIDADE = 'L' WHERE CODIGO = 13";
     const QByteArray b = "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (50, 'NOVO')";
+    const QByteArray troca = "UPDATE AUD_11_CADPROD SET DESCRICAO = 'TROCADA'";
     const QString arquivo = pasta.file(QStringLiteral("cortado.txt"));
+    const QString cortado = "arquivo " + arquivo +
+                            QStringLiteral(" recusado, nenhum comando foi executado: linha 2: última linha sem fim de "
+                                           "linha: o arquivo pode estar cortado");
+    const QStringList nada = {"13||OLEO DE SOJA"};
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -247,21 +254,19 @@ TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANulOrNoCommand) {
         QStringList linhas;
     };
     const Caso casos[] = {
-        {"LF ends, the last cut", a + "\n" + b,
-         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
-         {"13|L", "50|"}},
-        {"CR LF ends, the last cut", a + "\r\n" + b,
-         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
-         {"13|L", "50|"}},
-        {"LF CR ends, the last cut", a + "\n\r" + b,
-         QStringLiteral("Operação concluída\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
-         {"13|L", "50|"}},
+        {"cut before its WHERE", a + "\n" + troca, cortado, nada},
+        {"cut inside its key", a + "\r\n" + troca + " WHERE CODIGO = 13", cortado, nada},
+        {"LF CR ends, the last cut", a + "\n\r" + b, cortado, nada},
+        {"whole, its last line with its end", a + "\r\n" + troca + " WHERE CODIGO = 130\r\n" + b + "\r\n",
+         QStringLiteral("Operação concluída"), {"13|L|OLEO DE SOJA", "50||NOVO"}},
+        {"whole, blanks after the last end", a + "\n" + b + "\n  \t", QStringLiteral("Operação concluída"),
+         {"13|L|OLEO DE SOJA", "50||NOVO"}},
         {"a NUL in a text", a + "\r\n" + QByteArray(b).replace("'NOVO'", QByteArray("'NO\0VO'", 7)) + "\r\n",
          "arquivo " + arquivo + QStringLiteral(" recusado, nenhum comando foi executado: linha 2: byte NUL na posição 63"),
-         {"13|"}},
-        {"an empty file", "", "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), {"13|"}},
+         nada},
+        {"an empty file", "", "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), nada},
         {"only CRs", QByteArray(3000, '\r'),
-         "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), {"13|"}},
+         "arquivo " + arquivo + QStringLiteral(" sem comandos, nenhum comando foi executado"), nada},
     };
     janela->MostraProdutos(QString());
     for (const Caso& c : casos) {
@@ -274,7 +279,8 @@ TEST_F(Lote, ACommandFileNamesACutLastLineAndRefusesANulOrNoCommand) {
         janela->Button14->click();
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
         EXPECT_EQ(dialogos.messages().join("|").toStdString(), c.mensagem.toStdString());
-        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, UNIDADE FROM AUD_11_CADPROD WHERE CODIGO IN (13, 50) ORDER BY 1")),
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, UNIDADE, DESCRICAO FROM AUD_11_CADPROD WHERE CODIGO IN (13, 50) "
+                                        "OR DESCRICAO = 'TROCADA' ORDER BY 1")),
                   c.linhas);
     }
 }

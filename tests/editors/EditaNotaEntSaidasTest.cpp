@@ -261,7 +261,8 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
 // Command files read into the batch page: a NUL (a PNG among them) refuses
 // the file naming its line, the box keeps what it held and the run finds
 // nothing of the file; a file of nothing or of CRs is said and read as
-// nothing; a last line without its end is read and named; LF CR ends one
+// nothing; a last line without its end (a file that may have been cut) is
+// refused as a NUL is; LF CR ends one
 // line; a line wider than a window's comes whole, one of megabytes in part,
 // read-only, and then neither runs nor is saved.
 TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
@@ -291,11 +292,10 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
          QString()},
         {"3000 CRs", QByteArray(3000, '\r'), QString(),
          QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"), QString()},
-        {"last line cut inside a number", umaSerie + "UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1", QString(),
+        {"last line cut inside a number", umaSerie + "UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1",
          QStringLiteral("arquivo ") + arquivo +
-             QStringLiteral(" lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
-         QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\n"
-                        "UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1")},
+             QStringLiteral(" recusado, nada foi lido: linha 2: última linha sem fim de linha: o arquivo pode estar cortado"),
+         QString(), QString()},
         {"LF CR", "UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\n\rSELECT 1 FROM RDB$DATABASE\n\r", QString(),
          QString(),
          QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'N' WHERE CODIGO = 1\nSELECT 1 FROM RDB$DATABASE")},

@@ -52,6 +52,10 @@ REFUSED = [
      "void f(const QString& c) {\n    QFile f(c);\n    f.open(QIODevice::ReadOnly);\n"
      "    const QByteArray b = f.read(f.size());\n    const auto l = b.split('\\n');\n}\n",
      [(3, OPENED), (5, held_cut("b"))]),
+    ("the bytes of the one reading's whole read cut by hand", "a/Um.cpp",
+     "void f(const QString& c) {\n    const auto b = text::LeArquivoInteiro(c);\n"
+     "    const QList<QByteArray> l = b->split('\\n');\n}\n",
+     [(3, held_cut("b"))]),
     ("a decode into a second variable then a split", "a/Um.cpp",
      "void f(QFile& f) {\n    const QByteArray b = f.readAll();\n    const QString t = QString::fromUtf8(b);\n"
      "    const QStringList l = t.split(QLatin1Char('\\n'));\n}\n",

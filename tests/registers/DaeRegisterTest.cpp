@@ -13,13 +13,16 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -177,15 +180,42 @@ TEST_F(Daes, ANewDaesMarkIsWrittenByItsOwnInsertAndARefusedInsertLeavesNoRow) {
               QStringList{"12|11|240000011|ACEITO|0"});
 }
 
-TEST_F(Daes, LeavingTheObservationAsksEachTimeForTheTotalToBeChecked) {
+TEST_F(Daes, LeavingTheObservationForAnotherBoxAsksEachTimeForTheTotalToBeChecked) {
     janela->AbreCadDaes(QString());
     Clica("Button58");
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 5000));
     QLineEdit* obs = P()->Edit(QStringLiteral("OBS"));
+    QLineEdit* outra = P()->Edit(QStringLiteral("CODDAE"));
+    const QStringList aviso{QStringLiteral("falta conferir se total está certo")};
     for (int vez = 1; vez <= 2; ++vez) {
-        QFocusEvent saida(QEvent::FocusOut);
-        QApplication::sendEvent(obs, &saida);
-        EXPECT_EQ(Mensagens(), QStringList(vez, QStringLiteral("falta conferir se total está certo")));
+        obs->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), obs);
+        outra->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), outra);
+        EXPECT_EQ(Mensagens(), QStringList(vez, aviso.first()));
     }
+    // Another window taking the focus and giving it back (a box shown, as
+    // the warning's own) is no exit; the move to another box after it is.
+    dialogos.clear();
+    obs->setFocus();
+    {
+        QDialog caixa(janela.get());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &caixa);
+        caixa.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa, 5000));
+        caixa.windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &caixa; }, 5000));
+        ok->setFocus();
+        caixa.close();
+    }
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 5000));
+    ASSERT_EQ(QApplication::focusWidget(), obs);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    outra->setFocus();
+    EXPECT_EQ(Mensagens(), aviso);
 }
 
 TEST_F(Daes, TheYearAndTheAcceptanceFilterNarrowTheEstablishmentsDaes) {

@@ -75,9 +75,8 @@ const CampoArquivo kCampos[20] = {
 // The lines of a text file in the Windows code page (a file written in
 // UTF-8 read in its characters), whole, without their line ends (CR LF, LF
 // or CR); leitura is what the reading found.
-QStringList LinhasDoArquivo(QFile& f, text::RelatorioLeitura& leitura) {
+QStringList LinhasDoArquivo(const text::TextoLido& lido, text::RelatorioLeitura& leitura) {
     QStringList linhas;
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
     for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
     leitura = lido.Relatorio;
     return linhas;
@@ -245,8 +244,8 @@ void TFrEstoques::Button3Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
                                  caminho))
         return;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(caminho, lido)) {
         Rotinasgerais::Aviso(QStringLiteral("não foi possível abrir o arquivo ") + caminho);
         return;
     }
@@ -254,8 +253,7 @@ void TFrEstoques::Button3Click() {
     QString avisoLeitura, semItens;
     Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
         text::RelatorioLeitura leitura;
-        const QStringList linhas = LinhasDoArquivo(f, leitura);
-        f.close();
+        const QStringList linhas = LinhasDoArquivo(lido, leitura);
         avisoLeitura = AvisoLeitura(linhas, leitura);
         // Every line is checked and its values turned into literals first.
         std::vector<QStringList> valores;
@@ -476,14 +474,13 @@ void TFrEstoques::Button40Click() {
     dm.OpenDialog1.FileName = ArquivoListaTab();
     if (!dm.OpenDialog1.Execute()) return;
     const QString caminho = dm.OpenDialog1.FileName;
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(caminho, lido)) {
         Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
     text::RelatorioLeitura leitura;
-    const QStringList linhas = LinhasDoArquivo(f, leitura);
-    f.close();
+    const QStringList linhas = LinhasDoArquivo(lido, leitura);
     const QString avisoLeitura = AvisoLeitura(linhas, leitura);
     // Every line checked and its product looked up before anything is
     // written; descriptions not registered are listed for the auditor.

@@ -30,6 +30,7 @@
 #include "seed/Preenchesimplesnacional.h"
 #include "seed/SementesTabelasApl.h"
 #include "ui/Dialogs.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 #include <QHash>
@@ -339,12 +340,12 @@ void Tdmdbapl::PreencheTabelasNCM() {
         QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM: "),
         QStringLiteral("tabelas NCM não preenchidas: serão preenchidas quando o arquivo for corrigido"),
         [&]() -> QString {
-            QFile arquivo(caminho);
-            if (!arquivo.open(QIODevice::ReadOnly))
+            QString erro;
+            const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(caminho, &erro);
+            if (!bytesLidos)
                 throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") +
-                                          arquivo.errorString());
-            const QByteArray conteudo = arquivo.readAll();
-            arquivo.close();
+                                          erro);
+            const QByteArray conteudo = *bytesLidos;
             // The whole file is read and checked before a row is written.
             const NcmArquivos::Leitura leitura = NcmArquivos::Le(NcmArquivos::TabelasTexto(), conteudo);
             if (!leitura.ok()) {

@@ -7,6 +7,7 @@
 
 #include "fb/BoundCommand.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -229,8 +230,9 @@ ResultadoEcf ImportaArquivoEcf(fb::Database& db, fb::Transaction& tr, const QStr
                                const ParametrosEcf& p, bool retem) {
     ResultadoEcf r;
     r.arquivo = arquivo;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::unique_ptr<QFileDevice> fAberto = text::AbreLeitura(arquivo);
+    QFileDevice& f = *fAberto;
+    if (!f.isOpen()) {
         r.situacao = SituacaoEcf::Erro;
         r.motivo = QStringLiteral("arquivo \n[") + arquivo + QStringLiteral("]\n\n\no arquivo não pode ser aberto");
         return r;
@@ -320,8 +322,9 @@ QStringList ResumoImportacoesEcf(const QList<ResultadoEcf>& resultados, bool int
 }  // namespace ecf
 
 QString ImportacaoEcf::JaImportado(fb::Database& db, fb::Transaction& tr, const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    const std::unique_ptr<QFileDevice> fAberto = text::AbreLeitura(arquivo);
+    QFileDevice& f = *fAberto;
+    if (!f.isOpen()) return {};
     ecf::SinkBancoEcf sink(db, tr);
     const ecf::Anterior a = ecf::ImportacaoDoMesmoArquivo(f, sink);
     if (!a.codigo) return {};

@@ -440,11 +440,11 @@ QStringList LinhasTdm(const QByteArray& conteudo, text::RelatorioLeitura* leitur
 }
 
 QStringList LinhasArquivoTdm(const QString& caminho, text::RelatorioLeitura* leitura) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(caminho);
+    if (!bytesLidos)
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
     text::RelatorioLeitura r;
-    QStringList linhas = LinhasTdm(f.readAll(), &r);
+    QStringList linhas = LinhasTdm(*bytesLidos, &r);
     // A dump's records are text: a NUL is a damaged file, or no dump.
     if (!r.LinhasComNul().isEmpty())
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(": ") +

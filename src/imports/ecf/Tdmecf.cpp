@@ -257,13 +257,12 @@ bool Tdmecf::MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjA
 
 TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
     TRegE02 r;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
+    if (!leitor.Aberto())
         throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\narquivo \n[") + arquivo +
                         QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
     try {
         // Whole lines: a long line is never taken for several.
-        text::LeitorLinhas leitor(f, text::EntregaUtf8::ComoEstao);  // LinhaLida reads a UTF-8 line itself
         QByteArray bytes;
         while (leitor.Proxima(bytes)) {
             const QString linha = ecf::LinhaLida(bytes);
@@ -295,8 +294,9 @@ TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
 
 bool Tdmecf::ArquivoDoContribuinte(const QString& arquivo) {
     {
-        QFile f(arquivo);
-        if (f.open(QIODevice::ReadOnly)) {
+        const std::unique_ptr<QFileDevice> fAberto = text::AbreLeitura(arquivo);
+        QFileDevice& f = *fAberto;
+        if (f.isOpen()) {
             const QString motivo = ecf::NaoEMemoriaFiscal(f);
             if (!motivo.isEmpty()) {
                 Log << QStringLiteral("arquivo: ") + arquivo

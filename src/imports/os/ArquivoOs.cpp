@@ -117,20 +117,18 @@ QString TextoCabecalhoOs(const QStringList& campos) {
 QString CodigoDaLinhaOs(const QString& linha) { return linha.mid(1, 4); }
 
 struct LeitorArquivoOs::Impl {
-    QFile arquivo;
     std::optional<text::LeitorLinhas> linhas;
 };
 
 LeitorArquivoOs::LeitorArquivoOs(const QString& caminho) : d_(std::make_unique<Impl>()) {
-    d_->arquivo.setFileName(caminho);
-    if (!d_->arquivo.open(QIODevice::ReadOnly)) return;
     // The texts of a line in UTF-8 keep every character: the bytes as they are.
-    d_->linhas.emplace(d_->arquivo, text::EntregaUtf8::ComoEstao);
+    d_->linhas.emplace(caminho, text::EntregaUtf8::ComoEstao);
+    if (!d_->linhas->Aberto()) d_->linhas.reset();
 }
 
 LeitorArquivoOs::~LeitorArquivoOs() = default;
 
-bool LeitorArquivoOs::Aberto() const { return d_->arquivo.isOpen(); }
+bool LeitorArquivoOs::Aberto() const { return d_->linhas.has_value(); }
 
 bool LeitorArquivoOs::FimDeLinha() const { return !d_->linhas || d_->linhas->FimDeLinha(); }
 

@@ -105,6 +105,14 @@ const QStringList& ImportacaoSintegra::TabelasLimpas() {
     return t;
 }
 
+namespace {
+
+std::string NaoLido(const QFileDevice& arquivo) {
+    return QStringLiteral("arquivo não pode ser lido: %1").arg(Rotinasgerais::MotivoFalhaArquivo(arquivo)).toStdString();
+}
+
+}  // namespace
+
 ImportacaoSintegra::ImportacaoSintegra(const fb::ConnectParams& destino, const QString& arquivo)
     : destino_(destino), arquivo_(arquivo) {}
 
@@ -171,7 +179,6 @@ void ImportacaoSintegra::Executa() {
     ReservaImportacao reserva(destino_, QStringLiteral("SINTEGRA"));
     reserva.SegundosEspera = SegundosEsperaReserva;
     fb::Database db(destino_);
-    QFile arquivo(arquivo_);
     // A row that meets another program's open write waits for it a second
     // at a time, hearing the run's cancel.
     EsperaGravacao espera;
@@ -183,11 +190,11 @@ void ImportacaoSintegra::Executa() {
         // file's name the store cannot hold goes in as "?".
         if (!reserva.Reserva(QStringLiteral("arquivo ") + QFileInfo(arquivo_).fileName()))
             throw std::runtime_error(reserva.Motivo.toStdString());
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QStringLiteral("arquivo não pode ser lido: %1")
-                                         .arg(Rotinasgerais::MotivoFalhaArquivo(arquivo))
-                                         .toStdString());
-        if (TotalLinhas < 0) TotalLinhas = ExaminaSintegra(arquivo).linhas;
+        {
+            const LinhasSintegra prova(arquivo_);
+            if (!prova.Aberto()) throw std::runtime_error(NaoLido(*prova.Arquivo()));
+        }
+        if (TotalLinhas < 0) TotalLinhas = ExaminaSintegra(arquivo_).linhas;
         // What an interrupted run left is cleaned up first, said in the wait
         // window. Its "Cancela" and the run's own (Interrompe) both stop it,
         // and either stops the whole run.
@@ -205,7 +212,8 @@ void ImportacaoSintegra::Executa() {
         {
             SinkBancoSintegra sink(db, tr, Limpa, Substitui, MantemAmbos);
             try {
-                LinhasSintegra linhas(arquivo);
+                LinhasSintegra linhas(arquivo_);
+                if (!linhas.Aberto()) throw std::runtime_error(NaoLido(*linhas.Arquivo()));
                 LeLinhasSintegra(linhas, TotalLinhas, p, sink, Resultado);
             } catch (const std::exception& e) {
                 Resultado.situacao = SituacaoSintegra::Erro;

@@ -52,6 +52,8 @@ LinhasSintegra::LinhasSintegra(QIODevice& arquivo) : leitor_(arquivo, text::Entr
 
 LinhasSintegra::LinhasSintegra(const QByteArray& conteudo) : leitor_(conteudo, text::EntregaUtf8::ComoEstao) {}
 
+LinhasSintegra::LinhasSintegra(const QString& caminho) : leitor_(caminho, text::EntregaUtf8::ComoEstao) {}
+
 bool LinhasSintegra::Proxima(QString& linha) {
     // Line ends are the same bytes in both encodings: the bytes are split
     // first and each line is decoded on its own.
@@ -89,6 +91,22 @@ ExameSintegra ExaminaSintegra(QIODevice& arquivo) {
         e.avisos = linhas.Avisos();
     }
     arquivo.seek(inicio);
+    return e;
+}
+
+ExameSintegra ExaminaSintegra(const QString& caminho) {
+    ExameSintegra e;
+    LinhasSintegra linhas(caminho);
+    if (!linhas.Aberto()) {
+        e.aberto = false;
+        e.motivo = Rotinasgerais::MotivoFalhaArquivo(*linhas.Arquivo());
+        return e;
+    }
+    QString linha;
+    while (linhas.Proxima(linha))
+        if (linhas.Numero() == 1) e.primeira = linha;
+    e.linhas = linhas.Numero();
+    e.avisos = linhas.Avisos();
     return e;
 }
 

@@ -111,6 +111,11 @@ public:
     explicit LinhasSintegra(QIODevice& arquivo);
     // Reads the bytes given.
     explicit LinhasSintegra(const QByteArray& conteudo);
+    // Opens the file at caminho itself (text::LeitorLinhas): Aberto() says
+    // whether it opened, Arquivo() is the file for the words of a failure.
+    explicit LinhasSintegra(const QString& caminho);
+    bool Aberto() const { return leitor_.Aberto(); }
+    const QFileDevice* Arquivo() const { return leitor_.Arquivo(); }
 
     // The next line; false at the end of the file.
     bool Proxima(QString& linha);
@@ -134,11 +139,17 @@ struct ExameSintegra {
     int linhas = 0;
     QString primeira;
     QStringList avisos;
+    // Of a file opened for the reading: whether it opened, and why not
+    // (Rotinasgerais::MotivoFalhaArquivo).
+    bool aberto = true;
+    QString motivo;
 };
 
 // Reads the whole device from its start, a line at a time, and leaves it at
 // its start.
 ExameSintegra ExaminaSintegra(QIODevice& arquivo);
+// The same of the file at caminho, opened for it.
+ExameSintegra ExaminaSintegra(const QString& caminho);
 
 // The line as the store takes it: each character the Windows code page
 // lacks (an emoji too) stands as one "?", so every field keeps its place,

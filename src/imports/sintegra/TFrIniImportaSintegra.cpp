@@ -738,8 +738,8 @@ void TFrIniImportaSintegra::Button3Click() {
                                   QStringLiteral(" não encontrado"));
     Ini().GravaIni(QStringLiteral("ARQUIVOS"), QStringLiteral("ARQ_SINTEGRA"), arquivo);
     Memo1->clear();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    LinhasSintegra linhas(arquivo);
+    if (!linhas.Aberto())
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA: FrIniImportaSintegra::Button3Click:\n\narquivo [") + arquivo +
                                   QStringLiteral("] não pode ser lido"));
     // The file is read a line at a time; the box holds what a window lays
@@ -747,7 +747,6 @@ void TFrIniImportaSintegra::Button3Click() {
     // lines past them are only counted.
     QStringList vistas;
     qsizetype caracteres = 0, omitidas = 0;
-    LinhasSintegra linhas(f);
     QString linha;
     while (linhas.Proxima(linha)) {
         if (omitidas == 0 && vistas.size() < text::kLinhasNaJanela && caracteres < text::kCaracteresNaJanela) {

@@ -185,8 +185,8 @@ void Tdmdbsint::CancelaImportacao() {
 
 ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgressBar* pb) {
     ResultadoSintegra r;
-    QFile f(arquivo);
-    if (!Rotinasgerais::ExisteArquivo(arquivo) || !f.open(QIODevice::ReadOnly)) {
+    const ExameSintegra exame = ExaminaSintegra(arquivo);
+    if (!Rotinasgerais::ExisteArquivo(arquivo) || !exame.aberto) {
         const QString texto = QStringLiteral("rotina Tdmdbsint::ImportaTxtSintegra( AnsiString, TProgressBar* ):\n\narquivo [") +
                               arquivo + QStringLiteral("] não encontrado");
         ui::ShowMessage(texto);
@@ -194,8 +194,6 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
         r.motivo = texto;
         return r;
     }
-    const ExameSintegra exame = ExaminaSintegra(f);
-    f.close();
     bool limpa = false;
     if (Rotinasgerais::Pergunta(QStringLiteral("apaga dados atuais")))
         limpa = Rotinasgerais::Pergunta(
@@ -247,15 +245,13 @@ ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgres
 }
 
 ResultadoSintegra Tdmdbsint::ImportaTxtSintegraDaPasta(const QString& arquivo, QProgressBar* pb) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const ExameSintegra exame = ExaminaSintegra(arquivo);
+    if (!exame.aberto) {
         ResultadoSintegra r;
         r.situacao = SituacaoSintegra::Erro;
-        r.motivo = QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f);
+        r.motivo = QStringLiteral("arquivo não pode ser lido: ") + exame.motivo;
         return r;
     }
-    const ExameSintegra exame = ExaminaSintegra(f);
-    f.close();
     return Executa(arquivo, exame, pb, false, false);
 }
 

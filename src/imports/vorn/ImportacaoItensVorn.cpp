@@ -46,11 +46,10 @@ constexpr int64_t kLimiteValor = 10000000000000LL * 1000;
 // end is not part of the line.
 class Linhas {
 public:
-    explicit Linhas(const QString& nome) : f_(nome) {}
+    explicit Linhas(const QString& nome) : nome_(nome) {}
     bool Abre() {
-        if (!f_.open(QIODevice::ReadOnly)) return false;
-        linhas_.emplace(f_);
-        return true;
+        linhas_.emplace(nome_);
+        return linhas_->Aberto();
     }
     bool Proxima(QString& linha) {
         QByteArrayView b;
@@ -72,7 +71,7 @@ public:
     }
 
 private:
-    QFile f_;
+    QString nome_;
     std::optional<text::LeitorLinhas> linhas_;
 };
 

@@ -30,12 +30,11 @@ QString ComoLinha(const QString& texto) { return QString::fromLatin1(text::Cp125
 // The file's lines, one whole line per read, without their line end.
 class LeitorLinhas {
 public:
-    explicit LeitorLinhas(const QString& nome) : arquivo_(nome) {}
+    explicit LeitorLinhas(const QString& nome) : nome_(nome) {}
     bool Abre() {
-        if (!arquivo_.open(QIODevice::ReadOnly)) return false;
         // Each line is written out as it was read, byte for byte.
-        linhas_.emplace(arquivo_, text::EntregaUtf8::ComoEstao);
-        return true;
+        linhas_.emplace(nome_, text::EntregaUtf8::ComoEstao);
+        return linhas_->Aberto();
     }
     // False at the end of the file.
     bool Proxima(QString& linha, bool& comFim) {
@@ -47,7 +46,7 @@ public:
     }
 
 private:
-    QFile arquivo_;
+    QString nome_;
     std::optional<text::LeitorLinhas> linhas_;
 };
 
@@ -271,10 +270,9 @@ QString LinhaListaSubstituicao(const ParSubstituicao& par) { return par.first + 
 
 QList<ParSubstituicao> LeListaSubstituicao(const QString& arquivo) {
     QList<ParSubstituicao> pares;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return pares;
+    text::LeitorLinhas leitor(arquivo);
+    if (!leitor.Aberto()) return pares;
     QStringList partes;
-    text::LeitorLinhas leitor(f);
     QByteArray b;
     while (leitor.Proxima(b)) {
         if (SeparaPorDelimitador(partes, text::Cp1252::decode(b), kSeparadorPar) == 1)

@@ -132,12 +132,11 @@ QString TextoResumoImportacaoZuf(const ResumoImportacaoZuf& r) {
 VerificacaoZuf VerificaZufJaImportado(const QString& arquivo,
                                       const std::function<QString(const QString& identidade)>& consulta) {
     VerificacaoZuf v;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    LeitorLinhasZuf leitor(arquivo);
+    if (!leitor.Aberto()) {
         v.naoAberto = true;
         return v;
     }
-    LeitorLinhasZuf leitor(f);
     QString linha;
     while (leitor.Proxima(linha)) {
         const QStringList campos = SeparaCamposZuf(linha);
@@ -344,11 +343,10 @@ void ImportacaoZuf::AvisosDoArquivo(const LeitorLinhasZuf& leitor, const std::ma
 }
 
 void ImportacaoZuf::Le(fb::Database& db) {
-    QFile f(arquivo_);
-    if (!f.open(QIODevice::ReadOnly)) throw FimDaImportacao(MensagemZufNaoAberto(arquivo_));
+    LeitorLinhasZuf leitor(arquivo_);
+    if (!leitor.Aberto()) throw FimDaImportacao(MensagemZufNaoAberto(arquivo_));
     SinkArmazemZuf sink(db, db.DefaultTransaction());
     sink.Trocas = &Resumo.trocas;
-    LeitorLinhasZuf leitor(f);
     QString lote;
     QString linha;
     std::map<const TabelaOrigemZuf*, int> abertas;

@@ -7,6 +7,8 @@
 // The texts of a line in UTF-8 keep every character: the bytes as they are.
 LeitorLinhasZuf::LeitorLinhasZuf(QIODevice& arquivo) : linhas_(arquivo, text::EntregaUtf8::ComoEstao) {}
 
+LeitorLinhasZuf::LeitorLinhasZuf(const QString& caminho) : linhas_(caminho, text::EntregaUtf8::ComoEstao) {}
+
 bool LeitorLinhasZuf::Proxima(QString& linha) {
     linha.clear();
     QByteArray bytes;

@@ -23,6 +23,10 @@ class QIODevice;
 class LeitorLinhasZuf {
 public:
     explicit LeitorLinhasZuf(QIODevice& arquivo);
+    // Opens the file at caminho itself (text::LeitorLinhas); Aberto() says
+    // whether it opened.
+    explicit LeitorLinhasZuf(const QString& caminho);
+    bool Aberto() const { return linhas_.Aberto(); }
     // The next line into linha; false (linha empty) at the end of the file.
     bool Proxima(QString& linha);
     // The number of the line last read; 0 before the first.

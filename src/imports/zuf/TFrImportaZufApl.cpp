@@ -669,10 +669,9 @@ namespace {
 // The file's lines, decoded as the import decodes them, without line ends;
 // false when it cannot be read.
 bool CarregaLinhas(const QString& arquivo, QStringList& linhas) {
-    QFile f(arquivo);
+    LeitorLinhasZuf leitor(arquivo);
     linhas.clear();
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    LeitorLinhasZuf leitor(f);
+    if (!leitor.Aberto()) return false;
     QString linha;
     while (leitor.Proxima(linha)) {
         if (linha.endsWith(QLatin1Char('\n'))) linha.chop(1);
@@ -702,11 +701,10 @@ void TFrImportaZufApl::Button3Click() {
     dlg.Filter = QStringLiteral("ARQUIVOS TXT (*.txt);;arquivos OS (*.OS);;todos os arquivos (*.*)");
     dlg.FileName.clear();
     if (!dlg.Execute()) return;
-    QFile f(dlg.FileName);
-    if (!f.open(QIODevice::ReadOnly)) return;
+    LeitorLinhasZuf leitor(dlg.FileName);
+    if (!leitor.Aberto()) return;
     ListBox1->clear();
     Memo1->clear();
-    LeitorLinhasZuf leitor(f);
     QString linha;
     try {
         while (leitor.Proxima(linha)) {

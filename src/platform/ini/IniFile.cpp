@@ -79,9 +79,8 @@ struct Lines : std::vector<Line> {
 
 Lines load(const QString& fileName) {
     Lines lines;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    text::LeitorLinhas leitor(f, text::EntregaUtf8::ComoEstao);
+    text::LeitorLinhas leitor(fileName, text::EntregaUtf8::ComoEstao);
+    if (!leitor.Aberto()) return lines;
     QByteArray raw;
     while (leitor.Proxima(raw)) lines.push_back(Line::parse(raw, leitor.LinhaUtf8()));
     lines.leitura = leitor.Relatorio();

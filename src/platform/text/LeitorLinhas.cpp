@@ -253,6 +253,32 @@ bool LeitorLinhas::Proxima(QByteArrayView& linha) {
     }
 }
 
+LeitorLinhas::LeitorLinhas(const QString& caminho, EntregaUtf8 entrega)
+    : arquivo_(std::make_unique<QFile>(caminho)), emCp1252_(entrega == EntregaUtf8::EmCp1252) {
+    if (arquivo_->open(QIODevice::ReadOnly))
+        dispositivo_ = arquivo_.get();
+    else
+        fimArquivo_ = true;
+    relatorio_.emCp1252_ = emCp1252_;
+}
+
+LeitorLinhas::~LeitorLinhas() = default;
+
+bool LeitorLinhas::Aberto() const { return !arquivo_ || arquivo_->isOpen(); }
+
+bool LeitorLinhas::Falhou() const { return arquivo_ && (!arquivo_->isOpen() || arquivo_->error() != QFileDevice::NoError); }
+
+QString LeitorLinhas::MotivoSistema() const { return Falhou() ? arquivo_->errorString() : QString(); }
+
+QString LeitorLinhas::Falha() const {
+    if (!Falhou()) return QString();
+    return QStringLiteral("arquivo ") + arquivo_->fileName() +
+           (arquivo_->isOpen() ? QStringLiteral(" não pode ser lido: ") : QStringLiteral(" não pode ser aberto para leitura: ")) +
+           arquivo_->errorString();
+}
+
+const QFileDevice* LeitorLinhas::Arquivo() const { return arquivo_.get(); }
+
 bool LeitorLinhas::Proxima(QByteArray& linha) {
     QByteArrayView v;
     if (!Proxima(v)) return false;
@@ -271,21 +297,32 @@ TextoLido SeparaLinhas(const QByteArray& conteudo, EntregaUtf8 entrega) {
 
 bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro, EntregaUtf8 entrega) {
     lido = TextoLido();
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro) *erro = f.errorString();
-        return false;
-    }
-    LeitorLinhas leitor(f, entrega);
+    LeitorLinhas leitor(caminho, entrega);
     QByteArray linha;
     while (leitor.Proxima(linha)) lido.Linhas << linha;
-    if (f.error() != QFileDevice::NoError) {
-        if (erro) *erro = f.errorString();
+    if (leitor.Falhou()) {
+        if (erro) *erro = leitor.MotivoSistema();
         lido = TextoLido();
         return false;
     }
     lido.Relatorio = leitor.Relatorio();
     return true;
+}
+
+std::unique_ptr<QFileDevice> AbreLeitura(const QString& caminho) {
+    auto f = std::make_unique<QFile>(caminho);
+    f->open(QIODevice::ReadOnly);
+    return f;
+}
+
+std::optional<QByteArray> LeArquivoInteiro(const QString& caminho, QString* erro) {
+    QFile f(caminho);
+    if (f.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) return bytes;
+    }
+    if (erro) *erro = f.errorString();
+    return std::nullopt;
 }
 
 QString AvisoUltimaLinhaSemFim(int numeroLinha) {

@@ -33,6 +33,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
+class QFile;
+class QFileDevice;
 class QIODevice;
 
 namespace text {
@@ -128,12 +133,34 @@ private:
 
 class LeitorLinhas {
 public:
+    // Opens the file at caminho and reads it from its start: the one opening
+    // of a text file for reading. A file that does not open reads as no
+    // line; Aberto() says so and Falha() says why.
+    explicit LeitorLinhas(const QString& caminho, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
     // Reads the device from where it stands; it must stay open while read.
     explicit LeitorLinhas(QIODevice& dispositivo, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
     // Reads the bytes given.
     explicit LeitorLinhas(const QByteArray& conteudo, EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
+    ~LeitorLinhas();
+
+    // Of a reader opening its own file: whether the file opened (always true
+    // for a device or bytes given).
+    bool Aberto() const;
+    // Whether the file did not open or a read of it failed (the text then
+    // ended early): see it once Proxima has returned false.
+    bool Falhou() const;
+    // Why, in the system's words ("No such file or directory"); empty when
+    // nothing failed.
+    QString MotivoSistema() const;
+    // The refusal that names the file and the system's reason: "arquivo X
+    // não pode ser aberto para leitura: R", or "arquivo X não pode ser
+    // lido: R" for a read that failed; empty when nothing failed.
+    QString Falha() const;
+    // The file the reader opened, for a caller that words the reason itself
+    // (its error, its name); nullptr for a device or bytes given.
+    const QFileDevice* Arquivo() const;
 
     // The next line without its end; the view holds until the next call.
     // False at the end of the text.
@@ -164,6 +191,8 @@ private:
     const char* proximoFim();
     bool entrega(QByteArrayView& linha, qsizetype inicio, qsizetype fim, qsizetype depois, int formaFim);
 
+    // The file the reader opened itself, if any.
+    std::unique_ptr<QFile> arquivo_;
     QIODevice* dispositivo_ = nullptr;
     QByteArray bloco_;
     qsizetype pos_ = 0;
@@ -197,6 +226,19 @@ TextoLido SeparaLinhas(const QByteArray& conteudo, EntregaUtf8 entrega = Entrega
 // cannot be opened or read; lido is then empty.
 bool LeArquivoTexto(const QString& caminho, TextoLido& lido, QString* erro = nullptr,
                     EntregaUtf8 entrega = EntregaUtf8::EmCp1252);
+
+// The file at caminho opened to be read by a reader of a device built on
+// LeitorLinhas, for one that reads it more than once (seeking back to its
+// start): the one opening of a text file for reading besides LeitorLinhas's
+// own. The file is handed out whether it opened or not: isOpen() says, and
+// its error() and errorString() why not.
+std::unique_ptr<QFileDevice> AbreLeitura(const QString& caminho);
+
+// The bytes of the file read whole, for a reader that hands them to
+// LeitorLinhas or SeparaLinhas itself (a reader of bytes in memory, given
+// a file's). None, with erro set to the system's reason, when the file
+// cannot be opened or read.
+std::optional<QByteArray> LeArquivoInteiro(const QString& caminho, QString* erro = nullptr);
 
 // How every import names a last line without its end, in its summary and
 // in its log: "linha N: última linha sem fim de linha: o arquivo pode estar

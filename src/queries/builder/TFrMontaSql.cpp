@@ -1434,7 +1434,7 @@ void TFrMontaSql::salvaMemo(QPlainTextEdit* memo) {
 
 void TFrMontaSql::leMemo(QPlainTextEdit* memo) {
     if (!OpenDialog1.Execute()) return;
-    montasql::LeArquivoNoQuadro(OpenDialog1.FileName, memo);
+    Rotinasfirebird::LeArquivoComandosNoQuadro(OpenDialog1.FileName, memo);
 }
 
 void TFrMontaSql::BitBtn6Click() { salvaMemo(Memo4); }

@@ -435,7 +435,7 @@ void TFrMontaSql::LerGenerico(int n) {
     OpenDialog1.Filter = kFiltroTexto;
     if (OpenDialog1.InitialDir.isEmpty()) OpenDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!OpenDialog1.Execute()) return;
-    montasql::LeArquivoNoQuadro(OpenDialog1.FileName, Generico(n).texto, true);
+    Rotinasfirebird::LeArquivoComandosNoQuadro(OpenDialog1.FileName, Generico(n).texto, true);
 }
 
 void TFrMontaSql::ExportaHtmlGenerico(int n) {

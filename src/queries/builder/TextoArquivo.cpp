@@ -14,14 +14,14 @@ namespace montasql {
 
 bool LeTextoArquivo(const QString& arquivo, TextoArquivo& texto, QString& motivo, bool utf8) {
     texto = TextoArquivo();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    text::LeitorLinhas leitor(arquivo, utf8 ? text::EntregaUtf8::ComoEstao : text::EntregaUtf8::EmCp1252);
+    const QFileDevice& f = *leitor.Arquivo();
+    if (!leitor.Aberto()) {
         motivo = Rotinasgerais::MotivoFalhaArquivo(f);
         return false;
     }
     // A file read as UTF-8 is taken as it is; one in the code page has its
     // lines written in UTF-8 handed out in it.
-    text::LeitorLinhas leitor(f, utf8 ? text::EntregaUtf8::ComoEstao : text::EntregaUtf8::EmCp1252);
     QByteArrayView linha;
     QStringList linhas;
     while (leitor.Proxima(linha))
@@ -40,23 +40,6 @@ bool LeTextoArquivo(const QString& arquivo, TextoArquivo& texto, QString& motivo
     if (!texto.vazio) texto.linhas = std::move(linhas);
     texto.aviso = leitura.Aviso();
     return true;
-}
-
-void LeArquivoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8) {
-    TextoArquivo texto;
-    QString motivo;
-    if (!LeTextoArquivo(arquivo, texto, motivo, utf8))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
-    if (!texto.recusa.isEmpty())
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") +
-                                  texto.recusa);
-    if (texto.vazio) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
-        return;
-    }
-    ui::PoeTextoEditavel(quadro, texto.linhas.join(QLatin1Char('\n')));
-    if (!texto.aviso.isEmpty())
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + texto.aviso);
 }
 
 }  // namespace montasql

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPlainTextEdit;
-
 namespace montasql {
 
 struct TextoArquivo {
@@ -28,12 +26,5 @@ struct TextoArquivo {
 // Reads the file. False, with motivo set to the system's reason, when it
 // cannot be opened or read.
 bool LeTextoArquivo(const QString& arquivo, TextoArquivo& texto, QString& motivo, bool utf8 = false);
-
-// Reads the file into the box, its lines joined, as a box the user edits
-// takes a text (ui::PoeTextoEditavel: one too large for it shown in part,
-// read-only). A file that cannot be read or is not a text raises Erro
-// naming it, and an empty one is said: the box keeps what it held. A last
-// line without its end is read and named.
-void LeArquivoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8 = false);
 
 }  // namespace montasql

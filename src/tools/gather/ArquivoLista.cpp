@@ -59,9 +59,9 @@ ConteudoLista LeBytesLista(const QByteArray& bytes) {
 }
 
 bool LeLista(const QString& arquivo, ConteudoLista& c) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    c = LeBytesLista(f.readAll());
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) return false;
+    c = LeBytesLista(*bytesLidos);
     return true;
 }
 

@@ -86,6 +86,7 @@ bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, Fa
 
 QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
     Descritor entrada;
+    // leitura: the file copied byte for byte, never read as a text
     entrada.fd = ::open(Local(origem).constData(), O_RDONLY | O_CLOEXEC);
     struct stat so {};
     if (entrada.fd < 0 || ::fstat(entrada.fd, &so) != 0) {
@@ -119,6 +120,9 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
             ::unlink(temporario.constData());
             return QString();
         }
+        // Only a file of more than one block is asked about: a whole block
+        // read may have more behind it.
+        if (lidos == kBloco && ContinuaCopia && !ContinuaCopia()) return desiste(ECANCELED);
     }
     // The copy keeps the origin's permissions and last-write time.
     const struct timespec horas[2] = {so.st_atim, so.st_mtim};

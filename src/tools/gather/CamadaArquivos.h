@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace sorvanela {
 
 struct FalhaArquivo {
@@ -44,6 +46,10 @@ public:
     virtual bool Exclui(const QString& caminho, FalhaArquivo& falha);
     // True when the user may not write the file.
     virtual bool SomenteLeitura(const QString& caminho) const;
+
+    // Asked between two blocks of a copy: false stops the copy there,
+    // nothing of it left, with ECANCELED. Empty: a copy runs to its end.
+    std::function<bool()> ContinuaCopia;
 
 protected:
     // Writes n bytes to the open descriptor; false with the failure filled.

@@ -1,10 +1,12 @@
 #include "tools/gather/TFrInicial.h"
 
+#include "common/FocoNaArea.h"
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "tools/gather/ArquivoLista.h"
+#include "tools/gather/EsperaLinhas.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/TFrDlgDiretorioAqui.h"
 #include "text/ItensNaJanela.h"
@@ -302,46 +304,10 @@ QLineEdit* Edicao(QWidget* pai, const char* nome) {
     return e;
 }
 
-// The wait of a check that passes over a list's lines: from
-// kLinhasSemEspera lines on, the waiting window shows the step, a bar over
-// the lines and "Cancela"; every kPassoEspera lines it is painted and heard
-// (and only it: the rest of the program takes no click meanwhile). Continua
-// is asked before each line; false from the "Cancela" on, or once a close
-// is asked for from outside. The window goes down with this.
-class EsperaConferencia {
-public:
-    static constexpr int kLinhasSemEspera = 5000;
-    static constexpr int kPassoEspera = 500;
-
-    EsperaConferencia(TFrAguarde* janela, const QString& passo, int linhas)
-        : janela_(linhas >= kLinhasSemEspera ? janela : nullptr) {
-        if (!janela_) return;
-        janela_->MostraProgresso(passo, linhas);
-        continua_ = ContinuaNaJanelaAguarde(janela_);
-    }
-    ~EsperaConferencia() {
-        if (janela_) janela_->hide();
-    }
-    EsperaConferencia(const EsperaConferencia&) = delete;
-    EsperaConferencia& operator=(const EsperaConferencia&) = delete;
-
-    bool Continua() {
-        if (parou_) return false;
-        if (janela_ && feitas_ % kPassoEspera == 0) {
-            janela_->Posiciona(feitas_);
-            parou_ = !continua_();
-        }
-        ++feitas_;
-        parou_ = parou_ || ui::CloseRequested();
-        return !parou_;
-    }
-
-private:
-    TFrAguarde* janela_;
-    std::function<bool()> continua_;
-    int feitas_ = 0;
-    bool parou_ = false;
-};
+// A list file of this many origins is checked under the waiting window,
+// which is painted and heard every kPassoEspera lines.
+constexpr int kLinhasSemEspera = 5000;
+constexpr int kPassoEspera = 500;
 
 }  // namespace
 
@@ -616,9 +582,9 @@ void TFrInicial::constroi() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet3) Protege([this] { TabSheet3Show(); });
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if (agora && TabSheet3->isAncestorOf(agora) && !(antes && TabSheet3->isAncestorOf(antes))) TabSheet3Enter();
-    });
+    // The page's message comes once each time the focus enters it from
+    // outside; the close of the box is no entry.
+    new FocoNaArea(TabSheet3, [this] { TabSheet3Enter(); });
     // Esc presses "Sai&r", the window's cancel button.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, BtSair, &QPushButton::click);
@@ -1022,9 +988,9 @@ void TFrInicial::BtAbrirClick() {
     QStringList faltantes;
     bool conferida;
     {
-        EsperaConferencia espera(janelaAguarde(), QStringLiteral("abrindo ") + arquivo +
-                                                      QStringLiteral(":\nconferindo as origens nos destinos ..."),
-                                 int(origens.size()));
+        EsperaLinhas espera(janelaAguarde(),
+                            QStringLiteral("abrindo ") + arquivo + QStringLiteral(":\nconferindo as origens nos destinos ..."),
+                            int(origens.size()), kLinhasSemEspera, kPassoEspera);
         conferida = ConfereOrigens(origens, c.Destinos, palette().color(QPalette::Disabled, QPalette::Text), faltantes,
                                    [&espera] { return espera.Continua(); });
     }

@@ -8,9 +8,10 @@
 // questions go through Pergunta. A list file of many origins is checked
 // under the waiting window, which alone hears the user meanwhile: its
 // "Cancela", or a close asked for from outside, leaves the lists as they
-// were before the opening. A list is filled and emptied in one go, and its
-// lines are laid out without being measured each: a list of a year's files
-// is shown in seconds.
+// were before the opening; a copy or move runs under it too, and stops at
+// its "Cancela" or a close saying how many it handled. A list is filled and
+// emptied in one go, and its lines are laid out without being measured
+// each: a list of a year's files is shown in seconds.
 
 #include <QMainWindow>
 #include <QSet>

@@ -4,13 +4,18 @@
 // appears only complete, a file it would replace goes to the trash first
 // and only when it differs, a run never writes a file onto itself, and
 // every failure is told with the system's number and text. A run stops at
-// its first failure and undoes nothing done before it.
+// its first failure and undoes nothing done before it. A copy or move runs
+// under the waiting window, heard at every file and between the blocks of
+// a long one: its "Cancela", or a close asked for from outside, stops the
+// run there, the copy under way dropped whole (a move's origin goes only
+// once every copy of it is whole), and says how many were handled.
 
 #include "tools/gather/TFrInicial.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "tools/gather/CamadaArquivos.h"
+#include "tools/gather/EsperaLinhas.h"
 #include "tools/gather/Geralsorvanela.h"
 #include "tools/gather/PaginaHtml.h"
 #include "text/TextoNaJanela.h"
@@ -85,6 +90,8 @@ struct TFrInicial::Execucao {
     // The separation folder, when the run copies there too.
     QString separacao;
     int copiados = 0, iguais = 0, substituidos = 0, ignorados = 0;
+    // The ticked origins the run has handled whole: at every destination.
+    int feitos = 0;
     // Something that did not reach where it was meant to go.
     bool pendencias = false;
     QStringList avisos;
@@ -275,7 +282,29 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         return r.isEmpty() ? QString() : QStringLiteral("\narquivos não tentados: ") + r.join(QStringLiteral(", "));
     };
     const QString prefixo = mover ? QStringLiteral("Movendo ") : QStringLiteral("Copiando");
+    int marcados = 0;
+    for (int k = 0; k < CheckListBox1->count(); ++k) marcados += Marcada(CheckListBox1->item(k)) ? 1 : 0;
+    // The run is heard at every line, and inside the copy of a file of many
+    // blocks: a "Cancela", or a close asked for from outside, stops it
+    // between two files, or drops the copy under way, nothing of it left.
+    EsperaLinhas espera(janelaAguarde(),
+                        (mover ? QStringLiteral("movendo ") : QStringLiteral("copiando ")) + Str(marcados) +
+                            QStringLiteral(" arquivo(s) marcado(s) para o(s) destino(s) ..."),
+                        CheckListBox1->count(), 0, 1);
+    struct DevolveContinua {
+        CamadaArquivos& arquivos;
+        std::function<bool()> antes;
+        ~DevolveContinua() { arquivos.ContinuaCopia = antes; }
+    } devolveContinua{Arquivos(), Arquivos().ContinuaCopia};
+    Arquivos().ContinuaCopia = [&espera] { return espera.ContinuaNaLinha(); };
+    // Where a stop found the run: what it says besides the counts.
+    QString parada;
+    bool parou = false;
     for (int k = 0; k < CheckListBox1->count(); ++k) {
+        if (!espera.Continua()) {
+            parou = true;
+            break;
+        }
         QListWidgetItem* item = CheckListBox1->item(k);
         const QString origem = item->text();
         NomeArquivo = NomeDoArquivo(origem);
@@ -283,34 +312,57 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         if (Marcada(item)) {
             if (ExisteArquivo(origem)) {
                 if (!mover && !CopiaParaDestinos(k)) {
+                    // A copy dropped by the stop left nothing of itself.
+                    if (espera.Parou()) {
+                        parou = true;
+                        break;
+                    }
+                    espera.Esconde();
                     ShowMessage(QStringLiteral("erro copiando arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
                                 ex.falha.Descricao() + naoTentados(k));
                     return;
                 }
                 if (mover && !MoveParaDestinos(k)) {
-                    QString texto = QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") +
-                                    ex.alvoFalha + ex.falha.Descricao();
-                    if (!ex.copiasFeitas.isEmpty())
-                        texto += QStringLiteral("\no arquivo fica na origem; cópias feitas: ") +
-                                 ex.copiasFeitas.join(QStringLiteral(", "));
-                    ShowMessage(texto + naoTentados(k));
+                    const QString feitas = ex.copiasFeitas.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral("\no arquivo fica na origem; cópias feitas: ") +
+                                                     ex.copiasFeitas.join(QStringLiteral(", "));
+                    if (espera.Parou()) {
+                        parou = true;
+                        if (!feitas.isEmpty()) parada = QStringLiteral("\n") + origem + QStringLiteral(": ") + feitas.mid(1);
+                        break;
+                    }
+                    espera.Esconde();
+                    ShowMessage(QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
+                                ex.falha.Descricao() + feitas + naoTentados(k));
                     return;
                 }
+                ++ex.feitos;
             } else if (Pergunta(QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo"))) {
                 ListBox3->addItem(text::TextoParaJanela(origem));
             } else {
-                progresso.Esconde();
-                throw Rotinasgerais::Erro(QStringLiteral("operação interrompida"));
+                parou = true;
+                break;
             }
         }
         ProgressBar1->setValue(k + 1);
     }
+    espera.Esconde();
     progresso.Esconde();
-    QString texto = ex.pendencias ? QStringLiteral("operação concluída, mas nem todo arquivo chegou a todo destino")
-                                  : QStringLiteral("ok. operação bem sucedida");
-    texto += QStringLiteral("\n") + Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais) +
-             QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") + Str(ex.ignorados) +
-             QStringLiteral(" ignorados");
+    const QString contas = QStringLiteral("\n") + Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais) +
+                           QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") +
+                           Str(ex.ignorados) + QStringLiteral(" ignorados");
+    QString texto;
+    if (parou) {
+        texto = QStringLiteral("operação interrompida: ") + Str(ex.feitos) + QStringLiteral(" de ") + Str(marcados) +
+                (mover ? QStringLiteral(" arquivos marcados movidos; os demais ficam na origem")
+                       : QStringLiteral(" arquivos marcados copiados; os demais não foram copiados")) +
+                parada;
+    } else {
+        texto = ex.pendencias ? QStringLiteral("operação concluída, mas nem todo arquivo chegou a todo destino")
+                              : QStringLiteral("ok. operação bem sucedida");
+    }
+    texto += contas;
     for (const QString& a : std::as_const(ex.avisos)) texto += QStringLiteral("\n") + a;
     ShowMessage(texto);
 }

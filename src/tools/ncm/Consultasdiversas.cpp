@@ -17,6 +17,7 @@
 #include "ui/PageControl.h"
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
+#include "text/LeitorLinhas.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -365,13 +366,12 @@ void TFrConsultasDiversas::Button5Click() {
     d.FileName.clear();
     if (!d.Execute()) return;
     const QString arquivo = d.FileName;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const QByteArray conteudo = *bytesLidos;
     LabelContador->setText(QStringLiteral("0"));
     LabelContador->show();
     struct Esconde {

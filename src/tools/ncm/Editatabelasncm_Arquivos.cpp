@@ -167,13 +167,12 @@ void TFrEditaTabelasNcm::Button2Click() {
     if (!d.Execute()) return;
     const QString arquivo = d.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa de ") + arquivo)) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) {
         ui::dialogs().Message(QStringLiteral("arquivo não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = f.readAll();
-    f.close();
+    const QByteArray conteudo = *bytesLidos;
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
     // A file without a single section line is not a sections file.
@@ -231,13 +230,12 @@ void TFrEditaTabelasNcm::Button2Click() {
 
 void TFrEditaTabelasNcm::Button9Click() {
     const QString arquivo = ArquivoListaPosicoes();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
+    if (!bytesLidos) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    QByteArray conteudo = f.readAll();
-    f.close();
+    QByteArray conteudo = *bytesLidos;
     conteudo.replace('"', QByteArray());
     const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
     if (!leitura.ok()) RecusaLeitura(arquivo, leitura);

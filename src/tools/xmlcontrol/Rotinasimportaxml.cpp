@@ -31,13 +31,17 @@
 namespace miraduto {
 
 QByteArray TextoArmazenado(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     // The text is stored with its lines ended in CR LF; a NUL would be
     // stored inside it.
     // The XML keeps the code it declares: its bytes as they are.
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll(), text::EntregaUtf8::ComoEstao);
+    text::LeitorLinhas leitor(caminho, text::EntregaUtf8::ComoEstao);
+    text::TextoLido lido;
+    QByteArray linhaLida;
+    while (leitor.Proxima(linhaLida)) lido.Linhas << linhaLida;
+    if (leitor.Falhou())
+        throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido: ") +
+                                     Rotinasgerais::MotivoFalhaArquivo(*leitor.Arquivo()));
+    lido.Relatorio = leitor.Relatorio();
     if (!lido.Relatorio.LinhasComNul().isEmpty()) {
         throw consulta::ErroConsulta(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não armazenado: ") +
                                      lido.Relatorio.RecusaNul());
@@ -169,6 +173,7 @@ void LoteXml::Confirma() {
             NaoRenomeados << LinhaNaoRenomeado(antigo, novo, novo + QStringLiteral(" já existe"));
             continue;
         }
+        // escrita: the file only renamed, never opened, its error worded
         QFile arquivo(antigo);
         if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, Rotinasgerais::MotivoFalhaArquivo(arquivo));
     }

@@ -193,6 +193,75 @@ TEST(LeArquivoTexto, LeOArquivoComORelatorio) {
     EXPECT_TRUE(lido.Linhas.isEmpty());
 }
 
+// The one opening of a file for reading, by its path: the reader of lines,
+// the device for a reader that reads it twice and the bytes read whole each
+// read the file, and a file that does not open (missing, a folder) reads as
+// nothing, saying so and why in the system's words, naming the file.
+TEST(AberturaPeloCaminho, LeOArquivoOuDizPorQueNaoAbriu) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath(QStringLiteral("a.txt"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBFum\r\nJO\xC3\x83O\r\ntr");
+    }
+    {
+        text::LeitorLinhas leitor(caminho);
+        QList<QByteArray> linhas;
+        QByteArray l;
+        while (leitor.Proxima(l)) linhas << l;
+        EXPECT_TRUE(leitor.Aberto());
+        EXPECT_FALSE(leitor.Falhou());
+        EXPECT_EQ(leitor.Falha(), QString());
+        EXPECT_EQ(linhas, (QList<QByteArray>{"um", "JO\xC3O", "tr"}));
+        EXPECT_EQ(leitor.Relatorio().UltimaSemFim(), 3);
+        EXPECT_TRUE(leitor.Relatorio().MarcaUtf8());
+        ASSERT_NE(leitor.Arquivo(), nullptr);
+        EXPECT_EQ(leitor.Arquivo()->fileName(), caminho);
+    }
+    {
+        const std::unique_ptr<QFileDevice> d = text::AbreLeitura(caminho);
+        ASSERT_TRUE(d->isOpen());
+        for (int vez = 0; vez < 2; ++vez) {
+            text::LeitorLinhas leitor(*d);
+            int n = 0;
+            QByteArrayView l;
+            while (leitor.Proxima(l)) ++n;
+            EXPECT_EQ(n, 3) << vez;
+            ASSERT_TRUE(d->seek(0));
+        }
+        EXPECT_TRUE(d->isReadable());
+        EXPECT_FALSE(d->isWritable());
+    }
+    const std::optional<QByteArray> bytes = text::LeArquivoInteiro(caminho);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, QByteArray("\xEF\xBB\xBFum\r\nJO\xC3\x83O\r\ntr"));
+
+    for (const QString& ruim : {pasta.filePath(QStringLiteral("nao_ha.txt")), pasta.path()}) {
+        SCOPED_TRACE(ruim.toStdString());
+        text::LeitorLinhas leitor(ruim);
+        QByteArray l;
+        EXPECT_FALSE(leitor.Proxima(l));
+        EXPECT_FALSE(leitor.Aberto());
+        EXPECT_TRUE(leitor.Falhou());
+        EXPECT_FALSE(leitor.MotivoSistema().isEmpty());
+        EXPECT_EQ(leitor.Falha(),
+                  QStringLiteral("arquivo ") + ruim + QStringLiteral(" não pode ser aberto para leitura: ") + leitor.MotivoSistema());
+        EXPECT_EQ(leitor.Relatorio().Linhas(), 0);
+        EXPECT_FALSE(text::AbreLeitura(ruim)->isOpen());
+        QString erro;
+        EXPECT_FALSE(text::LeArquivoInteiro(ruim, &erro).has_value());
+        EXPECT_EQ(erro, leitor.MotivoSistema());
+    }
+    // A device or bytes given are always open to the reader.
+    QBuffer b;
+    text::LeitorLinhas doDispositivo(b);
+    EXPECT_TRUE(doDispositivo.Aberto());
+    EXPECT_FALSE(doDispositivo.Falhou());
+    EXPECT_EQ(doDispositivo.Arquivo(), nullptr);
+}
+
 // Every line end is found in one pass over the text: a text of CR alone,
 // of LF alone or of both mixed has each byte looked at about once, in
 // memory and from a device read in blocks (a search for an LF to the end of

@@ -297,7 +297,7 @@ TEST_F(Genericos, EverySystemRegsQueryRunsAndListsTheCataloguesRows) {
 // A command file read into an editor, in UTF-8: a NUL refuses it naming
 // the line and a file of nothing or of CRs is said, the editor keeping its
 // text, so nothing of the file runs; LF CR ends one line; a last line
-// without its end is read and named.
+// without its end (a file that may have been cut) is refused as a NUL is.
 TEST_F(Genericos, ACommandFileWithANulIsRefusedNamingTheLineAndTheEditorKeepsItsText) {
     const QString arquivo = pasta.file(QStringLiteral("generico.sql"));
     const QString antes = QStringLiteral("SELECT 1 FROM RDB$DATABASE");
@@ -315,8 +315,8 @@ TEST_F(Genericos, ACommandFileWithANulIsRefusedNamingTheLineAndTheEditorKeepsIts
         {"LF CR", "SELECT NOME\n\rFROM CLIENTES WHERE NOME = 'AÇÚCAR'\n\r", QString(),
          QStringLiteral("SELECT NOME\nFROM CLIENTES WHERE NOME = 'AÇÚCAR'")},
         {"last line cut inside a number", "DELETE FROM CLIENTES\r\nWHERE CODIGO = 1",
-         "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
-         QStringLiteral("DELETE FROM CLIENTES\nWHERE CODIGO = 1")},
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         antes},
     };
     Abre([&](TFrMontaSql& j) {
         auto& e = j.Generico(1);

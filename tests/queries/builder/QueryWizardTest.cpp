@@ -565,7 +565,8 @@ TEST_F(Assistente, SavedAndReadCommandTextsKeepTheirLines) {
 // Command texts read into the command page: a NUL (a PNG among them)
 // refuses the file naming its line and a file of nothing or of CRs is said,
 // the box keeping what it held; LF CR ends one line; a last line without
-// its end is read and named; a line of megabytes is shown in part,
+// its end (a file that may have been cut) is refused as a NUL is; a line of
+// megabytes is shown in part,
 // read-only, under the line that names it.
 TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown) {
     const QString arquivo = pasta.file(QStringLiteral("caso.sql"));
@@ -587,8 +588,8 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown)
         {"LF CR", "SELECT CODIGO\n\rFROM NOTAS\n\rWHERE T = 'A\xC7\xDA" "CAR'\n\r", QString(),
          QStringLiteral("SELECT CODIGO\nFROM NOTAS\nWHERE T = 'AÇÚCAR'")},
         {"last line cut inside a number", "SELECT CODIGO\r\nFROM NOTAS WHERE CODIGO = 1",
-         "arquivo " + arquivo + " lido\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado",
-         QStringLiteral("SELECT CODIGO\nFROM NOTAS WHERE CODIGO = 1")},
+         "arquivo " + arquivo + " recusado, nada foi lido: linha 2: última linha sem fim de linha: o arquivo pode estar cortado",
+         antes},
         {"a line of 5 MB", longa + "\r\n", QString(),
          QString::fromUtf8("linha 1 com 5000040 caracteres, mais do que a caixa edita (65536): mostrado em parte, somente "
                            "para leitura\n") +

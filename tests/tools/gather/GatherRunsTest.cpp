@@ -3,7 +3,10 @@
 // so a target written half, a file lost or a stray temporary name shows.
 
 #include "GatherFixture.h"
+#include "common/EncerraPorSinal.h"
+#include "common/TFrAguarde.h"
 #include "tools/gather/CamadaArquivos.h"
+#include "ui/CloseRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +20,10 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -116,6 +121,10 @@ public:
     }
     void Link(const QString& nome, const QString& alvo) { QFile::link(P(alvo), P(nome)); }
     bool ProgressoEscondido() { return w().LbProgress->isHidden() && w().ProgressBar1->isHidden(); }
+    bool AguardeVisivel() {
+        auto* aguarde = w().findChild<TFrAguarde*>();
+        return aguarde && aguarde->isVisible();
+    }
 
     Janela j;
     QString casa, r;
@@ -267,6 +276,21 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
          {{"o/a.txt", "AAA"}, {"p/a.txt", "PPP"}},
          {},
          {}},
+        {"origins of a ticked one's name that are not ticked stay out of the run",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("p/a.txt", "PPP");
+             t.Arquivo("q/a.txt", "QQQ");
+             t.Pasta("d1");
+             t.Origem("p/a.txt", Qt::Unchecked);
+             t.Origem("o/a.txt");
+             t.Origem("q/a.txt", Qt::PartiallyChecked);
+             t.Destino("d1");
+         },
+         {kOk + Contas(1, 0, 0, 0)},
+         {{"o/a.txt", "AAA"}, {"p/a.txt", "PPP"}, {"q/a.txt", "QQQ"}, {"d1/a.txt", "AAA"}},
+         {},
+         {}},
         {"a missing ticked destination is listed and reported; the others are served",
          [](GatherRuns& t) {
              t.Arquivo("o/a.txt", "AAA");
@@ -371,7 +395,7 @@ TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
              t.Destino("d1");
          },
          {true, true, false},
-         {"operação interrompida"},
+         {"operação interrompida: 0 de 2 arquivos marcados copiados; os demais não foram copiados" + Contas(0, 0, 0, 0)},
          {"R/o/a.txt"}},
     };
     Pasta("d1");
@@ -763,6 +787,226 @@ TEST_F(GatherRuns, TheArrowsMoveTheSelectedOriginWithItsMarkAndStopAtTheEnds) {
     w().BitBtn1->click();
     w().BitBtn2->click();
     EXPECT_EQ(nomes(), "bac");
+}
+
+// The stops of a long run: "Cancela" on the waiting window, or a close asked
+// for from outside, pressed as the window's bar reaches a line.
+enum class Parada { Cancela, Sigterm };
+
+struct Interrupcao {
+    Parada parada;
+    // The bar's position at which it comes; with quando, once quando says so.
+    int linha = 0;
+    std::function<bool()> quando;
+};
+
+// Runs the button pressed with its answers, stopping it as interrupcao says;
+// the messages shown, or logged by the close. oferecida: whether the waiting
+// window was up with its "Cancela" when the stop came.
+QStringList ExecutaInterrompido(GatherRuns& t, QPushButton* botao, const Interrupcao& interrupcao, bool& oferecida,
+                                bool& principalFechada) {
+    QStringList log;
+    const ui::CloseLogSink anterior = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+    oferecida = principalFechada = false;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* aguarde = t.w().findChild<TFrAguarde*>();
+        if (!aguarde || !aguarde->isVisible() || !aguarde->ButtonCancela->isVisible()) return;
+        if (aguarde->ProgressBar1->value() < interrupcao.linha) return;
+        if (interrupcao.quando && !interrupcao.quando()) return;
+        vigia.stop();
+        oferecida = true;
+        if (interrupcao.parada == Parada::Cancela) aguarde->ButtonCancela->click();
+        else EncerraPorSinal(SIGTERM, [&] { principalFechada = true; });
+    });
+    vigia.start();
+    botao->click();
+    vigia.stop();
+    const bool fechando = ui::CloseRequested();
+    ui::ClearCloseRequest();
+    ui::SetCloseLogSink(anterior);
+    if (interrupcao.parada == Parada::Cancela) return t.j.dialogos.messages();
+    EXPECT_TRUE(fechando);
+    EXPECT_TRUE(t.j.dialogos.messages().isEmpty()) << t.j.dialogos.messages().join("\n").toStdString();
+    QStringList r;
+    const QString prefixo = "fechando: mensagem não mostrada: ";
+    for (const QString& l : std::as_const(log))
+        if (l.startsWith(prefixo)) r << l.mid(prefixo.size());
+    return r;
+}
+
+// A message as the stop tells it: the close log writes it on one line.
+QString ComoDito(Parada parada, QString texto) {
+    return parada == Parada::Sigterm ? texto.replace("\n", " / ") : texto;
+}
+
+QString Interrompida(bool mover, int feitos, int marcados) {
+    return "operação interrompida: " + QString::number(feitos) + " de " + QString::number(marcados) +
+           (mover ? " arquivos marcados movidos; os demais ficam na origem"
+                  : " arquivos marcados copiados; os demais não foram copiados");
+}
+
+TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWholeInOnePlace) {
+    constexpr int kArquivos = 1500;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    const auto bytes = [](int i) { return "conteudo " + QByteArray::number(i * 7919); };
+    int n = 0;
+    for (const bool mover : {false, true}) {
+        for (const Parada parada : {Parada::Cancela, Parada::Sigterm}) {
+            // Past the first file, at half, before the last.
+            for (const int linha : {1, kArquivos / 2, kArquivos - 1}) {
+                const std::string porque = std::string(mover ? "move" : "copy") +
+                                           (parada == Parada::Cancela ? ", Cancela" : ", SIGTERM") + " at line " +
+                                           std::to_string(linha);
+                r = j.dados.file("parada" + QString::number(n++));
+                QDir().mkpath(r + "/d1");
+                w().CheckListBox1->clear();
+                w().CheckListBox2->clear();
+                j.dialogos.clear();
+                for (int i = 0; i < kArquivos; ++i) {
+                    Arquivo("o/" + nome(i), bytes(i));
+                    Origem("o/" + nome(i));
+                }
+                Destino("d1");
+                j.dialogos.answerYes();
+                if (mover) j.dialogos.answerYes();
+                bool oferecida = false, principalFechada = false;
+                const QStringList mensagens = ExecutaInterrompido(*this, mover ? w().BtMover : w().BtCopiar,
+                                                                  {parada, linha, {}}, oferecida, principalFechada);
+                EXPECT_TRUE(oferecida) << porque;
+                EXPECT_EQ(principalFechada, parada == Parada::Sigterm) << porque;
+                ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, linha, kArquivos) + Contas(linha, 0, 0, 0))})
+                    << porque;
+                // The files said are at the destination, each whole; the
+                // others at the origin, each whole, for a move only there.
+                Arvore esperada;
+                for (int i = 0; i < kArquivos; ++i) {
+                    if (i < linha) esperada.insert("d1/" + nome(i), bytes(i));
+                    if (!mover || i >= linha) esperada.insert("o/" + nome(i), bytes(i));
+                }
+                EXPECT_EQ(Le(r), esperada) << porque;
+                EXPECT_FALSE(AguardeVisivel()) << porque;
+                EXPECT_TRUE(ProgressoEscondido()) << porque;
+                EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << porque;
+            }
+        }
+    }
+}
+
+TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
+    const QByteArray grande(6 << 20, 'g');
+    struct Caso {
+        const char* porque;
+        bool mover;
+        QStringList destinos;
+        QString cortada;   // the destination where the copy of b.bin is under way
+        QString parada;    // what the stop says besides the counts, R/ for the tree
+        QStringList fica;  // the files of the tree afterwards, b.bin's bytes for *.bin
+        bool antiga = false;  // d1 holds another b.bin, which the copy was to replace
+    } casos[] = {
+        {"copy", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}},
+        {"copy over another file", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}, true},
+        {"move", true, {"d1"}, "d1", {}, {"o/b.bin", "o/c.txt", "d1/a.txt"}},
+        {"move, the copy at the first destination made",
+         true,
+         {"d1", "d2"},
+         "d2",
+         "\nR/o/b.bin: o arquivo fica na origem; cópias feitas: R/d1/b.bin",
+         {"o/b.bin", "o/c.txt", "d1/a.txt", "d2/a.txt", "d1/b.bin"}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        for (const Parada parada : {Parada::Cancela, Parada::Sigterm}) {
+            const std::string porque = std::string(c.porque) + (parada == Parada::Cancela ? ", Cancela" : ", SIGTERM");
+            r = j.dados.file("grande" + QString::number(n++));
+            w().CheckListBox1->clear();
+            w().CheckListBox2->clear();
+            j.dialogos.clear();
+            Arquivo("o/a.txt", "a");
+            Arquivo("o/b.bin", grande);
+            Arquivo("o/c.txt", "c");
+            for (const char* o : {"o/a.txt", "o/b.bin", "o/c.txt"}) Origem(o);
+            for (const QString& d : c.destinos) {
+                Pasta(d);
+                Destino(d);
+            }
+            if (c.antiga) Arquivo("d1/b.bin", "antiga");
+            const QString cortada = P(c.cortada);
+            const auto copiando = [cortada] {
+                return !QDir(cortada).entryList({".b.bin.*"}, QDir::Files | QDir::Hidden).isEmpty();
+            };
+            j.dialogos.answerYes();
+            if (c.mover) j.dialogos.answerYes();
+            bool oferecida = false, principalFechada = false;
+            const QStringList mensagens = ExecutaInterrompido(*this, c.mover ? w().BtMover : w().BtCopiar,
+                                                              {parada, 0, copiando}, oferecida, principalFechada);
+            EXPECT_TRUE(oferecida) << porque;
+            const int copias = int(c.destinos.size());
+            EXPECT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(c.mover, 1, 3) + QString(c.parada).replace("R/", r + "/") +
+                                                                  Contas(copias, 0, 0, 0))})
+                << porque;
+            Arvore esperada;
+            for (const QString& f : c.fica) esperada.insert(f, f.endsWith(".bin") ? grande : f.endsWith("a.txt") ? "a" : "c");
+            // The file the copy was to replace stays, out of the trash.
+            if (c.antiga) esperada.insert("d1/b.bin", "antiga");
+            EXPECT_EQ(Le(r), esperada) << porque;
+            EXPECT_EQ(Lixeira(), Arvore{}) << porque;
+            EXPECT_FALSE(AguardeVisivel()) << porque;
+        }
+    }
+}
+
+// The scripted dialogs, each message noted with whether the waiting window
+// was up behind it.
+class DialogosComAguarde : public ui::ScriptedDialogs {
+public:
+    explicit DialogosComAguarde(QWidget* janela) : janela_(janela) {}
+    void Message(const QString& text, const QString& title, Icon icon) override {
+        auto* aguarde = janela_->findChild<TFrAguarde*>();
+        (aguarde && aguarde->isVisible() ? sobreAguarde : semAguarde) << text;
+        ScriptedDialogs::Message(text, title, icon);
+    }
+    QStringList sobreAguarde, semAguarde;
+
+private:
+    QWidget* janela_;
+};
+
+TEST_F(GatherRuns, TheRunsMessageComesWithTheWaitingWindowDown) {
+    struct Caso {
+        const char* porque;
+        std::function<void(GatherRuns&)> prepara;
+        QString mensagem;
+    } casos[] = {
+        {"done",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "A");
+             t.Pasta("d1");
+         },
+         kOk + Contas(1, 0, 0, 0)},
+        {"a copy that fails",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "A");
+             t.Pasta("d1/a.txt");
+         },
+         "erro copiando arquivo R/o/a.txt para R/d1/a.txt: 21 (Is a directory)"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        r = j.dados.file("aviso" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        c.prepara(*this);
+        Origem("o/a.txt");
+        Destino("d1");
+        DialogosComAguarde dialogos(&w());
+        ui::DialogsScope escopo(dialogos);
+        dialogos.answerYes();
+        w().BtCopiar->click();
+        EXPECT_EQ(dialogos.semAguarde, QStringList{QString(c.mensagem).replace("R/", r + "/")}) << c.porque;
+        EXPECT_TRUE(dialogos.sobreAguarde.isEmpty()) << c.porque << ": " << dialogos.sobreAguarde.join(" | ").toStdString();
+    }
 }
 
 }  // namespace

@@ -238,9 +238,25 @@ TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
         b.dialogos.answerOpenFile(arquivo + ".sql");
         b.w->BitBtn3->click();
         EXPECT_EQ(LinhasMemo(b.w->Memo1), linhas);
-        // A file that cannot be read leaves the text.
+        // A file that cannot be read, or may have been cut, leaves the text.
         b.dialogos.answerOpenFile(b.pasta.file("nada.sql"));
         EXPECT_THROW(b.w->BitBtn3Click(), std::exception);
+        EXPECT_EQ(LinhasMemo(b.w->Memo1), linhas);
+        {
+            QFile f(b.pasta.file("cortado.sql"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("SELECT NOME\r\nFROM CLIENTES WHERE CODIGO = 1");
+        }
+        b.dialogos.answerOpenFile(b.pasta.file("cortado.sql"));
+        try {
+            b.w->BitBtn3Click();
+            ADD_FAILURE() << "a cut file read";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(
+                QStringLiteral(" recusado, nada foi lido: linha 2: última linha sem fim de linha: o arquivo pode estar "
+                               "cortado")))
+                << e.what();
+        }
         EXPECT_EQ(LinhasMemo(b.w->Memo1), linhas);
 
         b.w->Memo1->setPlainText("SELECT * FROM CLIENTES");

@@ -55,10 +55,9 @@ QString Hex8Bits(const QString& s, bool minusculas) {
 
 bool TTabelaServicosDFe::Carregar(const QString& arquivo) {
     servicos_.clear();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);
+    if (!leitor.Aberto()) return false;
     // The table is UTF-8 text of its own: its bytes as they are.
-    text::LeitorLinhas leitor(f, text::EntregaUtf8::ComoEstao);
     QByteArrayView bytes;
     while (leitor.Proxima(bytes)) {
         // A line holding a NUL is no service, as a line short of fields.

@@ -67,9 +67,8 @@ QString Offset(int segundos) {
 // program's folder; a missing file gives an empty list.
 QSet<int> ListaRecurso(const char* nome) {
     QSet<int> r;
-    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/dfe/") + QLatin1String(nome));
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    text::LeitorLinhas leitor(f);
+    text::LeitorLinhas leitor(QCoreApplication::applicationDirPath() + QStringLiteral("/dfe/") + QLatin1String(nome));
+    if (!leitor.Aberto()) return r;
     QByteArrayView linha;
     while (leitor.Proxima(linha)) {
         bool ok = false;

@@ -816,10 +816,9 @@ void TFrDlgMsaccess::BitBtn24Click() {
     OpenDialog1.InitialDir = pasta;
     OpenDialog1.FileName = nome;
     if (!escolheu) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return ui::ShowMessage(QStringLiteral("erro criando arquivo ") + arquivo);
+    text::LeitorLinhas leitor(arquivo);
+    if (!leitor.Aberto()) return ui::ShowMessage(QStringLiteral("erro criando arquivo ") + arquivo);
     // Whole lines, however long and however ended.
-    text::LeitorLinhas leitor(f);
     QByteArray bytes;
     while (leitor.Proxima(bytes)) {
         // A line holding a NUL is no entry of the list, as an unmarked one.

@@ -318,12 +318,6 @@ QStringList LinhasDoMemo(const QPlainTextEdit* m) {
 }
 
 // The lines of a text file in the Windows code page, whatever ends them.
-QStringList LeLinhas(const QString& arquivo) {
-    // A command holding a NUL would run cut where the file does not end it.
-    text::RelatorioLeitura leitura;
-    return Rotinasgerais::LeLinhasTexto(arquivo, leitura);
-}
-
 }  // namespace
 
 void TFrInterbase::montaPaginaComandos() {
@@ -560,8 +554,8 @@ void TFrInterbase::BitBtn2Click() {
 void TFrInterbase::BitBtn3Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Ler"), QString(), FiltroSql());
     if (arquivo.isEmpty()) return;
-    const QStringList linhas = LeLinhas(arquivo);
-    ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
+    // As every file of statements: one that may have been cut is refused.
+    Rotinasfirebird::LeArquivoComandosNoQuadro(arquivo, Memo1);
 }
 
 // ------------------------------------------------------------ keys

@@ -227,10 +227,10 @@ void TFrInterbase::Button24Click() {
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Ler TXT"), Rotinasgerais::ExisteDiretorio(nova) ? nova : programa,
                                                      QStringLiteral("Todos os arquivos (*.*)"));
     if (escolhido.isEmpty()) return;
-    QFile f(escolhido);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(escolhido);
+    if (!bytesLidos)
         throw Rotinasgerais::Erro(QStringLiteral("não foi possível abrir o arquivo ") + escolhido);
-    const text::TextoLido lido = text::SeparaLinhas(f.readAll());
+    const text::TextoLido lido = text::SeparaLinhas(*bytesLidos);
     const QList<QByteArray>& linhas = lido.Linhas;
     // A NUL would end a table name where the file does not: the list stays.
     for (int i = 0; i < linhas.size(); ++i)

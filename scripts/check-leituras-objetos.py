@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Refuses a built object of src/ that opens, maps or reads a file by itself.
+
+check-leituras.py reads the spelling of the sources; this check reads what
+each built object calls: the symbols it leaves undefined (nm -C
+--undefined-only), which no macro, template, lambda, pointer or name can
+hide. Every text file is opened and read by the one reading
+(src/platform/text/LeitorLinhas.cpp) and every file written by the one
+writing (src/platform/text/EscritorArquivo.cpp); any other object calling
+one of the routines below is refused, naming the object, its source and the
+symbol:
+
+- an opening: QFile::open, QIODevice::open, a QFile, QSaveFile or
+  QTemporaryFile made (its constructor: open is virtual, and a device
+  opened through a pointer or a reference leaves no QFile::open behind, but
+  the file behind it had to be made, by a constructor of Qt's own even in a
+  class derived from it, and the object that made it is refused), QSettings
+  on a file, a C++ file stream
+  (std::basic_ifstream, ofstream, fstream, filebuf), the C and POSIX
+  openings (open, open64, openat, creat, fopen, fopen64, freopen, fdopen,
+  mkstemp, mkostemp, with their checked forms) and mmap;
+- a line read by itself: QIODevice::readLine, a QTextStream on a device or a
+  FILE, fgets, getline, getdelim.
+
+An object whose source says why it may (a binary file, a file copied byte
+for byte) passes: a comment "leitura: <reason>" or "escrita: <reason>" in
+its source file. A marker without a reason is refused.
+
+Usage: check-leituras-objetos.py BUILD_DIR [SOURCE_ROOT]
+           [--pendentes FILE] [--lista]
+
+BUILD_DIR is where the objects were built (CMAKE_BINARY_DIR); SOURCE_ROOT
+the src folder (default: the one beside this script's folder). --pendentes
+names a file of sources (one a line, relative to SOURCE_ROOT, '#' opening a
+comment) whose objects still write their files themselves and are let
+through for now. --lista prints, instead of the refusals, the sources of the
+objects refused, one a line, in the form --pendentes reads. Exit status 0
+when every object keeps the rule, 1 otherwise, 2 when no object of SOURCE_ROOT
+was built under BUILD_DIR or the objects cannot be read.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+# The objects that open files: the one reading and the one writing, by their
+# sources relative to SOURCE_ROOT. The only place they are named.
+PERMITIDOS = (
+    "platform/text/LeitorLinhas.cpp",
+    "platform/text/EscritorArquivo.cpp",
+)
+
+# What an object must not call, by its demangled name: (pattern, what it is).
+C_OPENINGS = (
+    "open", "open64", "openat", "openat64", "__open_2", "__open64_2", "__openat_2", "__openat64_2",
+    "creat", "creat64", "fopen", "fopen64", "freopen", "freopen64", "fdopen",
+    "mkstemp", "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "mkostemps",
+    "mmap", "mmap64",
+)
+C_LINES = ("fgets", "__fgets_chk", "fgets_unlocked", "getline", "getdelim", "__getdelim")
+FORBIDDEN = [
+    (re.compile(r"^QFile::open\("), "a file opened"),
+    (re.compile(r"^QIODevice::open\("), "a device opened"),
+    (re.compile(r"^(?:QFile|QSaveFile|QTemporaryFile)::(?:QFile|QSaveFile|QTemporaryFile)\("), "a file made to be opened"),
+    (re.compile(r"^(?:QSaveFile|QTemporaryFile)::"), "a file written aside"),
+    (re.compile(r"^QSettings::QSettings\(QString const&"), "settings read from a file"),
+    (re.compile(r"std::(?:__cxx11::)?basic_(?:i|o)?fstream<"), "a C++ file stream"),
+    (re.compile(r"std::basic_filebuf<"), "a C++ file stream"),
+    (re.compile(r"^QIODevice::readLine"), "a line read by itself"),
+    (re.compile(r"^QTextStream::QTextStream\((?:QIODevice|_IO_FILE|FILE)\*"), "a text stream on a device"),
+    (re.compile(r"^QTextStream::setDevice\("), "a text stream on a device"),
+    (re.compile(r"^(?:" + "|".join(re.escape(n) for n in C_OPENINGS) + r")$"), "a file opened or mapped"),
+    (re.compile(r"^(?:" + "|".join(re.escape(n) for n in C_LINES) + r")$"), "a line read by itself"),
+]
+
+MARKER = re.compile(r"//\s*(?:leitura|escrita):(?P<motivo>[^\n]*)")
+
+
+def objects(build):
+    """(object, its source relative to the tree) for every object of a CMake
+    target: <dir>/CMakeFiles/<target>.dir/<source>.o, where <dir> mirrors the
+    source folder of the target and '__' stands for a '..' of the source's
+    path."""
+    for top, dirs, files in os.walk(build):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(".o"):
+                continue
+            path = os.path.join(top, name)
+            rel = os.path.relpath(path, build).replace(os.sep, "/")
+            m = re.match(r"^(?:(?P<dir>.*)/)?CMakeFiles/[^/]+\.dir/(?P<src>.+)\.o$", rel)
+            if not m:
+                continue
+            parts = [".." if p == "__" else p for p in m.group("src").split("/")]
+            yield path, os.path.normpath(os.path.join(m.group("dir") or ".", *parts))
+
+
+def undefined(paths):
+    """{object: [demangled undefined symbols]}, nm run over many objects at
+    once (it heads each object's symbols with its path and a colon)."""
+    found = {p: [] for p in paths}
+    for i in range(0, len(paths), 200):
+        part = paths[i:i + 200]
+        r = subprocess.run(["nm", "-C", "--undefined-only", "--no-sort"] + part, capture_output=True, text=True)
+        if r.returncode != 0:
+            raise RuntimeError(r.stderr.strip() or "nm failed")
+        heads = set(part)
+        current = part[0]
+        for line in r.stdout.splitlines():
+            if line.endswith(":") and line[:-1] in heads:
+                current = line[:-1]
+                continue
+            s = line.strip()
+            if s[:2] in ("U ", "w ", "v "):
+                found[current].append(s[2:].strip())
+    return found
+
+
+def forbidden(symbols):
+    """[(symbol, what)] of the symbols the rule refuses, in their order."""
+    out = []
+    for s in symbols:
+        for pattern, what in FORBIDDEN:
+            if pattern.search(s):
+                out.append((s, what))
+                break
+    return out
+
+
+def markers(source):
+    """(with a reason, without one): the markers of the source file."""
+    try:
+        with open(source, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return 0, 0
+    good = bad = 0
+    for m in MARKER.finditer(text):
+        if len(m.group("motivo").strip()) >= 3:
+            good += 1
+        else:
+            bad += 1
+    return good, bad
+
+
+def read_pending(path):
+    names = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                names.add(line)
+    return names
+
+
+def check(build, root, pending=frozenset()):
+    """[(source relative to root, object, [(symbol, what)], why)] of the
+    objects refused; a pending source whose objects call none of the
+    routines any more is refused too, to be taken off the list."""
+    build = os.path.abspath(build)
+    root = os.path.abspath(root)
+    tree = os.path.abspath(os.path.join(root, ".."))
+    candidates = []
+    for obj, rel in objects(build):
+        source = os.path.normpath(os.path.join(tree, rel))
+        if not source.startswith(root + os.sep) or not os.path.isfile(source):
+            continue
+        candidates.append((obj, source))
+    if not candidates:
+        raise RuntimeError(f"no object of {root} was built under {build}")
+    table = undefined([o for o, _ in candidates])
+    refused = []
+    calling = set()
+    for obj, source in candidates:
+        name = os.path.relpath(source, root).replace(os.sep, "/")
+        if name in PERMITIDOS:
+            continue
+        calls = forbidden(table.get(obj, []))
+        if not calls:
+            continue
+        calling.add(name)
+        good, bad = markers(source)
+        if bad:
+            refused.append((name, obj, calls, "a marker without a reason"))
+        elif good or name in pending:
+            continue
+        else:
+            refused.append((name, obj, calls, "calls it outside the one reading and the one writing, unmarked"))
+    built = {os.path.relpath(source, root).replace(os.sep, "/") for _, source in candidates}
+    for name in sorted(pending - calling):
+        why = "listed as writing itself, but calls none of it: take it off the list" if name in built else \
+            "listed as writing itself, but no object of it was built"
+        refused.append((name, "-", [("-", "-")], why))
+    return refused
+
+
+def main(argv):
+    args, pending_file, lista = [], None, False
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--pendentes":
+            pending_file = argv[i + 1]
+            i += 2
+            continue
+        if argv[i] == "--lista":
+            lista = True
+        else:
+            args.append(argv[i])
+        i += 1
+    if not args:
+        print(__doc__)
+        return 2
+    build = args[0]
+    root = args[1] if len(args) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    pending = read_pending(pending_file) if pending_file else frozenset()
+    try:
+        refused = check(build, root, pending)
+    except (OSError, RuntimeError) as e:
+        print(f"check-leituras-objetos: {e}")
+        return 2
+    if lista:
+        for name in sorted({r[0] for r in refused}):
+            print(name)
+        return 0
+    for name, obj, calls, why in refused:
+        for symbol, what in calls:
+            print(f"{name}: {obj}: {symbol}: {what}: {why}")
+    return 1 if refused else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
