@@ -63,7 +63,7 @@ public:
         Tdmdbemp& emp = Dmdbemp();
         if (emp.db.Connected()) return;
         abriu_ = true;
-        pronto_ = emp.AbreBancoDeDados();
+        pronto_ = emp.AbreBancoAuditoria();
     }
     ~BancoDaEntrada() {
         if (!abriu_) return;

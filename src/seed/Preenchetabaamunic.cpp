@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include "records/Geralbrevanton.h"
 #include "common/ArquivoPreenche.h"
 #include "common/Rotinasgerais.h"
@@ -32,7 +34,7 @@ bool Uf(const QString& campo) {
 
 QString ArquivoMunicipios() { return Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqMunicipios); }
 
-void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim) {
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim, int* maiorCodigo) {
     if (!Rotinasgerais::ExisteArquivo(arquivo))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não encontrado: ") + arquivo);
     const ArquivoPreenche lido(arquivo, QStringLiteral("arquivo de municípios"));
@@ -43,6 +45,7 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
                            QStringLiteral(" ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( ");
     QStringList novas;
     QHash<int, int> linhaDoCodigo;
+    int maior = 0;
     for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {
         // Every field of a line is checked, so a last line cut short fails
         // a check; its refusal then says the file may have been cut. A last
@@ -57,6 +60,7 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
             recusa(QStringLiteral("CODIGO ") + QString::number(codigo) + QStringLiteral(" repetido (linha ") +
                    QString::number(anterior) + QStringLiteral(")"));
         linhaDoCodigo.insert(codigo, lido.Numero(i));
+        maior = std::max(maior, codigo);
         const QString& nome = campos.at(1);
         if (nome.isEmpty() || nome.size() > 200) recusa(QStringLiteral("NOME vazio ou com mais de 200 caracteres"));
         if (!Inteiro(campos.at(2), codSefaz)) recusa(QStringLiteral("COD_SEFAZ inválido: ") + text::Cita(campos.at(2)));
@@ -66,6 +70,7 @@ void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString
                      QStringLiteral("' )");
     }
     lista << novas;
+    if (maiorCodigo) *maiorCodigo = maior;
     // A last line without its end that passed every check is kept, and named.
     if (semFim) *semFim = lido.Aviso();
 }

@@ -31,8 +31,11 @@ QString ArquivoMunicipios();
 // cut. An apostrophe in a name is doubled. A last line without its line end
 // that passes every check is appended, and semFim (when given) names it
 // ("arquivo de municípios <file>: linha N: última linha sem fim de linha:
-// ..."); it is emptied otherwise.
-void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim = nullptr);
+// ..."); it is emptied otherwise. maiorCodigo (when given) receives the
+// highest CODIGO appended (0 for a file of no row), for the caller that sets
+// the table's generator with the rows.
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim = nullptr,
+                             int* maiorCodigo = nullptr);
 // The same from ArquivoMunicipios().
 void PreencheTabAaMunicTexto(QStringList& lista);
 

@@ -153,6 +153,14 @@ namespace {
 // database with one audited company (establishment 101, exercise 2010), an
 // office and a user chosen, that audit selected in the settings file.
 void PreparaAuditoria(const testsupport::ProgramFolder& pasta) {
+    // The installation's municipality list, of two rows: the audit opens
+    // leaving no table out, with no window to say so.
+    {
+        QDir().mkpath(pasta.file(QStringLiteral("PreencheTabelas")));
+        QFile lista(pasta.file(QStringLiteral("PreencheTabelas/AA_010CAD_MUNIC.txt")));
+        ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+        lista.write("1;ABADIA DE GOIAS;50;GO\r\n2;ABADIA DOS DOURADOS;104;MG\r\n");
+    }
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo(dialogos);
     Tdmdbapl apl;

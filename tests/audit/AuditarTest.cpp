@@ -14,6 +14,7 @@
 #include "imports/ecf/Tdmecf.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +134,59 @@ TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEveryt
               QStringLiteral("<sem linha>"));
     // A new audit has no revenue codes: the show handler opened the settings once.
     EXPECT_EQ(vezesConfig, 1);
+}
+
+// A new audit whose fill files are refused (a name of 200 characters, a
+// NUL) opens, the tables left empty for the mended files: the window says
+// so at this AUDITAR and at the next, with the files still bad, and says
+// nothing once they are mended and the tables filled.
+TEST_F(Auditar, AnOpeningThatLeavesATableForAMendedFillFileSaysSoAtEveryOpening) {
+    const QString pastaFill = pasta.file(QStringLiteral("PreencheTabelas"));
+    ASSERT_TRUE(QDir().mkpath(pastaFill));
+    const QString servidor = QDir(pastaFill).filePath(QStringLiteral("TabServidor.txt"));
+    const QString procTipo = QDir(pastaFill).filePath(QStringLiteral("TabProcTipo.txt"));
+    const auto grava = [](const QString& caminho, const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    ASSERT_NO_FATAL_FAILURE(grava(servidor, "ANA||AUDITORA\r\n" + QByteArray(200, 'N') + "||AGENTE\r\n"));
+    ASSERT_NO_FATAL_FAILURE(grava(procTipo, QByteArray("Um\r\nD\0ois\r\n", 11)));
+    bool mostrada = false;
+    w->MostraModal = [&] {
+        mostrada = true;
+        return int(QDialog::Rejected);
+    };
+    const auto ditos = [this] { return relatos.filter(Tdmdbemp::kEtapasNaoExecutadas); };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        relatos.clear();
+        mostrada = false;
+        inicial->Button27Click();
+        EXPECT_TRUE(mostrada) << "the audit opens";
+        ASSERT_EQ(ditos().size(), 1) << relatos.join(" || ").toStdString();
+        const QString dito = ditos().first();
+        EXPECT_TRUE(dito.startsWith(Tdmdbemp::kEtapasNaoExecutadas + QStringLiteral(" | "))) << dito.toStdString();
+        for (const QString& parte :
+             {QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + servidor +
+                  QStringLiteral(", linha 2: NOME com 200 caracteres, a coluna guarda até 130"),
+              QStringLiteral("tabela VIST_SERVIDOR não preenchida: será preenchida quando o arquivo for corrigido"),
+              QStringLiteral("Preenche VIST_PROC_TIPOS: arquivo ") + procTipo + QStringLiteral(": linha 2: byte NUL na posição 2"),
+              QStringLiteral("tabela VIST_PROC_TIPOS não preenchida: será preenchida quando o arquivo for corrigido")})
+            EXPECT_TRUE(dito.contains(parte)) << parte.toStdString() << "\n" << dito.toStdString();
+        EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM VIST_SERVIDOR")), QStringLiteral("0"));
+        EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM VIST_PROC_TIPOS")), QStringLiteral("0"));
+    }
+    // Mended: the tables are filled and nothing is said.
+    ASSERT_NO_FATAL_FAILURE(grava(servidor, "ANA||AUDITORA\r\n"));
+    ASSERT_NO_FATAL_FAILURE(grava(procTipo, "Um\r\nDois\r\n"));
+    relatos.clear();
+    inicial->Button27Click();
+    EXPECT_TRUE(ditos().isEmpty()) << relatos.join(" || ").toStdString();
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT NOME FROM VIST_SERVIDOR")), QStringLiteral("ANA"));
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM VIST_PROC_TIPOS")), QStringLiteral("2"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(emp->db.Connected());
 }
 
 class AuditarPronta : public Auditar {

@@ -54,6 +54,14 @@ protected:
         IniAplicacao = ini.get();
         receitas = {Geralbrevanton::ReceitasAntecTotal, Geralbrevanton::ReceitasAntecParcial};
 
+        // The installation's municipality list, of two rows: an audit opens
+        // leaving no table out.
+        {
+            QDir().mkpath(pasta.file(QStringLiteral("PreencheTabelas")));
+            QFile lista(pasta.file(QStringLiteral("PreencheTabelas/AA_010CAD_MUNIC.txt")));
+            ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+            lista.write("1;ABADIA DE GOIAS;50;GO\r\n2;ABADIA DOS DOURADOS;104;MG\r\n");
+        }
         ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
         fb::ConnectParams p;
         p.databaseName = pasta.file(QStringLiteral("APL.GDB"));

@@ -6,6 +6,7 @@
 #include "ListaMunicipiosSintetica.h"
 #include "TestSupport.h"
 #include "common/TFrMensBrevanton2.h"
+#include "db/audit/TIbTabFiscal.h"
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -159,8 +160,9 @@ TEST_F(AuditSeeds, ANewDatabaseReceivesTheCfopTablesAndTheWholeMunicipalityList)
               "226");
     EXPECT_EQ(Valor(QStringLiteral("SELECT ASCII_VAL(SUBSTRING(NOME FROM 2 FOR 1)) FROM AA_010CAD_MUNIC WHERE CODIGO = 4500")),
               "195");
-    // No statement moves the register's generator.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT GEN_ID(GEN_AA_010CAD_MUNIC, 0) FROM RDB$DATABASE")), "0");
+    // The register's generator goes with the rows, to the list's highest code.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT GEN_ID(GEN_AA_010CAD_MUNIC, 0) FROM RDB$DATABASE")),
+              Valor(QStringLiteral("SELECT MAX(CODIGO) FROM AA_010CAD_MUNIC")));
 }
 
 TEST_F(AuditSeeds, TheMunicipalityListRunASecondTimeFailsOnKeyOneAndChangesNothing) {
@@ -223,6 +225,23 @@ TEST_F(AuditSeeds, AStatementFailingHalfWayLeavesTheTableEmptyForTheNextOpening)
         ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha.toStdString();
         EXPECT_EQ(Conta(tabela), c.cheia);
     }
+}
+
+// The list carries its codes: the register's generator is set with its
+// rows, so that the next key follows the list and a clean opening after the
+// fill repairs no generator.
+TEST_F(AuditSeeds, TheMunicipalityListSetsItsGeneratorWithItsRowsAndTheNextOpeningRepairsNothing) {
+    Executa(QStringLiteral("DELETE FROM AA_010CAD_MUNIC"));
+    Executa(QStringLiteral("SET GENERATOR GEN_AA_010CAD_MUNIC TO 0"));
+    ASSERT_TRUE(Reabre()) << M().MensagemFalha.toStdString();
+    ASSERT_EQ(Conta(QStringLiteral("AA_010CAD_MUNIC")), 5576);
+    const int maior = Valor(QStringLiteral("SELECT MAX(CODIGO) FROM AA_010CAD_MUNIC")).toInt();
+    EXPECT_EQ(M().ProximoCodigo(QStringLiteral("AA_010CAD_MUNIC")), maior + 1);
+
+    ASSERT_TRUE(Reabre()) << M().MensagemFalha.toStdString();
+    EXPECT_EQ(IbTabFiscal().TabCompletadas, QStringList());
+    EXPECT_TRUE(M().EtapasNaoExecutadas.filter(QStringLiteral("AA_010CAD_MUNIC")).isEmpty())
+        << M().EtapasNaoExecutadas.join('\n').toStdString();
 }
 
 TEST_F(AuditSeeds, WithoutAUsableListFileTheStepIsReportedAndTheRegisterStaysEmpty) {

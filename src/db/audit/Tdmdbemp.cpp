@@ -39,6 +39,9 @@ QString MensagemDe(const std::exception& e) {
 
 }  // namespace
 
+const QString Tdmdbemp::kEtapasNaoExecutadas =
+    QStringLiteral("O BANCO DE DADOS DA EMPRESA FOI ABERTO SEM AS ETAPAS ABAIXO");
+
 Tdmdbemp::Tdmdbemp() : tr(db.DefaultTransaction()) {
     fb::ConnectParams p = db.params();
     p.databaseName.clear();
@@ -71,8 +74,9 @@ void Tdmdbemp::acrescentaMensagem(const QString& texto) {
     if (MensagemAguarde) MensagemAguarde(texto);
 }
 
-void Tdmdbemp::naoExecutada(const QString& etapa) {
+void Tdmdbemp::naoExecutada(const QString& etapa, bool avisada) {
     EtapasNaoExecutadas << etapa;
+    if (avisada) etapasAvisadas_ << etapa;
     acrescentaMensagem(QStringLiteral("NÃO EXECUTADA: ") + etapa);
 }
 
@@ -82,8 +86,16 @@ bool Tdmdbemp::AbreBancoDeDados() { return PreparaBancoDeDados(); }
 
 bool Tdmdbemp::AbreBancoAuditoria() {
     // A preparation that fails says why; the caller goes back to where the
-    // user was, with the database closed, and the program goes on.
-    if (AbreBancoDeDados()) return true;
+    // user was, with the database closed, and the program goes on. One that
+    // left steps out (a fill file refused, its table left for a mended file)
+    // says which, at every opening that leaves them out.
+    if (AbreBancoDeDados()) {
+        QStringList etapas;
+        for (const QString& e : std::as_const(EtapasNaoExecutadas))
+            if (!etapasAvisadas_.contains(e)) etapas << e;
+        if (!etapas.isEmpty()) TFrMensBrevanton2::RelataDetalhe(kEtapasNaoExecutadas, etapas.join(QStringLiteral("\n\n")));
+        return true;
+    }
     TFrMensBrevanton2::RelataDetalhe(QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"),
                                      MensagemFalha);
     return false;
@@ -97,6 +109,7 @@ bool Tdmdbemp::ReabreBancoDeDados() {
 bool Tdmdbemp::PreparaBancoDeDados() {
     preparado_ = false;
     EtapasNaoExecutadas.clear();
+    etapasAvisadas_.clear();
     MensagemFalha.clear();
     try {
         ibsql->Close();

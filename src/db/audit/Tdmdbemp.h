@@ -50,9 +50,13 @@ public:
     bool ReabreBancoDeDados();
     // The opening of the chosen audit as the main window asks for it:
     // AbreBancoDeDados, and when the preparation fails its MensagemFalha is
-    // shown in the message window; the program goes on. True when the
-    // database is ready.
+    // shown in the message window; the program goes on. A preparation that
+    // succeeded leaving steps out (EtapasNaoExecutadas) shows them, under
+    // kEtapasNaoExecutadas, in the same window (but those a box of their own
+    // has told). True when the database is
+    // ready.
     bool AbreBancoAuditoria();
+    static const QString kEtapasNaoExecutadas;
     // The open-and-prepare sequence. True when the database is ready. On a
     // failure the connection is closed (nothing half-prepared stays in use)
     // and false is returned.
@@ -172,7 +176,10 @@ public:
 private:
     void acrescentaMensagem(const QString& texto);
     bool tabelaVazia(fb::Query& q, const QString& tabela);
-    void naoExecutada(const QString& etapa);
+    // avisada: the step was also told in a box of its own (Aviso), and is
+    // not said again among the steps AbreBancoAuditoria shows.
+    void naoExecutada(const QString& etapa, bool avisada = false);
+    QStringList etapasAvisadas_;
 
     fb::Database* dbApl_ = nullptr;
     fb::Transaction* trApl_ = nullptr;

@@ -410,8 +410,9 @@ void Tdmdbemp::PreencheMunicipios() {
     }
     QStringList lista;
     QString semFim;
+    int maiorCodigo = 0;
     try {
-        Preenchetabaamunic::PreencheTabAaMunicTexto(lista, arquivo, &semFim);
+        Preenchetabaamunic::PreencheTabAaMunicTexto(lista, arquivo, &semFim, &maiorCodigo);
     } catch (const Rotinasgerais::Erro& e) {
         naoExecutada(etapa + QStringLiteral(" (") + e.message() + QStringLiteral(")"));
         return;
@@ -420,6 +421,10 @@ void Tdmdbemp::PreencheMunicipios() {
         naoExecutada(etapa + QStringLiteral(" (arquivo ") + arquivo + QStringLiteral(" sem linhas)"));
         return;
     }
+    // The rows carry their codes: the generator goes with them, in their
+    // transaction, so that the codes handed out later follow the list.
+    lista << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(AA_010CAD_MUNIC) + QStringLiteral(" TO ") +
+                 QString::number(maiorCodigo);
     ExecutaLista(lista);
     if (!semFim.isEmpty()) acrescentaMensagem(etapa + QStringLiteral(": ") + semFim);
 }
@@ -455,7 +460,7 @@ void Tdmdbemp::PreencheTabelasMvaEmp() {
         if (aplVazia) {
             // The audit opens without MVA tables; the auditor is told why.
             const QString aviso = QStringLiteral("Tabela de MVAs da aplicação está vazia");
-            naoExecutada(QStringLiteral("Cópia das tabelas de MVA: ") + aviso);
+            naoExecutada(QStringLiteral("Cópia das tabelas de MVA: ") + aviso, bool(Aviso));
             if (Aviso) Aviso(aviso);
             return;
         }

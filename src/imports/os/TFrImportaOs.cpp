@@ -593,7 +593,8 @@ void TFrImportaOs::Execute(int modo) {
             abriuApl = true;
         }
     } else if (!Dmdbemp().db.Connected()) {
-        Dmdbemp().AbreBancoDeDados();
+        // A preparation that fails, or leaves steps out, says so.
+        Dmdbemp().AbreBancoAuditoria();
         abriuEmp = true;
     }
     exec();

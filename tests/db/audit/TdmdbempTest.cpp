@@ -641,11 +641,16 @@ TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpen
         << relatos->detalhes.first();
     EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
 
-    // A preparation that succeeds shows nothing.
+    // A preparation that succeeds shows no failure; the steps it left out
+    // (the suite's object without a builder) are said in the same window.
     servico.Empresa.nome = restaura.nome;
     EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
-    EXPECT_EQ(relatos->mensagens.size(), 1);
     EXPECT_TRUE(M().MensagemFalha.isEmpty());
+    ASSERT_FALSE(M().EtapasNaoExecutadas.isEmpty());
+    ASSERT_EQ(relatos->mensagens.size(), 2) << relatos->mensagens;
+    EXPECT_EQ(relatos->mensagens.last(), Tdmdbemp::kEtapasNaoExecutadas);
+    EXPECT_EQ(relatos->detalhes.last(), M().EtapasNaoExecutadas.join(QStringLiteral("\n\n")));
+    EXPECT_TRUE(relatos->detalhes.last().contains(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << relatos->detalhes.last();
 }
 
 TEST_F(AuditDatabaseModule, ANewFileWhosePreparationFailsIsLeftWritingThroughToTheDisk) {

@@ -13,8 +13,12 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "records/TInfCaixaTotAno.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QTableWidget>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -163,6 +167,55 @@ TEST_F(Caixa, TheRowsOfAMonthKeepTheirSourceAndKeyOrderWithinADay) {
     EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM1("2023", "3", "10", "0"), campos), marco);
     EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM2("2023", "3"), campos), marco);
     EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM3("2023", "3"), campos), marco);
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// A month of 30,000 receipts, many to a day: more rows than the engine
+// sorts in memory, where rows of equal sort keys come out in no order of
+// theirs. Each row of every model still follows the row above it by key,
+// its balance the one above it plus its receipt.
+TEST_F(Caixa, AMonthOfThirtyThousandRowsKeepsItsKeyOrderWithinEachDay) {
+    // April 2023 holds no row; ten days of 3,000 receipts each, the keys
+    // of a day typed in no order of theirs.
+    Sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+                       "WHILE (I < 30000) DO BEGIN "
+                       "INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES "
+                       "(100 + MOD(:I * 7919, 30000), DATEADD(MOD(:I, 10) DAY TO DATE '2023-04-01'), 'R', "
+                       "1 + MOD(:I, 3)); "
+                       "I = I + 1; END END"));
+    const QStringList campos = {"DATA", "ORIG_LANC", "ORIG_REG", "RECEBIMENTO", "SALDO"};
+    struct Modelo {
+        const char* nome;
+        std::function<ui::DataSource*()> abre;
+    };
+    const Modelo modelos[] = {
+        {"M1", [&] { return dm.AudCsCaixaProcDetMesM1("2023", "4", "10", "0"); }},
+        {"M2", [&] { return dm.AudCsCaixaProcDetMesM2("2023", "4"); }},
+        {"M3", [&] { return dm.AudCsCaixaProcDetMesM3("2023", "4"); }},
+    };
+    for (const Modelo& m : modelos) {
+        SCOPED_TRACE(m.nome);
+        const QStringList linhas = Le(m.abre(), campos);
+        ASSERT_EQ(linhas.size(), 30000);
+        int foraDeOrdem = 0, saldoErrado = 0;
+        QString primeiroFora;
+        for (qsizetype i = 1; i < linhas.size(); ++i) {
+            const QStringList a = linhas.at(i - 1).split(QLatin1Char('|'));
+            const QStringList b = linhas.at(i).split(QLatin1Char('|'));
+            const QDate da = QDate::fromString(a.at(0), QStringLiteral("dd/MM/yyyy"));
+            const QDate db = QDate::fromString(b.at(0), QStringLiteral("dd/MM/yyyy"));
+            const bool emOrdem = da < db || (da == db && (a.at(1) < b.at(1) ||
+                                                         (a.at(1) == b.at(1) && a.at(2).toInt() < b.at(2).toInt())));
+            if (!emOrdem && foraDeOrdem++ == 0) primeiroFora = linhas.at(i - 1) + QStringLiteral(" antes de ") + linhas.at(i);
+            const double saldo = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(b.at(4));
+            const double esperado = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(a.at(4)) +
+                                    QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(b.at(3));
+            if (std::abs(saldo - esperado) > 0.001) ++saldoErrado;
+        }
+        EXPECT_EQ(foraDeOrdem, 0) << primeiroFora.toStdString();
+        EXPECT_EQ(saldoErrado, 0);
+    }
     EXPECT_TRUE(relatos.empty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }

@@ -683,11 +683,11 @@ TEST(PdxMigration, ARunKilledBeforeOrBetweenItsTablesIsOfferedCompletionByEither
     }
 }
 
-// An existing file that is no half-made migration of the listed tables is
-// refused as any existing file is, without a word about completing it and
-// without being opened: each case but the first differs from a half-made
-// migration of CLIENTES and NOTAS (NOTAS made, its records not in) in one
-// thing only.
+// An existing database with tables that is no half-made migration of the
+// listed tables is refused as any existing file is, without a word about
+// completing or replacing it and without being opened: each case differs
+// from a half-made migration of CLIENTES and NOTAS (NOTAS made, its records
+// not in) in one thing only.
 TEST(PdxMigration, AnExistingFileThatIsNoHalfMadeMigrationOfTheListIsStillRefused) {
     struct Caso {
         const char* nome;
@@ -696,7 +696,6 @@ TEST(PdxMigration, AnExistingFileThatIsNoHalfMadeMigrationOfTheListIsStillRefuse
         const char* depois;      // then run on it
     };
     const Caso casos[] = {
-        {"not a database", false, false, nullptr},
         {"a table of its own beside the listed ones", true, false, "create table EXTRA (A integer)"},
         {"a listed table in other columns", true, false, "alter table CLIENTES add OUTRA integer"},
         {"a listed table with some of its source's records only", true, false, "delete from CLIENTES where ITEM = 2"},
@@ -741,5 +740,140 @@ TEST(PdxMigration, AnExistingFileThatIsNoHalfMadeMigrationOfTheListIsStillRefuse
         EXPECT_FALSE(db.Connected());
         EXPECT_TRUE(amb.relatos.empty());
         EXPECT_TRUE(pranchelotest::Le(banco) == antes) << "the file was not opened";
+    }
+}
+
+namespace {
+
+// The file a run killed in its first moments leaves where the database was
+// being created: of 0 bytes, cut short after its first page, its pages
+// after the header emptied; or a file of another kind, long or short.
+void EstragaBanco(const QString& banco, const char* como) {
+    const QByteArray modo(como);
+    if (modo == "texto") return pranchelotest::Grava(banco, QByteArray("isto não é um banco de dados\n").repeated(4000));
+    if (modo == "curto") return pranchelotest::Grava(banco, "isto não é um banco de dados");
+    if (modo == "vazio") return pranchelotest::Grava(banco, {});
+    pranchelotest::CriaBanco(banco);
+    QByteArray bytes = pranchelotest::Le(banco);
+    ASSERT_GT(bytes.size(), 4 * 16384);
+    // The header page gives the page size, after the page's 16-byte head.
+    const int pagina = quint8(bytes.at(16)) | (quint8(bytes.at(17)) << 8);
+    ASSERT_GE(pagina, 1024);
+    if (modo == "cortado")
+        bytes.truncate(pagina);
+    else
+        bytes.replace(pagina, bytes.size() - pagina, QByteArray(bytes.size() - pagina, '\0'));
+    pranchelotest::Grava(banco, bytes);
+}
+
+}  // namespace
+
+// A run killed as it created the database leaves a file the engine cannot
+// read: each button offers to replace it, and on Yes removes it, creates
+// the database again and migrates into it; on No the file stays as it was.
+// A database of tables is never offered for replacement.
+TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplacementByEitherButton) {
+    struct Estrago {
+        const char* como;
+        const char* motivo;
+    };
+    const Estrago estragos[] = {
+        {"vazio", "arquivo vazio, de 0 bytes"},
+        {"cortado", "o arquivo é menor que um banco de dados: foi cortado ou é de outro tipo"},
+        {"curto", "o arquivo é menor que um banco de dados: foi cortado ou é de outro tipo"},
+        {"inconsistente", "o Firebird considera o arquivo inconsistente"},
+        {"texto", "o arquivo não é um banco de dados do Firebird"},
+    };
+    for (const Estrago& e : estragos) {
+        for (const bool criaBanco : {true, false}) {
+            for (const bool sim : {true, false}) {
+                SCOPED_TRACE(std::string(e.como) + (criaBanco ? ", Cria Banco" : ", Migra Dados") +
+                             (sim ? ", Yes" : ", No"));
+                pranchelotest::Ambiente amb;
+                testsupport::TempFolder pasta;
+                const QString clientes = pdxtest::Clientes(pasta.path());
+                const QString banco = pasta.file("morta.fdb");
+                ASSERT_NO_FATAL_FAILURE(EstragaBanco(banco, e.como));
+                const QByteArray antes = pranchelotest::Le(banco);
+                fb::Database db;
+                ui::FileDialog salvar(ui::FileDialog::Mode::Save);
+                if (criaBanco) {
+                    amb.dialogos.answerYes().answerSaveFile(banco).answerQuestion(sim);
+                    CriaBancoDadosInterbase(db, {clientes}, pasta.path(), "x");
+                } else {
+                    amb.dialogos.answerSaveFile(banco).answerQuestion(sim);
+                    MigraDadosInterbase(db, {clientes}, salvar, "x");
+                }
+                const QString pergunta = QStringLiteral("O arquivo já existe e não é um Banco de Dados (") +
+                                         QString::fromUtf8(e.motivo) +
+                                         QStringLiteral("). Substitui o arquivo por um Banco de Dados novo?");
+                EXPECT_EQ(amb.dialogos.questions().filter(QStringLiteral("Substitui")), QStringList{pergunta});
+                if (!sim) {
+                    EXPECT_FALSE(db.Connected());
+                    EXPECT_TRUE(pranchelotest::Le(banco) == antes) << "the file was left as it was";
+                    EXPECT_TRUE(amb.relatos.empty());
+                    continue;
+                }
+                EXPECT_TRUE(amb.dialogos.messages().filter(QStringLiteral("já existe")).isEmpty())
+                    << amb.dialogos.messages().join('\n').toStdString();
+                ASSERT_TRUE(db.Connected());
+                ASSERT_EQ(amb.relatos.size(), 1u);
+                EXPECT_EQ(amb.relatos.front().mensagem, "Ok. Banco de Dados criado juntamente com tabelas");
+                EXPECT_EQ(Valores(db, "select count(*) from CLIENTES"), QStringList{criaBanco ? "2" : "0"});
+                db.Close();
+            }
+        }
+    }
+
+    // A database of tables, and one of no table with nothing listed to
+    // complete: only the second is offered, and only by "Cria Banco", the
+    // other button migrating into it as into any database.
+    for (const bool semTabelas : {false, true}) {
+        for (const bool criaBanco : {true, false}) {
+            SCOPED_TRACE(std::string(semTabelas ? "no table" : "a table") + (criaBanco ? ", Cria Banco" : ", Migra Dados"));
+            pranchelotest::Ambiente amb;
+            testsupport::TempFolder pasta;
+            const QString banco = pasta.file("existe.fdb");
+            {
+                fb::Database db;
+                CriaBancoInterbase(db, banco, "x");
+                ConectaBancoInterbase(db, banco, "x");
+                if (!semTabelas) {
+                    db.ExecuteImmediate(QStringLiteral("create table EXTRA (A integer)"));
+                    db.DefaultTransaction().CommitRetaining();
+                }
+                db.Close();
+            }
+            fb::Database db;
+            ui::FileDialog salvar(ui::FileDialog::Mode::Save);
+            if (criaBanco) {
+                amb.dialogos.answerYes().answerSaveFile(banco).answerYes();
+                CriaBancoDadosInterbase(db, {}, pasta.path(), "x");
+            } else {
+                amb.dialogos.answerSaveFile(banco);
+                MigraDadosInterbase(db, {}, salvar, "x");
+            }
+            const QStringList substitui = amb.dialogos.questions().filter(QStringLiteral("Substitui"));
+            if (semTabelas && criaBanco) {
+                EXPECT_EQ(substitui, QStringList{"O arquivo já existe e é um Banco de Dados sem nenhuma tabela. "
+                                                 "Substitui o arquivo por um Banco de Dados novo?"});
+                EXPECT_TRUE(db.Connected());
+            } else {
+                EXPECT_TRUE(substitui.isEmpty()) << substitui.join('\n').toStdString();
+            }
+            if (!semTabelas && criaBanco) {
+                EXPECT_EQ(amb.dialogos.messages(), QStringList{"Arquivo já existe. não pode ser criado"});
+                EXPECT_FALSE(db.Connected());
+            }
+            if (db.Connected()) db.Close();
+            // The table of the database that had one is still there.
+            if (!semTabelas) {
+                fb::Database depois;
+                ConectaBancoInterbase(depois, banco, "x");
+                EXPECT_EQ(Valores(depois, "select count(*) from rdb$relations where rdb$relation_name = 'EXTRA'"),
+                          QStringList{"1"});
+                depois.Close();
+            }
+        }
     }
 }

@@ -9,6 +9,8 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,27 @@ void Grava(const QString& caminho, const QByteArray& bytes);
 std::unique_ptr<fb::Database> Conecta(const QString& caminho);
 // A new empty database file.
 void CriaBanco(const QString& caminho);
+
+// A root folder that a register field of 100 characters keeps whatever the
+// length of the temporary folder's path: the folder's own name, the current
+// folder set to the one above it for the life of the object.
+class RaizCurta {
+public:
+    explicit RaizCurta(const QString& pasta)
+        : anterior_(QDir::currentPath()), raiz_(QFileInfo(pasta).fileName()) {
+        QDir::setCurrent(QFileInfo(pasta).absolutePath());
+    }
+    ~RaizCurta() { QDir::setCurrent(anterior_); }
+    RaizCurta(const RaizCurta&) = delete;
+    RaizCurta& operator=(const RaizCurta&) = delete;
+    const QString& Raiz() const { return raiz_; }
+    // A path under the root as the program builds it from the register.
+    QString Caminho(const QString& resto) const { return raiz_ + QLatin1Char('/') + resto; }
+
+private:
+    QString anterior_;
+    QString raiz_;
+};
 
 // A report sent to the program's message window.
 struct Relato {

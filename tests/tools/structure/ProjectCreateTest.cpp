@@ -57,7 +57,7 @@ protected:
     void projeto() {
         desktop::Table& b = w->c->tbbdados;
         novo(w->c->tbproj, {{"Nome", s("Vendas")}});
-        novo(b, {{"Nome", s("Um")}, {"Tipo", i(0)}, {"DiretorioRaiz", s(raiz.path())}, {"Diretorio", s("um")},
+        novo(b, {{"Nome", s("Um")}, {"Tipo", i(0)}, {"DiretorioRaiz", s(curta.Raiz())}, {"Diretorio", s("um")},
                  {"NomeAlias", s("ALIAS_UM")}});
         novo(w->c->tbtabs, {{"NomeTabela", s("CLIENTES.DB")}});
         campo("CODIGO", 3, 0, true);
@@ -68,11 +68,11 @@ protected:
         novo(w->c->tbtabs, {{"NomeTabela", s("NOTAS.DB")}});
         campo("OBS", 1, 10, false);
         novo(w->c->tbindsec, {{"NomeIndice", s("xObs")}, {"Campos", s("OBS")}});
-        novo(b, {{"Nome", s("Dois")}, {"Tipo", i(0)}, {"DiretorioRaiz", s(raiz.path())}, {"Diretorio", s("dois")},
+        novo(b, {{"Nome", s("Dois")}, {"Tipo", i(0)}, {"DiretorioRaiz", s(curta.Raiz())}, {"Diretorio", s("dois")},
                  {"NomeAlias", s("   ")}});
         novo(w->c->tbtabs, {{"NomeTabela", s("ITENS.DB")}});
         campo("ITEM", 3, 0, true);
-        novo(b, {{"Nome", s("Tres")}, {"Tipo", i(2)}, {"DiretorioRaiz", s(raiz.path())}, {"Diretorio", s("tres")}});
+        novo(b, {{"Nome", s("Tres")}, {"Tipo", i(2)}, {"DiretorioRaiz", s(curta.Raiz())}, {"Diretorio", s("tres")}});
         novo(w->c->tbtabs, {{"NomeTabela", s("FB")}});
         campo("X", 3, 0, false);
     }
@@ -85,6 +85,7 @@ protected:
 
     pranchelotest::Ambiente ambiente;
     testsupport::TempFolder raiz;
+    pranchelotest::RaizCurta curta{raiz.path()};
     std::unique_ptr<TFrProjetosSistemas> w;
     std::function<void()> dentro;
 };

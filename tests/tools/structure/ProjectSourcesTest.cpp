@@ -32,7 +32,7 @@ protected:
         novo(c->tbbdados, {{"Nome", s("Principal")},
                            {"NomeAlias", s("VENDAS")},
                            {"Diretorio", s("dados")},
-                           {"DiretorioRaiz", fb::Value(tabelas.path())}});
+                           {"DiretorioRaiz", fb::Value(curta.Raiz())}});
         QDir().mkdir(tabelas.file("dados"));
     }
     void TearDown() override {
@@ -62,6 +62,7 @@ protected:
 
     pranchelotest::Ambiente ambiente;
     testsupport::TempFolder tabelas, saidas;
+    pranchelotest::RaizCurta curta{tabelas.path()};
     std::unique_ptr<ConjuntosProjeto> c;
     desktop::Table tbcria;
     ui::FileDialog salvar{ui::FileDialog::Mode::Save};
@@ -86,7 +87,7 @@ TEST_F(FontesDoProjeto, TablesWithoutFieldsArePassedOverAndNamedWhileTheWalkGoes
     EXPECT_TRUE(cpp.contains("TDefTabela* __fastcall InstanciaTabelaC( void )\r\n"));
     EXPECT_FALSE(cpp.contains("InstanciaTabelaB"));
     EXPECT_TRUE(cpp.contains("    df->campos->AdcCampo( \"NOME\", ftString , 20, false );\r\n"));
-    EXPECT_TRUE(cpp.contains("        Aliases->AddAlias( \"VENDAS\", \"dados\", " + tabelas.path() + " );\r\n"))
+    EXPECT_TRUE(cpp.contains("        Aliases->AddAlias( \"VENDAS\", \"dados\", " + curta.Raiz() + " );\r\n"))
         << "the alias of the database row, its root folder as stored";
     EXPECT_TRUE(h.contains("typedef enum {\r\n    A,\r\n    C\r\n} EnumTabela;\r\n"));
     EXPECT_EQ(c->tbtabs.FieldByName("NomeTabela").AsString(), "C.DB") << "left on the last table walked";
@@ -105,7 +106,7 @@ TEST_F(FontesDoProjeto, MissingFilesAndUnreadIndexesAreNamedAndTheOthersAreWritt
     pranchelotest::Grava(tabelas.file("dados/ANTIGA.MDX"), "indice");
     ASSERT_TRUE(CriaFontesTabelasApp(*c, tbcria, saida("fontes.cpp")));
     EXPECT_EQ(ambiente.dialogos.messages(),
-              (QStringList{QString::fromUtf8("Tabela %1 não existe").arg(QDir::toNativeSeparators(tabelas.file("dados/SUMIU.DB"))),
+              (QStringList{QString::fromUtf8("Tabela %1 não existe").arg(QDir::toNativeSeparators(curta.Caminho("dados/SUMIU.DB"))),
                            QString::fromUtf8("operacao concluida\níndices secundários não lidos, só o índice primário gerado: "
                                              "VELHA.DB\níndices não lidos, gerados sem eles: ANTIGA.DBF")}));
     const QByteArray cpp = pranchelotest::Le(saida("fontes.cpp"));

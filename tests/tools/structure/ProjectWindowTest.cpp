@@ -119,6 +119,52 @@ protected:
     int projeto = 0, banco = 0, clientes = 0, pedidos = 0, codigo = 0, cliente = 0, associacao = 0;
 };
 
+// A root folder longer than the register keeps, typed into its box and
+// left: refused in a message, the row holding none of it; the window then
+// closes and goes without a failure. A failure passing out of the shown
+// window leaves it as closed as a window closed by the user.
+TEST_F(JanelaProjetos, ARootFolderLongerThanTheRegisterKeepsIsRefusedAndTheWindowGoesWithoutAFailure) {
+    const QString longa = QStringLiteral("/") + QString(150, QLatin1Char('r'));
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        novo(j.c->tbproj, {{"Nome", s("Vendas")}});
+        novo(j.c->tbbdados, {{"Nome", s("Principal")}, {"DiretorioRaiz", s("/curta")}});
+        j.PageControl1->setActivePageIndex(1);
+        ui::DBEdit* raiz = edicao(1, "DiretorioRaiz");
+        ASSERT_NE(raiz, nullptr);
+        digita(raiz, longa);
+        emit raiz->editingFinished();
+        j.NavBancos->BtnClick(N::Post);
+        EXPECT_EQ(j.c->tbbdados.FieldByName("DiretorioRaiz").AsString(), "/curta");
+    });
+    const QStringList m = ambiente.dialogos.messages().filter(QStringLiteral("longo demais"));
+    ASSERT_FALSE(m.isEmpty()) << ambiente.dialogos.messages().join(" | ").toStdString();
+    EXPECT_TRUE(m.first().contains(QStringLiteral("DiretorioRaiz")) || m.first().contains(QStringLiteral("Diretório Raiz")))
+        << m.first().toStdString();
+    for (desktop::Table* t : w->c->Ordem()) EXPECT_FALSE(t->Active());
+    w.reset();
+
+    // The failure of a value the register refuses passes out of the window.
+    w = std::make_unique<TFrProjetosSistemas>();
+    w->MostraModal = [this, &longa] {
+        novo(w->c->tbproj, {{"Nome", s("Outro")}});
+        novo(w->c->tbbdados, {{"Nome", s("Banco")}, {"DiretorioRaiz", fb::Value(longa)}});
+        return int(QDialog::Rejected);
+    };
+    EXPECT_THROW(w->Execute(), std::exception);
+    for (desktop::Table* t : w->c->Ordem()) EXPECT_FALSE(t->Active()) << t->TableName().toStdString();
+    w.reset();
+    // The register holds what was posted before the failure, and opens again.
+    w = std::make_unique<TFrProjetosSistemas>();
+    w->MostraModal = [this] {
+        dentro();
+        return int(QDialog::Rejected);
+    };
+    QStringList nomes;
+    executa([&] { nomes = lista(w->c->tbproj, "Nome"); });
+    EXPECT_TRUE(nomes.contains("Vendas")) << nomes.join(" | ").toStdString();
+}
+
 TEST_F(JanelaProjetos, AnEmptyRegisterShowsEmptyListsAndNewRowsTakeTheirDefaults) {
     executa([&] {
         TFrProjetosSistemas& j = *w;

@@ -7,12 +7,14 @@
 #include "desktop/Table.h"
 #include "fb/BoundCommand.h"
 #include "fb/Database.h"
+#include "fb/Error.h"
 #include "tools/structure/pdxdbase/TextosInterbase.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -227,34 +229,104 @@ MigracaoIncompleta LeMigracaoIncompleta(fb::Database& db, const QStringList& arq
 
 namespace {
 
-// An existing file read on a copy of it: attaching writes to a database
-// file (its header counts attachments and transactions), and a file that
-// is refused stays as it was. A file that cannot be copied or attached, or
-// read, is no such migration.
-MigracaoIncompleta LeMigracaoIncompletaNaCopia(const QString& arquivo, const QString& senha,
-                                               const QStringList& arquivos) {
-    MigracaoIncompleta alheia;
-    alheia.alheia = true;
+// Engine codes of a file that is no database it can read.
+constexpr long kBancoCorrompido = 335544335;  // "database file appears corrupt"
+constexpr long kConsistencia = 335544333;     // "internal Firebird consistency check"
+
+// Why the engine's refusal to attach an existing file says it is no
+// database (empty, cut short, inconsistent, of another kind); empty for a
+// refusal of another cause (the server, the password, a lock), which says
+// nothing of the file.
+QString MotivoNaoBanco(const QString& arquivo, const fb::Error& e) {
+    if (QFileInfo(arquivo).size() == 0) return QStringLiteral("arquivo vazio, de 0 bytes");
+    switch (e.gdsCode()) {
+        case fb::gds::bad_db_format: return QStringLiteral("o arquivo não é um banco de dados do Firebird");
+        case fb::gds::io_error:
+            if (e.message().contains(QLatin1String("\"read\" operation"), Qt::CaseInsensitive))
+                return QStringLiteral("o arquivo é menor que um banco de dados: foi cortado ou é de outro tipo");
+            return {};
+        case kBancoCorrompido:
+        case kConsistencia: return QStringLiteral("o Firebird considera o arquivo inconsistente");
+        default: return {};
+    }
+}
+
+// What an existing file is, read on a copy of it: attaching writes to a
+// database file (its header counts attachments and transactions), and a
+// file that is refused stays as it was. A file that cannot be copied, or
+// whose refusal says nothing of the file, is no such migration and not
+// offered for anything.
+struct ArquivoExistente {
+    MigracaoIncompleta migracao;
+    QString naoBanco;         // why it is no database (empty when it is one)
+    bool semTabelas = false;  // a database of no table of its own
+};
+
+ArquivoExistente LeArquivoExistenteNaCopia(const QString& arquivo, const QString& senha, const QStringList& arquivos) {
+    ArquivoExistente r;
+    r.migracao.alheia = true;
     QTemporaryDir pasta;
     const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
     // leitura: the database file copied byte for byte
-    if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return alheia;
+    if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return r;
     // A read-only file gives a read-only copy, which the engine would not attach.
     QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
     fb::Database leitura;
     try {
         Parametros(leitura, copia, senha);
-        leitura.Open();
-        const MigracaoIncompleta m = LeMigracaoIncompleta(leitura, arquivos);
+        try {
+            leitura.Open();
+        } catch (const fb::Error& e) {
+            r.naoBanco = MotivoNaoBanco(copia, e);
+            return r;
+        }
+        {
+            fb::Transaction tr(leitura);
+            tr.StartTransaction();
+            fb::BoundCommand conta(leitura, tr,
+                                   QStringLiteral("select count(*) from rdb$relations where coalesce(rdb$system_flag, 0) = 0"));
+            const auto linha = conta.FirstRow({});
+            tr.Commit();
+            r.semTabelas = !linha.empty() && linha.front().toInt64() == 0;
+        }
+        r.migracao = LeMigracaoIncompleta(leitura, arquivos);
         leitura.Close();
-        return m;
     } catch (const std::exception&) {
         try {
             if (leitura.Connected()) leitura.Close();
         } catch (const std::exception&) {
         }
-        return alheia;
     }
+    return r;
+}
+
+// The question over a file that is no database or a database of no table;
+// empty for any other file, which is never offered for replacement.
+QString PerguntaSubstitui(const ArquivoExistente& a) {
+    const QString fim = QStringLiteral(". Substitui o arquivo por um Banco de Dados novo");
+    if (!a.naoBanco.isEmpty()) return QStringLiteral("O arquivo já existe e não é um Banco de Dados (") + a.naoBanco + QStringLiteral(")") + fim;
+    if (a.semTabelas) return QStringLiteral("O arquivo já existe e é um Banco de Dados sem nenhuma tabela") + fim;
+    return {};
+}
+
+// The file removed, and a new database created in its place and connected;
+// false, with the failure said, when either cannot be done.
+bool SubstituiPorBancoNovo(fb::Database& db, const QString& arquivo, const QString& senha) {
+    Desconecta(db);
+    QFile f(arquivo);
+    if (!f.remove()) {
+        ui::ShowMessage(QStringLiteral("O arquivo não pode ser apagado: ") + arquivo + QStringLiteral(" (") + f.errorString() +
+                        QStringLiteral(")"));
+        return false;
+    }
+    try {
+        CriaBancoInterbase(db, arquivo, senha);
+        ConectaBancoInterbase(db, arquivo, senha);
+    } catch (const std::exception& e) {
+        TFrMensBrevanton2::Relata(Mensagem(e), {});
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -522,9 +594,20 @@ void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, cons
                                                                   "Todos os Arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
     if (Rotinasgerais::ExisteArquivo(arquivo)) {
-        const MigracaoIncompleta m = LeMigracaoIncompletaNaCopia(arquivo, senha, arquivos);
-        if (!m.Incompleta() ||
-            !Rotinasgerais::Pergunta(QStringLiteral("O arquivo já existe e é uma migração incompleta destas tabelas (") +
+        const ArquivoExistente existente = LeArquivoExistenteNaCopia(arquivo, senha, arquivos);
+        const MigracaoIncompleta& m = existente.migracao;
+        if (!m.Incompleta()) {
+            // A run killed as it created the file leaves one of 0 bytes, or
+            // cut short: offered to be replaced, as a database of no table.
+            const QString pergunta = PerguntaSubstitui(existente);
+            if (pergunta.isEmpty() || !Rotinasgerais::Pergunta(pergunta)) {
+                ui::ShowMessage(QStringLiteral("Arquivo já existe. não pode ser criado"));
+                return;
+            }
+            if (SubstituiPorBancoNovo(db, arquivo, senha)) CriaTabelasInterbase(db, arquivos, registros, pai);
+            return;
+        }
+        if (!Rotinasgerais::Pergunta(QStringLiteral("O arquivo já existe e é uma migração incompleta destas tabelas (") +
                                      m.Descricao() + kCompletaMigracao)) {
             ui::ShowMessage(QStringLiteral("Arquivo já existe. não pode ser criado"));
             return;
@@ -564,12 +647,25 @@ void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::File
                 criado = true;
                 ConectaBancoInterbase(db, arquivo, senha);
             }
+        } else if (!Rotinasgerais::ExisteArquivo(arquivo)) {
+            CriaBancoInterbase(db, arquivo, senha);
+            criado = true;
+            ConectaBancoInterbase(db, arquivo, senha);
         } else {
-            if (!Rotinasgerais::ExisteArquivo(arquivo)) {
-                CriaBancoInterbase(db, arquivo, senha);
+            try {
+                ConectaBancoInterbase(db, arquivo, senha);
+            } catch (const fb::Error& e) {
+                // A file the engine reads as no database (a run killed as it
+                // created it) is offered to be replaced; any other refusal
+                // is said as it is.
+                ArquivoExistente existente;
+                existente.naoBanco = MotivoNaoBanco(arquivo, e);
+                const QString pergunta = PerguntaSubstitui(existente);
+                if (pergunta.isEmpty()) throw;
+                if (!Rotinasgerais::Pergunta(pergunta)) return;
+                if (!SubstituiPorBancoNovo(db, arquivo, senha)) return;
                 criado = true;
             }
-            ConectaBancoInterbase(db, arquivo, senha);
         }
     } catch (const std::exception& e) {
         TFrMensBrevanton2::Relata(Mensagem(e), {});

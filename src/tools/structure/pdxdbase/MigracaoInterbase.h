@@ -152,13 +152,18 @@ void CriaTabelaInterbase(fb::Database& db, desktop::Table& tabela, ui::FileDialo
 // listed table. A file that exists is refused, but a half-made migration of
 // these tables (read on a copy, so that a refused file is not opened): the
 // user is offered to complete it, and on Yes the run goes over it with the
-// records.
+// records; and a file that is no database the engine reads (of 0 bytes, cut
+// short, inconsistent: what a run killed as it created the file leaves) or
+// a database of no table: the user is offered to replace it, and on Yes it
+// is removed and the database created again.
 void CriaBancoDadosInterbase(fb::Database& db, const QStringList& arquivos, const QString& pasta, const QString& senha,
                              QWidget* pai = nullptr);
 // "Migra Dados p/Interbase": a database chosen in a save dialog, so a new
 // name may be typed (created when missing), then every listed table,
 // without records; an existing database that is a half-made migration of
-// these tables is offered to be completed, with the records.
+// these tables is offered to be completed, with the records, and an
+// existing file the engine reads as no database is offered to be replaced
+// by a new one.
 void MigraDadosInterbase(fb::Database& db, const QStringList& arquivos, ui::FileDialog& salvar, const QString& senha,
                          QWidget* pai = nullptr);
 

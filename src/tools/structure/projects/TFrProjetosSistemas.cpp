@@ -173,6 +173,10 @@ TFrProjetosSistemas::TFrProjetosSistemas(QWidget* parent) : QDialog(parent) {
 
 TFrProjetosSistemas::~TFrProjetosSistemas() {
     if (FrProjetosSistemas == this) FrProjetosSistemas = nullptr;
+    // The register's tables go after the window's body: nothing they signal
+    // as they let go of their masters reaches the window any more.
+    aberta_ = false;
+    for (desktop::Table* t : c->Ordem()) disconnect(t, nullptr, this, nullptr);
 }
 
 ui::DBNavigator* TFrProjetosSistemas::navegador(ui::DataSource& fonte, QWidget* pai, Linha* linha, bool soMovimento) {
@@ -697,12 +701,22 @@ void TFrProjetosSistemas::Execute() {
     mostraNomesAssociacao();
     aberta_ = true;
     PageControl1->setActivePageIndex(PgProjetos);
-    MostraModal();
-    aberta_ = false;
-    QrAssocLookup.Close();
-    for (desktop::Table* t : c->Ordem()) protege([t] { Rotinasgerais::GravaTabela(*t, false); });
-    for (desktop::Table* t : c->Ordem()) t->Close();  // also one whose post failed
-    qrcpos1.Close();
+    // However the window ends (also by a failure passing out of it), what
+    // the tables hold is posted and they are closed.
+    const auto fecha = [this] {
+        aberta_ = false;
+        QrAssocLookup.Close();
+        for (desktop::Table* t : c->Ordem()) protege([t] { Rotinasgerais::GravaTabela(*t, false); });
+        for (desktop::Table* t : c->Ordem()) t->Close();  // also one whose post failed
+        qrcpos1.Close();
+    };
+    try {
+        MostraModal();
+    } catch (...) {
+        fecha();
+        throw;
+    }
+    fecha();
 }
 
 void TFrProjetosSistemas::saiDaPagina(int pagina) {
