@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -841,7 +842,11 @@ private:
 void MostraNasAbas(QWidget* w) {
     for (QWidget* filho = w; filho; filho = filho->parentWidget()) {
         QWidget* pai = filho->parentWidget();
-        if (auto* pilha = qobject_cast<QStackedWidget*>(pai)) pilha->setCurrentWidget(filho);
+        auto* pilha = qobject_cast<QStackedWidget*>(pai);
+        if (!pilha) continue;
+        // A page control's stack is turned by the page control.
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) abas->setCurrentWidget(filho);
+        else pilha->setCurrentWidget(filho);
     }
 }
 

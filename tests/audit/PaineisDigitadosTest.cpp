@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -55,7 +56,10 @@ QAbstractButton* BotaoDaPagina(QWidget* pagina, QWidget* painel, const QStringLi
 
 void Ativa(QWidget* w) {
     for (QWidget* filho = w; filho; filho = filho->parentWidget())
-        if (auto* pilha = qobject_cast<QStackedWidget*>(filho->parentWidget())) pilha->setCurrentWidget(filho);
+        if (auto* pilha = qobject_cast<QStackedWidget*>(filho->parentWidget())) {
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) abas->setCurrentWidget(filho);
+            else pilha->setCurrentWidget(filho);
+        }
 }
 
 QStringList Textos(const PainelAchado& a) {
