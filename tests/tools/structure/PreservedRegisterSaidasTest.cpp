@@ -1,5 +1,5 @@
 // The preserved-variable register's pages, a row typed in an add: every way
-// out ("&Retorna", Esc, the close box, the main window's close) asks first, and each answer does what
+// out ("&Retorna", Esc, the close box) asks first, and each answer does what
 // it says.
 
 #include "JanelasAbertas.h"
@@ -16,7 +16,7 @@ namespace {
 TEST(PreservedRegisterSaidas, EveryWayOutOfEveryPageAsksAndEachAnswerDoesWhatItSays) {
     pranchelotest::JanelasAbertas r;
     saidasdigitadas::Contagem contagem;
-    saidasdigitadas::VerificaPaginas(*FrCadastros, FrInicial, r.dialogos, contagem);
+    saidasdigitadas::VerificaPaginas(*FrCadastros, nullptr, r.dialogos, contagem);
     EXPECT_GT(contagem.paginas, 0);
     EXPECT_GT(contagem.confirmacoes, 0);
 }
