@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -94,7 +95,7 @@ QWidget* NovaPagina(ui::PageControl* controle, const QString& nome) {
 
 // ============================================================ construction
 
-TFrAuditorias::TFrAuditorias(QWidget* parent) : QDialog(parent) {
+TFrAuditorias::TFrAuditorias(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrAuditorias"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
@@ -151,6 +152,8 @@ TFrAuditorias::TFrAuditorias(QWidget* parent) : QDialog(parent) {
     ComboBox12->clear();
     ComboBox12->addItems(text::ItensParaJanela(opcoes));
     OrdemIndicaAntec.clear();
+    // Every edit panel of the pages asks before its typing is dropped.
+    registros::PoeNaPergunta(this);
 
     MostraModal = [this] { return exec(); };
     ExecutaImportacaoXml = [] {
@@ -573,7 +576,9 @@ void TFrAuditorias::TeclaEsc() {
         if (b && b->isVisibleTo(this) && b->isEnabled() && (!escolhido || escolhido == BitBtn7)) escolhido = b;
     // A page in front without a return of its own still leads home.
     if (PageControl1->ActivePage() != TabSheet6 && (!escolhido || escolhido == BitBtn7)) {
-        PageControl1->setActivePage(TabSheet6);
+        Protege([this] {
+            if (registros::PaginasPodemSair(PageControl1->ActivePage())) PageControl1->setActivePage(TabSheet6);
+        });
         return;
     }
     if (escolhido) escolhido->click();
@@ -596,7 +601,23 @@ void TFrAuditorias::BitBtn1Click() {
 }
 
 void TFrAuditorias::AoClicar(QAbstractButton* botao, std::function<void()> acao) {
-    connect(botao, &QAbstractButton::clicked, this, [this, acao = std::move(acao)] { Protege(acao); });
+    connect(botao, &QAbstractButton::clicked, this, [this, botao, acao = std::move(acao)] {
+        Protege([this, botao, &acao] {
+            // A page's "&Retornar" leaves it only once the typing of its
+            // panels is let go.
+            if (std::find(retornar_.begin(), retornar_.end(), botao) != retornar_.end() &&
+                !registros::PaginasPodemSair(PaginaDoBotao(botao)))
+                return;
+            acao();
+        });
+    });
+}
+
+QWidget* TFrAuditorias::PaginaDoBotao(QWidget* botao) {
+    // The innermost page of a page control that holds the button.
+    for (QWidget* w = botao; w; w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget())) return w;
+    return botao->parentWidget();
 }
 
 void TFrAuditorias::AoDuploClique(QAbstractItemView* grade, std::function<void()> acao) {

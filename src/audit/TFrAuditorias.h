@@ -16,6 +16,8 @@
 
 #include "records/TInfFiltro.h"
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -45,7 +47,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrAuditorias : public QDialog {
+class TFrAuditorias : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrAuditorias(QWidget* parent = nullptr);
@@ -317,6 +319,8 @@ private:
     void Protege(const std::function<void()>& acao);
     // A click of the button runs acao under Protege.
     void AoClicar(QAbstractButton* botao, std::function<void()> acao);
+    // The page (of the innermost page control) that holds the button.
+    static QWidget* PaginaDoBotao(QWidget* botao);
     // A double click on the grid runs acao under Protege.
     void AoDuploClique(QAbstractItemView* grade, std::function<void()> acao);
     const Handler* ProcuraHandler(const QString& nome) const;

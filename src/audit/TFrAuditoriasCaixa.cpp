@@ -594,6 +594,7 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
 }
 
 void TFrAuditorias::RegistroCaixa::Retorna() {
+    if (!registros::PaginasPodemSair(Pagina)) return;
     dmarquivos->LiberaGrade(Grade);
     janela_->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0);
 }

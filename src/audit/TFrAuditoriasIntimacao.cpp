@@ -127,7 +127,11 @@ TFrAuditorias::Intimacao::Intimacao(TFrAuditorias* janela) : QObject(janela), ja
     auto* l = static_cast<QVBoxLayout*>(janela->TabSheet3->layout());
     BitBtn2 = Botao(janela->TabSheet3, "BitBtn2", QStringLiteral("&Retornar"));
     l->insertWidget(0, BitBtn2, 0, Qt::AlignLeft);
-    connect(BitBtn2, &QPushButton::clicked, janela, [this, janela] { janela->Protege([this] { BitBtn2Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, janela, [this, janela] {
+        janela->Protege([this, janela] {
+            if (registros::PaginasPodemSair(janela->TabSheet3)) BitBtn2Click();
+        });
+    });
     janela->DefineRetornar(BitBtn2);
 
     ConstroiEscolha();

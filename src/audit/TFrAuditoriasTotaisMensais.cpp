@@ -239,6 +239,7 @@ void TFrAuditorias::TotaisMensais::Exclui() {
 void TFrAuditorias::TotaisMensais::Desiste() { Painel->hide(); }
 
 void TFrAuditorias::TotaisMensais::Retorna() {
+    if (!registros::PaginasPodemSair(Pagina)) return;
     dmarquivos->LiberaGrade(Grade);
     janela_->MostraPaginaPrincipal();
 }

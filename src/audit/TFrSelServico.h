@@ -2,6 +2,8 @@
 
 #include "records/TInfServico.h"
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -31,7 +33,7 @@ class PageControl;
 // a choice is confirmed outside a SelecionaServico run, and only once the
 // choice's folders exist; the settings file is written by the entry
 // operations after a confirmation.
-class TFrSelServico : public QDialog {
+class TFrSelServico : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrSelServico(QWidget* parent = nullptr);

@@ -67,7 +67,7 @@ fb::Query& LinhaEscolhida(ui::DBGrid* grade, const QString& chave) {
 
 }  // namespace
 
-TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
+TFrSelServico::TFrSelServico(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrSelServico"));
     auto* raiz = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -247,11 +247,21 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
     ConstroiGrupos();
     for (ui::PageControl* p : {PageControl1, PageControlTab5, PageControlTab6, PageControlTab8, PageControlTab9})
         Rotinasgerais::EscondeAbas(p);
+    // The edit panels ask before their typing is dropped: at the window's
+    // close and at every way out of their page ("<<< Voltar", the grid's
+    // double click that goes on to the next page).
+    registros::PoeNaPergunta(this);
 
     auto liga = [this](QPushButton* b, void (TFrSelServico::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] { Protege([this, h] { (this->*h)(); }); });
     };
-    liga(Button17, &TFrSelServico::Button17Click);
+    const auto saida = [this](QWidget* controle, void (TFrSelServico::*h)()) {
+        return [this, controle, h] {
+            if (!registros::PaginasPodemSair(controle->parentWidget())) return;
+            Protege([this, h] { (this->*h)(); });
+        };
+    };
+    connect(Button17, &QPushButton::clicked, this, saida(Button17, &TFrSelServico::Button17Click));
     // The imported service orders, for reading: the choice is not used.
     connect(Button2, &QPushButton::clicked, this,
             [] { Protege([] { FrConsultaAplJanela().SelecionaOsImportada(); }); });
@@ -260,8 +270,8 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
     connect(Button36, &QPushButton::clicked, this, [this] {
         Protege([this] { SelecionaAtividadeEmpresa(CampoAtual(DBGrid1, QStringLiteral("CODIGO"))); });
     });
-    liga(Button16, &TFrSelServico::Button16Click);
-    liga(Button15, &TFrSelServico::Button15Click);
+    connect(Button16, &QPushButton::clicked, this, saida(Button16, &TFrSelServico::Button16Click));
+    connect(Button15, &QPushButton::clicked, this, saida(Button15, &TFrSelServico::Button15Click));
     liga(Button19, &TFrSelServico::Button19Click);
     liga(BitBtn6, &TFrSelServico::BitBtn6Click);
     liga(BitBtn9, &TFrSelServico::BitBtn9Click);
@@ -273,9 +283,10 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
     auto duplo = [this](ui::DBGrid* g, void (TFrSelServico::*h)()) {
         connect(g, &QAbstractItemView::doubleClicked, this, [this, h] { Protege([this, h] { (this->*h)(); }); });
     };
-    duplo(DBGrid1, &TFrSelServico::DBGrid1DblClick);
-    duplo(DBGrid2, &TFrSelServico::DBGrid2DblClick);
-    duplo(DBGrid3, &TFrSelServico::DBGrid3DblClick);
+    for (const auto& [g, h] : {std::pair{DBGrid1, &TFrSelServico::DBGrid1DblClick},
+                               std::pair{DBGrid2, &TFrSelServico::DBGrid2DblClick},
+                               std::pair{DBGrid3, &TFrSelServico::DBGrid3DblClick}})
+        connect(g, &QAbstractItemView::doubleClicked, this, saida(g, h));
     duplo(DBGrid7, &TFrSelServico::DBGrid7DblClick);
     duplo(DBGrid8, &TFrSelServico::DBGrid8DblClick);
     duplo(DBGrid9, &TFrSelServico::DBGrid9DblClick);

@@ -205,6 +205,7 @@ void TFrSelServico::MostraGruposAuditorias(const QString& ordem) {
 }
 
 void TFrSelServico::BitBtn18Click() {
+    if (!registros::PaginasPodemSair(TabSheet9_1)) return;
     Libera({DBGrid11});
     PageControl1->setActivePage(TabSheet1);
 }
@@ -341,6 +342,7 @@ void TFrSelServico::MostraEmpresasGrupoApl(const QString& ordem) {
 }
 
 void TFrSelServico::BitBtn17Click() {
+    if (!registros::PaginasPodemSair(TabSheet9_2)) return;
     Libera({DBGrid14});
     PageControlTab9->setActivePage(TabSheet9_1);
 }

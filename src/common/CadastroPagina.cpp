@@ -13,7 +13,9 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -768,31 +773,187 @@ bool CadastroPagina::TemDigitacao() const {
     return Painel->isVisibleTo(this) && (Op == 1 || Op == 2) && textosDoPainel() != preenchido_;
 }
 
-bool CadastroPagina::PodeSair() {
-    if (!TemDigitacao()) return true;
+bool PodeDeixarDigitacao(const QString& nome, const std::function<bool()>& salva, const std::function<void()>& desiste) {
     if (ui::CloseRequested()) {
-        ui::LogClose(QStringLiteral("fechando: os dados digitados em \"") + def_.titulo +
-                     QStringLiteral("\" não foram salvos"));
-        Desiste();
+        ui::LogClose(QStringLiteral("fechando: os dados digitados em \"") + nome + QStringLiteral("\" não foram salvos"));
+        desiste();
         return true;
     }
-    if (Rotinasgerais::Pergunta(QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar"))) {
-        gravou_ = false;
-        ExecutaTratando([this] { Salva(); });
-        if (gravou_) return true;
-        // A save not confirmed hides the panel: what was typed is shown again.
-        Painel->setVisible(true);
-        return false;
-    }
+    if (Rotinasgerais::Pergunta(QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar")))
+        return salva();
     if (!Rotinasgerais::Pergunta(QStringLiteral("retorna sem salvar os dados digitados"))) return false;
-    Desiste();
+    desiste();
     return true;
+}
+
+bool CadastroPagina::PodeSair() {
+    if (!TemDigitacao()) return true;
+    return PodeDeixarDigitacao(
+        def_.titulo,
+        [this] {
+            gravou_ = false;
+            ExecutaTratando([this] { Salva(); });
+            if (gravou_) return true;
+            // A save not confirmed hides the panel: what was typed is shown again.
+            Painel->setVisible(true);
+            return false;
+        },
+        [this] { Desiste(); });
+}
+
+// ------------------------------------------------- a panel of its own
+
+namespace {
+
+// The dialogs the user answers, watched for a question answered No.
+class RecusasDoSalva : public ui::Dialogs {
+public:
+    explicit RecusasDoSalva(ui::Dialogs& d) : d_(d) {}
+    bool recusou = false;
+    void Message(const QString& t, const QString& ti, Icon i) override { d_.Message(t, ti, i); }
+    bool Question(const QString& t, const QString& ti) override {
+        const bool sim = d_.Question(t, ti);
+        recusou = recusou || !sim;
+        return sim;
+    }
+    bool InputText(const QString& ti, const QString& p, QString& v) override { return d_.InputText(ti, p, v); }
+    bool InputPassword(const QString& ti, const QString& p, QString& v) override {
+        return d_.InputPassword(ti, p, v);
+    }
+    QString OpenFile(const QString& ti, const QString& f, const QString& fi, const QString& n) override {
+        return d_.OpenFile(ti, f, fi, n);
+    }
+    QStringList OpenFiles(const QString& ti, const QString& f, const QString& fi) override {
+        return d_.OpenFiles(ti, f, fi);
+    }
+    QString SaveFile(const QString& ti, const QString& f, const QString& n, const QString& fi,
+                     const QString& s) override {
+        return d_.SaveFile(ti, f, n, fi, s);
+    }
+    bool SaveFileAsksToReplace() const override { return d_.SaveFileAsksToReplace(); }
+    QString ChooseFolder(const QString& ti, const QString& s) override { return d_.ChooseFolder(ti, s); }
+    bool ChooseColor(const QString& ti, QColor& c) override { return d_.ChooseColor(ti, c); }
+
+private:
+    ui::Dialogs& d_;
+};
+
+// Makes w the one on show in every tab and stack above it.
+void MostraNasAbas(QWidget* w) {
+    for (QWidget* filho = w; filho; filho = filho->parentWidget()) {
+        QWidget* pai = filho->parentWidget();
+        auto* pilha = qobject_cast<QStackedWidget*>(pai);
+        if (!pilha) continue;
+        // A page control's stack is turned by the page control.
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) abas->setCurrentWidget(filho);
+        else pilha->setCurrentWidget(filho);
+    }
+}
+
+}  // namespace
+
+PainelDigitado::PainelDigitado(QWidget* painel, QAbstractButton* salva, QAbstractButton* desiste, QString nome)
+    : QObject(painel), painel_(painel), salva_(salva), desiste_(desiste), nome_(std::move(nome)) {
+    setObjectName(QStringLiteral("PainelDigitado"));
+    if (nome_.isEmpty()) {
+        if (auto* grupo = qobject_cast<QGroupBox*>(painel)) nome_ = grupo->title().trimmed();
+        if (nome_.isEmpty()) nome_ = painel->objectName();
+    }
+    painel->installEventFilter(this);
+    Preenchido();
+}
+
+PainelDigitado* PainelDigitado::De(const QWidget* painel) {
+    return painel ? painel->findChild<PainelDigitado*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QStringList PainelDigitado::textos() const {
+    QStringList t;
+    for (const QLineEdit* e : painel_->findChildren<QLineEdit*>()) t << e->text();
+    for (const QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>()) t << e->toPlainText();
+    for (const QTextEdit* e : painel_->findChildren<QTextEdit*>()) t << e->toPlainText();
+    for (const QComboBox* c : painel_->findChildren<QComboBox*>()) t << c->currentText();
+    for (const QAbstractButton* b : painel_->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) t << QString::number(int(b->isChecked()));
+    return t;
+}
+
+void PainelDigitado::Preenchido() { preenchido_ = textos(); }
+
+bool PainelDigitado::TemDigitacao() const {
+    if (painel_->isHidden()) return false;
+    return textos() != preenchido_;
+}
+
+bool PainelDigitado::PodeSair() {
+    if (!TemDigitacao()) return true;
+    if (!ui::CloseRequested()) MostraNasAbas(painel_);
+    return PodeDeixarDigitacao(
+        nome_,
+        [this] {
+            // A question of the save answered No: nothing was written,
+            // whatever the save did with its panel.
+            RecusasDoSalva escuta(ui::dialogs());
+            {
+                ui::DialogsScope escopo(escuta);
+                salva_->click();
+            }
+            if (!escuta.recusou && painel_->isHidden()) return true;
+            // A save refused or not confirmed keeps the panel with what was
+            // typed.
+            const QStringList preenchido = preenchido_;
+            reexibe_ = true;
+            painel_->setVisible(true);
+            reexibe_ = false;
+            preenchido_ = preenchido;
+            return false;
+        },
+        [this] { Desiste(); });
+}
+
+void PainelDigitado::Desiste() {
+    // The typing is let go before the panel's own cancel runs: a cancel
+    // that is also a way out asks nothing again.
+    Preenchido();
+    if (desiste_) desiste_->click();
+    else painel_->hide();
+    Preenchido();
+}
+
+bool PainelDigitado::eventFilter(QObject* alvo, QEvent* evento) {
+    // Shown by its window (not as its page comes in front): newly filled,
+    // as it is once the window has filled it (before the user can type).
+    if (alvo == painel_ && evento->type() == QEvent::ShowToParent && !reexibe_) {
+        Preenchido();
+        QTimer::singleShot(0, this, [this] { Preenchido(); });
+    }
+    return QObject::eventFilter(alvo, evento);
+}
+
+bool EBotaoSalva(const QAbstractButton* b) {
+    return b && b->text().remove(QLatin1Char('&')).trimmed().compare(QStringLiteral("Salva"), Qt::CaseInsensitive) == 0;
+}
+
+void PoeNaPergunta(QWidget* janela) {
+    for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+        QWidget* painel = b->parentWidget();
+        if (!EBotaoSalva(b) || !painel || PainelDigitado::De(painel)) continue;
+        bool naPagina = false;
+        for (QWidget* w = painel; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
+        if (naPagina) continue;
+        QPushButton* desiste = nullptr;
+        for (QPushButton* d : painel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (d->text().remove(QLatin1Char('&')).trimmed() == QStringLiteral("Desiste")) desiste = d;
+        new PainelDigitado(painel, b, desiste);
+    }
 }
 
 bool PaginasPodemSair(QWidget* janela) {
     if (!janela) return true;
     const QList<CadastroPagina*> paginas = janela->findChildren<CadastroPagina*>();
-    return std::all_of(paginas.cbegin(), paginas.cend(), [](CadastroPagina* p) { return p->PodeSair(); });
+    if (!std::all_of(paginas.cbegin(), paginas.cend(), [](CadastroPagina* p) { return p->PodeSair(); })) return false;
+    const QList<PainelDigitado*> paineis = janela->findChildren<PainelDigitado*>();
+    return std::all_of(paineis.cbegin(), paineis.cend(), [](PainelDigitado* p) { return p->PodeSair(); });
 }
 
 bool JanelasPodemFechar() {

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -434,16 +435,76 @@ private:
     QTimer* avisoDigitos_ = nullptr;
 };
 
-// The register pages below janela asked in turn, as PodeSair asks; false at
+// The one question over typing not saved, asked by every way out of a page
+// or panel: first whether to save it (salva: true once the typing is
+// written and the way out may go on), else whether to leave without it
+// (desiste drops it; No keeps it). True when the way out may go on. Once
+// the program is closing from outside nothing is asked: the typing is
+// dropped and the close log names it (nome).
+bool PodeDeixarDigitacao(const QString& nome, const std::function<bool()>& salva,
+                         const std::function<void()>& desiste);
+
+// A panel of typed boxes with a save of its own that is not a register
+// page: it puts the panel on the same question. What the panel's boxes hold
+// once it is shown and its window has filled it (or when its window says it
+// is filled) is what was filled; anything else is typing. The save is the panel's own button: the
+// typing is written when its press hides the panel with none of its
+// questions answered No; a save refused or not confirmed shows the panel
+// again with what was typed. Dropping the typing presses the panel's own
+// cancel (when it has one) and hides it. Lives as long as the panel.
+class PainelDigitado : public QObject {
+    Q_OBJECT
+public:
+    PainelDigitado(QWidget* painel, QAbstractButton* salva, QAbstractButton* desiste = nullptr, QString nome = {});
+
+    QWidget* Painel() const { return painel_; }
+    QAbstractButton* BotaoSalva() const { return salva_; }
+    // The boxes as they are now are what was filled (an operation filled
+    // the panel again while it was on show).
+    void Preenchido();
+    // The panel is on show (even on a page not in front) and its boxes
+    // hold other than what was filled.
+    bool TemDigitacao() const;
+    // Asked by every way out of the panel, as CadastroPagina::PodeSair; the
+    // page that holds the panel is brought in front first.
+    bool PodeSair();
+    void Desiste();
+
+    // The guard of a panel (null when it has none).
+    static PainelDigitado* De(const QWidget* painel);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    QStringList textos() const;
+
+    QWidget* painel_;
+    QAbstractButton* salva_;
+    QAbstractButton* desiste_;
+    QString nome_;
+    QStringList preenchido_;
+    bool reexibe_ = false;
+};
+
+// A panel's own save: a button captioned "&Salva".
+bool EBotaoSalva(const QAbstractButton* b);
+// Puts every panel of the window that holds its own "&Salva" (the button's
+// parent) and is not a register page's on the question, with the panel's
+// "&Desiste" as its cancel. Called once the window is built; a panel
+// already put on it (with its own settings) is kept as it is.
+void PoeNaPergunta(QWidget* janela);
+
+// The register pages and typed panels below janela asked in turn, as PodeSair asks; false at
 // the first that keeps its typing (the others are not asked).
 bool PaginasPodemSair(QWidget* janela);
-// The same over every window on show: asked by the main window's close.
+// The same over every window on show: asked by each program's main close.
 bool JanelasPodemFechar();
 
 // The window that hosts register pages. Every way it closes goes through
 // done (its pages' "&Retorna", Esc, reject, the close box, Alt+F4, a
-// double-click that chooses): its pages are asked first, and a page that
-// keeps its typing keeps the window open.
+// double-click that chooses): its pages and typed panels are asked first,
+// and one that keeps its typing keeps the window open.
 class JanelaCadastros : public QDialog {
     Q_OBJECT
 public:

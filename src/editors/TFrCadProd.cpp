@@ -20,6 +20,7 @@
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -125,7 +126,7 @@ public:
 
 // ============================================================ construction
 
-TFrCadProd::TFrCadProd(QWidget* parent) : QDialog(parent) {
+TFrCadProd::TFrCadProd(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrCadProd"));
     setWindowTitle(QStringLiteral("Cadastro de Produtos"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -145,6 +146,9 @@ TFrCadProd::TFrCadProd(QWidget* parent) : QDialog(parent) {
     ConstroiXml();
     ConstroiVincMva();
     ConstroiConsultas();
+    // The three edit panels ask before their typing is dropped, as the
+    // register pages do.
+    registros::PoeNaPergunta(this);
     Rotinasgerais::EscondeAbas(PageControl1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -459,12 +463,21 @@ void TFrCadProd::showEvent(QShowEvent* event) {
     }
 }
 
+void TFrCadProd::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    done(QDialog::Rejected);
+}
+
 void TFrCadProd::reject() {
     QWidget* ativa = PageControl1->ActivePage();
     const auto pressiona = [](QPushButton* b) { b->click(); };
+    // Over an open panel Esc is its "&Desiste", once its typing is let go.
+    const auto desiste = [&pressiona](QGroupBox* painel, QPushButton* b) {
+        if (registros::PainelDigitado::De(painel)->PodeSair()) pressiona(b);
+    };
     if (ativa == TabLista) {
         if (!PanelProduto->isHidden())
-            pressiona(BitBtn26);
+            desiste(PanelProduto, BitBtn26);
         else
             pressiona(BitBtn1);
     } else if (ativa == TabSelecao)
@@ -472,9 +485,9 @@ void TFrCadProd::reject() {
     else if (ativa == TabFicha)
         pressiona(BitBtn12);
     else if (ativa == TabTributacao)
-        pressiona(!PanelTributacao->isHidden() ? BitBtn16 : BitBtn13);
+        !PanelTributacao->isHidden() ? desiste(PanelTributacao, BitBtn16) : pressiona(BitBtn13);
     else if (ativa == TabVinculos)
-        pressiona(!PanelVinculo->isHidden() ? BitBtn2Vinc : BitBtn5);
+        !PanelVinculo->isHidden() ? desiste(PanelVinculo, BitBtn2Vinc) : pressiona(BitBtn5);
     else if (ativa == TabNfes)
         pressiona(PageControlNfes->ActivePage() == TabItensEmitente ? BitBtnRetItens : BitBtnRetEmitentes);
     else if (ativa == TabXml)
@@ -615,6 +628,7 @@ void TFrCadProd::AbrePainelProduto(int operacao) {
     OperacaoProduto = operacao;
     LabelOperacaoProduto->setText(text::TextoParaJanela(QString::fromUtf8(nomes[operacao])));
     PanelProduto->show();
+    registros::PainelDigitado::De(PanelProduto)->Preenchido();
     if (operacao != 3) EditDescricao->setFocus();
 }
 

@@ -18,6 +18,7 @@
 // - a product keeps at most one open taxation row and its rows never overlap;
 // - a pair (CNPJ, supplier code) is linked to one product only.
 
+#include "common/CadastroPagina.h"
 #include "records/TInfFiltro.h"
 #include "records/TInfProduto.h"
 
@@ -48,7 +49,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrCadProd : public QDialog {
+class TFrCadProd : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrCadProd(QWidget* parent = nullptr);
@@ -278,6 +279,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box leaves the window (Esc leaves the page in front), once
+    // the typing of its panels is let go.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConstroiLista();

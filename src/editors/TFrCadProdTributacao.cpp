@@ -194,6 +194,7 @@ void TFrCadProd::AbrePainelTributacao(int operacao) {
             e->clear();
         MostraMva(QString());
         PanelTributacao->show();
+        registros::PainelDigitado::De(PanelTributacao)->Preenchido();
         TribDataIni->setFocus();
         return;
     }
@@ -219,6 +220,7 @@ void TFrCadProd::AbrePainelTributacao(int operacao) {
     TribEditSubgrupo->setText(texto("COD_SUBGRUPO"));
     MostraMva(texto("COD_MVA"));
     PanelTributacao->show();
+    registros::PainelDigitado::De(PanelTributacao)->Preenchido();
     if (operacao == 2) TribDataIni->setFocus();
 }
 
@@ -228,6 +230,7 @@ void TFrCadProd::Button22Click() { AbrePainelTributacao(3); }
 void TFrCadProd::BitBtn16Click() { PanelTributacao->hide(); }
 
 void TFrCadProd::BitBtn13Click() {
+    if (!registros::PaginasPodemSair(TabTributacao)) return;
     Dm().LiberaGrade(DBGridTributacao);
     if (VoltaTributacao == 2) {
         MostraFichaProduto(TribCodigo->text(), QString(), ModoFicha);

@@ -219,6 +219,7 @@ void TFrCadProd::ButtonVinculosClick() {
 }
 
 void TFrCadProd::BitBtn5Click() {
+    if (!registros::PaginasPodemSair(TabVinculos)) return;
     Dm().LiberaGrade(DBGridVinculos);
     Mostra(TabLista);
 }
@@ -244,6 +245,7 @@ void TFrCadProd::AbrePainelVinculo(int operacao) {
     OperacaoVinculo = operacao;
     LabelOperacaoVinc->setText(text::TextoParaJanela(QString::fromUtf8(nomes[operacao])));
     PanelVinculo->show();
+    registros::PainelDigitado::De(PanelVinculo)->Preenchido();
 }
 
 void TFrCadProd::ButtonVincAdicionaClick() { AbrePainelVinculo(1); }

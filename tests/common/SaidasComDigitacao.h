@@ -15,7 +15,9 @@
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,13 +32,66 @@ inline const QString kSalva = QStringLiteral("os dados digitados não foram salv
 inline const QString kSemSalvar = QStringLiteral("retorna sem salvar os dados digitados?");
 inline const QString kConfirma = QStringLiteral("você está propondo uma ");
 
-// The register pages of a window: those with a table and an "&Adiciona"
-// (a list keeps it hidden or disabled).
+// A box the user types in, among the panel's own.
+inline bool BoxDigitavel(QWidget* caixa, QWidget* painel) {
+    if (!caixa->isEnabledTo(painel) || !caixa->isVisibleTo(painel)) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(caixa)) return !e->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget());
+    if (auto* m = qobject_cast<QPlainTextEdit*>(caixa)) return !m->isReadOnly();
+    return false;
+}
+
+// A panel's own save, by its caption (a register page's confirm button
+// whatever it says).
+inline bool BotaoDeSalvar(const QAbstractButton* b) {
+    for (const QWidget* w = b; w; w = w->parentWidget())
+        if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
+            if (p->BotaoOk == b) return true;
+    const QString t = b->text().remove(QLatin1Char('&')).trimmed().toUpper();
+    return t == QStringLiteral("SALVA") || t == QStringLiteral("SALVAR") || t == QStringLiteral("GRAVA") ||
+           t == QStringLiteral("GRAVAR");
+}
+
+// Every panel of typed boxes with a save of its own below the window, found
+// from its widgets: the container of a save button that holds, itself or in
+// its children, a box the user types in.
+struct PainelAchado {
+    QWidget* painel = nullptr;
+    QAbstractButton* salva = nullptr;
+    QList<QWidget*> caixas;
+};
+inline QList<PainelAchado> Paineis(QWidget& janela) {
+    QList<PainelAchado> r;
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        if (!BotaoDeSalvar(b)) continue;
+        for (QWidget* painel = b->parentWidget(); painel && painel != &janela; painel = painel->parentWidget()) {
+            PainelAchado a{painel, b, {}};
+            for (QWidget* c : painel->findChildren<QWidget*>())
+                if (BoxDigitavel(c, painel)) a.caixas << c;
+            if (a.caixas.isEmpty()) continue;
+            r << a;
+            break;
+        }
+    }
+    return r;
+}
+
+// The register page a found panel is the edit panel of (null for another panel).
+inline registros::CadastroPagina* PaginaDoPainel(const PainelAchado& a) {
+    for (QWidget* w = a.painel; w; w = w->parentWidget())
+        if (auto* p = qobject_cast<registros::CadastroPagina*>(w)) return p->Painel == a.painel ? p : nullptr;
+    return nullptr;
+}
+
+// The register pages of a window, found from its panels: those whose edit
+// panel is among them, with a table and an "&Adiciona" (a list keeps it
+// hidden or disabled).
 inline QList<registros::CadastroPagina*> Registros(QWidget& janela) {
     QList<registros::CadastroPagina*> r;
-    for (registros::CadastroPagina* p : janela.findChildren<registros::CadastroPagina*>())
-        if (!p->definicao().tabela.isEmpty() && !p->BotaoAdiciona->isHidden() && p->BotaoAdiciona->isEnabledTo(p))
-            r << p;
+    for (const PainelAchado& a : Paineis(janela))
+        if (registros::CadastroPagina* p = PaginaDoPainel(a))
+            if (!r.contains(p) && !p->definicao().tabela.isEmpty() && !p->BotaoAdiciona->isHidden() &&
+                p->BotaoAdiciona->isEnabledTo(p))
+                r << p;
     return r;
 }
 

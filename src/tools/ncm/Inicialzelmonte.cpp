@@ -1,5 +1,6 @@
 #include "tools/ncm/Inicialzelmonte.h"
 
+#include "common/CadastroPagina.h"
 #include "common/JanelaSobDemanda.h"
 #include "common/EsperaTrabalho.h"
 #include "common/Geralbrevanton_4.h"
@@ -284,6 +285,11 @@ void TFrInicialZelmonte::showEvent(QShowEvent* event) {
 }
 
 void TFrInicialZelmonte::closeEvent(QCloseEvent* event) {
+    // A register window on show with typing not saved is asked first.
+    if (!registros::JanelasPodemFechar()) {
+        event->ignore();
+        return;
+    }
     fechada_.store(true);
     QMainWindow::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "tools/xmlcontrol/ControlesMiraduto.h"
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 
+#include "common/CadastroPagina.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/RotuloCaminho.h"
 #include "common/IniAplicacao.h"
@@ -570,6 +571,11 @@ void TFrInicialMiraduto::BitBtn1Click() {
 }
 
 void TFrInicialMiraduto::closeEvent(QCloseEvent* event) {
+    // A register window on show with typing not saved is asked first.
+    if (!registros::JanelasPodemFechar()) {
+        event->ignore();
+        return;
+    }
     // A folder import ends before the window does: closing cancels it.
     if (ImportaXmlDaPasta::EmCurso()) {
         ImportaXmlDaPasta::Cancela();

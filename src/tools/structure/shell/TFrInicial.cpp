@@ -1,5 +1,6 @@
 #include "tools/structure/shell/TFrInicial.h"
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/access/TFrDlgMsaccess.h"
 #include "tools/structure/pdxdbase/TFrPdxDbase.h"
@@ -15,6 +16,7 @@
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,6 +171,14 @@ void TFrInicial::Button4Click() {
 }
 
 void TFrInicial::BitBtn6Click() { close(); }
+
+void TFrInicial::closeEvent(QCloseEvent* event) {
+    if (!registros::JanelasPodemFechar()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void TFrInicial::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -63,6 +63,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A register window on show with typing not saved is asked first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool mostrada_ = false;

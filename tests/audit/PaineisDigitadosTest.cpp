@@ -1,0 +1,226 @@
+// Every panel of typed boxes with a save of its own in the workbench's
+// windows, found from their widgets (the register pages have a test of
+// their own): typed into, then left by each way out (the "&Retornar" or
+// "<<< Voltar" of its page, Esc, the close of its window, the main window's
+// close) under each answer, asked first whether to save the typing, then
+// whether to leave without it, each answer doing what it says.
+
+#include "BancadaTeste.h"
+#include "SaidasComDigitacao.h"
+
+#include "app/TFrInicial.h"
+#include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+#include "common/CadastroPagina.h"
+#include "editors/TFrCadProd.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using registros::PainelDigitado;
+using saidasdigitadas::kSalva;
+using saidasdigitadas::kSemSalvar;
+using saidasdigitadas::PainelAchado;
+using saidasdigitadas::Resposta;
+using saidasdigitadas::Saida;
+
+QString Legenda(const QAbstractButton* b) { return b->text().remove(QLatin1Char('&')).trimmed(); }
+
+// The page that holds the panel: the innermost page of a page control above
+// it (the panel's own container when there is none).
+QWidget* PaginaDe(QWidget* painel) {
+    for (QWidget* w = painel; w; w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget())) return w;
+    return painel->parentWidget();
+}
+
+// A button of the page (outside the panel) whose caption starts so.
+QAbstractButton* BotaoDaPagina(QWidget* pagina, QWidget* painel, const QStringList& inicios) {
+    for (QAbstractButton* b : pagina->findChildren<QAbstractButton*>()) {
+        if (painel->isAncestorOf(b) || PaginaDe(b) != pagina) continue;
+        for (const QString& i : inicios)
+            if (Legenda(b).startsWith(i, Qt::CaseInsensitive)) return b;
+    }
+    return nullptr;
+}
+
+void Ativa(QWidget* w) {
+    for (QWidget* filho = w; filho; filho = filho->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(filho->parentWidget())) {
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) abas->setCurrentWidget(filho);
+            else pilha->setCurrentWidget(filho);
+        }
+}
+
+QStringList Textos(const PainelAchado& a) {
+    QStringList t;
+    for (QWidget* c : a.caixas) {
+        if (auto* e = qobject_cast<QLineEdit*>(c)) t << e->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) t << m->toPlainText();
+    }
+    return t;
+}
+
+class PaineisDigitados : public bancadateste::Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        // The company settings the workbench opens on its first show are
+        // cancelled.
+        configEmp = std::make_unique<TFrConfigEmp>();
+        configAnterior = FrConfigEmp;
+        FrConfigEmp = configEmp.get();
+        configEmp->MostraModal = [] { return int(QDialog::Rejected); };
+        principal = std::make_unique<TFrInicial>();
+    }
+    void TearDown() override {
+        dialogos.clear();
+        for (int i = 0; i < 8; ++i) dialogos.answerNo().answerYes();
+        principal.reset();
+        Bancada::TearDown();
+        FrConfigEmp = configAnterior;
+        configEmp.reset();
+    }
+
+    // Shows the windows, opens the panel as its page does (its "&Adiciona"
+    // when it has one) and types in every box.
+    void Abre(QWidget& janela, const PainelAchado& a, PainelDigitado& guarda) {
+        if (!principal->isVisible()) principal->show();
+        if (!janela.isVisible()) janela.show();
+        QApplication::processEvents();
+        guarda.Desiste();
+        dialogos.clear();
+        Ativa(a.painel);
+        if (QAbstractButton* adiciona =
+                BotaoDaPagina(PaginaDe(a.painel), a.painel, {QStringLiteral("Adiciona"), QStringLiteral("Inclui")}))
+            adiciona->click();
+        if (a.painel->isHidden()) a.painel->show();
+        // The user types once the window has filled the panel.
+        QApplication::processEvents();
+        for (QWidget* c : a.caixas) QTest::keyClicks(c, QStringLiteral("1"));
+    }
+
+    // Every way out of one panel under every answer.
+    void VerificaPainel(QWidget& janela, const PainelAchado& a) {
+        PainelDigitado* guarda = PainelDigitado::De(a.painel);
+        QWidget* pagina = PaginaDe(a.painel);
+        QAbstractButton* retorna = BotaoDaPagina(
+            pagina, a.painel, {QStringLiteral("Retorna"), QStringLiteral("<<< Voltar"), QStringLiteral("Voltar")});
+
+        // Nothing typed: the window closes unasked.
+        Abre(janela, a, *guarda);
+        guarda->Preenchido();
+        janela.close();
+        EXPECT_FALSE(janela.isVisible()) << "a panel with nothing typed keeps its window";
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+
+        for (Saida s : {Saida::Retorna, Saida::Esc, Saida::FechaJanela, Saida::FechaPrincipal}) {
+            if (s == Saida::Retorna && !retorna) continue;
+            for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica}) {
+                SCOPED_TRACE(std::string(saidasdigitadas::NomeSaida(s)) + ", " + saidasdigitadas::NomeResposta(r));
+                Abre(janela, a, *guarda);
+                ASSERT_TRUE(a.painel->isVisible());
+                ASSERT_TRUE(guarda->TemDigitacao());
+                const QStringList digitado = Textos(a);
+                dialogos.clear();
+                if (r == Resposta::Salva) {
+                    // The save's own questions answered No.
+                    dialogos.answerYes();
+                    for (int i = 0; i < 4; ++i) dialogos.answerNo();
+                } else {
+                    dialogos.answerNo().answerQuestion(r == Resposta::Descarta);
+                }
+                try {
+                    switch (s) {
+                    case Saida::Retorna: retorna->click(); break;
+                    case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
+                    case Saida::FechaJanela: janela.close(); break;
+                    case Saida::FechaPrincipal: principal->close(); break;
+                    }
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "a failure left the way out: " << e.what();
+                }
+                bool saiu = false;
+                switch (s) {
+                case Saida::Retorna:
+                case Saida::Esc: saiu = !a.painel->isVisible(); break;
+                case Saida::FechaJanela: saiu = !janela.isVisible(); break;
+                case Saida::FechaPrincipal: saiu = !principal->isVisible(); break;
+                }
+                const QStringList perguntas = dialogos.questions();
+                ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
+                EXPECT_EQ(perguntas.first(), kSalva);
+                if (r == Resposta::Salva) {
+                    // Left only once the save wrote, with none of its
+                    // questions answered No; else the typing stays.
+                    const bool recusou = perguntas.size() > 1;
+                    if (recusou || !a.painel->isHidden()) {
+                        EXPECT_FALSE(saiu);
+                        EXPECT_TRUE(guarda->TemDigitacao()) << perguntas.join(" | ").toStdString() << " / "
+                                                            << dialogos.messages().join(" | ").toStdString();
+                    } else {
+                        EXPECT_TRUE(saiu);
+                    }
+                } else {
+                    EXPECT_EQ(perguntas, QStringList({kSalva, kSemSalvar}));
+                    EXPECT_EQ(saiu, r == Resposta::Descarta);
+                    EXPECT_EQ(guarda->TemDigitacao(), r == Resposta::Fica);
+                    if (r == Resposta::Descarta) EXPECT_TRUE(a.painel->isHidden());
+                }
+                // Typing kept stays on show, where it was typed.
+                if (guarda->TemDigitacao()) {
+                    EXPECT_EQ(Textos(a), digitado);
+                    EXPECT_TRUE(a.painel->isVisible());
+                    EXPECT_TRUE(janela.isVisible());
+                    EXPECT_TRUE(principal->isVisible());
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<TFrInicial> principal;
+    std::unique_ptr<TFrConfigEmp> configEmp;
+    TFrConfigEmp* configAnterior = nullptr;
+};
+
+TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatItSays) {
+    auto cadProd = std::make_unique<TFrCadProd>();
+    auto selecao = std::make_unique<TFrSelServico>();
+    selecao->AtribuiModuloConsultas(&dmApl);
+    const struct {
+        const char* nome;
+        QWidget* janela;
+    } janelas[] = {{"TFrCadProd", cadProd.get()}, {"TFrAuditorias", w.get()}, {"TFrSelServico", selecao.get()}};
+
+    int paineis = 0;
+    for (const auto& j : janelas) {
+        QWidget& janela = *j.janela;
+        for (const PainelAchado& a : saidasdigitadas::Paineis(janela)) {
+            if (saidasdigitadas::PaginaDoPainel(a)) continue;
+            const std::string nome = std::string(j.nome) + " " + a.painel->objectName().toStdString() + " (" +
+                                     Legenda(a.salva).toStdString() + ")";
+            SCOPED_TRACE(nome);
+            if (!PainelDigitado::De(a.painel)) {
+                ADD_FAILURE() << nome << ": a panel whose typing is dropped unasked";
+                continue;
+            }
+            ++paineis;
+            VerificaPainel(janela, a);
+            PainelDigitado::De(a.painel)->Desiste();
+        }
+        janela.close();
+    }
+    EXPECT_GE(paineis, 3);
+}
+
+}  // namespace
