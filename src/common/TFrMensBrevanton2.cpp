@@ -144,14 +144,22 @@ void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
     StringGrid1->setColumnCount(2);
     const text::LinhasNaJanela linhas = text::LinhasParaJanela(lista);
     const int n = int(linhas.linhas.size());
-    if (n > 0) StringGrid1->setRowCount(n + (linhas.omitidas > 0 ? 1 : 0));
+    const int noFim = int(linhas.fim.size());
+    const int omissao = linhas.omitidas > 0 ? 1 : 0;
+    if (n > 0) StringGrid1->setRowCount(n + omissao + noFim);
     for (int j = 0; j < n; ++j) {
         StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + primeiro)));
         StringGrid1->setItem(j, 1, new QTableWidgetItem(linhas.linhas.at(j)));
     }
-    // The lines left out, said on a row without a number.
+    // The lines left out, said on a row without a number; the last lines
+    // after it keep their own numbers.
     if (linhas.omitidas > 0)
         StringGrid1->setItem(n, 1, new QTableWidgetItem(text::TextoDasLinhasOmitidas(linhas.omitidas)));
+    for (int k = 0; k < noFim; ++k) {
+        StringGrid1->setItem(n + omissao + k, 0,
+                             new QTableWidgetItem(QString::number(linhas.primeiraDoFim + k + primeiro)));
+        StringGrid1->setItem(n + omissao + k, 1, new QTableWidgetItem(linhas.fim.at(k)));
+    }
 }
 
 void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {

@@ -37,8 +37,8 @@ public:
     void PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe);
     // The list in StringGrid1 (cleared, one row at least), numbered from
     // primeiro, as a window lays out a list (text::LinhasParaJanela): a row
-    // without a number says how many lines were left out. The whole list is
-    // kept for "Salvar".
+    // without a number, between the first lines and the last, says how many
+    // were left out. The whole list is kept for "Salvar".
     void PreencheLinhas(const QStringList& lista, int primeiro);
     // The message in Memo1 as a window lays out a text, from its start; the
     // whole message is kept for "Salvar".

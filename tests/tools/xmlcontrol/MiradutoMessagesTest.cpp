@@ -85,8 +85,11 @@ TEST(MiradutoMessages, AMessageAndLinesOfMegabytesAreLaidOutCut) {
         EXPECT_TRUE(memo.endsWith(QStringLiteral("… (1000006 caracteres)"))) << memo.right(40).toStdString();
         const QTableWidget* g = janelas[k]->StringGrid1;
         ASSERT_EQ(g->rowCount(), text::kLinhasNaJanela + 1);
-        EXPECT_EQ(Grade(g).mid(text::kLinhasNaJanela - 1),
-                  (QStringList{QStringLiteral("5000|linha 5000"), QStringLiteral("|… (mais 995000 linhas)")}));
+        const int cabeca = text::kLinhasNaJanela - text::kLinhasDoFimNaJanela;
+        EXPECT_EQ(Grade(g).mid(cabeca - 1, 3),
+                  (QStringList{QStringLiteral("4500|linha 4500"), QStringLiteral("|… (mais 995000 linhas)"),
+                               QStringLiteral("999501|linha 999501")}));
+        EXPECT_EQ(Grade(g).last(), QStringLiteral("1000000|linha 1000000"));
     }
 }
 
