@@ -13,10 +13,13 @@
 #include "report/Preview.h"
 #include "db/application/TListRelatorios.h"
 #include "reports/TFrRelatorios2.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <functional>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -291,6 +294,32 @@ TEST_F(OficioArJanela, MissingWordingCaseOrTextIsRefusedAndTheMemoKept) {
     EXPECT_EQ(dialogs.messages(), (QStringList{"ação fiscal não tem nenhum procedimento cadastrado (AI, NF ou TE)",
                                                "não tem PAF cadastrado para esta ação fiscal"}));
     EXPECT_EQ(w->Memo12->toPlainText(), "texto anterior");
+}
+
+// A letter or an index shown in part (a line wider than the box holds) is
+// never printed nor written as shown: refused before anything else.
+TEST_F(OficioArJanela, ALetterOrAnIndexShownInPartIsNeitherPrintedNorWritten) {
+    AbrePagina(10, 1);
+    const QString longo = "AUTO DE INFRAÇÃO\n" + QString(70000, 'x');
+    struct Caso {
+        const char* nome;
+        QPlainTextEdit* caixa;
+        std::function<void()> aciona;
+        QString recusa;
+    } const casos[] = {
+        {"the letter printed", w->Memo12, [&] { w->Button101Click(); }, ui::RecusaTextoCortado("impresso")},
+        {"the index written", w->Memo9, [&] { w->Button83Click(); }, ui::RecusaTextoCortado("gravado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        ui::PoeTextoEditavel(c.caixa, longo);
+        ASSERT_FALSE(ui::TextoInteiro(c.caixa));
+        c.aciona();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.recusa});
+        EXPECT_EQ(dialogs.shown().size(), 1) << "no file chosen, no question";
+        EXPECT_EQ(gravados->count(), 0);
+    }
 }
 
 TEST_F(OficioArJanela, TheIndexPageShowsTheCaseAndGeneratesTheTickedSectionsForTheCurrentRow) {
