@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <functional>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -21,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <functional>
 
 using pranchelo::TFrDlgTipoDb;
 using pranchelo::TFrMensPranchelo;
