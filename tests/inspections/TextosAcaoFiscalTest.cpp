@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <functional>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
@@ -177,6 +178,25 @@ TEST_F(OficioAr, TheIndexNumbersOnlyTheTickedSections) {
         EXPECT_EQ(l.contains(QStringLiteral("ANTECIPAÇÃO TRIBUTÁRIA TOTAL")), c.total);
         EXPECT_TRUE(l.contains(QStringLiteral("ÍNDICE DE RELATÓRIOS ANEXOS A ESTE PROCESSO")));
         EXPECT_EQ(l.last(), "AUDITOR FISCAL, cadastro 123");
+    }
+}
+
+// A stored value in a box of the panels: longer than the box edits, shown
+// whole and read-only; a value that fits finds the box as it was, editable
+// or read-only of its own.
+TEST(CaixasAcaoFiscal, AValueLongerThanItsBoxIsShownWholeAndTheBoxComesBackAsItWas) {
+    for (const bool propria : {false, true}) {
+        SCOPED_TRACE(propria);
+        QLineEdit caixa;
+        caixa.setMaxLength(2);
+        caixa.setReadOnly(propria);
+        TFrAcoesFiscais::PoeTexto(&caixa, QStringLiteral("ESAB"));
+        EXPECT_EQ(caixa.text(), QStringLiteral("ESAB"));
+        EXPECT_TRUE(caixa.isReadOnly());
+        TFrAcoesFiscais::PoeTexto(&caixa, QStringLiteral("SS"));
+        EXPECT_EQ(caixa.text(), QStringLiteral("SS"));
+        EXPECT_EQ(caixa.isReadOnly(), propria);
+        EXPECT_EQ(caixa.maxLength(), 2);
     }
 }
 
