@@ -43,8 +43,8 @@ each part of a concatenation ("+", "%") and each branch of a "?:":
 - bounded: text::TextoParaJanela, ui::TextoParaCaixa, text::CitaComando,
   text::TextoDasLinhasOmitidas, the items of a list text::ItensParaJanela
   (src/platform/text/ItensNaJanela.h), and the rows kept by
-  text::LinhasParaJanela (LinhasParaJanela(...).linhas, or the .linhas of
-  a text::LinhasNaJanela declared in the file).
+  text::LinhasParaJanela (LinhasParaJanela(...).linhas or .fim, or the
+  .linhas or .fim of a text::LinhasNaJanela declared in the file).
 
 A setText whose receiver is a line box passes too: a QLineEdit (or a class
 of the tree built on it) holds at most its maxLength characters, 32767
@@ -89,7 +89,7 @@ BOUND_CALL = re.compile(r"^(?:(?:text|ui)\s*::\s*)?(TextoParaJanela|TextoDasLinh
 KEPT_ROWS = re.compile(r"^(?:text\s*::\s*)?LinhasParaJanela\s*\(")
 KEPT_LINES = re.compile(r"\btext::LinhasNaJanela\s+(\w+)\b")
 # What the kept rows are read with.
-ROWS_READ = re.compile(r"^\.\s*linhas\s*(?:$|\[.*\]$|\.\s*(?:at|value|first|last|mid)\s*\(.*\)$)", re.S)
+ROWS_READ = re.compile(r"^\.\s*(?:linhas|fim)\s*(?:$|\[.*\]$|\.\s*(?:at|value|first|last|mid)\s*\(.*\)$)", re.S)
 # A caught exception's text.
 EXCEPTION_TEXT = re.compile(r"\b(TextoDoErro|TextoExcecao)\s*\(|\.\s*what\s*\(\s*\)|\b\w+\s*\.\s*message\s*\(\s*\)")
 # The program's formatters of numbers, amounts and dates: whatever they are

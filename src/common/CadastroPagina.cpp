@@ -457,8 +457,11 @@ QString CadastroPagina::TextoCampo(int i) const {
 void CadastroPagina::DefineTextoCampo(int i, const QString& texto) {
     // A memo too long to edit is shown in part, read-only, and never
     // written back (CampoInvalido refuses it).
+    // A value longer than the box edits (stored by an import, or wider than
+    // the box the register gives the column) is shown whole, read-only, and
+    // written back as it is.
     if (Memos.value(i)) ui::PoeTextoEditavel(Memos[i], texto);
-    else Edits[i]->setText(texto);  // janela: the column's line edit
+    else ui::PoeTextoEditavel(Edits[i], texto);
 }
 
 fb::Query* CadastroPagina::Dados() const {
@@ -611,13 +614,10 @@ void CadastroPagina::limitaEdits() {
     for (int k = 0; k < q->FieldCount(); ++k) {
         const fb::FieldDef& d = q->FieldDefs(k);
         if (d.type != fb::FieldType::String || d.size <= 0) continue;
-        if (def_.chaveDigitada && def_.chave.compare(d.name, Qt::CaseInsensitive) == 0) EditChave->setMaxLength(d.size);
-        for (int i = 0; i < def_.colunas.size(); ++i) {
-            if (def_.colunas[i].nome.compare(d.name, Qt::CaseInsensitive) != 0) continue;
-            const int proprio = def_.colunas[i].literal == Literal::Caractere ? 1 : def_.colunas[i].maximo;
-            const int maximo = proprio > 0 ? std::min(proprio, d.size) : d.size;
-            Edits[i]->setMaxLength(maximo);
-        }
+        if (def_.chaveDigitada && def_.chave.compare(d.name, Qt::CaseInsensitive) == 0) ui::DefineMaximo(EditChave, d.size);
+        // A box takes the column's width, or the smaller one of its own.
+        for (int i = 0; i < def_.colunas.size(); ++i)
+            if (def_.colunas[i].nome.compare(d.name, Qt::CaseInsensitive) == 0) ui::LimitaAColuna(Edits[i], d.size);
     }
 }
 
@@ -650,7 +650,7 @@ QString CadastroPagina::CampoInvalido() const {
     for (int i = 0; i < def_.colunas.size(); ++i) {
         const Coluna& c = def_.colunas[i];
         if (c.naoGrava) continue;
-        if (Memos.value(i) && !ui::TextoInteiro(Memos[i]))
+        if ((Memos.value(i) && !ui::TextoInteiro(Memos[i])) || !ui::TextoInteiro(Edits[i]))
             return NomeCampo(c.rotulo) + QStringLiteral(": ") + ui::RecusaTextoCortado(QStringLiteral("gravado"));
         const QString r = RecusaDoCampo(c.literal, c.rotulo, TextoCampo(i));
         if (!r.isEmpty()) return r;
@@ -752,7 +752,7 @@ void CadastroPagina::EditaDados() {
 void CadastroPagina::preenchePainel() {
     const fb::Query& q = *Dados();
     chavesPainel_ = chavesDaLinha();
-    EditChave->setText(q.FieldByName(def_.chave).AsString());
+    ui::PoeTextoEditavel(EditChave, q.FieldByName(def_.chave).AsString());
     for (int i = 0; i < def_.colunas.size(); ++i) {
         const Coluna& c = def_.colunas[i];
         DefineTextoCampo(i, q.FieldByName(c.campoGrade.isEmpty() ? c.nome : c.campoGrade).AsString());

@@ -95,8 +95,11 @@ struct Coluna {
     // A blank text is written as an empty text by an alteration (an add
     // still writes NULL).
     bool vazioComoTextoNaAlteracao = false;
-    // A text column's edit also never takes more characters than the column
-    // holds (read from the table when the page is prepared).
+    // A text column's edit takes the column's width (read from the table
+    // when the page is prepared), or maximo when smaller: it never takes more
+    // characters than the column holds. A stored value longer than the edit
+    // is shown whole, read-only, the edit's tip naming it, and written back
+    // as it is (ui::PoeTextoEditavel).
 };
 
 // A column every add writes with the same value, whatever the panel shows:

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -144,14 +145,22 @@ void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
     StringGrid1->setColumnCount(2);
     const text::LinhasNaJanela linhas = text::LinhasParaJanela(lista);
     const int n = int(linhas.linhas.size());
-    if (n > 0) StringGrid1->setRowCount(n + (linhas.omitidas > 0 ? 1 : 0));
+    const int noFim = int(linhas.fim.size());
+    const int omissao = linhas.omitidas > 0 ? 1 : 0;
+    if (n > 0) StringGrid1->setRowCount(n + omissao + noFim);
     for (int j = 0; j < n; ++j) {
         StringGrid1->setItem(j, 0, new QTableWidgetItem(QString::number(j + primeiro)));
         StringGrid1->setItem(j, 1, new QTableWidgetItem(linhas.linhas.at(j)));
     }
-    // The lines left out, said on a row without a number.
+    // The lines left out, said on a row without a number; the last lines
+    // after it keep their own numbers.
     if (linhas.omitidas > 0)
         StringGrid1->setItem(n, 1, new QTableWidgetItem(text::TextoDasLinhasOmitidas(linhas.omitidas)));
+    for (int k = 0; k < noFim; ++k) {
+        StringGrid1->setItem(n + omissao + k, 0,
+                             new QTableWidgetItem(QString::number(linhas.primeiraDoFim + k + primeiro)));
+        StringGrid1->setItem(n + omissao + k, 1, new QTableWidgetItem(linhas.fim.at(k)));
+    }
 }
 
 void TFrMensBrevanton2::PreparaExecute(const QString& mensagem, const QStringList& lista) {
@@ -205,42 +214,85 @@ void TFrMensBrevanton2::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+QString TFrMensBrevanton2::LinhaSeparadaPorVirgulas(const QStringList& celulas) {
+    QStringList partes;
+    for (const QString& c : celulas) {
+        bool cita = false;
+        for (const QChar ch : c)
+            if (ch.unicode() <= 0x20 || ch == QLatin1Char(',') || ch == QLatin1Char('"')) cita = true;
+        partes << (cita ? QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"')
+                        : c);
+    }
+    return partes.join(QLatin1Char(','));
+}
+
 void TFrMensBrevanton2::Button1Click() {
-    QString nome = ui::dialogs().SaveFile(windowTitle(), QString(), QString(), QString());
-    if (nome.isEmpty()) return;
-    const QFileInfo info(nome);
-    nome = info.suffix().isEmpty() ? nome + QStringLiteral(".txt")
-                                   : nome.left(nome.size() - info.suffix().size()) + QStringLiteral("txt");
-    if (Rotinasgerais::ExisteArquivo(nome) &&
-        !Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + nome + QStringLiteral("] já existe. Sobreescreve sobre ele")))
-        return;
-    QFile f(nome);
-    // A file that cannot be written is said so: the user believes the
-    // report saved otherwise.
-    const auto falha = [&] {
-        ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
-                        Rotinasgerais::MotivoFalhaArquivo(f));
-    };
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha();
-    QString texto;
+    const QString escolhido = ui::dialogs().SaveFile(windowTitle(), QString(), QString(), QString());
+    if (escolhido.isEmpty()) return;
     const QString fimLinha = QStringLiteral("\r\n");
-    // A text the window shows cut is written whole, as it was given.
-    const auto poeTexto = [&](const QString& t) {
+    // A text the window shows cut is written whole, as it was given; one
+    // shown whole as the box holds it (the user may have edited it).
+    const QString mensagem = mensagemCortada_ ? mensagem_ : Memo1->toPlainText();
+    const bool mostraLinhas = PageControl1->ActivePageIndex() != 0;
+    const QString detalhe = detalheCortado_ ? detalhe_ : Memo2->toPlainText();
+    const auto poeTexto = [&](QString& destino, const QString& t) {
         for (const QStringView l : QStringView(t).split(QLatin1Char('\n'))) {
-            texto += l;
-            texto += fimLinha;
+            destino += l;
+            destino += fimLinha;
         }
     };
-    poeTexto(mensagemCortada_ ? mensagem_ : Memo1->toPlainText());
+    // Writes the text to the file, replacing it; false, said by a message,
+    // when it cannot be written whole.
+    const auto grava = [](const QString& nome, const QString& texto) {
+        QFile f(nome);
+        const QByteArray bytes = text::Cp1252::encode(texto);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()) return true;
+        ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
+                        Rotinasgerais::MotivoFalhaArquivo(f));
+        return false;
+    };
+    const auto podeSobrescrever = [](const QString& nome) {
+        return !QFileInfo::exists(nome) ||
+               Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + nome + QStringLiteral("] já existe. Sobreescreve sobre ele"));
+    };
+
+    if (formaSalvar_ == FormaSalvar::DoisArquivos) {
+        const QFileInfo info(escolhido);
+        const QDir pasta = info.absoluteDir();
+        const QString arquivo1 = QDir::toNativeSeparators(pasta.filePath(info.fileName() + QStringLiteral("1.txt")));
+        const QString arquivo2 = QDir::toNativeSeparators(pasta.filePath(info.fileName() + QStringLiteral("2.txt")));
+        // The two files written are the ones asked about, before either is.
+        if (!podeSobrescrever(arquivo1) || !podeSobrescrever(arquivo2)) return;
+        QString texto1;
+        poeTexto(texto1, mensagem);
+        if (!grava(arquivo1, texto1)) return;
+        QString texto2;
+        if (mostraLinhas) {
+            for (qsizetype k = 0; k < lista_.size(); ++k)
+                texto2 += LinhaSeparadaPorVirgulas({QString::number(k + primeiro_), lista_.at(k)}) + fimLinha;
+            // An empty list shows one empty row.
+            if (lista_.isEmpty()) texto2 = LinhaSeparadaPorVirgulas({QString(), QString()}) + fimLinha;
+        } else {
+            poeTexto(texto2, detalhe);
+        }
+        grava(arquivo2, texto2);
+        return;
+    }
+
+    const QFileInfo info(escolhido);
+    const QString nome = info.suffix().isEmpty() ? escolhido + QStringLiteral(".txt")
+                                                 : escolhido.left(escolhido.size() - info.suffix().size()) + QStringLiteral("txt");
+    if (Rotinasgerais::ExisteArquivo(nome) && !podeSobrescrever(nome)) return;
+    QString texto;
+    poeTexto(texto, mensagem);
     texto += fimLinha + fimLinha + QString(35, QLatin1Char('-')) + fimLinha + fimLinha;
-    if (PageControl1->ActivePageIndex() != 0) {
+    if (mostraLinhas) {
         for (qsizetype k = 0; k < lista_.size(); ++k)
             texto += Rotinasfirebird::IntComZeros(int(k + primeiro_), 4) + QLatin1Char(' ') + lista_.at(k) + fimLinha;
     } else {
-        poeTexto(detalheCortado_ ? detalhe_ : Memo2->toPlainText());
+        poeTexto(texto, detalhe);
     }
-    const QByteArray bytes = text::Cp1252::encode(texto);
-    if (f.write(bytes) != bytes.size() || !f.flush()) falha();
+    grava(nome, texto);
 }
 
 TFrMensBrevanton2::Relator TFrMensBrevanton2::DefineRelator(Relator relator) {

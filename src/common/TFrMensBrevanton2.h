@@ -37,21 +37,42 @@ public:
     void PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe);
     // The list in StringGrid1 (cleared, one row at least), numbered from
     // primeiro, as a window lays out a list (text::LinhasParaJanela): a row
-    // without a number says how many lines were left out. The whole list is
-    // kept for "Salvar".
+    // without a number, between the first lines and the last, says how many
+    // were left out. The whole list is kept for "Salvar".
     void PreencheLinhas(const QStringList& lista, int primeiro);
     // The message in Memo1 as a window lays out a text, from its start; the
     // whole message is kept for "Salvar".
     void PoeMensagem(const QString& mensagem);
 
+    // How "Salvar" writes what the window was given.
+    enum class FormaSalvar {
+        // One file, the chosen name with the extension .txt: the message, a
+        // separator and the lines numbered in four digits or the detail text.
+        UmArquivo,
+        // Beside the chosen name N (itself not written), in its folder:
+        // N1.txt the message's lines, N2.txt one line a row of the numbered
+        // lines as comma-separated cells (LinhaSeparadaPorVirgulas; an empty
+        // list one empty row) or the detail text's lines. Each of the two
+        // that exists is asked about first; a No writes neither; a first
+        // file that cannot be written stops the save.
+        DoisArquivos,
+    };
+    void DefineFormaSalvar(FormaSalvar forma) { formaSalvar_ = forma; }
+
     void BitBtn1Click();
-    // "Salvar": asks for a file name (its extension becomes .txt) and writes
-    // the message, a separator and the numbered lines or the detail text:
-    // each whole as it was given, whatever the window shows of it (a text
-    // shown whole is written as the box holds it). A file that cannot be
-    // written is reported by a message.
+    // "Salvar": asks for a file name and writes, in the window's form, the
+    // message and the numbered lines or the detail text: each whole as it
+    // was given, whatever the window shows of it (a text shown whole is
+    // written as the box holds it), in the Windows code page, each line
+    // ended by CR LF. A file that cannot be written is reported by a
+    // message.
     void Button1Click();
     void FormKeyPress(QChar key);
+
+    // The cells of a grid row in comma-separated form: a cell holding a
+    // blank, a control character, a comma or a double quote is written
+    // between double quotes, each double quote inside doubled.
+    static QString LinhaSeparadaPorVirgulas(const QStringList& celulas);
 
     // ---- failure reports of the data modules --------------------------------
     // A report: the text and the SQL lines (Execute), or a detail text.
@@ -89,6 +110,7 @@ private:
     bool detalheCortado_ = false;
     QStringList lista_;
     int primeiro_ = 1;
+    FormaSalvar formaSalvar_ = FormaSalvar::UmArquivo;
 };
 
 // The one instance of the program (created at start-up, or by the first report).

@@ -397,15 +397,16 @@ QString TFrAcoesFiscais::TextoCaixa(const QWidget* caixa) {
 }
 
 // A column's text in its box: whole and editable when the box holds it,
-// else in part and read-only; a box read-only of its own stays so.
+// else in part (a memo) or whole (a line box) and read-only; a box read-only
+// of its own stays so (a line box is given back as it was by the routine).
 void TFrAcoesFiscais::PoeTexto(QWidget* caixa, const QString& texto) {
-    const auto poe = [&texto](auto* c) {
-        const bool soLeitura = c->isReadOnly() && ui::TextoInteiro(c);
-        ui::PoeTextoEditavel(c, texto);
-        if (soLeitura) c->setReadOnly(true);
-    };
-    if (auto* m = qobject_cast<QPlainTextEdit*>(caixa)) poe(m);
-    else if (auto* e = qobject_cast<QLineEdit*>(caixa)) poe(e);
+    if (auto* m = qobject_cast<QPlainTextEdit*>(caixa)) {
+        const bool soLeitura = m->isReadOnly() && ui::TextoInteiro(m);
+        ui::PoeTextoEditavel(m, texto);
+        if (soLeitura) m->setReadOnly(true);
+    } else if (auto* e = qobject_cast<QLineEdit*>(caixa)) {
+        ui::PoeTextoEditavel(e, texto);
+    }
 }
 
 QWidget* TFrAcoesFiscais::CaixaAcao(const char* coluna) const {

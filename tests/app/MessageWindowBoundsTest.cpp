@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <functional>
@@ -25,7 +26,8 @@ using text::kCaracteresNaJanela;
 using text::kLarguraDaLinhaNaJanela;
 using text::kLinhasNaJanela;
 
-// What a memo lays out is within the bounds and ends saying what it left out.
+// What a memo lays out is within the bounds and ends as expected: a line cut
+// says its length, a text of too many lines keeps its last ones.
 void EsperaMemoLimitado(const QPlainTextEdit* memo, const QString& fim) {
     SCOPED_TRACE(memo->objectName().toStdString());
     const QString texto = memo->toPlainText();
@@ -35,7 +37,7 @@ void EsperaMemoLimitado(const QPlainTextEdit* memo, const QString& fim) {
 }
 
 // The grid of the statement's lines: its rows within the bound, each cell
-// within a line's width, the last row saying what was left out.
+// within a line's width, the last row the one expected.
 void EsperaGradeLimitada(const QTableWidget* g, const QString& ultima, bool numerada) {
     EXPECT_LE(g->rowCount(), kLinhasNaJanela + 1);
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -55,7 +57,10 @@ TEST(MessageWindowBounds, UmMilhaoDeCaracteresNumaLinhaOuUmMilhaoDeLinhasSaemCor
     milhao.reserve(1000000);
     for (int i = 1; i <= 1000000; ++i) milhao << QStringLiteral("linha %1 recusada").arg(i);
     const QString milLinhas = milhao.join(QLatin1Char('\n'));
-    const QString milLinhasFim = QStringLiteral("\nlinha 5000 recusada\n… (mais 995000 linhas)");
+    const QString milLinhasFim = QStringLiteral("\nlinha 999999 recusada\nlinha 1000000 recusada");
+    // The first lines kept, the count of those left out, the last 500 kept.
+    const QRegularExpression milLinhasOmitidas(
+        QStringLiteral("\nlinha (\\d+) recusada\n… \\(mais (\\d+) linhas\\)\nlinha 999501 recusada\n"));
     const QStringList comandoEnorme{QStringLiteral("INSERT INTO EMPRESAS (NOME) VALUES ("),
                                     QLatin1Char('\'') + QString(1000000, QLatin1Char('n')) + QLatin1Char('\''),
                                     QStringLiteral(")")};
@@ -100,7 +105,7 @@ TEST(MessageWindowBounds, UmMilhaoDeCaracteresNumaLinhaOuUmMilhaoDeLinhasSaemCor
     };
     const Texto textos[] = {
         {"one line of a million", umaLinha, umaLinhaFim, comandoEnorme, QStringLiteral(")"), true},
-        {"a million lines", milLinhas, milLinhasFim, milhao, QStringLiteral("… (mais 995000 linhas)"), false},
+        {"a million lines", milLinhas, milLinhasFim, milhao, QStringLiteral("linha 1000000 recusada"), true},
     };
     for (const Janela& j : janelas) {
         for (const Texto& t : textos) {
@@ -108,6 +113,11 @@ TEST(MessageWindowBounds, UmMilhaoDeCaracteresNumaLinhaOuUmMilhaoDeLinhasSaemCor
             std::unique_ptr<TFrMensBrevanton2> w(j.cria());
             j.prepara(*w, t.mensagem, t.lista);
             EsperaMemoLimitado(w->Memo1, t.fimMensagem);
+            if (t.mensagem == milLinhas) {
+                const QRegularExpressionMatch m = milLinhasOmitidas.match(w->Memo1->toPlainText());
+                ASSERT_TRUE(m.hasMatch()) << "the lines left out said between the ends";
+                EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt() + 500, 1000000);
+            }
             if (j.detalhe) EsperaMemoLimitado(w->Memo2, t.fimMensagem);
             if (j.grade) {
                 EsperaGradeLimitada(w->StringGrid1, t.fimLista, t.ultimaNumerada);
@@ -141,6 +151,15 @@ TEST(MessageWindowBounds, UmaListaCurtaInteiraASalvaDeUmaCortadaDizOQueFicouDeFo
     for (int i = 1; i <= kLinhasNaJanela + 3; ++i) longa << QStringLiteral("L%1").arg(i);
     w.PreparaExecute(QStringLiteral("falhou"), longa);
     ASSERT_EQ(w.StringGrid1->rowCount(), kLinhasNaJanela + 1);
+    // The first lines and the last keep their numbers; the row between
+    // them, without one, says how many were left out.
+    const int omissao = kLinhasNaJanela - text::kLinhasDoFimNaJanela;
+    EXPECT_EQ(w.StringGrid1->item(omissao - 1, 0)->text(), QString::number(omissao));
+    EXPECT_EQ(w.StringGrid1->item(omissao, 0), nullptr);
+    EXPECT_EQ(w.StringGrid1->item(omissao, 1)->text(), QStringLiteral("… (mais 3 linhas)"));
+    EXPECT_EQ(w.StringGrid1->item(omissao + 1, 0)->text(), QString::number(omissao + 4));
+    EXPECT_EQ(w.StringGrid1->item(kLinhasNaJanela, 0)->text(), QString::number(kLinhasNaJanela + 3));
+    EXPECT_EQ(w.StringGrid1->item(kLinhasNaJanela, 1)->text(), QStringLiteral("L%1").arg(kLinhasNaJanela + 3));
 
     testsupport::TempFolder pasta;
     ui::ScriptedDialogs dialogs;

@@ -132,6 +132,9 @@ TEST(MessageWindowSave, WritesTheWholeTextGivenWhateverTheWindowShowsOfIt) {
                                  text::CitaComando(QString(5242943, QLatin1Char('c'))) +
                                  QStringLiteral("\nnenhuma linha do script ficou gravada");
 
+    const QString linhaDoTamanhoDoCorte(2019, QLatin1Char('m'));
+    ASSERT_EQ(text::TextoParaJanela(linhaDoTamanhoDoCorte).size(), linhaDoTamanhoDoCorte.size());
+
     TFrMensBrevanton2 w;
     TFrMensMontaSql montaSql;
     struct Caso {
@@ -147,7 +150,11 @@ TEST(MessageWindowSave, WritesTheWholeTextGivenWhateverTheWindowShowsOfIt) {
         {"the query builder's list", &montaSql, [&] { montaSql.Prepara("falhou", milhao); },
          "falhou\r\n" + kSeparador + milhaoNumerado, "falhou"},
         {"a message and a detail of a million lines", &w, [&] { w.PreparaMensagemDetalhe(milhaoDeLinhas, milhaoDeLinhas); },
-         milhaoNoArquivo + kSeparador + milhaoNoArquivo, text::TextoDasLinhasOmitidas(1000000 - text::kLinhasNaJanela)},
+         milhaoNoArquivo + kSeparador + milhaoNoArquivo,
+         text::TextoDasLinhasOmitidas(1000000 - text::kLinhasNaJanela) + QLatin1Char('\n')},
+        // Cut, it is as long as it was: the box holds another text all the same.
+        {"one line as long as its cut form", &w, [&] { w.PreparaMensagem(linhaDoTamanhoDoCorte); },
+         QByteArray(2019, 'm') + "\r\n" + kSeparador + "\r\n", QStringLiteral("… (2019 caracteres)")},
         {"a statement of 5 MB quoted", &w, [&] { w.PreparaMensagem(erroDoScript); },
          text::Cp1252::encode(QString(erroDoScript).replace("\n", "\r\n") + "\r\n") + kSeparador + "\r\n",
          "… (5242943 caracteres)\nnenhuma linha"},

@@ -5,9 +5,11 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasEfd.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,21 @@ TEST_F(Efd, TheMemoAsEditedIsSavedAndANoWritesNothing) {
     dialogos.answerSaveFile(destino).answerYes();
     E()->Button247->click();
     EXPECT_EQ(Conteudo(destino), QByteArray("|0005|ALFA|77000000|RUA A|10||CENTRO||||\r\n"));
+}
+
+// A text shown in part (a line wider than the box holds) is never written
+// as shown: refused before the file is chosen, nothing written.
+TEST_F(Efd, AMemoShownInPartIsNotWritten) {
+    Abre();
+    Periodo(2014, 4);
+    Gera();
+    ui::PoeTextoEditavel(E()->Memo7, QStringLiteral("|0000|\n") + QString(70000, QLatin1Char('x')));
+    ASSERT_FALSE(ui::TextoInteiro(E()->Memo7));
+    dialogos.clear();
+    E()->Button247->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_EQ(dialogos.shown().size(), 1) << "no file chosen, no question";
+    EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
 }
 
 // A "|" typed into a box would shift every later field: refused, naming the

@@ -13,10 +13,14 @@
 #include "report/Preview.h"
 #include "db/application/TListRelatorios.h"
 #include "reports/TFrRelatorios2.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <functional>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -177,6 +181,25 @@ TEST_F(OficioAr, TheIndexNumbersOnlyTheTickedSections) {
     }
 }
 
+// A stored value in a box of the panels: longer than the box edits, shown
+// whole and read-only; a value that fits finds the box as it was, editable
+// or read-only of its own.
+TEST(CaixasAcaoFiscal, AValueLongerThanItsBoxIsShownWholeAndTheBoxComesBackAsItWas) {
+    for (const bool propria : {false, true}) {
+        SCOPED_TRACE(propria);
+        QLineEdit caixa;
+        caixa.setMaxLength(2);
+        caixa.setReadOnly(propria);
+        TFrAcoesFiscais::PoeTexto(&caixa, QStringLiteral("ESAB"));
+        EXPECT_EQ(caixa.text(), QStringLiteral("ESAB"));
+        EXPECT_TRUE(caixa.isReadOnly());
+        TFrAcoesFiscais::PoeTexto(&caixa, QStringLiteral("SS"));
+        EXPECT_EQ(caixa.text(), QStringLiteral("SS"));
+        EXPECT_EQ(caixa.isReadOnly(), propria);
+        EXPECT_EQ(caixa.maxLength(), 2);
+    }
+}
+
 // The letter page of the window.
 class OficioArJanela : public AcoesFiscaisJanela {
 protected:
@@ -291,6 +314,32 @@ TEST_F(OficioArJanela, MissingWordingCaseOrTextIsRefusedAndTheMemoKept) {
     EXPECT_EQ(dialogs.messages(), (QStringList{"ação fiscal não tem nenhum procedimento cadastrado (AI, NF ou TE)",
                                                "não tem PAF cadastrado para esta ação fiscal"}));
     EXPECT_EQ(w->Memo12->toPlainText(), "texto anterior");
+}
+
+// A letter or an index shown in part (a line wider than the box holds) is
+// never printed nor written as shown: refused before anything else.
+TEST_F(OficioArJanela, ALetterOrAnIndexShownInPartIsNeitherPrintedNorWritten) {
+    AbrePagina(10, 1);
+    const QString longo = "AUTO DE INFRAÇÃO\n" + QString(70000, 'x');
+    struct Caso {
+        const char* nome;
+        QPlainTextEdit* caixa;
+        std::function<void()> aciona;
+        QString recusa;
+    } const casos[] = {
+        {"the letter printed", w->Memo12, [&] { w->Button101Click(); }, ui::RecusaTextoCortado("impresso")},
+        {"the index written", w->Memo9, [&] { w->Button83Click(); }, ui::RecusaTextoCortado("gravado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        ui::PoeTextoEditavel(c.caixa, longo);
+        ASSERT_FALSE(ui::TextoInteiro(c.caixa));
+        c.aciona();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.recusa});
+        EXPECT_EQ(dialogs.shown().size(), 1) << "no file chosen, no question";
+        EXPECT_EQ(gravados->count(), 0);
+    }
 }
 
 TEST_F(OficioArJanela, TheIndexPageShowsTheCaseAndGeneratesTheTickedSectionsForTheCurrentRow) {

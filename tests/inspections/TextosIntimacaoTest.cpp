@@ -5,6 +5,7 @@
 #include "IntimacaoJanela.h"
 
 #include "records/TInfOrgao.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QPlainTextEdit>
 
@@ -189,6 +190,20 @@ TEST_F(TextosIntimacao, ATextLongerThanTheColumnIsRefusedBeforeAnythingIsWritten
     dialogs.answerYes();
     w->BitBtn22Click();
     EXPECT_EQ(Valor("SELECT CHAR_LENGTH(TEXTO) N FROM AA_INTIMA_CAD30_TEXTOS", "N"), "10000");
+}
+
+// A text shown in part (a line wider than the box holds) is never saved
+// as shown: refused before the question, nothing written.
+TEST_F(TextosIntimacao, ATextShownInPartIsNotSaved) {
+    const int chaves = Generator("AA_INTIMA_CAD30_TEXTOS");
+    w->Button8Click();
+    ui::PoeTextoEditavel(w->Memo1, QStringLiteral("Apresentar:\n") + QString(70000, QLatin1Char('x')));
+    ASSERT_FALSE(ui::TextoInteiro(w->Memo1));
+    w->BitBtn22Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Conta("AA_INTIMA_CAD30_TEXTOS"), 0);
+    EXPECT_EQ(Generator("AA_INTIMA_CAD30_TEXTOS"), chaves);
 }
 
 }  // namespace

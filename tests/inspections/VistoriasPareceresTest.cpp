@@ -8,6 +8,7 @@
 
 #include "records/TInfOrgao.h"
 #include "report/Preview.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -202,6 +205,34 @@ TEST_F(VistoriasPareceres, TheTextToolsAppendLinesAndAFontChangeStoresPlainText)
     w->BitBtn8Click();
     EXPECT_EQ(Valor("SELECT PARECER_TEXTO FROM VIST_PROC_PARECERES", "PARECER_TEXTO").toStdString(),
               "Texto padrão.\nAGUARDA\nFalta contrato.\nANA, CPF/CNPJ 11122233344\nBETO, CPF/CNPJ 55566677788");
+}
+
+// A body shown in part (a line wider than the editor holds) is stored
+// neither as the opinion nor as a standard: refused, nothing written.
+TEST_F(VistoriasPareceres, ABodyShownInPartIsStoredNeitherAsTheOpinionNorAsAStandard) {
+    AbrePareceres();
+    const QString longo = "Defiro.\n" + QString(70000, 'x');
+    struct Caso {
+        const char* nome;
+        std::function<void()> grava;
+        const char* tabela;
+        QString recusa;
+    } const casos[] = {
+        {"the opinion", [&] { w->BitBtn8Click(); }, "VIST_PROC_PARECERES", "PARECER: " + ui::RecusaTextoCortado("gravado")},
+        {"a standard", [&] { w->Button14Click(); }, "VIST_PARECERES_PADRAO", ui::RecusaTextoCortado("gravado")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        w->BitBtn18Click();
+        ui::PoeTextoEditavel(w->RichEdit1, longo);
+        ASSERT_FALSE(ui::TextoInteiro(w->RichEdit1));
+        const int antes = Conta(c.tabela);
+        c.grava();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.recusa});
+        EXPECT_TRUE(dialogs.questions().isEmpty());
+        EXPECT_EQ(Conta(c.tabela), antes);
+    }
 }
 
 TEST_F(VistoriasPareceres, CancelledAuthorityTypeAndTitlePickersKeepTheirBoxes) {

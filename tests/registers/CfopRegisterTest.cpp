@@ -9,10 +9,13 @@
 
 #include "seed/Preenchecadcfop.h"
 #include "text/Cp1252.h"
+#include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -209,6 +212,59 @@ TEST_F(RegistroCfop, AnAlterationOfACodeStoredOfFiveDigitsKeepsItsCodeAndANewCod
     Clica("Button88");
     P()->EditChave->setText(QStringLiteral("51021"));
     EXPECT_EQ(P()->EditChave->text(), QStringLiteral("5102"));
+}
+
+// A type stored wider than the page's box of two (by the register's own
+// import): shown whole, read-only, the box naming it; an alteration of the
+// description alone writes it back as it was. A type that fits finds the
+// box as it was.
+TEST_F(RegistroCfop, ATypeStoredWiderThanItsBoxIsShownWholeAndNeverSavedCut) {
+    const QString arquivo = Arquivo("tipos.txt", "9001;ESAB;LARGO\r\n");
+    dialogos.answerOpenFile(arquivo);
+    Clica("Button191");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(Linha(9001), QStringLiteral("9001|ESAB|LARGO"));
+    janela->AbreCadCfop(QString());
+    QLineEdit* tipo = P()->Edit(QStringLiteral("TIPO"));
+    ASSERT_EQ(tipo->maxLength(), 2);
+    for (const char* botao : {"Button89", "Button197"}) {  // "Altera", "Ver"
+        SCOPED_TRACE(botao);
+        CadastrosAuditoria::Linha(janela->DBGrid47, 9001);
+        Clica(botao);
+        EXPECT_EQ(tipo->text(), QStringLiteral("ESAB"));
+        EXPECT_TRUE(tipo->isReadOnly());
+        EXPECT_EQ(tipo->toolTip(), ui::MotivoValorNaoEditavel(4, 2, true));
+        Clica("BitBtn78");
+    }
+    CadastrosAuditoria::Linha(janela->DBGrid47, 9001);
+    Clica("Button89");
+    Digita(P(), "DESCRICAO", "ALTERADO");
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    Clica("BitBtn77");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linha(9001), QStringLiteral("9001|ESAB|ALTERADO"));
+
+    CadastrosAuditoria::Linha(janela->DBGrid47, 5102);
+    Clica("Button89");
+    EXPECT_EQ(tipo->text(), QStringLiteral("SS"));
+    EXPECT_FALSE(tipo->isReadOnly());
+    EXPECT_EQ(tipo->maxLength(), 2);
+    EXPECT_TRUE(tipo->toolTip().isEmpty());
+
+    // A value too long for a box to lay out is shown as its quotation, and
+    // the save is refused naming the box: nothing written.
+    const int descricao = int(P()->Edits.indexOf(P()->Edit(QStringLiteral("DESCRICAO"))));
+    P()->DefineTextoCampo(descricao, QString(text::kLarguraDaLinhaNaJanela + 1, QLatin1Char('D')));
+    EXPECT_FALSE(ui::TextoInteiro(P()->Edit(QStringLiteral("DESCRICAO"))));
+    dialogos.clear();
+    Clica("BitBtn77");
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    const QStringList ditas = Erros() + Mensagens();
+    EXPECT_TRUE(ditas.join(QLatin1Char('\n')).contains(ui::RecusaTextoCortado(QStringLiteral("gravado"))))
+        << ditas.join(" | ").toStdString();
+    EXPECT_EQ(Linha(5102), QStringLiteral("5102|SS|Venda de mercadoria adquirida ou recebida de terceiros"));
+    Clica("BitBtn78");
 }
 
 TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {

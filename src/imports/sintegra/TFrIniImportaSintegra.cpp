@@ -743,21 +743,12 @@ void TFrIniImportaSintegra::Button3Click() {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA: FrIniImportaSintegra::Button3Click:\n\narquivo [") + arquivo +
                                   QStringLiteral("] não pode ser lido"));
     // The file is read a line at a time; the box holds what a window lays
-    // out of it (its first lines, each within the window's width), and the
-    // lines past them are only counted.
-    QStringList vistas;
-    qsizetype caracteres = 0, omitidas = 0;
+    // out of it (its first lines and its last, each within the window's
+    // width), and the lines between them are only counted.
+    text::JuntaLinhasParaJanela vistas;
     QString linha;
-    while (linhas.Proxima(linha)) {
-        if (omitidas == 0 && vistas.size() < text::kLinhasNaJanela && caracteres < text::kCaracteresNaJanela) {
-            caracteres += std::min<qsizetype>(linha.size(), text::kLarguraDaLinhaNaJanela) + 1;
-            vistas << linha;
-        } else {
-            ++omitidas;
-        }
-    }
-    Memo1->setPlainText(text::TextoParaJanela(vistas) +
-                        (omitidas > 0 ? QLatin1Char('\n') + text::TextoDasLinhasOmitidas(omitidas) : QString()));
+    while (linhas.Proxima(linha)) vistas.Poe(linha);
+    Memo1->setPlainText(vistas.Texto());  // janela: the lines kept by text::JuntaLinhasParaJanela
     Label43->setText(text::TextoParaJanela(arquivo));
     PageControl1->setActivePage(TabSheet2);
     PageControlTab2->setActivePage(TabSheet2_2);

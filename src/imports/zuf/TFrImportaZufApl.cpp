@@ -687,9 +687,25 @@ void GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     for (const QString& l : linhas) f.write(text::Cp1252::encode(l + QStringLiteral("\r\n")));
 }
 
+// An item of a list whose text is a line of the file: it lays out the line
+// as a window lays it out, and keeps the whole line apart (a line of
+// megabytes laid out cut is still saved, found and taken apart whole).
+constexpr int kLinhaInteira = Qt::UserRole + 1;
+
+void PoeLinha(QListWidget* l, const QString& linha) {
+    auto* item = new QListWidgetItem(text::TextoParaJanela(linha));
+    if (item->text() != linha) item->setData(kLinhaInteira, linha);
+    l->addItem(item);  // janela: laid out by text::TextoParaJanela just above
+}
+
+QString LinhaDoItem(const QListWidgetItem* item) {
+    const QVariant inteira = item->data(kLinhaInteira);
+    return inteira.isValid() ? inteira.toString() : item->text();
+}
+
 QStringList Itens(const QListWidget* l) {
     QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    for (int i = 0; i < l->count(); ++i) r << LinhaDoItem(l->item(i));
     return r;
 }
 
@@ -742,7 +758,7 @@ void TFrImportaZufApl::Button5Click() {
     ListBox5->clear();
     CarregaLinhas(dlg.FileName, LinhasArquivo);
     for (const QString& l : LinhasArquivo)
-        if (!LinhaInicioBloco(l).isEmpty()) ListBox4->addItem(text::TextoParaJanela(l));
+        if (!LinhaInicioBloco(l).isEmpty()) PoeLinha(ListBox4, l);
 }
 
 void TFrImportaZufApl::Button6Click() {
@@ -750,14 +766,14 @@ void TFrImportaZufApl::Button6Click() {
     const QString alvo = Edit1->text().toUpper();
     if (alvo.isEmpty()) return;
     for (const QString& l : Itens(ListBox4))
-        if (l.toUpper().contains(alvo)) ListBox5->addItem(text::TextoParaJanela(l));
+        if (l.toUpper().contains(alvo)) PoeLinha(ListBox5, l);
 }
 
 void TFrImportaZufApl::ListBox5DblClick() {
     QListWidgetItem* item = ListBox5->currentItem();
     if (!item) return;
     QStringList pecas;
-    Rotinasgerais::SeparaTexto(pecas, item->text(), QLatin1Char(','));
+    Rotinasgerais::SeparaTexto(pecas, LinhaDoItem(item), QLatin1Char(','));
     if (pecas.isEmpty()) return;
     bool ok = false;
     const int inicio = Rotinasgerais::RetiraAspas(pecas[0]).toInt(&ok);
@@ -771,14 +787,13 @@ void TFrImportaZufApl::ListBox5DblClick() {
         if (codigo.isEmpty()) continue;
         const int c = codigo.toInt(&ok);
         if (ok && (c == inicio || c == dados || c == fim))
-            ListBox6->addItem(text::TextoParaJanela(QStringLiteral("%1").arg(c, 6, 10, QLatin1Char('0')) +
-                                                    QStringLiteral(" -> ") + LinhasArquivo[i]));
+            PoeLinha(ListBox6, QStringLiteral("%1").arg(c, 6, 10, QLatin1Char('0')) + QStringLiteral(" -> ") + LinhasArquivo[i]);
     }
     ListBox6->addItem(QString::number(fim));
 }
 
 void TFrImportaZufApl::ListBox6DblClick() {
-    if (QListWidgetItem* item = ListBox6->currentItem()) DesmontaLinha(item->text());
+    if (QListWidgetItem* item = ListBox6->currentItem()) DesmontaLinha(LinhaDoItem(item));
 }
 
 void TFrImportaZufApl::BitBtn32Click() {
@@ -786,13 +801,13 @@ void TFrImportaZufApl::BitBtn32Click() {
     const int i = ListBox6->currentRow();
     if (i < 0) return;
     ListBox6->setCurrentRow(std::max(0, i - 1));
-    DesmontaLinha(ListBox6->currentItem()->text());
+    DesmontaLinha(LinhaDoItem(ListBox6->currentItem()));
 }
 
 void TFrImportaZufApl::BitBtn33Click() {
     if (ListBox6->count() == 0) return;
     ListBox6->setCurrentRow(std::min(ListBox6->count() - 1, ListBox6->currentRow() + 1));
-    DesmontaLinha(ListBox6->currentItem()->text());
+    DesmontaLinha(LinhaDoItem(ListBox6->currentItem()));
 }
 
 void TFrImportaZufApl::DesmontaLinha(const QString& item) {
@@ -803,7 +818,7 @@ void TFrImportaZufApl::DesmontaLinha(const QString& item) {
     // Without a found line there is no begin line to name.
     QListWidgetItem* bloco = ListBox5->currentItem();
     if (!bloco) return;
-    LabelInicioBloco->setText(text::TextoParaJanela(bloco->text()));
+    LabelInicioBloco->setText(text::TextoParaJanela(LinhaDoItem(bloco)));
     const QString resto = item.mid(10);
     QStringList pecas;
     Rotinasgerais::SeparaTexto(pecas, resto, QLatin1Char(','));

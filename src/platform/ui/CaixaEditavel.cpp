@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -128,24 +130,123 @@ TextoNaCaixa PoeTextoEditavel(QPlainTextEdit* caixa, const QString& texto) { ret
 
 TextoNaCaixa PoeTextoEditavel(QTextEdit* caixa, const QString& texto) { return Poe(caixa, texto); }
 
+namespace {
+
+// Of a line box showing a value longer than it edits: its own maximum, its
+// own tip, and the text it was given to show.
+constexpr const char* kPropriedadeMaximo = "brevanton_maximo_original";
+constexpr const char* kPropriedadeDica = "brevanton_dica_original";
+constexpr const char* kPropriedadeMostrado = "brevanton_valor_mostrado";
+// The maximum the box had before it was first bound to a column.
+constexpr const char* kPropriedadeMaximoProprio = "brevanton_maximo_proprio";
+// QLineEdit's maximum when none was given.
+constexpr int kSemMaximo = 32767;
+
+bool Elevada(const QLineEdit* caixa) { return caixa->property(kPropriedadeMaximo).isValid(); }
+
+// The box as it was before a longer value: its maximum (unless its text
+// would not fit it), its tip, whether it was read-only.
+void Restaura(QLineEdit* caixa) {
+    if (Elevada(caixa)) {
+        const int maximo = caixa->property(kPropriedadeMaximo).toInt();
+        if (caixa->text().size() <= maximo) {
+            caixa->setMaxLength(maximo);
+            caixa->setProperty(kPropriedadeMaximo, QVariant());
+        }
+        caixa->setToolTip(caixa->property(kPropriedadeDica).toString());
+        caixa->setProperty(kPropriedadeDica, QVariant());
+    }
+    caixa->setProperty(kPropriedadeMostrado, QVariant());
+    Inteiro(caixa);
+}
+
+// A text the owner puts in the box itself makes it as it was.
+void VigiaLinha(QLineEdit* caixa) {
+    if (caixa->property(kPropriedadeVigiada).toBool()) return;
+    caixa->setProperty(kPropriedadeVigiada, true);
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa](const QString& t) {
+        const QVariant mostrado = caixa->property(kPropriedadeMostrado);
+        if (mostrado.isValid() && mostrado.toString() != t) Restaura(caixa);
+    });
+}
+
+// Shows the text read-only, the maximum raised to hold it, the tip naming why.
+void MostraAlem(QLineEdit* caixa, const QString& mostrado, const QString& motivo) {
+    if (!Elevada(caixa)) {
+        caixa->setProperty(kPropriedadeMaximo, caixa->maxLength());
+        caixa->setProperty(kPropriedadeDica, caixa->toolTip());
+    }
+    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
+        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
+    VigiaLinha(caixa);
+    caixa->setProperty(kPropriedadeMostrado, mostrado);
+    caixa->setMaxLength(std::max<int>(int(mostrado.size()), caixa->property(kPropriedadeMaximo).toInt()));
+    caixa->setText(mostrado);
+    caixa->setCursorPosition(0);
+    caixa->setReadOnly(true);
+    caixa->setToolTip(motivo);
+}
+
+}  // namespace
+
+QString MotivoValorNaoEditavel(qsizetype tamanho, int maximo, bool inteiro) {
+    return QStringLiteral("valor com %1 caracteres, mais do que a caixa edita (%2): ").arg(tamanho).arg(maximo) +
+           (inteiro ? QStringLiteral("mostrado inteiro, somente para leitura")
+                    : QStringLiteral("mostrado em parte, somente para leitura"));
+}
+
 TextoNaCaixa PoeTextoEditavel(QLineEdit* caixa, const QString& texto) {
     TextoNaCaixa r;
     r.maiorLinha = texto.size();
-    r.inteiro = texto.size() <= caixa->maxLength();
-    if (!r.inteiro) r.linhaLonga = 1;
-    // The box would keep its first maxLength characters as if they were the
-    // text: a longer one is shown as its quotation, read-only.
-    if (r.inteiro) {
+    const int maximo = Elevada(caixa) ? caixa->property(kPropriedadeMaximo).toInt() : caixa->maxLength();
+    if (texto.size() <= maximo) {
+        // Restored first: the maximum goes back before the text fits it.
+        caixa->setProperty(kPropriedadeMostrado, QVariant());
         caixa->setText(texto);
-        Inteiro(caixa);
+        Restaura(caixa);
         return r;
     }
-    caixa->setText(text::CitaComando(texto).left(caixa->maxLength()));
-    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
-        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
-    caixa->setReadOnly(true);
+    // The box would keep its first characters as if they were the value.
+    r.linhaLonga = 1;
+    if (texto.size() <= text::kLarguraDaLinhaNaJanela) {
+        r.somenteLeitura = true;
+        MostraAlem(caixa, texto, MotivoValorNaoEditavel(texto.size(), maximo, true));
+        caixa->setProperty(kPropriedadeCortado, false);
+        return r;
+    }
+    r.inteiro = false;
+    MostraAlem(caixa, text::CitaComando(texto), MotivoValorNaoEditavel(texto.size(), maximo, false));
     caixa->setProperty(kPropriedadeCortado, true);
     return r;
+}
+
+void DefineMaximo(QLineEdit* caixa, int maximo) {
+    if (Elevada(caixa)) {
+        caixa->setProperty(kPropriedadeMaximo, maximo);
+        if (caixa->text().size() <= maximo && !caixa->property(kPropriedadeCortado).toBool()) Restaura(caixa);
+        return;
+    }
+    const QString texto = caixa->text();
+    if (texto.size() <= maximo) {
+        caixa->setMaxLength(maximo);
+        return;
+    }
+    // A value shown now is shown whole, no longer editable.
+    caixa->setProperty(kPropriedadeDica, caixa->toolTip());
+    caixa->setProperty(kPropriedadeMaximo, maximo);
+    PoeTextoEditavel(caixa, texto);
+}
+
+void LimitaAColuna(QLineEdit* caixa, int largura) {
+    if (largura <= 0) return;
+    QVariant proprio = caixa->property(kPropriedadeMaximoProprio);
+    if (!proprio.isValid()) {
+        const int atual = Elevada(caixa) ? caixa->property(kPropriedadeMaximo).toInt() : caixa->maxLength();
+        proprio = atual >= kSemMaximo ? 0 : atual;
+        caixa->setProperty(kPropriedadeMaximoProprio, proprio);
+    }
+    const int p = proprio.toInt();
+    DefineMaximo(caixa, p > 0 ? std::min(p, largura) : largura);
 }
 
 void PoeTextoSomenteLeitura(QPlainTextEdit* caixa, const QString& texto, const QString& motivo) {

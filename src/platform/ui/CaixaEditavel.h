@@ -35,6 +35,9 @@ struct TextoNaCaixa {
     qsizetype maiorLinha = 0;
     // The lines are shown without wrapping (wider than the window's width).
     bool semQuebra = false;
+    // A line box: the value is shown whole but read-only, longer than the
+    // box edits.
+    bool somenteLeitura = false;
 };
 
 // The characters a box the user edits holds whole.
@@ -44,9 +47,29 @@ inline constexpr qsizetype kLarguraSemQuebraNaCaixa = 65536;
 
 TextoNaCaixa PoeTextoEditavel(QPlainTextEdit* caixa, const QString& texto);
 TextoNaCaixa PoeTextoEditavel(QTextEdit* caixa, const QString& texto);
-// A line box holds its text whole up to its own maximum length; a longer
-// one is shown as its quotation (text::CitaComando), read-only.
+// A line box bound to a stored column holds its value whole up to its own
+// maximum length, as editable as it was. A longer value (one stored by an
+// import, or in a column wider than the box) is never cut to the box: up to
+// the window's width (text::kLarguraDaLinhaNaJanela) it is shown whole,
+// read-only, the box's tip naming it (MotivoValorNaoEditavel), and given
+// back whole (TextoInteiro true, somenteLeitura set); a longer one is shown
+// as its quotation (text::CitaComando), read-only, and TextoInteiro says it
+// is not the value. A value that fits, or a text the owner puts in the box
+// itself (setText), makes the box as it was again: its maximum, its tip and
+// whether it was read-only.
 TextoNaCaixa PoeTextoEditavel(QLineEdit* caixa, const QString& texto);
+// The box's own maximum length, the one it takes again after a longer value
+// shown whole: a value the box shows now is never cut by it.
+void DefineMaximo(QLineEdit* caixa, int maximo);
+// The box takes the width of the stored column it is bound to (its
+// characters, from the catalogue), or its own maximum when it was given a
+// smaller one before it was first bound: it never takes more than the column
+// holds. A width of 0 (a column of no known width) leaves the box as it was.
+void LimitaAColuna(QLineEdit* caixa, int largura);
+// What a box showing a value longer than it edits says of it: "valor com N
+// caracteres, mais do que a caixa edita (M): mostrado inteiro, somente para
+// leitura" (or "mostrado em parte" for a quotation).
+QString MotivoValorNaoEditavel(qsizetype tamanho, int maximo, bool inteiro);
 
 // A text the box must not give back (a file with a NUL byte): shown as a
 // window shows it, read-only, under a first line saying motivo; TextoInteiro

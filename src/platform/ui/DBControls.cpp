@@ -1,6 +1,9 @@
 #include "ui/DBControls.h"
 
+#include "ui/CaixaEditavel.h"
+
 #include "fb/DataSet.h"
+#include "fb/Query.h"
 #include "fb/HeldRefusals.h"
 #include "ui/Dialogs.h"
 
@@ -163,8 +166,14 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { Refresh(); }
 }
 
 void DBEdit::Refresh() {
+    // The box takes the field's width; a value longer than the box edits is
+    // shown whole, read-only (never cut, and so never written back cut).
+    if (fb::DataSet* d = link_.rows(); d && link_.column() >= 0) {
+        const fb::FieldDef& f = d->FieldDefs(link_.column());
+        if (f.type == fb::FieldType::String && f.size > 0) LimitaAColuna(this, f.size);
+    }
     const QString t = link_.text();
-    if (t != text()) setText(t);
+    if (t != text()) PoeTextoEditavel(this, t);
 }
 
 // ---- DBMemo ----------------------------------------------------------------

@@ -77,8 +77,9 @@ public:
 // What a box lays out of a text: the text as every window lays it out
 // (text::TextoParaJanela: each line of more than kLarguraDaLinhaNaCaixa
 // characters cut as a quotation is cut, its first characters, "…" and its
-// length, and the first kLinhasNaCaixa lines up to about kCaracteresNaCaixa
-// characters in all, the count of the lines left out said).
+// length, and of a text of more than kLinhasNaCaixa lines or about
+// kCaracteresNaCaixa characters its first lines and its last, the count of
+// the lines left out between them said).
 // The boxes the user sees show every long text through here (the lines
 // kept, a long enumeration among them broken into one item a line), so that
 // a text read from a file chosen by mistake never holds the program while

@@ -2,8 +2,9 @@
 
 // The two message windows of Miraduto, on the shared message frame (message
 // above, the numbered lines of a statement on the page below):
-// TFrMensMiraduto, the tool's general message window, whose "Salvar" writes
-// the message and the lines to two text files, and TFrExibeErro, the error
+// TFrMensMiraduto, the tool's general message window, whose "Salvar" (the
+// frame's, in its form of two files) writes the message and the lines whole
+// to two text files, and TFrExibeErro, the error
 // window of the key-list storage, without buttons. Esc closes either.
 
 #include "common/TFrMensBrevanton2.h"
@@ -25,14 +26,6 @@ public:
     void Prepara(const QString& texto, const QStringList& linhas);
     // Sets the caption and shows the window modally.
     void MostraJanela();
-
-    // "Salvar": for the chosen name N in folder P writes P/N1.txt (the lines
-    // of the message) and P/N2.txt (the grid's rows as comma-separated
-    // cells, or the detail text when that page shows), each line ended by
-    // CR LF, in the Windows code page. The chosen file itself is not written.
-    // Each of the two that exists is asked about first; a No writes neither.
-    // A file that cannot be written is reported.
-    void SalvarClick();
 };
 
 class TFrExibeErro : public TFrMensBrevanton2 {

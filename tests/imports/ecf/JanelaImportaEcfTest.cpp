@@ -1086,3 +1086,45 @@ TEST_F(JanelaImportaEcf, TheSummaryOfADumpOfManyTextsStoredWithQuestionMarksName
     EXPECT_LE(w->minimumSizeHint().height(), 768);
     EXPECT_LE(w->minimumSizeHint().width(), 1024);
 }
+
+// A dump with a flood of lines of no record type: the log box shows the log
+// in part, its first lines and the totals written last, as the log file
+// holds them.
+TEST_F(JanelaImportaEcf, TheLogBoxOfADumpOfManyUnknownLinesShowsItsTotals) {
+    w->Prepara();
+    QFile corpus(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = corpus.readAll().split('\n');
+    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+    ASSERT_GT(linhas.size(), 3);
+    QList<QByteArray> desconhecidas;
+    for (int i = 0; i < 100000; ++i) desconhecidas << QByteArray("XYZ DESCONHECIDA\r");
+    const QByteArray ultima = linhas.takeLast();
+    linhas << desconhecidas << ultima << QByteArray();
+    const QString arquivo = pasta.file(QStringLiteral("muitas.tdm"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(linhas.join('\n'));
+    }
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->BotaoImportaArquivo->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    ASSERT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    const QStringList log = Texto(w->UltimoLog).trimmed().split(u'\n');
+    ASSERT_GT(log.size(), 100000);
+    const QString mostrado = w->MemoLog->toPlainText().trimmed();
+    EXPECT_LT(mostrado.size(), 200000);
+    EXPECT_TRUE(mostrado.startsWith(log.first())) << mostrado.left(100).toStdString();
+    // The file's own counts, written before the lines named, are among the first.
+    const QStringList semTipo = log.filter(QStringLiteral("linhas sem tipo de registro: "));
+    ASSERT_EQ(semTipo.size(), 1);
+    EXPECT_GE(semTipo.first().section(QLatin1Char(' '), -1).toInt(), 100000);
+    EXPECT_TRUE(mostrado.contains(semTipo.first()));
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("\n… (mais "))) << "the box shows the log in part";
+    // The totals, the last lines of the log, are the last ones shown.
+    const qsizetype resumo = log.lastIndexOf(QStringLiteral("RESUMO DA IMPORTAÇÃO"));
+    ASSERT_GT(resumo, 100000);
+    EXPECT_TRUE(mostrado.endsWith(log.mid(resumo).join(u'\n').trimmed())) << mostrado.right(300).toStdString();
+}

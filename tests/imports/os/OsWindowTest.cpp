@@ -496,7 +496,7 @@ TEST_F(JanelaOs, TheVerificationOfAFileWithoutALineSaysSoAndKeepsTheFileCheckedB
 
 // The verification page of a file with a field of 5 MB, or of more lines
 // than a window lays out, shows the long line cut with its length and the
-// first lines with the count of the rest.
+// first lines and the last with the count of the rest between them.
 TEST_F(JanelaOs, TheVerificationPageOfAHugeFileShowsItCut) {
     const QString verificacao = pasta.file(QStringLiteral("grande.OS"));
     const QList<QByteArray> base = LinhasFixture(QStringLiteral("verificacao.OS"));
@@ -504,7 +504,7 @@ TEST_F(JanelaOs, TheVerificationPageOfAHugeFileShowsItCut) {
     struct Caso {
         const char* nome;
         QList<QByteArray> linhas;
-        QString fimResumo;   // the summary's last line; empty: cut by lines
+        QString fimResumo;   // the summary's last line; empty: shown in part by lines
         QString fimDetalhe;  // the detail's last line
         qsizetype linhasResumo, linhasDetalhe;  // the lines of each, shown or counted
     };
@@ -524,10 +524,10 @@ TEST_F(JanelaOs, TheVerificationPageOfAHugeFileShowsItCut) {
          QStringLiteral("4 registros captados"), 14, detalheBase},
         {"6,000 lines more", muitas, {}, {}, 14 + 6000, detalheBase + 6000},
     };
-    // The lines shown and those the last line says were left out.
+    // The lines shown and those the line between them says were left out.
     const auto linhasDitas = [](const QString& t) {
         const QRegularExpressionMatch m =
-            QRegularExpression(QString::fromUtf8("\n… \\(mais (\\d+) linhas\\)$")).match(t);
+            QRegularExpression(QString::fromUtf8("\n… \\(mais (\\d+) linhas\\)\n")).match(t);
         return t.count('\n') + 1 + (m.hasMatch() ? m.captured(1).toLongLong() - 1 : 0);
     };
     for (const Caso& c : casos) {
@@ -540,13 +540,15 @@ TEST_F(JanelaOs, TheVerificationPageOfAHugeFileShowsItCut) {
         const QString resumo = w->MemoResumido->toPlainText();
         const QString detalhe = w->MemoDetalhado->toPlainText();
         for (const QString& t : {resumo, detalhe})
-            EXPECT_LE(t.size(), text::kCaracteresNaJanela + text::kLarguraDaLinhaNaJanela + 40);
+            EXPECT_LE(t.size(), text::kCaracteresNaJanela + 2 * text::kLarguraDaLinhaNaJanela + 80);
         if (!c.fimResumo.isEmpty()) {
             EXPECT_EQ(resumo.section('\n', -1), c.fimResumo);
             EXPECT_EQ(detalhe.section('\n', -1), c.fimDetalhe);
         } else {
-            EXPECT_TRUE(resumo.section('\n', -1).startsWith(QString::fromUtf8("… (mais ")));
-            EXPECT_TRUE(detalhe.section('\n', -1).startsWith(QString::fromUtf8("… (mais ")));
+            for (const QString& t : {resumo, detalhe}) {
+                EXPECT_TRUE(t.contains(QString::fromUtf8("\n… (mais "))) << t.right(80).toStdString();
+                EXPECT_FALSE(t.section('\n', -1).startsWith(QString::fromUtf8("… (mais "))) << "the last lines kept";
+            }
         }
         EXPECT_EQ(linhasDitas(resumo), c.linhasResumo);
         EXPECT_EQ(linhasDitas(detalhe), c.linhasDetalhe);

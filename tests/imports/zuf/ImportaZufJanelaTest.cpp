@@ -9,6 +9,8 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "ui/CaixaEditavel.h"
+#include "text/TextoNaJanela.h"
 #include "fb/Query.h"
 
 #include <QCoreApplication>
@@ -598,6 +600,55 @@ TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart)
     janela->BitBtn29->click();
     janela->BitBtn30->click();
     EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+}
+
+// A line longer than a list lays out: the list shows it cut, and keeps it
+// whole for what is done with it: the list saved, the line taken apart into
+// a box the user edits, and that box saved.
+TEST_F(JanelaZuf, ALineLongerThanTheListShowsIsSavedAndTakenApartWhole) {
+    const QString nome = QString(5000, QLatin1Char('N'));
+    const QString longa = QStringLiteral("\"2012\",\"111\",\"") + nome + QLatin1Char('"');
+    const QString extrato = pasta.file(QStringLiteral("longa.txt"));
+    {
+        QFile f(extrato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("\"2012\",\"PRIMEIRA\"\r\n\"2011\",\"TABELA 1 LONGA\"\r\n" + longa.toLatin1() +
+                 "\r\n\"2019\",\"FIM DA TABELA 1\"\r\n"));
+    }
+    janela->BitBtn28->click();
+    janela->Button4->click();
+    dialogos.answerOpenFile(extrato);
+    janela->Button5->click();
+    janela->Edit1->setText(QStringLiteral("tabela 1"));
+    janela->Button6->click();
+    Escolhe(janela->ListBox5, QStringLiteral("\"2011\",\"TABELA 1 LONGA\""));
+    const QString item = QStringLiteral("002012 -> ") + longa;
+    ASSERT_EQ(janela->ListBox6->count(), 7);
+    QListWidgetItem* mostrado = janela->ListBox6->item(4);
+    EXPECT_EQ(mostrado->text(), text::TextoParaJanela(item)) << "the list lays the line out cut";
+    ASSERT_NE(mostrado->text(), item);
+
+    const QString salvo = pasta.file(QStringLiteral("tabela1.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(salvo).answerNo();
+    janela->Button9->click();
+    QFile gravado(salvo);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().split('\n').value(4), item.toLatin1() + '\r');
+
+    janela->ListBox6->setCurrentItem(mostrado);
+    emit janela->ListBox6->itemDoubleClicked(mostrado);
+    EXPECT_EQ(janela->Memo3->toPlainText().section(QLatin1Char('\n'), 0, 0), item);
+    EXPECT_TRUE(janela->Memo3->toPlainText().endsWith(QLatin1Char('"') + nome + QLatin1Char('"')));
+    EXPECT_TRUE(ui::TextoInteiro(janela->Memo3));
+    const QString memo = pasta.file(QStringLiteral("memo.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(memo);
+    janela->Button10->click();
+    QFile m(memo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), item.toLatin1() + "\r\n\r\n" + longa.toLatin1() + "\r\n\r\n\"2012\"\r\n\"111\"\r\n\"" +
+                               nome.toLatin1() + "\"\r\n");
 }
 
 TEST_F(JanelaZuf, AnAidfOfTheListOpensItsOwnDocumentsBySeries) {

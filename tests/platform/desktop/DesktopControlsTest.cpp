@@ -88,6 +88,34 @@ TEST_F(Controles, ControlsShowTheCurrentRowAndFollowTheTable) {
     EXPECT_EQ(mostrado(), "||-||") << "a closed table shows nothing";
 }
 
+// An edit takes its field's width, or a smaller one the window gave it; a
+// value longer than the edit takes is shown whole, read-only, and leaving the
+// edit writes nothing back.
+TEST_F(Controles, AnEditTakesItsFieldsWidthAndShowsALongerValueWholeWithoutWritingIt) {
+    EXPECT_EQ(nome.maxLength(), 20);
+    ui::DBEdit curto;
+    curto.setMaxLength(3);
+    curto.setDataSource(&fonte);
+    curto.setDataField("Nome");
+    linha("ana", 3, true, 2);
+    linha("mariana", 5, false, 0);
+    t.First();
+    EXPECT_EQ(curto.maxLength(), 3);
+    EXPECT_EQ(curto.text(), "ana");
+    EXPECT_FALSE(curto.isReadOnly());
+    t.Next();
+    EXPECT_EQ(curto.text(), "mariana");
+    EXPECT_TRUE(curto.isReadOnly());
+    EXPECT_FALSE(curto.toolTip().isEmpty());
+    emit curto.editingFinished();
+    EXPECT_FALSE(t.Editing());
+    EXPECT_EQ(t.FieldByName("Nome").AsString(), "mariana");
+    t.First();
+    EXPECT_EQ(curto.text(), "ana");
+    EXPECT_FALSE(curto.isReadOnly());
+    EXPECT_EQ(curto.maxLength(), 3);
+}
+
 TEST_F(Controles, WhatTheUserEntersGoesIntoTheRowAndPostsWithTheNavigator) {
     // Typing into an empty table starts a new row.
     digita(nome, QString::fromUtf8("ação"));

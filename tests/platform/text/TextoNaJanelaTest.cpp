@@ -1,6 +1,6 @@
 // What a window lays out of a text and of a list of lines: within the
-// bounds whole, else its first lines, each long one quoted with its length,
-// and the count of the lines left out.
+// bounds whole, else its first lines and its last, each long one quoted
+// with its length, and between them the count of the lines left out.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@ namespace {
 using text::kCaracteresNaJanela;
 using text::kLarguraDaLinhaNaJanela;
 using text::kLinhasNaJanela;
+using text::kLinhasDoFimNaJanela;
+using text::kCaracteresDoFimNaJanela;
 
 QString Linhas(int n, const QString& prefixo = QStringLiteral("linha ")) {
     QStringList l;
@@ -27,7 +29,7 @@ QString Cortada(qsizetype tamanho, QChar c = QLatin1Char('x')) {
 void EsperaLimitado(const QString& saida) {
     const QStringList linhas = saida.split(QLatin1Char('\n'));
     EXPECT_LE(linhas.size(), kLinhasNaJanela + 1);
-    EXPECT_LE(saida.size(), kCaracteresNaJanela + kLarguraDaLinhaNaJanela + 40);
+    EXPECT_LE(saida.size(), kCaracteresNaJanela + 2 * kLarguraDaLinhaNaJanela + 80);
     for (const QString& l : linhas) ASSERT_LE(l.size(), kLarguraDaLinhaNaJanela + 30) << l.left(40).toStdString();
 }
 
@@ -40,22 +42,99 @@ TEST(TextoParaJanela, UmaLinhaEnormeOuUmMilhaoDeLinhasSaemLimitadosDizendoOQueFi
         QString comeco;  // what is laid out starts with
         QString fim;     // and ends with
     };
+    const int cabeca = kLinhasNaJanela - kLinhasDoFimNaJanela;
     const Caso casos[] = {
         {"one line of 1,000,000", milhao, QStringLiteral("xxxx"), QStringLiteral("… (1000000 caracteres)")},
         {"1,000,000 lines", milLinhas, QStringLiteral("linha 1\nlinha 2\n"),
-         QStringLiteral("\nlinha 5000\n… (mais 995000 linhas)")},
-        // The lines left out counted up to the end, a huge one among them.
+         QStringLiteral("\nlinha %1\n… (mais 995000 linhas)\nlinha %2\n").arg(cabeca).arg(1000000 - kLinhasDoFimNaJanela + 1)},
+        // The lines left out counted between the ends, a huge one kept last.
         {"a huge line past the lines kept", Linhas(kLinhasNaJanela + 2) + QLatin1Char('\n') + milhao + QStringLiteral("\nfim"),
-         QStringLiteral("linha 1\n"), QStringLiteral("\nlinha 5000\n… (mais 4 linhas)")},
+         QStringLiteral("linha 1\n"), QStringLiteral("\nlinha %1\n… (mais 4 linhas)\n").arg(cabeca)},
         {"a huge line and a million empty ones", milhao + QString(1000000, QLatin1Char('\n')),
-         Cortada(1000000) + QStringLiteral("\n\n\n"), QStringLiteral("\n\n… (mais 995001 linhas)")},
+         Cortada(1000000) + QStringLiteral("\n\n\n"), QStringLiteral("\n\n… (mais 995001 linhas)\n\n")},
     };
+    const QString fins[] = {QStringLiteral("… (1000000 caracteres)"), QStringLiteral("\nlinha 999999\nlinha 1000000"),
+                            QStringLiteral("\nlinha 5002\n") + Cortada(1000000) + QStringLiteral("\nfim"),
+                            QStringLiteral("… (mais 995001 linhas)") + QString(kLinhasDoFimNaJanela, QLatin1Char('\n'))};
+    int k = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString saida = text::TextoParaJanela(c.texto);
         EXPECT_TRUE(saida.startsWith(c.comeco)) << saida.left(60).toStdString();
-        EXPECT_TRUE(saida.endsWith(c.fim)) << saida.right(60).toStdString();
+        EXPECT_TRUE(saida.contains(c.fim)) << saida.right(60).toStdString();
+        EXPECT_TRUE(saida.endsWith(fins[k++])) << saida.right(60).toStdString();
         EsperaLimitado(saida);
+    }
+}
+
+// A log that writes its totals last after a flood of lines: the box shows
+// them, and its first lines; the lines between are counted. The last lines
+// keep their own bounds, of lines and of characters.
+TEST(TextoParaJanela, UmTextoMostradoEmParteMantemAsPrimeirasEAsUltimasLinhas) {
+    QStringList log{QStringLiteral("arquivo: memoria.txt")};
+    for (int i = 1; i <= 100000; ++i) log << QStringLiteral("linha %1 desconhecida").arg(i);
+    const QStringList totais{QStringLiteral("RESUMO DA IMPORTAÇÃO"), QStringLiteral("arquivos lidos: 1"),
+                             QStringLiteral("linhas lidas: 100000")};
+    log << totais;
+    QStringList largas;  // the last lines, 1,000 characters each
+    for (int i = 0; i < 300; ++i) largas << QString(999, QLatin1Char('a' + i % 26)) + QString::number(i % 10);
+    // Lines of 1,000 characters and their breaks: the 20th from the end is
+    // the last taken within the characters of the last lines.
+    const int largasNoFim = kCaracteresDoFimNaJanela / 1001 + 1;
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QStringList ultimas;  // what the text shown ends with, one a line
+        qsizetype omitidas;
+    };
+    const Caso casos[] = {
+        {"a log of 100,000 lines", log, log.mid(log.size() - kLinhasDoFimNaJanela), 0},
+        {"wide last lines", largas, largas.mid(largas.size() - largasNoFim), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString saida = text::TextoParaJanela(c.linhas.join(QLatin1Char('\n')));
+        EXPECT_EQ(saida, text::TextoParaJanela(c.linhas)) << "a text and its lines are shown alike";
+        EsperaLimitado(saida);
+        const QStringList mostradas = saida.split(QLatin1Char('\n'));
+        EXPECT_EQ(mostradas.first(), c.linhas.first());
+        const qsizetype omissao = mostradas.size() - c.ultimas.size() - 1;
+        ASSERT_GT(omissao, 0);
+        EXPECT_TRUE(mostradas.mid(omissao + 1) == c.ultimas) << mostradas.last().toStdString();
+        EXPECT_TRUE(mostradas.mid(0, omissao) == c.linhas.mid(0, omissao));
+        EXPECT_EQ(mostradas.at(omissao), text::TextoDasLinhasOmitidas(c.linhas.size() - omissao - c.ultimas.size()));
+    }
+    EXPECT_TRUE(text::TextoParaJanela(log).endsWith(totais.join(QLatin1Char('\n'))));
+}
+
+// Lines read one at a time come out as the same lines in a list do: whole,
+// cut, or in part at every bound.
+TEST(JuntaLinhasParaJanela, LinhasLidasUmaAUmaSaemComoALista) {
+    QStringList largas;
+    for (int i = 0; i < 300; ++i) largas << QString(1000, QLatin1Char('a' + i % 26));
+    const QStringList listas[] = {
+        {},
+        {QStringLiteral("uma")},
+        Linhas(kLinhasNaJanela).split(QLatin1Char('\n')),
+        Linhas(kLinhasNaJanela + 1).split(QLatin1Char('\n')),
+        Linhas(30000).split(QLatin1Char('\n')),
+        largas,
+        QStringList{QStringLiteral("a"), QString(3000, QLatin1Char('x')), QStringLiteral("b")},
+    };
+    for (const QStringList& l : listas) {
+        SCOPED_TRACE(l.size());
+        text::JuntaLinhasParaJanela junta;
+        for (const QString& linha : l) junta.Poe(QStringView(linha));
+        const text::LinhasNaJanela r = junta.Resultado(), esperado = text::LinhasParaJanela(l);
+        EXPECT_TRUE(r.linhas == esperado.linhas);
+        EXPECT_TRUE(r.fim == esperado.fim);
+        EXPECT_EQ(r.omitidas, esperado.omitidas);
+        EXPECT_EQ(r.primeiraDoFim, esperado.primeiraDoFim);
+        EXPECT_EQ(junta.Texto(), text::TextoParaJanela(l.join(QLatin1Char('\n'))));
+        if (r.omitidas > 0) {
+            EXPECT_EQ(r.primeiraDoFim, r.linhas.size() + r.omitidas);
+            EXPECT_EQ(r.fim.last(), l.last());
+        }
     }
 }
 
@@ -66,7 +145,11 @@ TEST(TextoParaJanela, NosLimitesInteiroUmAlemCortado) {
     for (int i = 0; i < 200; ++i) largas << QString(1000, QLatin1Char('a' + i % 26));
     // Lines of 1,000 characters and their breaks reach the bound of
     // characters at the 100th: that one is the last kept.
-    const int cabem = kCaracteresNaJanela / 1001 + 1;
+    // Past them, the first part keeps what its own bounds hold, the last
+    // part the rest of the bounds.
+    const int cabeca = kLinhasNaJanela - kLinhasDoFimNaJanela;
+    const int cabemNoComeco = (kCaracteresNaJanela - kCaracteresDoFimNaJanela) / 1001 + 1;
+    const int cabemNoFim = kCaracteresDoFimNaJanela / 1001 + 1;
     struct Caso {
         const char* nome;
         QString texto;
@@ -82,11 +165,15 @@ TEST(TextoParaJanela, NosLimitesInteiroUmAlemCortado) {
         {"a huge line between two", QStringLiteral("antes\n") + QString(300000, QLatin1Char('x')) + QStringLiteral("\ndepois"),
          QStringLiteral("antes\n") + Cortada(300000) + QStringLiteral("\ndepois")},
         {"exactly the lines kept", Linhas(kLinhasNaJanela), Linhas(kLinhasNaJanela)},
-        {"one line more", Linhas(kLinhasNaJanela + 1), Linhas(kLinhasNaJanela) + QStringLiteral("\n… (mais 1 linha)")},
+        {"one line more", Linhas(kLinhasNaJanela + 1),
+         Linhas(cabeca) + QStringLiteral("\n… (mais 1 linha)\n") + Linhas(kLinhasNaJanela + 1).section(QLatin1Char('\n'), cabeca + 1)},
         {"the last line empty, one more", Linhas(kLinhasNaJanela) + QLatin1Char('\n'),
-         Linhas(kLinhasNaJanela) + QStringLiteral("\n… (mais 1 linha)")},
+         Linhas(cabeca) + QStringLiteral("\n… (mais 1 linha)\n") + Linhas(kLinhasNaJanela).section(QLatin1Char('\n'), cabeca + 1) +
+             QLatin1Char('\n')},
         {"more characters than kept", largas.join(QLatin1Char('\n')),
-         largas.mid(0, cabem).join(QLatin1Char('\n')) + QStringLiteral("\n… (mais %1 linhas)").arg(200 - cabem)},
+         largas.mid(0, cabemNoComeco).join(QLatin1Char('\n')) +
+             QStringLiteral("\n… (mais %1 linhas)\n").arg(200 - cabemNoComeco - cabemNoFim) +
+             largas.mid(200 - cabemNoFim).join(QLatin1Char('\n'))},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -95,26 +182,30 @@ TEST(TextoParaJanela, NosLimitesInteiroUmAlemCortado) {
     }
 }
 
-TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasMantidasAsOutrasContadas) {
+TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasEAsUltimasMantidasAsOutrasContadas) {
     QStringList milhao;
     milhao.reserve(1000000);
     for (int i = 1; i <= 1000000; ++i) milhao << QString::number(i);
     const QStringList comEnorme{QStringLiteral("SELECT *"), QString(1000000, QLatin1Char('x')), QStringLiteral("FROM X")};
     QStringList largas;
     for (int i = 0; i < 200; ++i) largas << QString(1000, QLatin1Char('w'));
-    const int cabem = kCaracteresNaJanela / 1001 + 1;
+    const int cabemNoComeco = (kCaracteresNaJanela - kCaracteresDoFimNaJanela) / 1001 + 1;
+    const int cabemNoFim = kCaracteresDoFimNaJanela / 1001 + 1;
+    const int cabeca = kLinhasNaJanela - kLinhasDoFimNaJanela;
     struct Caso {
         const char* nome;
         QStringList lista;
         QStringList esperadas;
         qsizetype omitidas;
+        QStringList fim;
     };
     const Caso casos[] = {
-        {"empty", {}, {}, 0},
-        {"short", {QStringLiteral("SELECT *"), QStringLiteral("FROM X")}, {QStringLiteral("SELECT *"), QStringLiteral("FROM X")}, 0},
-        {"1,000,000 lines", milhao, milhao.mid(0, kLinhasNaJanela), 995000},
-        {"a line of 1,000,000", comEnorme, {QStringLiteral("SELECT *"), Cortada(1000000), QStringLiteral("FROM X")}, 0},
-        {"more characters than kept", largas, largas.mid(0, cabem), 200 - cabem},
+        {"empty", {}, {}, 0, {}},
+        {"short", {QStringLiteral("SELECT *"), QStringLiteral("FROM X")}, {QStringLiteral("SELECT *"), QStringLiteral("FROM X")}, 0, {}},
+        {"1,000,000 lines", milhao, milhao.mid(0, cabeca), 995000, milhao.mid(1000000 - kLinhasDoFimNaJanela)},
+        {"a line of 1,000,000", comEnorme, {QStringLiteral("SELECT *"), Cortada(1000000), QStringLiteral("FROM X")}, 0, {}},
+        {"more characters than kept", largas, largas.mid(0, cabemNoComeco), 200 - cabemNoComeco - cabemNoFim,
+         largas.mid(200 - cabemNoFim)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -122,6 +213,8 @@ TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasMantidasAsOutrasContadas) {
         EXPECT_EQ(r.linhas.size(), c.esperadas.size());
         EXPECT_TRUE(r.linhas == c.esperadas);
         EXPECT_EQ(r.omitidas, c.omitidas);
+        EXPECT_TRUE(r.fim == c.fim);
+        EXPECT_EQ(r.primeiraDoFim, c.fim.isEmpty() ? 0 : c.lista.size() - c.fim.size());
     }
     // The same lines as one text: a short list joined, a long one cut
     // before it is joined.
@@ -129,7 +222,8 @@ TEST(LinhasParaJanela, CadaLinhaCortadaAsPrimeirasMantidasAsOutrasContadas) {
               QStringLiteral("SELECT *\nFROM X"));
     const QString milhaoComoTexto = text::TextoParaJanela(milhao);
     EXPECT_TRUE(milhaoComoTexto.startsWith(QStringLiteral("1\n2\n3\n")));
-    EXPECT_TRUE(milhaoComoTexto.endsWith(QStringLiteral("\n5000\n… (mais 995000 linhas)")));
+    EXPECT_TRUE(milhaoComoTexto.contains(QStringLiteral("\n4500\n… (mais 995000 linhas)\n999501\n")));
+    EXPECT_TRUE(milhaoComoTexto.endsWith(QStringLiteral("\n1000000")));
     EsperaLimitado(milhaoComoTexto);
     EXPECT_EQ(text::TextoDasLinhasOmitidas(1), QStringLiteral("… (mais 1 linha)"));
     EXPECT_EQ(text::TextoDasLinhasOmitidas(995000), QStringLiteral("… (mais 995000 linhas)"));

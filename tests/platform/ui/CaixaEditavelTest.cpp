@@ -144,19 +144,79 @@ TEST(CaixaEditavel, ATextTheBoxMustNotGiveBackIsReadOnlyUnderItsReason) {
     EXPECT_TRUE(ui::TextoInteiro(&p));
 }
 
-TEST(CaixaEditavel, ALineBoxHoldsUpToItsMaximumLength) {
+// A line box bound to a stored column: a value that fits is edited as
+// before; a longer one is shown whole, read-only, its tip naming it (or, past
+// a window's line, as its quotation, not given back); a value that fits
+// again, or a text the owner puts in, finds the box as it was.
+TEST(CaixaEditavel, ALineBoxShowsAStoredValueLongerThanItEditsWholeAndReadOnly) {
+    const QString quase(text::kLarguraDaLinhaNaJanela, QLatin1Char('q'));
+    const QString enorme(text::kLarguraDaLinhaNaJanela + 1, QLatin1Char('q'));
     struct {
-        int comprimento;
-        bool inteiro;
-    } const casos[] = {{10, true}, {11, false}};
+        const char* nome;
+        QString texto;
+        QString mostrado;
+        bool inteiro, somenteLeitura;
+        QString dica;
+    } const casos[] = {
+        {"fits", QString(10, QLatin1Char('q')), QString(10, QLatin1Char('q')), true, false, QStringLiteral("dica")},
+        {"one more", QString(11, QLatin1Char('q')), QString(11, QLatin1Char('q')), true, true,
+         QStringLiteral("valor com 11 caracteres, mais do que a caixa edita (10): mostrado inteiro, somente para leitura")},
+        {"a window's line", quase, quase, true, true, ui::MotivoValorNaoEditavel(quase.size(), 10, true)},
+        {"past a window's line", enorme, text::CitaComando(enorme), false, true,
+         QStringLiteral("valor com 2001 caracteres, mais do que a caixa edita (10): mostrado em parte, somente para leitura")},
+    };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.comprimento);
+        SCOPED_TRACE(c.nome);
         QLineEdit l;
         l.setMaxLength(10);
-        const QString texto(c.comprimento, QLatin1Char('q'));
-        EXPECT_EQ(ui::PoeTextoEditavel(&l, texto).inteiro, c.inteiro);
+        l.setToolTip(QStringLiteral("dica"));
+        const ui::TextoNaCaixa r = ui::PoeTextoEditavel(&l, c.texto);
+        EXPECT_EQ(r.inteiro, c.inteiro);
+        EXPECT_EQ(r.somenteLeitura, c.inteiro && c.somenteLeitura);
         EXPECT_EQ(ui::TextoInteiro(&l), c.inteiro);
-        EXPECT_EQ(l.isReadOnly(), !c.inteiro);
-        EXPECT_EQ(l.text() == texto, c.inteiro);
+        EXPECT_EQ(l.text(), c.mostrado);
+        EXPECT_EQ(l.isReadOnly(), c.somenteLeitura);
+        EXPECT_EQ(l.toolTip(), c.dica);
+        // Its own maximum changed meanwhile cuts nothing shown.
+        ui::DefineMaximo(&l, 9);
+        EXPECT_EQ(l.text(), c.mostrado);
+        // A value that fits: the box as it was, with the maximum set last.
+        ui::PoeTextoEditavel(&l, QStringLiteral("abc"));
+        EXPECT_EQ(l.maxLength(), 9);
+        EXPECT_FALSE(l.isReadOnly());
+        EXPECT_TRUE(ui::TextoInteiro(&l));
+        EXPECT_EQ(l.toolTip(), QStringLiteral("dica"));
+        // The owner's own text does the same.
+        ui::PoeTextoEditavel(&l, c.texto);
+        l.setText(QStringLiteral("xyz"));
+        EXPECT_FALSE(l.isReadOnly());
+        EXPECT_TRUE(ui::TextoInteiro(&l));
+        EXPECT_EQ(l.toolTip(), QStringLiteral("dica"));
     }
+}
+
+// A box takes its column's width, or a smaller one of its own; a value the
+// box shows is never cut by a width it takes.
+TEST(CaixaEditavel, ALineBoxTakesItsColumnsWidthOrASmallerOneOfItsOwn) {
+    QLineEdit semProprio, comProprio, mostrando;
+    comProprio.setMaxLength(2);
+    ui::LimitaAColuna(&semProprio, 5);
+    ui::LimitaAColuna(&comProprio, 5);
+    EXPECT_EQ(semProprio.maxLength(), 5);
+    EXPECT_EQ(comProprio.maxLength(), 2);
+    // Bound again to a narrower column, then a wider one: its own stays.
+    ui::LimitaAColuna(&comProprio, 1);
+    EXPECT_EQ(comProprio.maxLength(), 1);
+    ui::LimitaAColuna(&comProprio, 40);
+    EXPECT_EQ(comProprio.maxLength(), 2);
+    ui::LimitaAColuna(&semProprio, 0);
+    EXPECT_EQ(semProprio.maxLength(), 5) << "a column of no known width leaves the box";
+
+    mostrando.setText(QStringLiteral("ESAB"));
+    ui::LimitaAColuna(&mostrando, 2);
+    EXPECT_EQ(mostrando.text(), QStringLiteral("ESAB"));
+    EXPECT_TRUE(mostrando.isReadOnly());
+    ui::PoeTextoEditavel(&mostrando, QStringLiteral("SS"));
+    EXPECT_EQ(mostrando.maxLength(), 2);
+    EXPECT_FALSE(mostrando.isReadOnly());
 }

@@ -1,4 +1,5 @@
 #include "ui/CloseRequest.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -467,15 +468,23 @@ TEST(QtDialogsMessage, ABoxOfAnyLengthFitsTheScreenAndALongTextScrollsUnderItsFi
 
 // What a box lays out of a text: a line of megabytes cut to its first
 // characters with its length said, a text of many lines to its first lines
-// with the count of the rest, and a text within both bounds left whole.
+// and its last with the count of the rest between them, and a text within
+// both bounds left whole.
 TEST(TextoParaCaixa, LinhaEnormeCortadaMuitasLinhasContadasOResto) {
     const QString enorme(5000000, QLatin1Char('x'));
     const QString cortada = QString(ui::kLarguraDaLinhaNaCaixa, QLatin1Char('x')) + QStringLiteral("… (5000000 caracteres)");
     QStringList muitas;
     for (int i = 1; i <= ui::kLinhasNaCaixa + 7; ++i) muitas << QStringLiteral("linha %1").arg(i);
-    QStringList primeiras = muitas.mid(0, ui::kLinhasNaCaixa);
+    // Past the bound, the first lines and the last ones of their own bounds.
+    const int cabeca = ui::kLinhasNaCaixa - text::kLinhasDoFimNaJanela;
+    const QString primeiras = muitas.mid(0, cabeca).join('\n');
+    const auto ultimas = [&](int total) {
+        return muitas.mid(total - text::kLinhasDoFimNaJanela, text::kLinhasDoFimNaJanela).join('\n');
+    };
     QStringList largas;
     for (int i = 0; i < 200; ++i) largas << QString(1000, QLatin1Char('w'));
+    const int largasNoComeco = (ui::kCaracteresNaCaixa - text::kCaracteresDoFimNaJanela) / 1001 + 1;
+    const int largasNoFim = text::kCaracteresDoFimNaJanela / 1001 + 1;
     struct Caso {
         const char* nome;
         QString texto;
@@ -488,12 +497,14 @@ TEST(TextoParaCaixa, LinhaEnormeCortadaMuitasLinhasContadasOResto) {
         {"one huge line", enorme, cortada},
         {"a huge line between two", QStringLiteral("antes\n") + enorme + QStringLiteral("\ndepois"),
          QStringLiteral("antes\n") + cortada + QStringLiteral("\ndepois")},
-        {"more lines than the bound", muitas.join('\n'), primeiras.join('\n') + QStringLiteral("\n… (mais 7 linhas)")},
+        {"more lines than the bound", muitas.join('\n'),
+         primeiras + QStringLiteral("\n… (mais 7 linhas)\n") + ultimas(ui::kLinhasNaCaixa + 7)},
         {"one line more than the bound", muitas.mid(0, ui::kLinhasNaCaixa + 1).join('\n'),
-         primeiras.join('\n') + QStringLiteral("\n… (mais 1 linha)")},
+         primeiras + QStringLiteral("\n… (mais 1 linha)\n") + ultimas(ui::kLinhasNaCaixa + 1)},
         {"more characters than the bound", largas.join('\n'),
-         largas.mid(0, ui::kCaracteresNaCaixa / 1001 + 1).join('\n') +
-             QStringLiteral("\n… (mais %1 linhas)").arg(200 - (ui::kCaracteresNaCaixa / 1001 + 1))},
+         largas.mid(0, largasNoComeco).join('\n') +
+             QStringLiteral("\n… (mais %1 linhas)\n").arg(200 - largasNoComeco - largasNoFim) +
+             largas.mid(200 - largasNoFim).join('\n')},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -522,11 +533,13 @@ TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
     };
     const Caso casos[] = {
         {"one line of 5,000,000", linha, QStringLiteral("linha 2 recusada: xxx"), QStringLiteral("… (5000018 caracteres)")},
-        {"an enumeration of a million", enumeracao, QStringLiteral("0,\n1,\n2,"), QStringLiteral("linhas)")},
-        {"300 wide lines", largas.join('\n'), QStringLiteral("aaaa"), QStringLiteral("linhas)")},
+        // The first and the last lines kept, the rest counted between them.
+        {"an enumeration of a million", enumeracao, QStringLiteral("0,\n1,\n2,"), QStringLiteral(",\n999998,\n999999")},
+        {"300 wide lines", largas.join('\n'), QStringLiteral("aaaa"),
+         QString(ui::kLarguraDaLinhaNaCaixa, QLatin1Char('a' + 299 % 26)) + QStringLiteral("… (20000 caracteres)")},
         // Only the lines kept are measured.
         {"a refusal of a million lines", recusas.join('\n'), QStringLiteral("linha 1 recusada\nlinha 2 recusada\n"),
-         QStringLiteral("\nlinha 5000 recusada\n… (mais 995000 linhas)")},
+         QStringLiteral("\nlinha 999999 recusada\nlinha 1000000 recusada")},
     };
     for (const Caso& c : casos) {
         for (const bool pergunta : {false, true}) {
@@ -561,7 +574,8 @@ TEST(QtDialogsMessage, UmTextoDeMegabytesApareceLogoLimitadoComSeuTamanho) {
             EXPECT_LT(ms, 1000) << "the box came up after " << ms << " ms";
             EXPECT_TRUE(visto.startsWith(c.inicio)) << visto.left(60).toStdString();
             EXPECT_TRUE(visto.endsWith(c.fim)) << visto.right(60).toStdString();
-            EXPECT_LE(visto.size(), ui::kCaracteresNaCaixa + ui::kLarguraDaLinhaNaCaixa + 40);
+            EXPECT_EQ(visto.contains(QStringLiteral("\n… (mais ")), c.texto != linha) << "the lines left out said";
+            EXPECT_LE(visto.size(), ui::kCaracteresNaCaixa + 2 * ui::kLarguraDaLinhaNaCaixa + 80);
             EXPECT_LE(visto.count(QLatin1Char('\n')), ui::kLinhasNaCaixa);
         }
     }

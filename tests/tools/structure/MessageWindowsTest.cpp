@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 using pranchelo::TFrDlgTipoDb;
 using pranchelo::TFrMensPranchelo;
 
@@ -61,11 +63,11 @@ TEST(MessageWindows, SavingWritesTheMessageAndTheRowsIntoTwoFiles) {
 
     // Cancelled: nothing written.
     a.dialogos.answerSaveFile(QString());
-    w.SalvarClick();
+    w.Button1Click();
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 
     a.dialogos.answerSaveFile(pasta.file("erro.txt"));
-    w.SalvarClick();
+    w.Button1Click();
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{"erro.txt1.txt", "erro.txt2.txt"}));
     EXPECT_EQ(pranchelotest::Le(pasta.file("erro.txt1.txt")),
               "ERRO ROTINA Tdmdbapl::EnviaComandoDb: falhou\r\nsegunda linha\r\n");
@@ -77,6 +79,43 @@ TEST(MessageWindows, SavingWritesTheMessageAndTheRowsIntoTwoFiles) {
                          "3,\"WHERE X = \"\"Q\"\"\"\r\n"
                          "4,VALOR=A\xe7\xe3o\r\n"));
     EXPECT_TRUE(a.dialogos.messages().isEmpty());
+}
+
+// What the window shows is bounded; "Salvar" writes the whole of what it
+// was given, on either page: a million lines of a statement, of a message
+// and of a detail text.
+TEST(MessageWindows, SavingWritesEveryLineGivenWhateverTheWindowShows) {
+    pranchelotest::Ambiente a;
+    testsupport::TempFolder pasta;
+    QStringList linhas;
+    QByteArray textoNoArquivo, linhasNoArquivo;
+    for (int i = 1; i <= 1000000; ++i) {
+        linhas << QStringLiteral("L%1").arg(i);
+        textoNoArquivo += "L" + QByteArray::number(i) + "\r\n";
+        linhasNoArquivo += QByteArray::number(i) + ",L" + QByteArray::number(i) + "\r\n";
+    }
+    const QString texto = linhas.join(QLatin1Char('\n'));
+    TFrMensPranchelo w;
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        QByteArray segundo;
+    } casos[] = {
+        {"the statement's lines", [&] { w.Prepara(texto, linhas); }, linhasNoArquivo},
+        {"a detail text", [&] { w.PreparaMensagemDetalhe(texto, texto); }, textoNoArquivo},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        ASSERT_LT(w.Memo1->toPlainText().size(), 200000) << "the window shows the message in part";
+        const QString base = pasta.file(QStringLiteral("r%1").arg(++n));
+        a.dialogos.answerSaveFile(base);
+        w.Button1->click();
+        EXPECT_TRUE(a.dialogos.messages().isEmpty());
+        EXPECT_TRUE(pranchelotest::Le(base + "1.txt") == textoNoArquivo);
+        EXPECT_TRUE(pranchelotest::Le(base + "2.txt") == c.segundo);
+    }
 }
 
 TEST(MessageWindows, AFileThatCannotBeWrittenIsReported) {
@@ -93,8 +132,8 @@ TEST(MessageWindows, AFileThatCannotBeWrittenIsReported) {
         a.dialogos.clear();
         QDir(pasta.path()).mkdir(c.ocupado);
         const QString base = QString::fromLatin1(c.ocupado).left(1);
-        a.dialogos.answerSaveFile(pasta.file(base));
-        w.SalvarClick();
+        a.dialogos.answerSaveFile(pasta.file(base)).answerYes();  // the name taken is asked about
+        w.Button1Click();
         ASSERT_EQ(a.dialogos.messages().size(), 1) << c.caso;
         EXPECT_TRUE(a.dialogos.messages().first().contains(c.ocupado)) << c.caso;
         int escritos = 0;

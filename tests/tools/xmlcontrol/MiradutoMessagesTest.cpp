@@ -85,9 +85,35 @@ TEST(MiradutoMessages, AMessageAndLinesOfMegabytesAreLaidOutCut) {
         EXPECT_TRUE(memo.endsWith(QStringLiteral("… (1000006 caracteres)"))) << memo.right(40).toStdString();
         const QTableWidget* g = janelas[k]->StringGrid1;
         ASSERT_EQ(g->rowCount(), text::kLinhasNaJanela + 1);
-        EXPECT_EQ(Grade(g).mid(text::kLinhasNaJanela - 1),
-                  (QStringList{QStringLiteral("5000|linha 5000"), QStringLiteral("|… (mais 995000 linhas)")}));
+        const int cabeca = text::kLinhasNaJanela - text::kLinhasDoFimNaJanela;
+        EXPECT_EQ(Grade(g).mid(cabeca - 1, 3),
+                  (QStringList{QStringLiteral("4500|linha 4500"), QStringLiteral("|… (mais 995000 linhas)"),
+                               QStringLiteral("999501|linha 999501")}));
+        EXPECT_EQ(Grade(g).last(), QStringLiteral("1000000|linha 1000000"));
     }
+}
+
+// What the window shows is bounded; "Salvar" writes the whole of what it
+// was given: a message of a million lines and a statement of a million.
+TEST(MiradutoMessages, SaveWritesEveryLineGivenWhateverTheWindowShows) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    QStringList linhas;
+    QByteArray mensagemNoArquivo, linhasNoArquivo;
+    for (int i = 1; i <= 1000000; ++i) {
+        linhas << QStringLiteral("linha %1").arg(i);
+        mensagemNoArquivo += "linha " + QByteArray::number(i) + "\r\n";
+        linhasNoArquivo += QByteArray::number(i) + ",\"linha " + QByteArray::number(i) + "\"\r\n";
+    }
+    miraduto::TFrMensMiraduto m;
+    m.Prepara(linhas.join(QLatin1Char('\n')), linhas);
+    ASSERT_LT(m.Memo1->toPlainText().size(), 200000) << "the window shows the message in part";
+    d.answerSaveFile(pasta.file(QStringLiteral("erro")));
+    m.Button1->click();
+    EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('\n');
+    EXPECT_TRUE(Le(pasta.file(QStringLiteral("erro1.txt"))) == mensagemNoArquivo);
+    EXPECT_TRUE(Le(pasta.file(QStringLiteral("erro2.txt"))) == linhasNoArquivo);
 }
 
 TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
@@ -149,7 +175,7 @@ TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
     m.Button1->click();
     ASSERT_EQ(d.messages().size(), 1);
     EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt1.txt"))) << d.messages()[0];
-    EXPECT_TRUE(d.messages()[0].endsWith(QStringLiteral(" não pode ser criado"))) << d.messages()[0];
+    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("] não pode ser gravado: "))) << d.messages()[0];
 
     // The second file's name taken by a folder: the first is written, the
     // second reported.

@@ -1,10 +1,10 @@
 #pragma once
 
 // The program's error window: an error text above, the numbered lines of the
-// SQL text that failed below; "Salvar" writes both into two text files.
+// SQL text that failed below; "Salvar" (the frame's, in its form of two
+// files) writes both whole into two text files.
 
 #include "common/TFrMensBrevanton2.h"
-#include "ui/FileDialog.h"
 
 #include <QStringList>
 
@@ -20,15 +20,6 @@ public:
     void Execute(const QString& texto, const QStringList& lista);
     // What Execute puts in the window, without showing it.
     void Prepara(const QString& texto, const QStringList& lista);
-
-    // "Salvar": after the save dialog, <base>1.txt takes the message's
-    // lines and <base>2.txt the list page's rows as comma-separated text (or
-    // the text page's lines), both in the chosen folder, cp1252 with CR LF.
-    // A file that cannot be written is reported by a message and what
-    // follows it is not written. Cancelling writes nothing.
-    void SalvarClick();
-
-    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
 };
 
 // A grid row as comma-separated text: a cell holding a blank, a control
