@@ -7,6 +7,7 @@
 #include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -214,14 +215,6 @@ void TFrMensBrevanton2::Button1Click() {
     if (Rotinasgerais::ExisteArquivo(nome) &&
         !Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + nome + QStringLiteral("] já existe. Sobreescreve sobre ele")))
         return;
-    QFile f(nome);
-    // A file that cannot be written is said so: the user believes the
-    // report saved otherwise.
-    const auto falha = [&] {
-        ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
-                        Rotinasgerais::MotivoFalhaArquivo(f));
-    };
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha();
     QString texto;
     const QString fimLinha = QStringLiteral("\r\n");
     // A text the window shows cut is written whole, as it was given.
@@ -239,8 +232,10 @@ void TFrMensBrevanton2::Button1Click() {
     } else {
         poeTexto(detalheCortado_ ? detalhe_ : Memo2->toPlainText());
     }
-    const QByteArray bytes = text::Cp1252::encode(texto);
-    if (f.write(bytes) != bytes.size() || !f.flush()) falha();
+    // A file that cannot be written is said so: the user believes the
+    // report saved otherwise.
+    QString erro;
+    if (!text::GravaArquivo(nome, texto, text::Codificacao::Cp1252, &erro)) ui::ShowMessage(erro);
 }
 
 TFrMensBrevanton2::Relator TFrMensBrevanton2::DefineRelator(Relator relator) {

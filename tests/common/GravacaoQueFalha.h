@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -76,6 +77,25 @@ public:
 private:
     rlimit antes_{};
     void (*antesSinal_)(int) = SIG_DFL;
+};
+
+// A folder that refuses what is written in it while this lives: made
+// read-only; run as root, whom permissions do not stop, no file of the
+// process may grow past its first byte instead (every write into the
+// folder then fails), which refuses the same writes with the system's
+// reason "File too large".
+class PastaQueRecusa {
+public:
+    explicit PastaQueRecusa(const QString& pasta) {
+        if (SouRoot())
+            limite_ = std::make_unique<LimiteDeTamanho>(0);
+        else
+            trava_ = std::make_unique<PastaSemGravacao>(pasta);
+    }
+
+private:
+    std::unique_ptr<PastaSemGravacao> trava_;
+    std::unique_ptr<LimiteDeTamanho> limite_;
 };
 
 // The file's bytes; empty when it cannot be read.

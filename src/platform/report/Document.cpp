@@ -1,4 +1,5 @@
 #include "report/Document.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QFont>
@@ -264,9 +265,7 @@ QStringList Document::texts() const {
 }
 
 bool Document::writeText(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(plainText().toUtf8()) >= 0;
+    return text::GravaArquivo(path, plainText().toUtf8());
 }
 
 }  // namespace report

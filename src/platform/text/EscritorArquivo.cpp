@@ -111,8 +111,14 @@ QString CaractereForaDaCodificacao(int linha, const QString& caractere, Codifica
     const QString onde = codificacao == Codificacao::Cp1252
                              ? QStringLiteral("não cabe na página de código do Windows (Windows-1252)")
                              : QStringLiteral("não cabe em UTF-8");
-    return QStringLiteral("linha %1: o caractere ").arg(linha) + nome + QLatin1Char(' ') + onde +
-           QStringLiteral(" em que o arquivo é gravado");
+    return (linha > 0 ? QStringLiteral("linha %1: ").arg(linha) : QString()) + QStringLiteral("o caractere ") + nome +
+           QLatin1Char(' ') + onde + QStringLiteral(" em que o arquivo é gravado");
+}
+
+QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao) {
+    qsizetype unidades = 1;
+    const qsizetype fora = PrimeiroFora(texto, codificacao, unidades);
+    return fora < 0 ? QString() : texto.mid(fora, unidades);
 }
 
 namespace {

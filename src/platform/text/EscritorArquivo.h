@@ -52,8 +52,12 @@ bool CodificaTexto(const QString& texto, Codificacao codificacao, QByteArray& by
 
 // How a refusal names a character the encoding cannot hold: "linha N: o
 // caractere "Ł" não cabe na página de código do Windows (Windows-1252) em
-// que o arquivo é gravado".
+// que o arquivo é gravado"; without "linha N: " when linha is 0.
 QString CaractereForaDaCodificacao(int linha, const QString& caractere, Codificacao codificacao);
+
+// The first character of the text the encoding cannot hold (two code units
+// for one outside the basic plane); empty when every one fits.
+QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao);
 
 // Writes the bytes as the whole file, aside and then in place. False, with
 // erro set to the failure (FalhaGravacao), when anything failed; the earlier

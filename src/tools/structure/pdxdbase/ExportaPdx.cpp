@@ -221,7 +221,7 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
 bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressBar* barra) {
     Rotinasgerais::ArquivoLinhasCp1252 f(arquivo);
     if (arquivo.isEmpty() || !f.Cria()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        ui::ShowMessage(f.Falha());
         return false;
     }
     if (barra) {
