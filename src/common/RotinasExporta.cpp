@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -435,7 +434,7 @@ bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, 
     if (!dataset) {
         ArquivoTexto f(arquivo);
         if (!f.cria()) {
-            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+            ui::ShowMessage(f.erro());
             return false;
         }
         for (const QString& t : cabecalho) f.linha(campoCsvSemAspas(t, QStringLiteral(";")));
@@ -503,8 +502,7 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, 
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
-        ui::ShowMessage(QStringLiteral("Arquivo ") + arquivo +
-                        QStringLiteral(" não pode ser aberto em ExportaExcelStringGrid( ... )"));
+        ui::ShowMessage(f.erro());
         return;
     }
     try {
@@ -608,7 +606,7 @@ void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titu
                  QProgressBar* barra, const QHash<QString, TextoDoCampo>& textos) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        ui::ShowMessage(f.erro());
         return;
     }
     f.linha(QStringLiteral("<html>"));

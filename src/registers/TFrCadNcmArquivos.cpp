@@ -43,7 +43,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 

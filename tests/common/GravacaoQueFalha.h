@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -79,22 +82,53 @@ private:
     void (*antesSinal_)(int) = SIG_DFL;
 };
 
-// A folder that refuses what is written in it while this lives: made
-// read-only; run as root, whom permissions do not stop, no file of the
-// process may grow past its first byte instead (every write into the
-// folder then fails), which refuses the same writes with the system's
-// reason "File too large".
+// The folder made immutable while it lives (nothing created, renamed or
+// removed in it, root included), where the file system allows it.
+class PastaImutavel {
+public:
+    explicit PastaImutavel(const QString& pasta) {
+        fd_ = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        int flags = 0;
+        if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            antes_ = flags;
+            flags |= FS_IMMUTABLE_FL;
+            ativa_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~PastaImutavel() {
+        if (ativa_) ::ioctl(fd_, FS_IOC_SETFLAGS, &antes_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Ativa() const { return ativa_; }
+    PastaImutavel(const PastaImutavel&) = delete;
+    PastaImutavel& operator=(const PastaImutavel&) = delete;
+
+private:
+    int fd_ = -1;
+    int antes_ = 0;
+    bool ativa_ = false;
+};
+
+// A folder that refuses a file made in it while this lives: made
+// read-only; run as root, whom permissions do not stop, made immutable, or
+// where the file system has no such flag, no file of the process may grow
+// past its first byte instead (every write then fails with the system's
+// reason "File too large").
 class PastaQueRecusa {
 public:
     explicit PastaQueRecusa(const QString& pasta) {
-        if (SouRoot())
-            limite_ = std::make_unique<LimiteDeTamanho>(0);
-        else
+        if (!SouRoot()) {
             trava_ = std::make_unique<PastaSemGravacao>(pasta);
+            return;
+        }
+        imutavel_ = std::make_unique<PastaImutavel>(pasta);
+        if (!imutavel_->Ativa()) limite_ = std::make_unique<LimiteDeTamanho>(0);
     }
 
 private:
     std::unique_ptr<PastaSemGravacao> trava_;
+    std::unique_ptr<PastaImutavel> imutavel_;
     std::unique_ptr<LimiteDeTamanho> limite_;
 };
 

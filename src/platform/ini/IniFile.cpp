@@ -7,7 +7,6 @@
 #include "text/EscritorArquivo.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 

@@ -264,8 +264,8 @@ QStringList Document::texts() const {
     return out;
 }
 
-bool Document::writeText(const QString& path) const {
-    return text::GravaArquivo(path, plainText().toUtf8());
+bool Document::writeText(const QString& path, QString* error) const {
+    return text::GravaArquivo(path, plainText().toUtf8(), error);
 }
 
 }  // namespace report

@@ -97,6 +97,7 @@ QString MotivoFalhaArquivo(const QFileDevice& f) {
 }
 
 QString FalhaGravacao(const QString& caminho, const QString& motivo) {
+    if (caminho.isEmpty()) return QStringLiteral("Não foi possível gravar o arquivo: ") + motivo;
     return QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(caminho) +
            QStringLiteral(": ") + motivo;
 }

@@ -6,6 +6,7 @@
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,15 +52,15 @@ bool PrecisaAspas(const QString& c) {
     return false;
 }
 
-// Writes the lines, each ended by CR LF; false when the file cannot be
-// written whole.
+// Writes the lines, each ended by CR LF; false, after saying why, when the
+// file cannot be written whole.
 bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     QString texto;
     for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
-    const QByteArray bytes = text::Cp1252::encode(texto);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(bytes) == bytes.size() && f.flush();
+    QString erro;
+    if (text::GravaArquivo(arquivo, texto, text::Codificacao::Cp1252, &erro)) return true;
+    ui::ShowMessage(erro);
+    return false;
 }
 
 }  // namespace
@@ -118,10 +119,7 @@ void TFrMensMiraduto::SalvarClick() {
             !Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + a + QStringLiteral("] já existe. Sobreescreve sobre ele")))
             return;
 
-    if (!GravaLinhas(arquivo1, Memo1->toPlainText().split(QLatin1Char('\n')))) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo1 + QStringLiteral(" não pode ser criado"));
-        return;
-    }
+    if (!GravaLinhas(arquivo1, Memo1->toPlainText().split(QLatin1Char('\n')))) return;
     QStringList linhas2;
     if (PageControl1->ActivePage() == TabSheet2) {
         for (int r = 0; r < StringGrid1->rowCount(); ++r) {
@@ -137,8 +135,7 @@ void TFrMensMiraduto::SalvarClick() {
     }
     // The statement's lines are half of what the user asked to keep: a file
     // that cannot be written is said so.
-    if (!GravaLinhas(arquivo2, linhas2))
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo2 + QStringLiteral(" não pode ser criado"));
+    GravaLinhas(arquivo2, linhas2);
 }
 
 // --------------------------------------------------------------- TFrExibeErro

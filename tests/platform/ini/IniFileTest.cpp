@@ -277,9 +277,10 @@ TEST(IniFile, AWriteCutShortRaisesAndLeavesTheEarlierFile) {
 
 }  // namespace
 
-// A value the code page cannot hold, a full disk (the settings file a link
-// to /dev/full) and a folder that refuses: each said, naming the file, and
-// the file as it was.
+// A value the code page cannot hold and a folder that refuses: each said,
+// naming the file, and the file as it was. (A full disk is the write cut
+// short above: a link to /dev/full would be read first, and reads without
+// end.)
 TEST(IniFile, AWriteRefusedIsSaidAndTheFileStaysAsItWas) {
     const QByteArray before = "[PARAMETROS]\r\nCIDADE=Natal\r\n";
     struct Caso {
@@ -291,18 +292,13 @@ TEST(IniFile, AWriteRefusedIsSaidAndTheFileStaysAsItWas) {
         {"a character the code page cannot hold", QString::fromUtf8("Łódź"),
          "[PARAMETROS] CIDADE: o caractere \"Ł\" não cabe na página de código do Windows (Windows-1252) em que o "
          "arquivo é gravado"},
-        {"a full disk", QStringLiteral("Recife"), "o disco está cheio"},
         {"a folder that refuses", QStringLiteral("Recife"), nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         testsupport::TempFolder dir;
         const QString path = dir.file(QStringLiteral("Brevanton2.cfg"));
-        const bool cheio = QByteArray(c.nome) == "a full disk";
-        if (cheio)
-            ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(path));
-        else
-            writeBytes(path, before);
+        writeBytes(path, before);
         IniFile ini(path);
         QString erro;
         try {
@@ -317,9 +313,6 @@ TEST(IniFile, AWriteRefusedIsSaidAndTheFileStaysAsItWas) {
             EXPECT_EQ(erro, inicio + QString::fromUtf8(c.motivo));
         else
             EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
-        if (cheio)
-            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(path));
-        else
-            EXPECT_EQ(readBytes(path), before);
+        EXPECT_EQ(readBytes(path), before);
     }
 }

@@ -116,17 +116,23 @@ TEST_P(GravacaoQueFalha, SaysTheFileAndReasonAndLeavesTheEarlierFileWhole) {
 INSTANTIATE_TEST_SUITE_P(Escritor, GravacaoQueFalha, ::testing::ValuesIn(kFalhas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(EscritorArquivo, FolderWithoutWritePermissionLeavesTheEarlierFileWhole) {
-    if (SouRoot()) GTEST_SKIP() << kPorqueRoot;
+// Run as root the folder is made immutable instead of read-only (or, where
+// the disk has no such flag, no file may grow): the reason differs, the
+// earlier file stays whole all the same.
+TEST(EscritorArquivo, AFolderThatRefusesLeavesTheEarlierFileWhole) {
     Pasta p;
     const QString caminho = p.arquivo("notas.txt");
     ASSERT_TRUE(Poe(caminho, kAntigo));
     QString erro;
     {
-        PastaSemGravacao trava(p.dir.path());
+        PastaQueRecusa trava(p.dir.path());
         EXPECT_FALSE(text::GravaArquivo(caminho, QByteArray("novo"), &erro));
     }
-    EXPECT_EQ(erro, "Não foi possível gravar o arquivo " + caminho + ": sem permissão de acesso ao arquivo");
+    const QString inicio = "Não foi possível gravar o arquivo " + caminho + ": ";
+    if (SouRoot())
+        EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
+    else
+        EXPECT_EQ(erro, inicio + "sem permissão de acesso ao arquivo");
     EXPECT_EQ(Conteudo(caminho), kAntigo);
     EXPECT_EQ(NomesNaPasta(p.dir.path()), QStringList{"notas.txt"});
 }

@@ -220,7 +220,7 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
 
 bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressBar* barra) {
     Rotinasgerais::ArquivoLinhasCp1252 f(arquivo);
-    if (arquivo.isEmpty() || !f.Cria()) {
+    if (!f.Cria()) {
         ui::ShowMessage(f.Falha());
         return false;
     }
