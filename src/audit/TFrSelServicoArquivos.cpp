@@ -223,7 +223,10 @@ void TFrSelServico::ExportaEmpresaTxt(const QString& codigo) {
     QByteArray conteudo;
     for (const QString& linha : std::as_const(linhas)) conteudo += text::Cp1252::encode(linha) + "\r\n";
     // Written aside and put in place whole.
-    if (QString erro; !text::GravaArquivo(arquivo, conteudo, &erro)) Recusa(erro);
+    if (QString erro; !text::GravaArquivo(arquivo, conteudo, &erro)) {
+        ui::dialogs().Message(erro);
+        return;
+    }
     if (Rotinasgerais::Pergunta(QStringLiteral("exportação concluída. arquivo ") + arquivo +
                                 QStringLiteral("\nquer ver o arquivo")))
         Rotinasgerais::AbreArquivo(arquivo);

@@ -18,8 +18,7 @@
 // A text is written in the encoding given, after every character was found
 // to fit it: a character the encoding cannot hold refuses the text before
 // any byte is written, naming the character and its line, never a "?" in
-// its place. scripts/check-leituras.py and the test run's check of what the
-// objects call refuse a file opened for writing anywhere else.
+// its place. No file of the programs is opened for writing anywhere else.
 
 #include <QByteArray>
 #include <QByteArrayView>
