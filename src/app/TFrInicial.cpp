@@ -8,6 +8,7 @@
 #include "common/JanelaSobDemanda.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
+#include "text/EscritorArquivo.h"
 #include "queries/TFrConsultaApl.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrInicialControles.h"
@@ -808,7 +809,9 @@ void TFrInicial::FormShow() {
 }
 
 void TFrInicial::LeNotas() {
-    text::LeitorLinhas leitor(arquivoNotas_);
+    // Each line in its own encoding: a file another editor saved in UTF-8
+    // shows every character, and is written back in UTF-8.
+    text::LeitorLinhas leitor(arquivoNotas_, text::EntregaUtf8::ComoEstao);
     const QFileDevice& f = *leitor.Arquivo();
     // The pad stays empty, and the user learns why; the start goes on.
     const auto falha = [&] {
@@ -820,10 +823,20 @@ void TFrInicial::LeNotas() {
     QByteArrayView linha;
     while (leitor.Proxima(linha)) {
         if (leitor.NumeroLinha() > 1) t += QLatin1Char('\n');
-        t += text::Cp1252::decode(linha.data(), linha.size());
+        t += leitor.LinhaUtf8() ? QString::fromUtf8(linha) : text::Cp1252::decode(linha.data(), linha.size());
     }
     if (f.error() != QFileDevice::NoError) return falha();
     const text::RelatorioLeitura& relatorio = leitor.Relatorio();
+    codificacaoNotas_ = int(relatorio.MarcaUtf8()           ? text::Codificacao::Utf8ComMarca
+                            : relatorio.LinhasUtf8() > 0    ? text::Codificacao::Utf8
+                                                            : text::Codificacao::Cp1252);
+    switch (relatorio.Forma()) {
+    case text::FormaFimLinha::Lf: fimLinhaNotas_ = QStringLiteral("\n"); break;
+    case text::FormaFimLinha::Cr: fimLinhaNotas_ = QStringLiteral("\r"); break;
+    case text::FormaFimLinha::LfCr: fimLinhaNotas_ = QStringLiteral("\n\r"); break;
+    default: fimLinhaNotas_ = QStringLiteral("\r\n"); break;
+    }
+    ultimaComFimNotas_ = relatorio.UltimaSemFim() == 0;
     // A file that is not a text, or of a line too long for the pad, is
     // shown in part, read-only, and never written back over: saving what
     // the pad holds would lose the rest.
@@ -993,23 +1006,27 @@ void TFrInicial::Button41Click() {
         return;
     }
     QString t = Memo2->toPlainText();
-    // The file is kept in the Windows code page: what it cannot hold is
-    // named, and nothing is written.
-    const QString fora = text::Cp1252::unencodableQuoted(t);
-    if (!fora.isEmpty()) {
-        ui::dialogs().Message(QStringLiteral("O arquivo de notas não guarda estes caracteres (seriam gravados como "
-                                             "\"?\"):\n") +
-                                  fora + QStringLiteral("\nTroque-os antes de salvar."),
+    // The file is written back in its own encoding and line ends, the lines
+    // not typed byte for byte as they were; what the encoding cannot hold
+    // is named, and nothing is written.
+    if (!t.isEmpty() && ultimaComFimNotas_) t += QLatin1Char('\n');
+    QByteArray bytes;
+    QString recusa;
+    const bool cabe = text::CodificaTexto(t, text::Codificacao(codificacaoNotas_), bytes, &recusa);
+    bytes.replace('\n', fimLinhaNotas_.toLatin1());
+    if (!cabe) {
+        ui::dialogs().Message(QStringLiteral("O arquivo de notas ") + arquivoNotas_ +
+                                  QStringLiteral(" não guarda este caractere (seria gravado como \"?\"):\n") + recusa +
+                                  QStringLiteral("\nTroque-o antes de salvar; nada foi gravado."),
                               QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
         return;
     }
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!t.isEmpty()) t += QStringLiteral("\r\n");
-    QFile f(arquivoNotas_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível gravar ") + arquivoNotas_);
-    f.write(text::Cp1252::encode(t));
-    f.close();
+    QString erro;
+    if (!text::GravaArquivo(arquivoNotas_, bytes, &erro)) {
+        ui::dialogs().Message(erro + QStringLiteral(".\nAs notas não foram salvas; o arquivo anterior ficou como estava."),
+                              QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+        return;
+    }
     ui::ShowMessage(QStringLiteral("ok, notas salvas em ") + arquivoNotas_);
 }
 

@@ -282,6 +282,12 @@ private:
     QStringList lista1_, lista2_, lista3_;
     QString arquivoNotas_;
     QString motivoNotas_;
+    // How the notes file was written, for "salvar NOTAS" to write it back
+    // the same way: its encoding, its line end, and whether its last line
+    // had one. A new file is in the Windows code page, in CR LF.
+    int codificacaoNotas_ = 0;
+    QString fimLinhaNotas_ = QStringLiteral("\r\n");
+    bool ultimaComFimNotas_ = true;
     QStringList servidores_;
     int servidorAtual_ = -1;
     bool donoIni_ = false;

@@ -13,6 +13,7 @@
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
+#include "text/EscritorArquivo.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -245,11 +246,8 @@ void TFrAuditorias::Efd::Button247Click() {
     QString texto;
     const QStringList linhas = Memo7->toPlainText().split(QLatin1Char('\n'));
     for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser criado"));
-    f.write(text::Cp1252::encode(texto));
-    f.close();
+    QString erro;
+    if (!text::GravaArquivo(nome, texto, text::Codificacao::Cp1252, &erro)) throw Erro(erro);
     ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" gravado"));
 }
 

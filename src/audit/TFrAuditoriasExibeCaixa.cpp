@@ -25,6 +25,7 @@
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
 #include "ui/QueryModel.h"
+#include "text/EscritorArquivo.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -494,10 +495,10 @@ void TFrAuditorias::ExibeCaixa::Button226Click() {
         }
         l << QStringLiteral("</tr>");
     }
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    f.write(text::Cp1252::encode(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n</table></body></html>")));
-    f.close();
+    QString erro;
+    if (!text::GravaArquivo(caminho, l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n</table></body></html>"),
+                            text::Codificacao::Cp1252, &erro))
+        throw Rotinasgerais::Erro(erro);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados exportados para o arquivo\n\n") + caminho + QStringLiteral(".\n\nQuer vè-lo"),
                                   caminho);
 }

@@ -28,11 +28,11 @@
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 using selservico::CampoAtual;
@@ -223,13 +223,10 @@ void TFrSelServico::ExportaEmpresaTxt(const QString& codigo) {
     QByteArray conteudo;
     for (const QString& linha : std::as_const(linhas)) conteudo += text::Cp1252::encode(linha) + "\r\n";
     // Written aside and put in place whole.
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    if (QString erro; !text::GravaArquivo(arquivo, conteudo, &erro)) {
+        ui::dialogs().Message(erro);
         return;
     }
-    if (f.write(conteudo) != conteudo.size() || !f.commit())
-        Recusa(QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser gravado"));
     if (Rotinasgerais::Pergunta(QStringLiteral("exportação concluída. arquivo ") + arquivo +
                                 QStringLiteral("\nquer ver o arquivo")))
         Rotinasgerais::AbreArquivo(arquivo);

@@ -4,6 +4,7 @@
 // and one warning for a run that writes many files.
 
 #include "common/Rotinasgerais.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QString>
@@ -33,21 +34,26 @@ QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arqui
 // A text file in the Windows code page written a line at a time, for a
 // writer that does not keep all its lines (an export of a whole table):
 // characters the code page cannot hold become "?", and Fecha gives the
-// warning of GravaLinhasTexto once the file is complete.
+// warning of GravaLinhasTexto once the file is complete. The file is
+// written aside and put in place by Fecha; a writer that ends before it
+// leaves an earlier file as it was.
 class ArquivoLinhasCp1252 {
 public:
     explicit ArquivoLinhasCp1252(const QString& caminho) : f_(caminho) {}
-    // False when the file cannot be created.
+    // False when the file cannot be created; Falha() says why.
     bool Cria();
-    // The text and CR LF. Raises Erro naming the file when it cannot be
-    // written.
+    // The text and CR LF. Raises Erro naming the file and the reason when
+    // it cannot be written.
     void Linha(const QString& texto);
     // The text as given (its own line breaks).
     void Escreve(const QString& texto);
+    // Puts the file in place; raises Erro as Linha does when it cannot.
     void Fecha();
+    QString Falha() const { return f_.Erro(); }
 
 private:
-    QFile f_;
+    text::EscritorArquivo f_;
+    bool fechado_ = false;
     LinhasCp1252 trocas_;
     int linhasCompletas_ = 0;
 };

@@ -4,10 +4,10 @@
 #include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QRegularExpression>
 
 namespace consulta {
@@ -34,11 +34,11 @@ QString InteiroSql(const QString& valor) {
 void SalvaTextoSql(const QStringList& linhas, const QString& pasta, const QString& arquivo) {
     QDir().mkpath(pasta);
     // Written aside and put in place whole: a failure leaves the older file.
-    QSaveFile f(QDir(pasta).filePath(arquivo));
-    QByteArray bytes;
-    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ErroConsulta(QStringLiteral("não foi possível gravar o arquivo ") + f.fileName());
+    QString texto;
+    for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
+    QString erro;
+    if (!text::GravaArquivo(QDir(pasta).filePath(arquivo), texto, text::Codificacao::Cp1252, &erro))
+        throw ErroConsulta(erro);
 }
 
 QueryPool::~QueryPool() = default;

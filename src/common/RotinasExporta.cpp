@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,6 +28,7 @@
 #include "text/Cp1252.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 namespace Rotinasgerais {
 
@@ -120,13 +120,10 @@ QString PastaTmp() { return pasta(QStringLiteral("tmp"), false); }
 QString PastaTextosSql() { return pasta(QStringLiteral("TextosSql"), false); }
 
 namespace {
-// Unbuffered, so that a write cut short (a full disk) is seen here: a
-// buffered one that fails half-way while the file is closed still lets
-// QSaveFile put the cut file in place.
+// Written aside and put in place whole: a failure leaves the older file.
 void gravaBytesInteiros(const QString& arquivo, const QByteArray& bytes) {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    QString erro;
+    if (!text::GravaArquivo(arquivo, bytes, &erro)) throw Erro(erro);
 }
 }  // namespace
 
@@ -224,15 +221,14 @@ AvisoUnicoCaracteres::~AvisoUnicoCaracteres() {
     }
 }
 
-bool ArquivoLinhasCp1252::Cria() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+bool ArquivoLinhasCp1252::Cria() { return f_.Abre(); }
 
 void ArquivoLinhasCp1252::Linha(const QString& texto) { Escreve(texto + QStringLiteral("\r\n")); }
 
 void ArquivoLinhasCp1252::Escreve(const QString& texto) {
     int trocados = 0;
     const QByteArray b = text::Cp1252::encode(texto, &trocados);
-    if (f_.write(b) != b.size())
-        throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + MotivoFalhaArquivo(f_));
+    if (!f_.Escreve(b)) throw Erro(f_.Erro());
     if (trocados > 0) {
         if (trocas_.trocados == 0) {
             trocas_.primeiraLinha = linhasCompletas_ + 1;
@@ -247,9 +243,10 @@ void ArquivoLinhasCp1252::Escreve(const QString& texto) {
 }
 
 void ArquivoLinhasCp1252::Fecha() {
-    if (!f_.isOpen()) return;
-    f_.close();
-    AvisaCaracteresTrocados(f_.fileName(), trocas_);
+    if (fechado_) return;
+    fechado_ = true;
+    if (!f_.Conclui()) throw Erro(f_.Erro());
+    AvisaCaracteresTrocados(f_.Caminho(), trocas_);
 }
 
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
@@ -286,6 +283,7 @@ public:
     void linha(const QString& t) { f_.Linha(t); }
     void escreve(const QString& t) { f_.Escreve(t); }
     void fecha() { f_.Fecha(); }
+    QString erro() const { return f_.Falha(); }
 
 private:
     ArquivoLinhasCp1252 f_;
@@ -332,7 +330,7 @@ void perguntaSeAbre(const QString& arquivo) {
 bool exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        ui::ShowMessage(f.erro());
         return false;
     }
     if (ex.titulos)
@@ -436,7 +434,7 @@ bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, 
     if (!dataset) {
         ArquivoTexto f(arquivo);
         if (!f.cria()) {
-            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+            ui::ShowMessage(f.erro());
             return false;
         }
         for (const QString& t : cabecalho) f.linha(campoCsvSemAspas(t, QStringLiteral(";")));
@@ -505,8 +503,7 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, 
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
-        ui::ShowMessage(QStringLiteral("Arquivo ") + arquivo +
-                        QStringLiteral(" não pode ser aberto em ExportaExcelStringGrid( ... )"));
+        ui::ShowMessage(f.erro());
         return;
     }
     try {
@@ -610,7 +607,7 @@ void EscreveHtml(const QString& arquivo, fb::Query& dataset, const QString& titu
                  QProgressBar* barra, const QHash<QString, TextoDoCampo>& textos) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        ui::ShowMessage(f.erro());
         return;
     }
     f.linha(QStringLiteral("<html>"));

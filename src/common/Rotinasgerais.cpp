@@ -17,6 +17,7 @@
 #include "common/RotinasInterno.h"
 #include "fb/Query.h"
 #include "fb/Table.h"
+#include "text/EscritorArquivo.h"
 #include "text/BrFormat.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
@@ -629,47 +630,7 @@ QString MotivoFalhaPasta(const QString& pasta) {
     return QStringLiteral("o sistema recusou a criação");
 }
 
-QString MotivoFalhaArquivo(const QFileDevice& f) {
-    const QFileInfo info(f.fileName());
-    // The open of a folder fails before the system is asked, with a text
-    // of Qt's own.
-    if (info.isDir()) return QStringLiteral("o caminho é uma pasta, não um arquivo");
-    if (f.error() == QFileDevice::ResourceError) return QStringLiteral("recurso do sistema esgotado (disco cheio?)");
-    // The system's reasons (strerror), as Qt passes them on.
-    static const struct {
-        const char* sistema;
-        const char* motivo;
-    } motivos[] = {
-        {"No such file or directory", "o arquivo ou a pasta dele não existe"},
-        {"Permission denied", "sem permissão de acesso ao arquivo"},
-        {"Operation not permitted", "operação não permitida pelo sistema"},
-        {"Read-only file system", "o disco é somente leitura"},
-        {"No space left on device", "o disco está cheio"},
-        {"Disk quota exceeded", "a cota de disco do usuário se esgotou"},
-        {"File too large", "o arquivo é grande demais para o disco"},
-        {"Not a directory", "uma parte do caminho não é uma pasta"},
-        {"File name too long", "o nome do arquivo é longo demais"},
-        {"Too many open files", "arquivos abertos demais no sistema"},
-        {"Input/output error", "erro de leitura ou gravação no disco"},
-        {"Text file busy", "o arquivo está em uso"},
-        {"Device or resource busy", "o arquivo está em uso"},
-        {"Too many levels of symbolic links", "os atalhos do caminho formam um laço"},
-        // Qt's own, for a rename.
-        {"Destination file exists", "já existe um arquivo com o novo nome"},
-        {"Cannot remove source file", "o arquivo original não pôde ser removido"},
-    };
-    const QString texto = f.errorString();
-    for (const auto& m : motivos)
-        if (texto.contains(QLatin1String(m.sistema), Qt::CaseInsensitive)) return QString::fromUtf8(m.motivo);
-    QString motivo;
-    switch (f.error()) {
-        case QFileDevice::ReadError: motivo = QStringLiteral("falha na leitura do arquivo"); break;
-        case QFileDevice::WriteError: motivo = QStringLiteral("falha na gravação do arquivo"); break;
-        case QFileDevice::PermissionsError: motivo = QStringLiteral("sem permissão de acesso ao arquivo"); break;
-        default: motivo = QStringLiteral("falha de acesso ao arquivo"); break;
-    }
-    return texto.isEmpty() ? motivo : motivo + QStringLiteral(" (") + texto + QLatin1Char(')');
-}
+QString MotivoFalhaArquivo(const QFileDevice& f) { return text::MotivoFalhaArquivo(f); }
 
 namespace {
 // The creation walk; every failure goes to relata. It builds each level's

@@ -9,6 +9,7 @@
 #include "ui/PageControl.h"
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
+#include "text/EscritorArquivo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -323,14 +324,13 @@ void TFrLocalizaColDBGrid::Button3Click() {
                                              QStringLiteral("ConteudoRegistroGrade.txt"),
                                              QStringLiteral("arquivos textos (*.txt);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::dialogs().Message(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    QString texto;
+    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) texto += l + QStringLiteral("\r\n");
+    QString erro;
+    if (!text::GravaArquivo(arquivo, texto, text::Codificacao::Cp1252, &erro)) {
+        ui::dialogs().Message(erro);
         return;
     }
-    const QStringList linhas = Memo1->toPlainText().split(QLatin1Char('\n'));
-    for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
-    f.close();
     Rotinasgerais::PerguntaSeAbre(QString::fromUtf8("Texto gravado. Quer vê-lo"), arquivo);
 }
 

@@ -7,6 +7,7 @@
 #include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,11 +245,9 @@ void TFrMensBrevanton2::Button1Click() {
     // Writes the text to the file, replacing it; false, said by a message,
     // when it cannot be written whole.
     const auto grava = [](const QString& nome, const QString& texto) {
-        QFile f(nome);
-        const QByteArray bytes = text::Cp1252::encode(texto);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()) return true;
-        ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
-                        Rotinasgerais::MotivoFalhaArquivo(f));
+        QString erro;
+        if (text::GravaArquivo(nome, texto, text::Codificacao::Cp1252, &erro)) return true;
+        ui::ShowMessage(erro);
         return false;
     };
     const auto podeSobrescrever = [](const QString& nome) {

@@ -24,6 +24,7 @@
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
+#include "text/EscritorArquivo.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -73,13 +74,11 @@ void LeTextoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro) {
 }
 
 void GravaTexto(const QString& arquivo, const QString& texto) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!t.isEmpty() && !t.endsWith(QStringLiteral("\r\n"))) t += QStringLiteral("\r\n");
-    f.write(text::Cp1252::encode(t));
+    QString erro;
+    if (!text::GravaArquivo(arquivo, t, text::Codificacao::Cp1252, &erro)) throw Rotinasgerais::Erro(erro);
 }
 
 QComboBox* ListaTabelas(QWidget* pai, const char* nome) {

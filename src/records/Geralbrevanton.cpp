@@ -14,6 +14,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "text/ItensNaJanela.h"
+#include "text/EscritorArquivo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -310,21 +311,15 @@ namespace AAQUI {
 
 void CriaArquivoVazioPdf(const QString& arquivo, bool avisaFalha) {
     if (QFile::exists(arquivo)) return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (avisaFalha)
-            ui::ShowMessage(QStringLiteral("AAQUI::CriaArquivoVazioPdf: arquivo ") + arquivo +
-                            QStringLiteral(u" não pode ser criado"));
-        return;
-    }
-    f.write(text::Cp1252::encode(arquivo));
+    QString erro;
+    if (!text::GravaArquivo(arquivo, text::Cp1252::encode(arquivo), &erro) && avisaFalha)
+        ui::ShowMessage(QStringLiteral("AAQUI::CriaArquivoVazioPdf: ") + erro);
 }
 
 void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silencioso, const QString& delimitador) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::ShowMessage(QStringLiteral("AAQUI::ExportaCsvIbDelimit: arquivo ") + arquivo +
-                        QStringLiteral(u" não pode ser criado"));
+    text::EscritorArquivo f(arquivo);
+    if (!f.Abre()) {
+        ui::ShowMessage(QStringLiteral("AAQUI::ExportaCsvIbDelimit: ") + f.Erro());
         return;
     }
     const QByteArray fimLinha("\r\n");
@@ -334,13 +329,16 @@ void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silenc
     const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
         if (!cabecalho) {
             cabecalho = true;
-            f.write(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha);
+            f.Escreve(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha);
         }
         QStringList valores;
         for (int i = 0; i < campos; ++i) valores << r.Fields(i).AsString();
-        f.write(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
+        f.Escreve(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
     });
-    f.close();
+    if (!f.Conclui()) {
+        ui::ShowMessage(QStringLiteral("AAQUI::ExportaCsvIbDelimit: ") + f.Erro());
+        return;
+    }
     if (linhas == 0) {
         if (!silencioso) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
         return;

@@ -4,6 +4,7 @@
 #include "ini/IniFile.h"
 
 #include "common/IniAplicacao.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 
@@ -14,6 +15,10 @@ const QString secao = QStringLiteral("DIRETORIOS");
 void grava(ini::IniFile& ini, const QString& chave, const QString& pasta) {
     QString p = pasta;
     while (p.size() > 1 && (p.endsWith(QLatin1Char('\\')) || p.endsWith(QLatin1Char('/')))) p.chop(1);
+    // A folder the settings' code page cannot name is not remembered: the
+    // next dialog opens where it would have anyway, and no "?" takes the
+    // folder's place in the file. The routine that chose it goes on.
+    if (!text::PrimeiroForaDaCodificacao(p, text::Codificacao::Cp1252).isEmpty()) return;
     ini.WriteString(secao, chave, p);
 }
 

@@ -29,6 +29,7 @@
 #include "text/TextoNaJanela.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +43,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -322,9 +322,8 @@ void TFrCadNcm::Button58Click() {
         inicio = fim;
     }
     const QStringList deixadas = leitor.Relatorio().Avisos();
-    QSaveFile f(saida);
-    if (!f.open(QIODevice::WriteOnly) || f.write(copia) != copia.size() || !f.commit()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + saida + QStringLiteral(" não pode ser criado"));
+    if (QString erro; !text::GravaArquivo(saida, copia, &erro)) {
+        ui::ShowMessage(erro);
         return;
     }
     QString texto = QStringLiteral("arquivo convertido: linhas vazias retiradas para formar o arquivo ") + saida;

@@ -497,8 +497,8 @@ void TFrCadastrosApl2::Button147Click() {
     if (aqui > 0) q->setRecNo(aqui);
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    } catch (const std::exception&) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    } catch (const std::exception& e) {
+        ui::dialogs().Message(QString::fromUtf8(e.what()));
         return;
     }
     if (Rotinasgerais::Pergunta(QStringLiteral("exportaçao concluída. Quer ver o arquivo")))

@@ -499,8 +499,8 @@ bool TFrCadastrosApl2::ExportaMvaSubGrupoTxt(const QString& codGrupo) {
     if (FrAguarde) FrAguarde->hide();
     try {
         Rotinasgerais::GravaLinhasTexto(nome, linhas);
-    } catch (const Rotinasgerais::Erro&) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser criado"));
+    } catch (const Rotinasgerais::Erro& e) {
+        ui::ShowMessage(e.message());
         return false;
     }
     Rotinasgerais::PerguntaSeAbre(QString::fromUtf8("exportação concluída para o arquivo ") + nome + QString::fromUtf8(". Quer vê-lo"),

@@ -1022,8 +1022,8 @@ void TFrCadastrosApl::Button21Click() {
     }
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    } catch (const std::exception&) {
-        ui::dialogs().Message(QStringLiteral("não foi possível criar o arquivos ") + arquivo);
+    } catch (const std::exception& e) {
+        ui::dialogs().Message(QString::fromUtf8(e.what()));
         return;
     }
     ui::dialogs().Message(QStringLiteral("registros exportados para \n") + arquivo);

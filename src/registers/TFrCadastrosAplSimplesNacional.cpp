@@ -202,8 +202,8 @@ void LinhasDasFaixas(QStringList& linhas, const QString& codTabela, const char* 
 bool GravaArquivoSn(const QString& arquivo, const QStringList& linhas) {
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    } catch (const std::exception&) {
-        ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
+    } catch (const std::exception& e) {
+        ui::dialogs().Message(QString::fromUtf8(e.what()));
         return false;
     }
     return true;

@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "text/LeitorRegistros.h"
+#include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 #include <algorithm>
 
@@ -192,9 +194,8 @@ void TFrCadastros::ExportaCadCfop(const QString& arquivo) {
                               Rotinasgerais::CampoCsvSemAspas(q.FieldByName(QStringLiteral("DESCRICAO")).AsString(), sep);
         conteudo += text::Cp1252::encode(linha) + "\r\n";
     }
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    QString erro;
+    if (!text::GravaArquivo(arquivo, conteudo, &erro)) throw registros::ErroCadastro(erro);
 }
 
 void TFrCadastros::Button191Click() {

@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 namespace {
 
@@ -101,14 +102,9 @@ bool TFrCadastros::ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo
         }
         q->First();
     }
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
-        return false;
-    }
-    if (f.write(conteudo) != conteudo.size())
-        throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::") + rotina + QStringLiteral(": arquivo ") +
-                                      arquivo + QStringLiteral(" não pode ser gravado"));
+    QString erro;
+    if (!text::GravaArquivo(arquivo, conteudo, &erro))
+        throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::") + rotina + QStringLiteral(": ") + erro);
     return true;
 }
 

@@ -165,8 +165,8 @@ void TFrCadastros::ExportaSementesMva(int tabela) {
     }
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    } catch (const Rotinasgerais::Erro&) {
-        ui::dialogs().Message(QStringLiteral("arquivos ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    } catch (const Rotinasgerais::Erro& e) {
+        ui::dialogs().Message(e.message());
         return;
     }
     ui::dialogs().Message(QString::fromUtf8("operação concluída"));

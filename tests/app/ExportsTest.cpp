@@ -301,14 +301,13 @@ TEST_F(Exports, CsvKeepsLineBreaksInsideTheirCell) {
 TEST_F(Exports, FileThatCannotBeCreatedIsReportedAndNothingRaised) {
     const QString arquivo = tmp.file("nao/existe/x.txt");
     ExportaDataSetTxt(arquivo, *q, false);
-    EXPECT_EQ(dialogos.messages(),
-              QStringList{QString::fromUtf8("arquivo ") + arquivo + QString::fromUtf8(" não pode ser criado")});
+    const QStringList falha{QString::fromUtf8("Não foi possível gravar o arquivo ") + arquivo +
+                            QString::fromUtf8(": o arquivo ou a pasta dele não existe")};
+    EXPECT_EQ(dialogos.messages(), falha);
     dialogos.clear();
     QTableWidget grade(1, 1);
     ExportaExcelStringGrid(&grade, arquivo, {});
-    EXPECT_EQ(
-        dialogos.messages(),
-        QStringList{"Arquivo " + arquivo + QString::fromUtf8(" não pode ser aberto em ExportaExcelStringGrid( ... )")});
+    EXPECT_EQ(dialogos.messages(), falha);
     EXPECT_TRUE(dialogos.questions().isEmpty());
 }
 

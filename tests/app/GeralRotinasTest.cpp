@@ -334,7 +334,8 @@ TEST_F(WithDatabase, DelimitedExportReportsAFileItCannotCreateEvenWhenQuiet) {
     const QString arq = tmp.file("nao/existe/x.csv");
     AAQUI::ExportaCsvIbDelimit(arq, *q, true, ";");
     EXPECT_EQ(dialogs.messages(),
-              QStringList({"AAQUI::ExportaCsvIbDelimit: arquivo " + arq + U(" não pode ser criado")}));
+              QStringList({"AAQUI::ExportaCsvIbDelimit: " + U("Não foi possível gravar o arquivo ") + arq +
+                           U(": o arquivo ou a pasta dele não existe")}));
     EXPECT_FALSE(QFile::exists(arq));
 }
 
@@ -376,7 +377,8 @@ TEST(GeralFiles, PlaceholderFileHoldsItsOwnPathAndIsNeverRewritten) {
     AAQUI::CriaArquivoVazioPdf(ruim, false);
     EXPECT_TRUE(d.shown().isEmpty());
     AAQUI::CriaArquivoVazioPdf(ruim, true);
-    EXPECT_EQ(d.messages(), QStringList({"AAQUI::CriaArquivoVazioPdf: arquivo " + ruim + U(" não pode ser criado")}));
+    EXPECT_EQ(d.messages(), QStringList({"AAQUI::CriaArquivoVazioPdf: " + U("Não foi possível gravar o arquivo ") + ruim +
+                                         U(": o arquivo ou a pasta dele não existe")}));
 }
 
 TEST(GeralMessages, UnfinishedFeatureSaysSo) {

@@ -1,3 +1,4 @@
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -249,8 +250,102 @@ TEST(MainWindowNotes, AreSavedToTheNotesFileAndReadAtTheNextStart) {
         w.Memo2->setPlainText(QString::fromUtf8("Ω de ohm ✓ feito Ω"));
         w.Button41->click();
         ASSERT_EQ(d.messages().size(), 1);
-        EXPECT_TRUE(d.messages().first().contains(QString::fromUtf8("\"Ω\", \"✓\"\n"))) << d.messages().first().toStdString();
+        EXPECT_EQ(d.messages().first(),
+                  U("O arquivo de notas ") + w.NomeArquivoNotas() +
+                      U(" não guarda este caractere (seria gravado como \"?\"):\nlinha 1: o caractere \"Ω\" não cabe na "
+                        "página de código do Windows (Windows-1252) em que o arquivo é gravado\nTroque-o antes de salvar; "
+                        "nada foi gravado."));
         EXPECT_EQ(LeArquivo(arquivo), text::Cp1252::encode(QStringLiteral("revisar ação fiscal\r\nconferir €\r\n")));
+    }
+}
+
+// A notes file as another editor saved it is shown with every character and
+// written back the way it was: the lines not typed byte for byte, in their
+// encoding and their line ends, the last line with or without its end. A
+// character the file's encoding cannot hold is named before a byte is
+// written.
+TEST(MainWindowNotes, AreWrittenBackInTheFileOwnEncodingAndLineEnds) {
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QString mostrado;
+        // The line typed at the end, and the bytes it is saved as.
+        QString digitada;
+        QByteArray gravada;
+    };
+    const Caso casos[] = {
+        {"UTF-8 in LF", "ir \xE2\x86\x92 volta\nfeito \xE2\x9C\x93\n\xC5\x81\xC3\xB3\x64\xC5\xBA\n",
+         U("ir → volta\nfeito ✓\nŁódź"), U("nova ✓"), "nova \xE2\x9C\x93\n"},
+        {"UTF-8 behind its mark in CR LF", "\xEF\xBB\xBF" "a\xC3\xA7\xC3\xA3o\r\n", U("ação"), U("Ω"), "\xCE\xA9\r\n"},
+        {"Windows-1252 in CR LF", "a\xE7\xE3o\r\n\x80 10\r\n", U("ação\n€ 10"), U("é"), "\xE9\r\n"},
+        {"last line without its end", "um\ndois \xE2\x9C\x93", U("um\ndois ✓"), U("três"), "tr\xC3\xAAs"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::ProgramFolder folder;
+        ui::ScriptedDialogs d;
+        ui::DialogsScope scope(d);
+        const QString arquivo = folder.file("afazer.txt");
+        EscreveArquivo(arquivo, c.arquivo);
+        TFrInicial w;
+        w.show();
+        EXPECT_EQ(w.Memo2->toPlainText(), c.mostrado);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('|').toStdString();
+        w.Memo2->appendPlainText(c.digitada);
+        w.Button41->click();
+        EXPECT_EQ(d.messages(), QStringList({"ok, notas salvas em " + w.NomeArquivoNotas()}));
+        // What the file held, its last end added when it had none, then
+        // the line typed.
+        QByteArray antes = c.arquivo;
+        if (QByteArray(c.nome).startsWith("last")) antes += "\n";
+        EXPECT_EQ(LeArquivo(arquivo), antes + c.gravada);
+    }
+    // Typing "Łódź" into a file in the code page: named, nothing written.
+    testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    const QString arquivo = folder.file("afazer.txt");
+    EscreveArquivo(arquivo, "a\xE7\xE3o\r\n");
+    TFrInicial w;
+    w.show();
+    w.Memo2->appendPlainText(U("Łódź"));
+    w.Button41->click();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_TRUE(d.messages().first().contains(U("linha 2: o caractere \"Ł\" não cabe na página de código do Windows")))
+        << d.messages().first().toStdString();
+    EXPECT_EQ(LeArquivo(arquivo), "a\xE7\xE3o\r\n");
+}
+
+// A full disk (the notes file a link to /dev/full) and a folder that
+// refuses: the failure named with the file and its reason, never "ok", and
+// the earlier file whole.
+TEST(MainWindowNotes, AFailedSaveIsSaidAndTheEarlierFileStays) {
+    for (const bool discoCheio : {true, false}) {
+        SCOPED_TRACE(discoCheio ? "disco cheio" : "pasta que recusa");
+        testsupport::ProgramFolder folder;
+        ui::ScriptedDialogs d;
+        ui::DialogsScope scope(d);
+        const QString arquivo = folder.file("afazer.txt");
+        EscreveArquivo(arquivo, "nota antiga\r\n");
+        TFrInicial w;
+        w.show();
+        // Linked once read: /dev/full reads as an endless run of NULs.
+        if (discoCheio) ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(arquivo));
+        w.Memo2->setPlainText(U("nota nova"));
+        {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (!discoCheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(folder.path());
+            w.Button41->click();
+        }
+        ASSERT_EQ(d.messages().size(), 1);
+        const QString m = d.messages().first();
+        EXPECT_TRUE(m.startsWith(U("Não foi possível gravar o arquivo ") + w.NomeArquivoNotas() + ": ")) << m.toStdString();
+        if (discoCheio) EXPECT_TRUE(m.contains(U("o disco está cheio"))) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(U("As notas não foram salvas; o arquivo anterior ficou como estava."))) << m.toStdString();
+        if (discoCheio)
+            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(arquivo));
+        else
+            EXPECT_EQ(LeArquivo(arquivo), "nota antiga\r\n");
     }
 }
 

@@ -107,7 +107,7 @@ TEST(MessageWindowSave, AFileThatCannotBeWrittenIsReported) {
         if (QFileInfo::exists(c.gravado)) dialogs.answerYes();  // the overwrite question
         w.Button1Click();
         ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(dialogs.messages()[0].startsWith("arquivo [" + c.gravado + "] não pode ser gravado: "))
+        EXPECT_TRUE(dialogs.messages()[0].startsWith("Não foi possível gravar o arquivo " + c.gravado + ": "))
             << dialogs.messages()[0].toStdString();
         EXPECT_FALSE(QFileInfo(c.gravado).isFile());
     }

@@ -3,6 +3,7 @@
 // refusal of a "|" typed in a box.
 
 #include "BancadaTeste.h"
+#include "GravacaoQueFalha.h"
 
 #include "audit/TFrAuditoriasEfd.h"
 #include "ui/CaixaEditavel.h"
@@ -155,6 +156,56 @@ TEST_F(Efd, AMemoShownInPartIsNotWritten) {
     EXPECT_EQ(dialogos.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
     EXPECT_EQ(dialogos.shown().size(), 1) << "no file chosen, no question";
     EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+}
+
+// A file that cannot take the text: a full disk (the file a link to
+// /dev/full), a folder that refuses, a character the code page cannot hold
+// typed in the memo. Each is said naming the file, nothing is called
+// "gravado", and the earlier file is whole.
+TEST_F(Efd, ASaveThatFailsIsSaidAndTheEarlierFileStays) {
+    struct Caso {
+        const char* nome;
+        QString memo;
+        // What the failure says after the file's name.
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"disco cheio", QStringLiteral("|0000|ALFA|"), QStringLiteral("o disco está cheio")},
+        {"pasta que recusa", QStringLiteral("|0000|ALFA|"), QString()},
+        {"caractere fora da página de código", QStringLiteral("|0000|ALFA|\n|0005|ŁÓDŹ|"),
+         QStringLiteral("linha 2: o caractere \"Ł\" não cabe na página de código do Windows (Windows-1252) em que o "
+                        "arquivo é gravado")},
+    };
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        const QString destino = pasta.file(QStringLiteral("efd.txt"));
+        QFile::remove(destino);
+        const bool cheio = QByteArray(c.nome) == "disco cheio";
+        if (cheio) {
+            ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(destino));
+        } else {
+            QFile f(destino);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        E()->Memo7->setPlainText(c.memo);
+        dialogos.answerSaveFile(destino).answerYes();
+        {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (c.motivo.isEmpty()) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(pasta.path());
+            E()->Button247->click();
+        }
+        ASSERT_EQ(Erros().size(), 1) << Erros().join(" | ").toStdString();
+        const QString inicio = QStringLiteral("Não foi possível gravar o arquivo ") + destino + QStringLiteral(": ");
+        EXPECT_TRUE(Erros().first().contains(inicio + c.motivo)) << Erros().first().toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+        if (cheio)
+            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(destino));
+        else
+            EXPECT_EQ(Conteudo(destino), QByteArray("anterior\r\n"));
+    }
 }
 
 // A "|" typed into a box would shift every later field: refused, naming the

@@ -3,6 +3,7 @@
 // clicks and given back by their return buttons, the two printouts read back
 // with pdftotext and the spreadsheet file of the sheet.
 
+#include "GravacaoQueFalha.h"
 #include "BancadaTeste.h"
 #include "ParadaPeloBanco.h"
 
@@ -660,6 +661,42 @@ TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderR
     const QString texto = QString::fromLatin1(f.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("ano;mes;SdoAnt;Rectos;Disponivel;Pagtos;SdoLiquidoMes;SdoAno")));
     EXPECT_TRUE(texto.contains(QStringLiteral("2010;1;0,00;100,00;100,00;0,00;100,00;100,00"))) << texto.toStdString();
+}
+
+// The sheet's HTML export and its spreadsheet file on a full disk (the file
+// a link to /dev/full) and into a folder that refuses: the failure named
+// with the file, nothing offered to open, the earlier file whole.
+TEST_F(ExibeCaixa, AnExportThatFailsIsSaidAndTheEarlierFileStays) {
+    Recebimento("2010-01-10", "100.00");
+    AbreAno("2010");
+    for (const char* botao : {"Button226", "Button228"}) {
+        for (const bool cheio : {true, false}) {
+            SCOPED_TRACE(std::string(botao) + (cheio ? ": disco cheio" : ": pasta que recusa"));
+            dialogos.clear();
+            const QString caminho = saida.file(QStringLiteral("exportado.txt"));
+            QFile::remove(caminho);
+            if (cheio)
+                ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(caminho));
+            else
+                ASSERT_TRUE(gravacaoquefalha::Poe(caminho, "anterior\r\n"));
+            dialogos.answerSaveFile(caminho).answerNo();
+            {
+                std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+                if (!cheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(saida.path());
+                Clica(QString::fromLatin1(botao));
+            }
+            const QStringList ditos = dialogos.messages();
+            ASSERT_EQ(ditos.size(), 1) << ditos.join(" | ").toStdString();
+            EXPECT_TRUE(ditos.first().contains(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + ": "))
+                << ditos.first().toStdString();
+            if (cheio) EXPECT_TRUE(ditos.first().contains(QStringLiteral("o disco está cheio")));
+            EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+            if (cheio)
+                EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(caminho));
+            else
+                EXPECT_EQ(gravacaoquefalha::Conteudo(caminho), QByteArray("anterior\r\n"));
+        }
+    }
 }
 
 }  // namespace

@@ -341,7 +341,8 @@ TEST_F(ArquivoEmpresa, AValueTheFormatCannotHoldIsRefusedAndNoFileIsLeft) {
     const QString semPasta = pasta.file(QStringLiteral("nao/existe/exportaemp.txt"));
     dialogos.answerYes().answerSaveFile(semPasta);
     w->Button8Click();
-    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("ARQUIVO ") + semPasta + QStringLiteral(" não pode ser aberto"));
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("Não foi possível gravar o arquivo ") + semPasta +
+                                              QStringLiteral(": o arquivo ou a pasta dele não existe"));
     EXPECT_EQ(dm.pool().Ocupados(), 1);
 
     // No at the first question: nothing at all.

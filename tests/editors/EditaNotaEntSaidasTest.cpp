@@ -3,6 +3,7 @@
 // batch SQL page and the note duplication.
 
 #include "EditaNotaEntTeste.h"
+#include "GravacaoQueFalha.h"
 
 #include "common/IniAplicacao.h"
 #include "ini/IniFile.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -137,6 +139,48 @@ TEST_F(Saidas, TheNoteDataTextHasOneLinePerColumnAndTheSourceFileLast) {
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
     EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("nota salva em ") + arquivo + QStringLiteral(". Quer ver o txt?"));
     EXPECT_EQ(LeArquivo(arquivo), LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/NotaEnt2.txt"))));
+}
+
+// The batch's commands and the note's text saved on a full disk (the file a
+// link to /dev/full) and into a folder that refuses: the failure named with
+// the file, no "nota salva", the earlier file whole.
+TEST_F(Saidas, ASaveThatFailsIsSaidAndTheEarlierFileStays) {
+    AbreDetalhe("2");
+    janela->Button71->click();
+    janela->Memo5->setPlainText(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    struct Botao {
+        const char* nome;
+        QPushButton* botao;
+    };
+    const Botao botoes[] = {{"comandos", janela->Button65}, {"texto da nota", janela->Button73}};
+    for (const Botao& b : botoes) {
+        for (const bool cheio : {true, false}) {
+            SCOPED_TRACE(std::string(b.nome) + (cheio ? ": disco cheio" : ": pasta que recusa"));
+            dialogos.clear();
+            const QString arquivo = saida.file(QStringLiteral("gravado.txt"));
+            QFile::remove(arquivo);
+            if (cheio) {
+                ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(arquivo));
+            } else {
+                ASSERT_TRUE(gravacaoquefalha::Poe(arquivo, "anterior\r\n"));
+            }
+            dialogos.answerSaveFile(arquivo).answerNo();
+            {
+                std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+                if (!cheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(saida.path());
+                b.botao->click();
+            }
+            ASSERT_EQ(Erros().size(), 1) << Erros().join('\n').toStdString();
+            EXPECT_TRUE(Erros().first().contains(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + ": "))
+                << Erros().first().toStdString();
+            if (cheio) EXPECT_TRUE(Erros().first().contains(QStringLiteral("o disco está cheio")));
+            EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join('\n').toStdString();
+            if (cheio)
+                EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(arquivo));
+            else
+                EXPECT_EQ(LeArquivo(arquivo), QByteArray("anterior\r\n"));
+        }
+    }
 }
 
 // The note's source file was imported from a folder and under a name the

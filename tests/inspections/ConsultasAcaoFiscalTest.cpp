@@ -431,7 +431,7 @@ TEST_F(ConsultasAcao, AMessageThatCannotBeWrittenIsNamedAtTheEndAndLeavesNoFile)
               ("Mensagens DTE PAFs criadas\n3 linha(s): 2 com êxito, 1 com falha\n"
                "123.456/20-1 - GAMA & FILHOS DISTRIB. DE ALIMENTOS LTDA: diretorio " +
                Pasta(gama) + " não pode ser criado; Não foi possível gravar o arquivo " + Pasta(gama) +
-               "/MensPAF_123.456_20-1-GAMA & FILHOS DISTRIB DE ALIMENTOS LTDA.TXT")
+               "/MensPAF_123.456_20-1-GAMA & FILHOS DISTRIB DE ALIMENTOS LTDA.TXT: uma parte do caminho não é uma pasta")
                   .toStdString());
     const QString alfa = "PARA_DTE_" + kAlfa;
     EXPECT_EQ(J(Arvore("DTE_PARA_ENVIAR")),

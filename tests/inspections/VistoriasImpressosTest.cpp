@@ -251,7 +251,8 @@ TEST_F(VistoriasExporta, AnEmptyListAndAnUnwritableFolderAreSaidAndWriteNothing)
     const QString impossivel = QDir(programa->path()).filePath("nao/existe/lista.txt");
     dialogs.answerSaveFile(impossivel);
     w->Button39Click();
-    EXPECT_EQ(dialogs.messages(), QStringList{"arquivo " + impossivel + " não pode ser criado"});
+    EXPECT_EQ(dialogs.messages(), QStringList{"Não foi possível gravar o arquivo " + impossivel +
+                                              ": o arquivo ou a pasta dele não existe"});
     EXPECT_FALSE(QFileInfo::exists(impossivel));
 }
 

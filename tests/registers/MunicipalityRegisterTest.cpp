@@ -234,7 +234,8 @@ TEST_F(MunicipalityRegister, TheExportFollowsTheGridsOrderAndAFileThatCannotBeCr
     dialogs.clear();
     dialogs.answerSaveFile(impossivel);
     w->Button21Click();
-    EXPECT_EQ(dialogs.messages(), QStringList{"não foi possível criar o arquivos " + impossivel});
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"Não foi possível gravar o arquivo " + impossivel + ": o arquivo ou a pasta dele não existe"});
     EXPECT_FALSE(QFile::exists(impossivel));
 }
 

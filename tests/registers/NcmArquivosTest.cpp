@@ -491,7 +491,8 @@ TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItC
     dialogs.answerOpenFile(dentro);
     w->Button58Click();
     EXPECT_EQ(dialogs.messages(),
-              QStringList{"arquivo " + programa->file(QStringLiteral("d/NCM2.txt")) + " não pode ser criado"});
+              QStringList{"Não foi possível gravar o arquivo " + programa->file(QStringLiteral("d/NCM2.txt")) +
+                          ": o caminho é uma pasta, não um arquivo"});
 }
 
 TEST_F(NcmArquivosTest, TheOlderCsvLayoutFillsTheSingleSubPositionLevelAndStopsAtAFourDigitSubItem) {

@@ -492,7 +492,10 @@ TEST_F(SimplesNacionalRegisters, AFileThatCannotBeCreatedOrOpenedIsNamed) {
         if (c.salva) dialogs.answerSaveFile(semPasta);
         else dialogs.answerOpenFile(semPasta);
         (w.get()->*c.acao)();
-        EXPECT_EQ(dialogs.messages(), QStringList{semPasta + " não pode ser aberto"});
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{c.salva ? "Não foi possível gravar o arquivo " + semPasta +
+                                            ": o arquivo ou a pasta dele não existe"
+                                      : semPasta + " não pode ser aberto"});
         EXPECT_EQ(dialogs.questions().size(), c.perguntas);
     }
     EXPECT_EQ(Linhas(), 5);

@@ -24,7 +24,9 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
+#include "text/EscritorArquivo.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -554,15 +556,16 @@ void TFrAntecipacoes::ExportaResumo(int forma) {
     cabecalho += QStringLiteral("codigos de receitas considerados: ") +
                  (total ? ReceitasAntecTotal : ReceitasAntecParcial) + fim + fim;
 
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível criar o arquivo [") + arquivo +
-                                  QStringLiteral("]: ") + Rotinasgerais::MotivoFalhaArquivo(f));
-    bool gravou = f.write(text::Cp1252::encode(cabecalho)) >= 0;
-    gravou = gravou && (total ? ListaTotal.GravaCsv(f) : ListaParc.GravaCsv(f));
-    f.close();
-    if (!gravou || f.error() != QFileDevice::NoError)
+    // The lines gathered in memory, then written through the one writing.
+    QByteArray bytes;
+    if (QString recusa; !text::CodificaTexto(cabecalho, text::Codificacao::Cp1252, bytes, &recusa))
+        throw Rotinasgerais::Erro(text::FalhaGravacao(arquivo, recusa));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!(total ? ListaTotal.GravaCsv(buffer) : ListaParc.GravaCsv(buffer)))
         throw Rotinasgerais::Erro(QStringLiteral("erro ao gravar o arquivo [") + arquivo + QStringLiteral("]"));
+    buffer.close();
+    if (QString erro; !text::GravaArquivo(arquivo, bytes, &erro)) throw Rotinasgerais::Erro(erro);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("Exportado para [") + arquivo + QStringLiteral("]. Quer vè-lo"),
                                   arquivo);
 }

@@ -31,6 +31,7 @@
 #include "text/LeitorLinhas.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,25 +202,32 @@ void TFrEstoques::Button2Click() {
             }
     }
 
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral("não pode ser aberto para escrita"));
+    text::EscritorArquivo f(caminho);
+    if (!f.Abre()) {
+        Rotinasgerais::Aviso(f.Erro());
         return;
     }
     if (!q || !q->Active() || q->IsEmpty()) {
-        f.close();
+        // An empty file, as before, in place of an earlier one.
+        if (!f.Conclui()) {
+            Rotinasgerais::Aviso(f.Erro());
+            return;
+        }
         Rotinasgerais::Aviso(QStringLiteral("tabela vazia"));
         return;
     }
     QString cabecalho;
     for (const QString& nome : q->FieldNames()) cabecalho += nome + QLatin1Char(';');
-    f.write(text::Cp1252::encode(cabecalho + QStringLiteral("\r\n")));
-    for (q->First(); !q->Eof(); q->Next()) {
+    bool gravou = f.Escreve(cabecalho + QStringLiteral("\r\n"), text::Codificacao::Cp1252);
+    for (q->First(); gravou && !q->Eof(); q->Next()) {
         QString linha;
         for (int i = 0; i < q->FieldCount(); ++i) linha += q->Fields(i).AsString() + QLatin1Char(';');
-        f.write(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
+        gravou = f.Escreve(linha + QStringLiteral("\r\n"), text::Codificacao::Cp1252);
     }
-    f.close();
+    if (!gravou || !f.Conclui()) {
+        q->First();
+        throw Rotinasgerais::Erro(f.Erro());
+    }
 }
 
 // ================================================================== import

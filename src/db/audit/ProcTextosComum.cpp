@@ -4,6 +4,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "text/Cp1252.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,16 +42,9 @@ void AdicionaInto(QStringList& texto, const QStringList& into) {
 
 void SalvaTexto(const QStringList& linhas, const QString& arquivo) {
     const QString caminho = Rotinasgerais::PastaTmp() + QDir::separator() + arquivo;
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                  Rotinasgerais::MotivoFalhaArquivo(f));
     QString tudo;
     for (const QString& l : linhas) tudo += l + QStringLiteral("\r\n");
-    const QByteArray b = text::Cp1252::encode(tudo);
-    if (f.write(b) != b.size())
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                  Rotinasgerais::MotivoFalhaArquivo(f));
+    if (QString erro; !text::GravaArquivo(caminho, text::Cp1252::encode(tudo), &erro)) throw Rotinasgerais::Erro(erro);
 }
 
 QString LiteralSql(const QString& texto) {

@@ -7,6 +7,7 @@
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "text/TextoNaJanela.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QFrame>
@@ -227,9 +228,6 @@ void TFrAlertaDepend::Button1Click() {
     if (arquivo.isEmpty()) return;
     QByteArray bytes;
     for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw Rotinasgerais::Erro(QStringLiteral("não foi possível gravar o arquivo ") + arquivo);
-    f.close();
+    if (QString erro; !text::GravaArquivo(arquivo, bytes, &erro)) throw Rotinasgerais::Erro(erro);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("arquivo salvo em ") + arquivo + QStringLiteral(". quer vê-lo"), arquivo);
 }

@@ -17,6 +17,7 @@
 #include "common/TVarDb.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 
@@ -270,9 +271,7 @@ void Tdmdbemp::GravaResumo() {
         MontaCaminho(servico.DiretorioDadosAplicacao(), servico.CnpjBase() + QStringLiteral("_") + nome + QStringLiteral(".txt")),
     };
     for (const QString& arq : arquivos) {
-        QFile f(arq);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arq + QStringLiteral(" não pode ser gravado"));
+        if (QString erro; !text::GravaArquivo(arq, conteudo, &erro)) throw Rotinasgerais::Erro(erro);
     }
 }
 

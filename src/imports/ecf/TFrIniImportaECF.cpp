@@ -25,6 +25,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -763,7 +764,10 @@ void TFrIniImportaECF::DiretoriosClick() {
     TFrDlgDiretorioImpEcf& dlg = JanelaSobDemanda(FrDlgDiretorioImpEcf);
     if (!dlg.Execute(inicio)) return;
     const QString pasta = dlg.Diretorio();
-    ini_->GravaIniImportaEcf(S("DIRETORIOS"), S("DIR_IMPORTA_ECF"), pasta);
+    // A folder the settings' code page cannot name is not remembered; the
+    // listing goes on.
+    if (text::PrimeiroForaDaCodificacao(pasta, text::Codificacao::Cp1252).isEmpty())
+        ini_->GravaIniImportaEcf(S("DIRETORIOS"), S("DIR_IMPORTA_ECF"), pasta);
     QStringList pastas;
     Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
     QStringList repetidas;

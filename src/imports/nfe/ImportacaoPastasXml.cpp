@@ -4,6 +4,7 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -203,8 +204,8 @@ void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoX
         linhas << QStringList{Aspas(l.pasta), Aspas(l.arquivo), Aspas(l.resultado), Aspas(l.etapa), Aspas(l.mensagem),
                               Aspas(l.avisos)}
                       .join(QLatin1Char(';'));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
-    f.write("\xEF\xBB\xBF" + (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    QString erro;
+    if (!text::GravaArquivo(arquivo, linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+                            text::Codificacao::Utf8ComMarca, &erro))
+        throw Rotinasgerais::Erro(erro);
 }

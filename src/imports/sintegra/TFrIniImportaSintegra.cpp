@@ -23,6 +23,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -963,7 +964,10 @@ void TFrIniImportaSintegra::Button6Click() {
     TFrDlgDirSintegra& dlg = JanelaSobDemanda(FrDlgDirSintegra);
     if (!dlg.Execute(inicio)) return;
     const QString pasta = QDir::toNativeSeparators(dlg.Diretorio());
-    Ini().GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("DIR_IMPORTA_ECF"), pasta);
+    // A folder the settings' code page cannot name is not remembered; the
+    // listing goes on.
+    if (text::PrimeiroForaDaCodificacao(pasta, text::Codificacao::Cp1252).isEmpty())
+        Ini().GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("DIR_IMPORTA_ECF"), pasta);
     QStringList pastas;
     Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
     for (const QString& p : pastas) {

@@ -12,6 +12,7 @@
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 
@@ -50,17 +51,26 @@ private:
     std::optional<text::LeitorLinhas> linhas_;
 };
 
+// The lines written back byte for byte, aside; Conclui puts the file in
+// place or says why it could not, and a pass that fails leaves an earlier
+// file as it was.
 class GravadorLinhas {
 public:
     explicit GravadorLinhas(const QString& nome) : arquivo_(nome) {}
-    bool Abre() { return arquivo_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    bool Abre() { return arquivo_.Abre(); }
     void Grava(const QString& linha, bool comFim) {
-        arquivo_.write(linha.toLatin1());
-        if (comFim) arquivo_.write("\r\n", 2);
+        arquivo_.Escreve(linha.toLatin1());
+        if (comFim) arquivo_.Escreve(QByteArrayView("\r\n", 2));
     }
+    bool Conclui() {
+        if (arquivo_.Conclui()) return true;
+        ui::ShowMessage(arquivo_.Erro());
+        return false;
+    }
+    QString Erro() const { return arquivo_.Erro(); }
 
 private:
-    QFile arquivo_;
+    text::EscritorArquivo arquivo_;
 };
 
 void NaoAbre(const QString& nome) {
@@ -75,7 +85,7 @@ bool AbreArquivos(LeitorLinhas& leitor, const QString& origem, GravadorLinhas& g
         return false;
     }
     if (!gravador.Abre()) {
-        NaoAbre(destino);
+        ui::ShowMessage(gravador.Erro());
         if (falhouDestino) *falhouDestino = true;
         return false;
     }
@@ -157,6 +167,7 @@ bool EliminaLinhasImprestaveis(const QString& origem, const QString& destino, co
             break;
         }
     }
+    if (!gravador.Conclui()) return false;
     ui::ShowMessage(QStringLiteral("concluido"));
     return true;
 }
@@ -172,6 +183,7 @@ bool AlinhaTabsLinhaFolha(const QString& origem, const QString& destino) {
     QString linha;
     bool comFim = false;
     while (leitor.Proxima(linha, comFim)) gravador.Grava(LinhaAlinhada(linha), true);
+    if (!gravador.Conclui()) return false;
     ui::ShowMessage(QStringLiteral("concluido"));
     return true;
 }
@@ -195,6 +207,7 @@ bool SubstituiTextos(const QString& origem, const QString& destino, const QList<
         }
         gravador.Grava(linha, comFim);
     }
+    if (!gravador.Conclui()) return false;
     ui::ShowMessage(QStringLiteral("concluído"));
     return true;
 }

@@ -14,6 +14,7 @@
 #include "records/Geralbrevanton.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 #include <algorithm>
 #include <map>
@@ -300,17 +301,17 @@ void ImportacaoZuf::Executa() {
     Avisa(true);
     if (Resumo.gravada && !PastaResumo.isEmpty()) {
         const QString nome = QDir(PastaResumo).filePath(QStringLiteral("IMPORTA_ZUF_LOTE_%1.txt").arg(Resumo.lote));
-        QFile f(nome);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            // A summary naming characters the code page lacks is written in
-            // UTF-8, with its mark, so that they show.
-            const QString texto = TextoResumoImportacaoZuf(Resumo).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            if (text::Cp1252::canEncode(texto))
-                f.write(text::Cp1252::encode(texto));
-            else
-                f.write(QByteArray("\xEF\xBB\xBF") + texto.toUtf8());
+        // A summary naming characters the code page lacks is written in
+        // UTF-8, with its mark, so that they show. One that cannot be
+        // written is said in the summary, never named as written.
+        const QString texto = TextoResumoImportacaoZuf(Resumo).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QString erro;
+        if (text::GravaArquivo(nome, texto,
+                               text::Cp1252::canEncode(texto) ? text::Codificacao::Cp1252 : text::Codificacao::Utf8ComMarca,
+                               &erro))
             Resumo.arquivoResumo = QDir::toNativeSeparators(nome);
-        }
+        else
+            Resumo.falhaResumo = erro;
     }
 }
 

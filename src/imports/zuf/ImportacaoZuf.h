@@ -74,6 +74,9 @@ struct ResumoImportacaoZuf {
     Rotinasgerais::TrocasCaracteres trocas;
     // Where the summary was written; empty when not written.
     QString arquivoResumo;
+    // Why the summary could not be written; empty when it was or was not
+    // asked for.
+    QString falhaResumo;
 };
 
 // The summary as the run shows it and writes it.

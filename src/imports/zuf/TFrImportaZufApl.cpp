@@ -22,6 +22,7 @@
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -681,10 +682,10 @@ bool CarregaLinhas(const QString& arquivo, QStringList& linhas) {
 }
 
 void GravaLinhas(const QString& arquivo, const QStringList& linhas) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
-    for (const QString& l : linhas) f.write(text::Cp1252::encode(l + QStringLiteral("\r\n")));
+    QString texto;
+    for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
+    QString erro;
+    if (!text::GravaArquivo(arquivo, texto, text::Codificacao::Cp1252, &erro)) throw Rotinasgerais::Erro(erro);
 }
 
 // An item of a list whose text is a line of the file: it lays out the line
@@ -956,6 +957,7 @@ void TFrImportaZufApl::ImportaZufApl() {
 
     QString texto = TextoResumoImportacaoZuf(Resumo);
     if (!Resumo.arquivoResumo.isEmpty()) texto += QStringLiteral("\nresumo gravado em ") + Resumo.arquivoResumo;
+    if (!Resumo.falhaResumo.isEmpty()) texto += QStringLiteral("\nresumo não gravado: ") + Resumo.falhaResumo;
     ui::ShowMessage(texto);
     if (Resumo.gravada) ui::ShowMessage(QStringLiteral("operação concluída"));
 }

@@ -3,11 +3,11 @@
 #include "desktop/Table.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -137,9 +137,8 @@ QByteArray CodificaTextoCampo(const QString& campo, const QString& texto) {
 }
 
 void GravaInteiro(const QString& caminho, const QByteArray& bytes) {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser gravado"));
+    QString erro;
+    if (!text::GravaArquivo(caminho, bytes, &erro)) throw Erro(erro);
 }
 
 }  // namespace desktop

@@ -4,9 +4,9 @@
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "text/ValueText.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -94,12 +94,10 @@ void save(const QString& fileName, const Lines& lines) {
         data += line.raw;
         data += "\r\n";
     }
-    // Unbuffered, so that a write cut short (a full disk) fails here: a
-    // buffered write failing only at the close still let QSaveFile put the
-    // cut file in place of the whole one.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
-        throw IniFileError(("Unable to write to " + fileName).toStdString());
+    // Written aside and put in place whole: a full disk leaves the earlier
+    // file as it was.
+    QString erro;
+    if (!text::GravaArquivo(fileName, data, &erro)) throw IniFileError(erro.toStdString());
 }
 
 // Index of the first header of the section, or -1.
@@ -166,6 +164,16 @@ double IniFile::ReadFloat(const QString& section, const QString& key, double def
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     Lines lines = load(fileName_);
+    // A file in the code page holds only its characters: one it cannot
+    // hold is named, and the file is left as it was.
+    if (!lines.utf8())
+        for (const QString& t : {section, key, value})
+            if (const QString c = text::PrimeiroForaDaCodificacao(t, text::Codificacao::Cp1252); !c.isEmpty())
+                throw IniFileError(text::FalhaGravacao(fileName_, QStringLiteral("[") + section + QStringLiteral("] ") +
+                                                                      key + QStringLiteral(": ") +
+                                                                      text::CaractereForaDaCodificacao(
+                                                                          0, c, text::Codificacao::Cp1252))
+                                       .toStdString());
     const long header = findSection(lines, section);
     if (header < 0) {
         lines.push_back(Line::written(u'[' + section + u']', lines.utf8()));

@@ -9,7 +9,8 @@
 
 namespace ini {
 
-// A write that could not reach the file ("Unable to write to <file>").
+// A write that could not reach the file ("Não foi possível gravar o arquivo
+// <file>: reason"), or a value the file's code page cannot hold.
 class IniFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,4 +1,5 @@
 #include "report/Document.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QFont>
@@ -263,10 +264,8 @@ QStringList Document::texts() const {
     return out;
 }
 
-bool Document::writeText(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(plainText().toUtf8()) >= 0;
+bool Document::writeText(const QString& path, QString* error) const {
+    return text::GravaArquivo(path, plainText().toUtf8(), error);
 }
 
 }  // namespace report

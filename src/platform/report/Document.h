@@ -66,8 +66,9 @@ public:
     bool writePdf(const QString& path) const;
     // Sets the printer's paper and orientation and prints every page.
     bool print(QPrinter& printer) const;
-    // Writes plainText() as UTF-8.
-    bool writeText(const QString& path) const;
+    // Writes plainText() as UTF-8, the file put in place whole; false, with
+    // error (when given) naming the file and the reason, when it cannot.
+    bool writeText(const QString& path, QString* error = nullptr) const;
 };
 
 // Several documents in one PDF file, one after the other, each on its own

@@ -162,9 +162,8 @@ void PreviewDialog::ExportarTexto() {
                                                 withSuffix(base, QStringLiteral(".txt")),
                                                 QStringLiteral("Arquivos texto (*.txt)"));
     if (path.isEmpty()) return;
-    if (!doc_.writeText(path))
-        ui::dialogs().Message(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(path),
-                              QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
+    if (QString erro; !doc_.writeText(path, &erro))
+        ui::dialogs().Message(erro, QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
 }
 
 void QtPreviews::Show(const Document& doc) {

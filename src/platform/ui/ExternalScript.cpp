@@ -7,6 +7,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "text/Citacao.h"
 #include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -182,8 +183,7 @@ private:
             return true;
         }
         if (s.verb == QLatin1String("marca")) {
-            QFile f(s.target);
-            if (f.open(QIODevice::WriteOnly)) f.close();
+            text::GravaArquivo(s.target, QByteArrayView());
             return true;
         }
         return true;  // the answers were queued when the script was read

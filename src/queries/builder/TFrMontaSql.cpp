@@ -1512,8 +1512,8 @@ void TFrMontaSql::BitBtn18Click() {
     });
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
-    } catch (const Rotinasgerais::Erro&) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    } catch (const Rotinasgerais::Erro& e) {
+        ui::ShowMessage(e.message());
         return;
     }
     ui::ShowMessage(QStringLiteral("ok, arquivo exportado para ") + arquivo);

@@ -18,6 +18,7 @@
 #include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "text/LeitorLinhas.h"
+#include "text/EscritorArquivo.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -260,35 +261,41 @@ void TFrConsultasDiversas::Button3Click() {
     if (!d.Execute()) return;
     const QString arquivo = d.FileName;
     fb::Query& q = dmtabelas->QrNcm;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    text::EscritorArquivo f(arquivo);
+    if (!f.Abre()) {
+        ui::dialogs().Message(f.Erro());
         return;
     }
     // The list as the grid shows it (filtered), nothing quoted.
     if (!q.Active() || q.IsEmpty()) {
-        f.close();
+        if (!f.Conclui()) {
+            ui::dialogs().Message(f.Erro());
+            return;
+        }
         ui::dialogs().Message(QStringLiteral("nenhum registro encontrado na DataSet"));
         return;
     }
     const int linha = q.RecNo();
-    f.write(text::Cp1252::encode(q.FieldNames().join(QLatin1Char('|')) + QStringLiteral("\r\n")));
+    f.Escreve(text::Cp1252::encode(q.FieldNames().join(QLatin1Char('|')) + QStringLiteral("\r\n")));
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList campos;
         for (int i = 0; i < q.FieldCount(); ++i) campos << std::as_const(q).Fields(i).AsString();
-        f.write(text::Cp1252::encode(campos.join(QLatin1Char('|')) + QStringLiteral("\r\n")));
+        f.Escreve(text::Cp1252::encode(campos.join(QLatin1Char('|')) + QStringLiteral("\r\n")));
     }
-    f.close();
     q.setRecNo(linha);
+    if (!f.Conclui()) {
+        ui::dialogs().Message(f.Erro());
+        return;
+    }
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"),
                                   arquivo);
 }
 
 void TFrConsultasDiversas::Button4Click() {
     const QString arquivo = LocalizaCaminho(Rotinasgerais::PastaExportaTxt(), QStringLiteral("Exporta_NCM_SQL.txt"));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    text::EscritorArquivo f(arquivo);
+    if (!f.Abre()) {
+        ui::dialogs().Message(f.Erro());
         return;
     }
     fb::Query& q = dmtabelas->QrNcm;
@@ -298,7 +305,7 @@ void TFrConsultasDiversas::Button4Click() {
         for (q.First(); !q.Eof(); q.Next()) {
             const qint64 codigo = Rotinasgerais::Trim(std::as_const(q).FieldByName(QStringLiteral("CODIGO")).AsString()).toLongLong();
             const int chave = dmdb->PegaGenProcedure(TabItensNcm);
-            f.write(text::Cp1252::encode(
+            f.Escreve(text::Cp1252::encode(
                 QStringLiteral("INSERT INTO ") + TabItensNcm +
                 QStringLiteral(" ( CODIGO, COD_NCM, COD_POSICAO, DESCRICAO ) VALUES ( ") + QString::number(chave) +
                 QStringLiteral(", ") + QString::number(codigo) + QStringLiteral(", ") +
@@ -308,7 +315,10 @@ void TFrConsultasDiversas::Button4Click() {
         }
         q.setRecNo(linha);
     }
-    f.close();
+    if (!f.Conclui()) {
+        ui::dialogs().Message(f.Erro());
+        return;
+    }
     ui::dialogs().Message(QStringLiteral("Ok. Exportado para ") + arquivo);
 }
 

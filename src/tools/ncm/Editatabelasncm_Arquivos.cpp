@@ -28,6 +28,7 @@
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Libncm_geral.h"
 #include "ui/Dialogs.h"
+#include "text/EscritorArquivo.h"
 
 #include <QFile>
 #include <QSet>
@@ -310,9 +311,9 @@ void TFrEditaTabelasNcm::Button26Click() {
     d.FileName = QStringLiteral("NCM_exportado.csv");
     if (!d.Execute()) return;
     const QString arquivo = d.FileName;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    text::EscritorArquivo f(arquivo);
+    if (!f.Abre()) {
+        ui::dialogs().Message(f.Erro());
         return;
     }
     // Each record: its type and its fields joined by '|', only the last
@@ -336,9 +337,8 @@ void TFrEditaTabelasNcm::Button26Click() {
                 }
                 linha += QLatin1Char('|') + (i + 1 == indices.size() ? Rotinasgerais::Trim(v) : v);
             }
-            f.write(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
+            f.Escreve(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
         }
-        f.flush();
     };
     const QString codigo = QStringLiteral("CODIGO");
     const QString descricao = QStringLiteral("DESCRICAO");
@@ -348,7 +348,10 @@ void TFrEditaTabelasNcm::Button26Click() {
     bloco("0003", dmdb->AbreCadPosicoes(QString()), {codigo, QStringLiteral("COD_CAPITULO"), descricao});
     bloco("0004", dmdb->AbreCadItemsNCM(QString()),
           {codigo, QStringLiteral("COD_NCM"), QStringLiteral("COD_POSICAO"), descricao});
-    f.close();
+    if (!f.Conclui()) {
+        ui::dialogs().Message(f.Erro());
+        return;
+    }
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("registros exportados. Quer vê-los"), arquivo);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -35,10 +36,7 @@ namespace {
 using controles::Botao;
 
 void GravaArquivo(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-        throw consulta::ErroConsulta(QStringLiteral("o arquivo ") + caminho + QStringLiteral(" não pode ser gravado: ") +
-                                     Rotinasgerais::MotivoFalhaArquivo(f));
+    if (QString erro; !text::GravaArquivo(caminho, bytes, &erro)) throw consulta::ErroConsulta(erro);
 }
 
 // A level of the tree, made when missing (a level that cannot be made is

@@ -15,6 +15,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "ui/QueryModel.h"
+#include "text/EscritorArquivo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,9 +51,7 @@ QString Pasta(const QStringList& niveis) {
 void GravaXml(const QString& pasta, int n, const QString& chave, const QByteArray& texto) {
     const QString nome = QDir::toNativeSeparators(pasta + QStringLiteral("/BX") + Rotinasgerais::IntComZeros(n, 5) +
                                                   QLatin1Char('_') + ChaveComoNomeArquivo(chave) + QStringLiteral(".xml"));
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto + "\r\n") != texto.size() + 2 || !f.flush())
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + nome + QStringLiteral(" não pode ser gravado: ") + Rotinasgerais::MotivoFalhaArquivo(f));
+    if (QString erro; !text::GravaArquivo(nome, texto + "\r\n", &erro)) throw Rotinasgerais::Erro(erro);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QDir>
 #include <QFile>

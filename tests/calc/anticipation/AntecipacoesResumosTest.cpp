@@ -219,7 +219,9 @@ TEST_F(ResumoParcialJanela, AnExportThatCannotBeWrittenOrHasNoMonthSaysSo) {
     dialogos.answerSaveFile(saida.filePath(QStringLiteral("nao_existe/ResAntParc.csv")));
     janela->BitBtn14->click();
     ASSERT_EQ(dialogos.messages().size(), 1);
-    EXPECT_TRUE(dialogos.messages().first().startsWith(QStringLiteral("não foi possível criar o arquivo [")));
+    EXPECT_EQ(dialogos.messages().first(), QStringLiteral("Não foi possível gravar o arquivo ") +
+                                               saida.filePath(QStringLiteral("nao_existe/ResAntParc.csv")) +
+                                               QStringLiteral(": o arquivo ou a pasta dele não existe"));
     EXPECT_TRUE(dialogos.questions().isEmpty());
 
     // A year without any month: a clear message, no dialog.

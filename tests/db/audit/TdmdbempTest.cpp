@@ -637,7 +637,7 @@ TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpen
     EXPECT_FALSE(M().db.Connected());
     ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
     EXPECT_EQ(relatos->mensagens.first(), QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"));
-    EXPECT_TRUE(relatos->detalhes.first().contains(QStringLiteral("ALFA/BETA.txt não pode ser gravado")))
+    EXPECT_TRUE(relatos->detalhes.first().contains(QStringLiteral("ALFA/BETA.txt: o arquivo ou a pasta dele não existe")))
         << relatos->detalhes.first();
     EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
 

@@ -200,7 +200,7 @@ TEST_F(ConverteCfop, AFileThatCannotBeWrittenIsReportedWithTheListLoaded) {
     QDir().mkpath(ArquivoLista());
     lista = QStringList{"9999=1"};
     const QString erro = Erro([&] { dm.CarregaListaConverteCfop(); });
-    EXPECT_TRUE(erro.startsWith("ERRO Tdmarquivos::CarregaListaConverteCfop\nnão foi possível gravar o arquivo ")) << erro;
+    EXPECT_TRUE(erro.startsWith("ERRO Tdmarquivos::CarregaListaConverteCfop\nNão foi possível gravar o arquivo ")) << erro;
     EXPECT_EQ(lista, (QStringList{"5102=1102", "5102=1403", "5405=1401", "6949=2949"}));
     EXPECT_TRUE(relatos.empty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);

@@ -2,6 +2,7 @@
 // cleaning into the numbered text, the spans of a numbered line, the aligned
 // text, the substitutions and their list file, the settings of the window.
 
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
@@ -122,8 +123,33 @@ TEST_F(Passes, AFileThatCannotBeOpenedIsNamedAndNothingIsWritten) {
         // No "concluído" after a destination that could not be opened.
         EXPECT_EQ(dialogos.messages(),
                   (QStringList{QStringLiteral("arquivo ") + semOrigem + QStringLiteral(" não pode ser aberto"),
-                               QStringLiteral("arquivo ") + semDestino + QStringLiteral(" não pode ser aberto")}))
+                               QStringLiteral("Não foi possível gravar o arquivo ") + semDestino +
+                                   QStringLiteral(": o arquivo ou a pasta dele não existe")}))
             << c.nome;
+
+        // A full disk (the destination a link to /dev/full) and a folder
+        // that refuses: said, no "concluído", an earlier file whole.
+        dialogos.clear();
+        const QString cheio = Arquivo("cheio.txt");
+        ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(cheio));
+        EXPECT_FALSE(c.passe(Arquivo("origem.txt"), cheio)) << c.nome;
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QStringLiteral("Não foi possível gravar o arquivo ") + cheio +
+                              QStringLiteral(": o disco está cheio")})
+            << c.nome;
+        EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(cheio)) << c.nome;
+
+        dialogos.clear();
+        const QString antigo = Arquivo("antigo.txt");
+        Grava(antigo, "anterior\r\n");
+        {
+            gravacaoquefalha::PastaQueRecusa recusa(pasta.path());
+            EXPECT_FALSE(c.passe(Arquivo("origem.txt"), antigo)) << c.nome;
+        }
+        ASSERT_EQ(dialogos.messages().size(), 1) << c.nome;
+        EXPECT_TRUE(dialogos.messages()[0].startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + antigo + ": "))
+            << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Le(antigo), "anterior\r\n") << c.nome;
     }
 }
 

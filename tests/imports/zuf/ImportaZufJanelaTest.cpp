@@ -4,8 +4,10 @@
 // from the window while the run's thread reads, the open dialog cancelled,
 // and Esc.
 #include "AplicacaoTeste.h"
+#include "GravacaoQueFalha.h"
 #include "imports/zuf/TFrImportaZufApl.h"
 #include "ini/IniFile.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
@@ -513,6 +515,38 @@ TEST_F(JanelaZuf, TheHeaderListingShowsTheHeaderFieldsAndTheBeginLines) {
     EXPECT_EQ(janela->Memo1->toPlainText(),
               QStringLiteral("2011,TABELA 1 CONTRIBUINTES\n2021,TABELA 2\n21001,TABELA 100"));
     EXPECT_EQ(Conta("ZUF00_CADIMPORTA"), 0);
+}
+
+// The table taken apart saved on a full disk (the file a link to /dev/full)
+// and into a folder that refuses: the failure named with the file, the
+// earlier file whole.
+TEST_F(JanelaZuf, ASaveThatFailsIsSaidAndTheEarlierFileStays) {
+    ui::PoeTextoEditavel(janela->Memo3, QStringLiteral("2011,TABELA 1\n\nTABELA 1"));
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        dialogos.clear();
+        const QString destino = pasta.file(QStringLiteral("tabela.txt"));
+        QFile::remove(destino);
+        if (cheio)
+            ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(destino));
+        else
+            ASSERT_TRUE(gravacaoquefalha::Poe(destino, "anterior\r\n"));
+        dialogos.answerSaveFile(destino);
+        {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (!cheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(pasta.path());
+            janela->Button10->click();
+        }
+        const QStringList m = dialogos.messages();
+        ASSERT_EQ(m.size(), 1) << m.join('|').toStdString();
+        EXPECT_TRUE(m.first().contains(QStringLiteral("Não foi possível gravar o arquivo ") + destino + ": "))
+            << m.first().toStdString();
+        if (cheio) EXPECT_TRUE(m.first().contains(QStringLiteral("o disco está cheio")));
+        if (cheio)
+            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(destino));
+        else
+            EXPECT_EQ(gravacaoquefalha::Conteudo(destino), QByteArray("anterior\r\n"));
+    }
 }
 
 TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart) {

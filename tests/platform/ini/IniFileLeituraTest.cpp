@@ -99,8 +99,9 @@ TEST(IniFileLeitura, UmArquivoEmUtf8ContinuaEmUtf8) {
         {"marca_so_ascii", kMarca + "[P]\nK=1\n", kMarca + "[P]\r\nK=1\r\nV=" + valor.toUtf8() + "\r\n"},
         {"utf8_sem_marca", "[P]\rN=" + kJose.toUtf8() + "\r",
          "[P]\r\nN=" + kJose.toUtf8() + "\r\nV=" + valor.toUtf8() + "\r\n"},
-        // A file in the code page stays in it.
-        {"cp1252", "[P]\nN=JOS\xC9\n", "[P]\r\nN=JOS\xC9\r\nV=Concei\xE7\xE3o ?\r\n"},
+        // A file in the code page stays in it: the value it cannot hold is
+        // refused naming the character, and the file is as it was.
+        {"cp1252", "[P]\nN=JOS\xC9\n", "[P]\nN=JOS\xC9\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -108,11 +109,19 @@ TEST(IniFileLeitura, UmArquivoEmUtf8ContinuaEmUtf8) {
         const QString path = dir.file(QStringLiteral("a.cfg"));
         writeBytes(path, c.antes);
         IniFile ini(path);
-        ini.WriteString(QStringLiteral("P"), QStringLiteral("V"), valor);
-        EXPECT_EQ(readBytes(path), c.depois);
         const bool utf8 = QByteArrayView(c.nome) != "cp1252";
-        EXPECT_EQ(ini.ReadString(QStringLiteral("P"), QStringLiteral("V"), QString()),
-                  utf8 ? valor : QStringLiteral("Conceição ?"));
+        QString recusa;
+        try {
+            ini.WriteString(QStringLiteral("P"), QStringLiteral("V"), valor);
+        } catch (const ini::IniFileError& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(recusa, utf8 ? QString()
+                               : QStringLiteral("Não foi possível gravar o arquivo ") + path +
+                                     QStringLiteral(": [P] V: o caractere \"✓\" não cabe na página de código do "
+                                                    "Windows (Windows-1252) em que o arquivo é gravado"));
+        EXPECT_EQ(readBytes(path), c.depois);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("P"), QStringLiteral("V"), QString()), utf8 ? valor : QString());
         EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("P")});
     }
 }

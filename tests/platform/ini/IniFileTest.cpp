@@ -1,5 +1,6 @@
 #include "ini/IniFile.h"
 
+#include "GravacaoQueFalha.h"
 #include "IniBytes.h"
 #include "TestSupport.h"
 
@@ -275,3 +276,43 @@ TEST(IniFile, AWriteCutShortRaisesAndLeavesTheEarlierFile) {
 }
 
 }  // namespace
+
+// A value the code page cannot hold and a folder that refuses: each said,
+// naming the file, and the file as it was. (A full disk is the write cut
+// short above: a link to /dev/full would be read first, and reads without
+// end.)
+TEST(IniFile, AWriteRefusedIsSaidAndTheFileStaysAsItWas) {
+    const QByteArray before = "[PARAMETROS]\r\nCIDADE=Natal\r\n";
+    struct Caso {
+        const char* nome;
+        QString valor;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"a character the code page cannot hold", QString::fromUtf8("Łódź"),
+         "[PARAMETROS] CIDADE: o caractere \"Ł\" não cabe na página de código do Windows (Windows-1252) em que o "
+         "arquivo é gravado"},
+        {"a folder that refuses", QStringLiteral("Recife"), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("Brevanton2.cfg"));
+        writeBytes(path, before);
+        IniFile ini(path);
+        QString erro;
+        try {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (!c.motivo) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(dir.path());
+            ini.WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("CIDADE"), c.valor);
+        } catch (const ini::IniFileError& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        const QString inicio = QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ");
+        if (c.motivo)
+            EXPECT_EQ(erro, inicio + QString::fromUtf8(c.motivo));
+        else
+            EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
+        EXPECT_EQ(readBytes(path), before);
+    }
+}

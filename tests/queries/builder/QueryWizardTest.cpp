@@ -647,7 +647,8 @@ TEST_F(Assistente, TheTextExportWritesHeaderAndRowsUnquoted) {
     EXPECT_FALSE(QFile::exists(falhou));
     const QStringList m = dialogos.messages();
     EXPECT_TRUE(m.contains("ok, arquivo exportado para " + cheio));
-    EXPECT_TRUE(m.contains("arquivo " + semPasta + " não pode ser criado"));
+    EXPECT_TRUE(m.contains("Não foi possível gravar o arquivo " + semPasta + ": o arquivo ou a pasta dele não existe"))
+        << m.join(" | ").toStdString();
     EXPECT_TRUE(m.contains("ok, arquivo exportado para " + vazio));
     ASSERT_FALSE(m.isEmpty());
     EXPECT_EQ(m.last(), "nenhum registro encontrado na DataSet");

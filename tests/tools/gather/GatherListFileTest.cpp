@@ -287,7 +287,7 @@ TEST_F(GatherListFile, ASaveThatCannotBeCompletedIsReportedAndTheEarlierFileStay
     if (protegida) {
         j.dialogos.clear();
         Salva(lista);
-        EXPECT_EQ(j.dialogos.messages(), QStringList{falha});
+        EXPECT_EQ(j.dialogos.messages(), QStringList{falha + ": sem permissão de acesso ao arquivo"});
         EXPECT_EQ(Le(lista), antes);
     }
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -298,7 +298,7 @@ TEST_F(GatherListFile, ASaveThatCannotBeCompletedIsReportedAndTheEarlierFileStay
         j.dialogos.clear();
         Salva(lista);
     }
-    EXPECT_EQ(j.dialogos.messages(), QStringList{falha});
+    EXPECT_EQ(j.dialogos.messages(), QStringList{falha + ": o arquivo é grande demais para o disco"});
     EXPECT_EQ(Le(lista), antes);
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList{"job.txt"}) << "no piece left beside it";
     EXPECT_EQ(sorvanela::IniSalvaArquivo("<ausente>", false), "<ausente>");

@@ -501,7 +501,8 @@ TEST_F(NcmEditorArquivos, TheExportWritesTheFourLevelsAsTheGoldenFileSays) {
     const QString semPasta = programa.file("nao existe/NCM_exportado.csv");
     dialogos.answerSaveFile(semPasta);
     janela->Button26->click();
-    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo " + semPasta + " não pode ser criado"});
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"Não foi possível gravar o arquivo " + semPasta + ": o arquivo ou a pasta dele não existe"});
     EXPECT_TRUE(dialogos.questions().isEmpty());
 
     // Empty tables give an empty file.

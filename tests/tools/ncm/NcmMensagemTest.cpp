@@ -102,7 +102,7 @@ TEST_F(NcmMensagem, AnExistingFileIsReplacedOnlyOnYesAndAnUnwritableFolderIsRepo
     dialogos.answerSaveFile(semPasta);
     janela.Button1->click();
     ASSERT_EQ(dialogos.messages().size(), 1);
-    EXPECT_TRUE(dialogos.messages().first().startsWith("arquivo [" + semPasta + "] não pode ser gravado"))
+    EXPECT_TRUE(dialogos.messages().first().startsWith("Não foi possível gravar o arquivo " + semPasta + ": "))
         << dialogos.messages().first().toStdString();
     EXPECT_FALSE(QFile::exists(semPasta));
 }

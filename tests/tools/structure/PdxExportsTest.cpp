@@ -264,7 +264,7 @@ TEST(PdxExports, TheOpenTableIsExportedAsQuotedTextAndOnlyAWrittenFileIsAFinishe
     t.Open();
     amb.dialogos.clear();
     ExportaTabelaAberta(t, QString(), &barra);
-    EXPECT_EQ(amb.dialogos.messages(), QStringList{"arquivo  não pode ser criado"});
+    EXPECT_EQ(amb.dialogos.messages(), QStringList{"Não foi possível gravar o arquivo: o nome do arquivo está vazio"});
     EXPECT_FALSE(barra.isVisible());
 
     amb.dialogos.clear();

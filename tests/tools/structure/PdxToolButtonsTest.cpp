@@ -304,7 +304,7 @@ TEST(PdxToolButtons, TextExportsOfTheOpenTableAndOfAListedFile) {
     j->Edit2->clear();
     const int antes = t.Mensagens();
     j->BtExportaTxt->click();
-    EXPECT_EQ(t.dialogos.messages().mid(antes), QStringList{"arquivo  não pode ser criado"});
+    EXPECT_EQ(t.dialogos.messages().mid(antes), QStringList{"Não foi possível gravar o arquivo: o nome do arquivo está vazio"});
 
     // "Exporta Para Arquivo Txt" of the current entry.
     j->LBoxArquivos->setCurrentItem(nullptr);

@@ -480,7 +480,9 @@ TEST_F(TabelasAppFiles, AHeaderThatCannotBeWrittenLeavesTheSourceAsItWas) {
     ASSERT_TRUE(QDir().mkdir(saida.file("tabelas.h")));
     ambiente.dialogos.answerYes();
     EXPECT_EQ(GravaTextosTabelasApp(p), GravacaoTextos::Falhou);
-    EXPECT_EQ(ambiente.dialogos.messages(), QStringList{QString::fromUtf8("arquivo %1 não pode ser aberto").arg(saida.file("tabelas.h"))});
+    EXPECT_EQ(ambiente.dialogos.messages(),
+              QStringList{QString::fromUtf8("Não foi possível gravar o arquivo %1: o caminho é uma pasta, não um arquivo")
+                              .arg(saida.file("tabelas.h"))});
     EXPECT_EQ(pranchelotest::Le(saida.file("tabelas.cpp")), "velho cpp");
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList{"tabelas.cpp"}) << "nothing left aside";
 }

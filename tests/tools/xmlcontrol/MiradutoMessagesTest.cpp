@@ -175,7 +175,7 @@ TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
     m.Button1->click();
     ASSERT_EQ(d.messages().size(), 1);
     EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt1.txt"))) << d.messages()[0];
-    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("] não pode ser gravado: "))) << d.messages()[0];
+    EXPECT_TRUE(d.messages()[0].endsWith(QStringLiteral(": o arquivo ou a pasta dele não existe"))) << d.messages()[0];
 
     // The second file's name taken by a folder: the first is written, the
     // second reported.

@@ -8,6 +8,7 @@
 #include "report/Rows.h"
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/lmqValidador.h"
+#include "text/EscritorArquivo.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -1504,9 +1505,8 @@ QString PalavrasChavePDF(const TNFe& nfe) {
 void TfrlDANFeRLRetrato::SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& arquivo) {
     const QString nome = TDFeReportFortes::AjustarFiltroPDF(arquivo);
     const QByteArray pdf = PdfDaNota(danfe, nfe, nome);
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size())
-        throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + nome).toStdString());
+    if (QString erro; !text::GravaArquivo(nome, pdf, &erro))
+        throw ErroPDF((QStringLiteral("Erro ao gerar PDF. ") + erro).toStdString());
 }
 
 void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, QIODevice& saida) {

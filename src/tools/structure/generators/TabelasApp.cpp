@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -255,32 +254,29 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
                                      QString::fromUtf8(" Existe. Deseja substituí-lo")))
             return GravacaoTextos::Recusada;
     }
-    const auto falha = [](const QString& nome) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + nome + QString::fromUtf8(" não pode ser aberto"));
+    const auto falha = [](const text::EscritorArquivo& e) {
+        ui::dialogs().Message(e.Erro());
         return GravacaoTextos::Falhou;
     };
     // Both written aside first; a file not put in place is discarded with
     // its writer.
-    QSaveFile fc(arquivoCpp), fh(arquivoH);
+    text::EscritorArquivo fc(arquivoCpp), fh(arquivoH);
     const Rotinasgerais::LinhasCp1252 tc = Rotinasgerais::CodificaLinhasCp1252(cpp),
                                       th = Rotinasgerais::CodificaLinhasCp1252(h);
-    const QByteArray &bc = tc.bytes, &bh = th.bytes;
-    if (QFileInfo(arquivoCpp).isDir() || !fc.open(QIODevice::WriteOnly) || fc.write(bc) != bc.size()) return falha(nomeCpp);
-    if (QFileInfo(arquivoH).isDir() || !fh.open(QIODevice::WriteOnly) || fh.write(bh) != bh.size()) return falha(arquivoH);
+    if (!fc.Escreve(tc.bytes)) return falha(fc);
+    if (!fh.Escreve(th.bytes)) return falha(fh);
     // The .cpp goes in first; should the .h then fail to go in, the old
     // .cpp is put back.
     std::optional<QByteArray> antigo;
     // leitura: the old .cpp kept byte for byte, to be put back
     if (QFile f(arquivoCpp); f.open(QIODevice::ReadOnly)) antigo = f.readAll();
-    if (!fc.commit()) return falha(nomeCpp);
-    if (!fh.commit()) {
-        if (antigo) {
-            QSaveFile volta(arquivoCpp);
-            if (volta.open(QIODevice::WriteOnly) && volta.write(*antigo) == antigo->size()) volta.commit();
-        } else {
+    if (!fc.Conclui()) return falha(fc);
+    if (!fh.Conclui()) {
+        if (antigo)
+            text::GravaArquivo(arquivoCpp, *antigo);
+        else
             QFile::remove(arquivoCpp);
-        }
-        return falha(arquivoH);
+        return falha(fh);
     }
     {
         // The pair is one save: one warning for both files.

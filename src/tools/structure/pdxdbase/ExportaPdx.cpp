@@ -220,8 +220,8 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
 
 bool ExportaTabelaTxt(desktop::Table& tabela, const QString& arquivo, QProgressBar* barra) {
     Rotinasgerais::ArquivoLinhasCp1252 f(arquivo);
-    if (arquivo.isEmpty() || !f.Cria()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    if (!f.Cria()) {
+        ui::ShowMessage(f.Falha());
         return false;
     }
     if (barra) {

@@ -141,8 +141,8 @@ bool GravaLinhas(const QString& arquivo, const QStringList& linhas) {
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
         return true;
-    } catch (const Rotinasgerais::Erro&) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser gravado"));
+    } catch (const Rotinasgerais::Erro& e) {
+        ui::ShowMessage(e.message());
         return false;
     }
 }

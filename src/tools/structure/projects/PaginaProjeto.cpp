@@ -307,8 +307,8 @@ bool ExportaPaginaProjeto::Executa(ConjuntosProjeto& c, TDMBuscas& buscas) {
     const QString texto = pagina.Texto();
     try {
         Rotinasgerais::GravaTextoInteiro(arquivo, texto);
-    } catch (const std::exception&) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" não pode ser criado"));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
         return false;
     }
     if (Rotinasgerais::Pergunta(QStringLiteral("Operação concluida. Quer ver o resultado"))) Rotinasgerais::AbreArquivo(arquivo);

@@ -11,6 +11,7 @@
 #include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "text/EscritorArquivo.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -136,10 +137,9 @@ void TFrInterbase::BtCriarTextoClasseCriaClick() {
         CheckBox8->setFocus();
         return;
     }
-    QFile trace(Rotinasgerais::PastaTmp() + QStringLiteral("/aaaa.txt"));
-    if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo texto de saída não pode ser criado"));
-    QTextStream saida(&trace);
+    // The trace gathered, then written through the one writing.
+    QString traco;
+    QTextStream saida(&traco);
     Memo25->clear();
     Memo25->appendPlainText(QStringLiteral("//") + QString(75, QLatin1Char('-')));
     OpcoesClasseCria op;
@@ -152,6 +152,10 @@ void TFrInterbase::BtCriarTextoClasseCriaClick() {
     QStringList fonte, cabecalho;
     PageControl7->setActivePage(TabCpp);
     TextoClasseCria(db, domains, Tabelas(ListBox1), op, saida, fonte, cabecalho);
+    saida.flush();
+    if (QString erro; !text::GravaArquivo(Rotinasgerais::PastaTmp() + QStringLiteral("/aaaa.txt"), traco,
+                                          text::Codificacao::Utf8, &erro))
+        throw Rotinasgerais::Erro(erro);
     Escreve(Memo5, fonte);
     Escreve(Memo6, cabecalho);
 }
