@@ -3,7 +3,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 
-#include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
@@ -399,16 +399,16 @@ RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray
 
 bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido, QString* erro) {
     lido = RegistrosLidos();
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro) *erro = f.errorString();
+    const std::unique_ptr<QFileDevice> f = AbreLeitura(caminho);
+    if (!f->isOpen()) {
+        if (erro) *erro = f->errorString();
         return false;
     }
-    LeitorRegistros leitor(leiaute, f);
+    LeitorRegistros leitor(leiaute, *f);
     Registro r;
     while (leitor.Proximo(r)) lido.Registros << r;
-    if (f.error() != QFileDevice::NoError) {
-        if (erro) *erro = f.errorString();
+    if (f->error() != QFileDevice::NoError) {
+        if (erro) *erro = f->errorString();
         lido = RegistrosLidos();
         return false;
     }
