@@ -29,6 +29,7 @@
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
@@ -112,21 +113,6 @@ QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, boo
     return TrataNumeroFirebird(v);
 }
 
-// A text of line n of a file as an SQL literal; one longer than its
-// staging column is refused, naming the field and the line.
-QString TextoDaLinha(const QString& campo, int linha, const QString& valor) {
-    static const QHash<QString, int> tamanhos = {{QStringLiteral("PROD_DESCRICAO"), 1000},
-                                                 {QStringLiteral("PROD_UNIDADE"), 50},
-                                                 {QStringLiteral("ITEM_OBS"), 200},
-                                                 {QStringLiteral("PROD_NCM"), 10}};
-    const int maximo = tamanhos.value(campo, 0);
-    if (maximo > 0 && valor.size() > maximo)
-        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(" da linha ") +
-                                  QString::number(linha) + QStringLiteral(": ") + QString::number(valor.size()) +
-                                  QStringLiteral(" caracteres (máximo ") + QString::number(maximo) + QStringLiteral(")"));
-    return TrataStringFirebird(valor);
-}
-
 // A value read back from a staging or register row as an SQL literal.
 QString NumeroDoCampo(const fb::Query& q, const char* campo) {
     const fb::Field f = q.FieldByName(QLatin1String(campo));
@@ -135,6 +121,92 @@ QString NumeroDoCampo(const fb::Query& q, const char* campo) {
 QString TextoDoCampo(const fb::Query& q, const char* campo) {
     return TrataStringFirebird(q.FieldByName(QLatin1String(campo)).AsString());
 }
+
+// The inventory file as the export writes it: a title line, then the 20
+// staging fields of an item a line, each followed by ";" (the last one's
+// may be left out). A number takes the decimal places of its column.
+const text::LeiauteRegistros& LeiauteInventario() {
+    static const text::LeiauteRegistros leiaute = [] {
+        static const QHash<QString, int> larguras = {{QStringLiteral("PROD_DESCRICAO"), 1000},
+                                                     {QStringLiteral("PROD_UNIDADE"), 50},
+                                                     {QStringLiteral("ITEM_OBS"), 200},
+                                                     {QStringLiteral("PROD_NCM"), 10}};
+        // ITEM_QUANTIDADE is DECIMAL(16,4); the amounts NUMERIC(16,2); the
+        // rates DOUBLE PRECISION, read to 6 places.
+        static const QHash<QString, int> casas = {{QStringLiteral("ITEM_QUANTIDADE"), 4}, {QStringLiteral("ITEM_VALOR"), 2},
+                                                  {QStringLiteral("ITEM_ICMS"), 2},       {QStringLiteral("ITEM_IPI"), 2},
+                                                  {QStringLiteral("ITEM_PIS"), 2},        {QStringLiteral("ITEM_COFINS"), 2},
+                                                  {QStringLiteral("PROD_RED_BC"), 6},     {QStringLiteral("PROD_ALIQUOTA"), 6}};
+        text::LeiauteRegistros l;
+        l.cabecalho = 1;
+        l.todosOsSeparadores = true;
+        l.minimo = 20;
+        for (const CampoArquivo& c : kCampos) {
+            const QString nome = QLatin1String(c.coluna);
+            l.campos << (c.numero ? text::CampoNumero(nome, c.inteiro ? 0 : casas.value(nome), true)
+                                  : text::CampoTexto(nome, larguras.value(nome), true));
+        }
+        return l;
+    }();
+    return leiaute;
+}
+
+// The items of an inventory file, each as the SQL literals of its 20
+// fields; false, with the refusal of every bad line in erro, when a line is
+// not one of the file's.
+bool LeInventario(const text::RegistrosLidos& lido, const QString& caminho, std::vector<QStringList>& valores,
+                  QString& erro) {
+    if (!lido.Recusas.isEmpty()) {
+        erro = QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nenhum ítem importado:\n") +
+               text::ResumoRecusas(lido.Recusas);
+        return false;
+    }
+    for (const text::Registro& r : lido.Registros) {
+        QStringList v;
+        for (int i = 0; i < 20; ++i)
+            v << (kCampos[i].numero ? TrataNumeroFirebird(r.Texto(i).trimmed()) : TrataStringFirebird(r.Texto(i)));
+        valores.push_back(v);
+    }
+    return true;
+}
+
+// What the closing words say of the reading: a last line without its end
+// only when it held an item (blanks closing the file are no line stored).
+QString AvisoInventario(const text::RegistrosLidos& lido) {
+    QStringList avisos = lido.Avisos;
+    const int semFim = lido.Relatorio.UltimaSemFim();
+    if (semFim > 0 && (lido.Registros.isEmpty() || lido.Registros.constLast().Linha() != semFim))
+        avisos.removeOne(text::AvisoUltimaLinhaSemFim(semFim));
+    return avisos.join(QLatin1Char('\n'));
+}
+
+// The import in the list of imports of delimited files: its reading, the
+// literals it would store.
+const bool kImportacaoInventario = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("inventário: importa TXT");
+    i.leiaute = LeiauteInventario();
+    i.cabecalho = "CODIGOESTQ;DEPTO;CODPRODSERV;DESCRICAO;UNIDADE;QUANTIDADE;VALOR;ICMS;RED_BC;COD_MVA;ALIQUOTA;IPI;PIS;"
+                  "COFINS;OBS;COD_CATEGORIA;CODIGO;CODESTAB;NCM;COD_SUBGRUPO;\r\n";
+    i.linhaBoa = "1;1;10;CAF\xC9 MO\xCD" "DO;KG;1.234,5;40,25;;;;;;;;G\xD4NDOLA;;1;7;09011100;31";
+    i.gravadoBom = QString::fromUtf8("1|1|10|'CAFÉ MOÍDO'|'KG'|1234.5|40.25|NULL|NULL|NULL|NULL|NULL|NULL|NULL|'GÔNDOLA'|NULL|1|7|"
+                                     "'09011100'|31");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteInventario(), lido, &r.mensagem)) return r;
+        std::vector<QStringList> valores;
+        if (!LeInventario(lido, arquivo, valores, r.mensagem)) return r;
+        r.aceito = !valores.empty();
+        const QString aviso = AvisoInventario(lido);
+        r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
+                     (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+        for (const QStringList& v : valores) r.gravados << v.join(QLatin1Char('|'));
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 // Runs an operation of the staging page the way its failures are reported:
 // the message window with the SQL lines, then the routine's error.
@@ -244,41 +316,23 @@ void TFrEstoques::Button3Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
                                  caminho))
         return;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(caminho, lido)) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(caminho, LeiauteInventario(), lido)) {
         Rotinasgerais::Aviso(QStringLiteral("não foi possível abrir o arquivo ") + caminho);
         return;
     }
     listaSql_.clear();
     QString avisoLeitura, semItens;
     Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
-        text::RelatorioLeitura leitura;
-        const QStringList linhas = LinhasDoArquivo(lido, leitura);
-        avisoLeitura = AvisoLeitura(linhas, leitura);
-        // Every line is checked and its values turned into literals first.
+        // Every line is checked and its values turned into literals first;
+        // a bad line refuses the file, every one named with its field.
         std::vector<QStringList> valores;
-        for (int n = 1; n < linhas.size(); ++n) {
-            const QString& linha = linhas[n];
-            if (linha.trimmed().isEmpty()) continue;
-            RecusaNul(linhas, n);
-            QStringList campos;
-            Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
-            const int numero = n + 1;
-            // Fewer fields cannot fill the line; more mean a value held a
-            // ';' and the fields after it are shifted.
-            if (campos.size() != 20)
-                throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
-                                          QString::number(campos.size()) +
-                                          QStringLiteral(" campos; cada linha deve ter os 20 campos do inventário"));
-            QStringList v;
-            for (int i = 0; i < 20; ++i)
-                v << (kCampos[i].numero ? NumeroDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i], kCampos[i].inteiro)
-                                        : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
-            valores.push_back(v);
-        }
+        QString erro;
+        if (!LeInventario(lido, caminho, valores, erro)) throw Rotinasgerais::Erro(erro);
+        avisoLeitura = AvisoInventario(lido);
         // A file without a single item does not empty the staging.
         if (valores.empty()) {
-            const bool vazio = std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); });
+            const bool vazio = lido.Cabecalho.isEmpty() || lido.Cabecalho.first().trimmed().isEmpty();
             semItens = QStringLiteral("arquivo ") + caminho +
                        (vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem ítens após a linha de títulos")) +
                        QStringLiteral(": nenhum ítem importado, os ítens em importação ficaram como estavam");
