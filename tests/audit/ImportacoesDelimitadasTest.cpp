@@ -199,7 +199,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conjuntos de MVA para reuso: importa CSV", "vendas mensais: importa TXT", "grupos de MVA: importa CSV",
           "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
           "totais mensais de vendas: importa TXT", "CFOPs da auditoria: importa TXT",
-          "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT"})
+          "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
+          "inventário: lista de contagem"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

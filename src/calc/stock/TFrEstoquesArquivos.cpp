@@ -73,46 +73,6 @@ const CampoArquivo kCampos[20] = {
     {"PROD_NCM", false, false},        {"PROD_COD_SUBGRUPO", true, true},
 };
 
-// The lines of a text file in the Windows code page (a file written in
-// UTF-8 read in its characters), whole, without their line ends (CR LF, LF
-// or CR); leitura is what the reading found.
-QStringList LinhasDoArquivo(const text::TextoLido& lido, text::RelatorioLeitura& leitura) {
-    QStringList linhas;
-    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
-    leitura = lido.Relatorio;
-    return linhas;
-}
-
-// Line n (from 0, past the title line) of a file is stored: one holding a
-// NUL refuses the file, naming it.
-void RecusaNul(const QStringList& linhas, int n) {
-    if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, linhas[n]); !nul.isEmpty()) throw Rotinasgerais::Erro(nul);
-}
-
-// What the closing message says of the reading of an imported file: what
-// the reading found (a file written in UTF-8 among it), a last line without
-// its end only when it was stored as read (its fields whole). Empty when
-// there is nothing to say.
-QString AvisoLeitura(const QStringList& linhas, const text::RelatorioLeitura& leitura) {
-    QStringList avisos = leitura.Avisos();
-    const bool guardada = linhas.size() >= 2 && !linhas.last().trimmed().isEmpty();
-    if (leitura.UltimaSemFim() > 0 && !guardada) avisos.removeOne(text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim()));
-    return avisos.join(QLatin1Char('\n'));
-}
-
-// A number of line n of a file as an SQL literal: empty gives NULL; the
-// strict amount check otherwise, naming the field and the line.
-QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, bool inteiro) {
-    const QString v = valor.trimmed();
-    if (v.isEmpty()) return QStringLiteral("NULL");
-    const QString nome = campo + QStringLiteral(" da linha ") + QString::number(linha);
-    const fb::Decimal d = Rotinasgerais::ValidaValorDigitado(nome, v);
-    if (inteiro && d.scale != 0)
-        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + nome + QStringLiteral(": '") + v +
-                                  QStringLiteral("' (deve ser um número inteiro)"));
-    return TrataNumeroFirebird(v);
-}
-
 // A value read back from a staging or register row as an SQL literal.
 QString NumeroDoCampo(const fb::Query& q, const char* campo) {
     const fb::Field f = q.FieldByName(QLatin1String(campo));
@@ -202,6 +162,66 @@ const bool kImportacaoInventario = [] {
         r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
                      (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
         for (const QStringList& v : valores) r.gravados << v.join(QLatin1Char('|'));
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+// The count list: a title line, then COD, DESCRICAO, UN, QTDE, a field not
+// read, VALOR a line at TAB, and whatever follows, not read; the
+// description, the quantity and the amount are what the list gives, a
+// description no longer than a product's (1000).
+const text::LeiauteRegistros& LeiauteContagem() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char('\t');
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        // A line of five fields is one short of its amount's separator.
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoTexto(QStringLiteral("COD"), 0, true),        text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true),
+                    text::CampoTexto(QStringLiteral("UN"), 0, true),         text::CampoNumero(QStringLiteral("QTDE"), 4, true),
+                    text::CampoTexto(QStringLiteral("X"), 0, true),          text::CampoNumero(QStringLiteral("VALOR"), 2, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// The count list's description, quantity and amount (as SQL literals) a
+// line; raises the refusal of every bad line.
+QList<QStringList> LeContagem(const text::RegistrosLidos& lido, const QString& caminho) {
+    if (!lido.Recusas.isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nenhuma contagem importada:\n") +
+                                  text::ResumoRecusas(lido.Recusas));
+    QList<QStringList> r;
+    for (const text::Registro& c : lido.Registros)
+        r << QStringList{c.Texto(1), TrataNumeroFirebird(c.Texto(3).trimmed()), TrataNumeroFirebird(c.Texto(5).trimmed()),
+                         QString::number(c.Linha())};
+    return r;
+}
+
+const bool kImportacaoContagem = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("inventário: lista de contagem");
+    i.leiaute = LeiauteContagem();
+    i.cabecalho = "COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR\r\n";
+    i.linhaBoa = "3\tCAF\xC9 MO\xCD" "DO\tUN\t1.000,5\t\t2.000,25";
+    i.gravadoBom = QString::fromUtf8("CAFÉ MOÍDO|1000.5|2000.25");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteContagem(), lido, &r.mensagem)) return r;
+        try {
+            const QList<QStringList> contagens = LeContagem(lido, arquivo);
+            const QString aviso = AvisoInventario(lido);
+            r.aceito = !contagens.isEmpty();
+            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const QStringList& c : contagens) r.gravados << c.mid(0, 3).join(QLatin1Char('|'));
+        } catch (const Rotinasgerais::Erro& e) {
+            r.mensagem = e.message();
+        }
         return r;
     };
     text::RegistraImportacao(i);
@@ -528,14 +548,12 @@ void TFrEstoques::Button40Click() {
     dm.OpenDialog1.FileName = ArquivoListaTab();
     if (!dm.OpenDialog1.Execute()) return;
     const QString caminho = dm.OpenDialog1.FileName;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(caminho, lido)) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(caminho, LeiauteContagem(), lido)) {
         Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    text::RelatorioLeitura leitura;
-    const QStringList linhas = LinhasDoArquivo(lido, leitura);
-    const QString avisoLeitura = AvisoLeitura(linhas, leitura);
+    const QString avisoLeitura = AvisoInventario(lido);
     // Every line checked and its product looked up before anything is
     // written; descriptions not registered are listed for the auditor.
     struct Contagem {
@@ -543,22 +561,11 @@ void TFrEstoques::Button40Click() {
     };
     std::vector<Contagem> contagens;
     QStringList desconhecidas;
-    for (int n = 1; n < linhas.size(); ++n) {
-        if (linhas[n].trimmed().isEmpty()) continue;
-        RecusaNul(linhas, n);
-        const int numero = n + 1;
-        QStringList campos;
-        Rotinasgerais::SeparaTexto(campos, linhas[n], QLatin1Char('\t'));
-        if (campos.size() < 6)
-            throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
-                                      QString::number(campos.size()) +
-                                      QStringLiteral(" campos; a descrição, a quantidade e o valor são os campos 2, 4 e 6"));
-        const QString descricao = campos[1];
-        const QString quantidade = NumeroDaLinha(QStringLiteral("quantidade"), numero, campos[3], false);
-        const QString valor = NumeroDaLinha(QStringLiteral("valor"), numero, campos[5], false);
+    for (const QStringList& c : LeContagem(lido, caminho)) {
+        const QString& descricao = c.at(0);
         const TInfCadProd p = descricao.trimmed().isEmpty() ? TInfCadProd() : dm.PegaDadosDoProdutoPelaDescricao(descricao);
-        if (!p.Pronto()) desconhecidas << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + descricao;
-        contagens.push_back({QString::number(p.Pronto() ? p.CODIGO : 0), quantidade, valor});
+        if (!p.Pronto()) desconhecidas << QStringLiteral("linha ") + c.at(3) + QStringLiteral(": ") + descricao;
+        contagens.push_back({QString::number(p.Pronto() ? p.CODIGO : 0), c.at(1), c.at(2)});
     }
     if (!desconhecidas.isEmpty() &&
         !Rotinasgerais::Pergunta(QStringLiteral("estas descrições não estão no cadastro de produtos e serão gravadas com o "

@@ -698,7 +698,8 @@ TEST_F(ArquivosInventario, CountListListsUnknownDescriptionsAndWritesNothingWhen
     Grava(arquivo, {"cabecalho", "1\tFEIJAO\tKG\t10\t\t1", "2\tARROZ\tKG\t2.5\t\t1"});
     dialogos.answerOpenFile(arquivo);
     janela->Button40->click();
-    EXPECT_EQ(Erros().last(), "VALOR INVÁLIDO no campo quantidade da linha 3: '2.5'");
+    EXPECT_EQ(Erros().last(), "arquivo " + arquivo + " recusado, nenhuma contagem importada:\n"
+                              "linha 3: campo 4 (QTDE): '2.5' não é um número de até 4 casas decimais");
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD021_ESTQITENS"), QStringList({"7"}));
 }
 
