@@ -18,6 +18,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
@@ -117,7 +118,6 @@ std::vector<QWidget*> Alvos(T* const* a, int n) {
     return std::vector<QWidget*>(a, a + n);
 }
 
-QDate DataValida(const QString& t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
 
@@ -455,50 +455,81 @@ void TFrAuditorias::Tef::Button30Click() {
     PaginasImporta->setActivePageIndex(1);
 }
 
-QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo,
-                                                                 text::RelatorioLeitura* relatorio) {
-    const text::TextoLido lido = text::SeparaLinhas(conteudo);
-    const QList<QByteArray>& linhas = lido.Linhas;
-    if (relatorio) *relatorio = lido.Relatorio;
+namespace {
+
+// The card sales file: DATA, TIPO, VALOR, ID, BANDEIRA a line, at TAB, and
+// whatever follows, not read; the texts may be empty (NULL).
+const text::LeiauteRegistros& LeiauteTef() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char('\t');
+        l.camposAMais = true;
+        // A line of four fields is one short of its brand's separator.
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoData(QStringLiteral("DATA")), text::CampoTexto(QStringLiteral("TIPO"), 30, true),
+                    text::CampoNumero(QStringLiteral("VALOR"), 2), text::CampoTexto(QStringLiteral("ID"), 30, true),
+                    text::CampoTexto(QStringLiteral("BANDEIRA"), 50, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+}  // namespace
+
+QList<TFrAuditorias::Tef::LinhaTef> TFrAuditorias::Tef::LeLinhas(const QByteArray& conteudo, QStringList* avisos) {
+    const text::RegistrosLidos lido = text::SeparaRegistros(LeiauteTef(), conteudo);
+    if (!lido.Recusas.isEmpty()) throw Erro(text::ResumoRecusas(lido.Recusas));
+    if (avisos) *avisos = lido.Avisos;
     QList<LinhaTef> r;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) throw Erro(nul);
-        const QString linha = text::Cp1252::decode(linhas.at(i));
-        if (linha.trimmed().isEmpty()) continue;
-        const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
-        QStringList campos;
-        Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char('\t'));
-        if (campos.size() < 5)
-            throw Erro(numero + QStringLiteral("esperados 5 campos separados por TAB (data, tipo, valor, "
-                                               "identificação, bandeira), há %1")
-                                    .arg(campos.size()));
+    for (const text::Registro& c : lido.Registros) {
         LinhaTef l;
-        l.data = campos.at(0).trimmed();
-        if (!DataValida(l.data).isValid())
-            throw Erro(numero + QStringLiteral("DATA INVÁLIDA: '") + text::Cita(campos.at(0)) + QStringLiteral("' (dd/mm/aaaa)"));
-        try {
-            l.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR"), campos.at(2), 2);
-        } catch (const std::exception& e) {
-            throw Erro(numero + consulta::TextoDoErro(e));
-        }
-        const struct {
-            QString* destino;
-            int campo;
-            int limite;
-            const char* nome;
-        } textos[] = {{&l.tipo, 1, 30, "TIPO"}, {&l.id, 3, 30, "ID"}, {&l.bandeira, 4, 50, "BANDEIRA"}};
-        for (const auto& c : textos) {
-            *c.destino = campos.at(c.campo).trimmed();
-            if (c.destino->size() > c.limite)
-                throw Erro(numero + QStringLiteral("campo %1 com mais de %2 caracteres: '")
-                                        .arg(QString::fromLatin1(c.nome))
-                                        .arg(c.limite) +
-                           text::Cita(*c.destino) + QLatin1Char('\''));
-        }
+        l.data = c.Texto(0).trimmed();
+        l.tipo = c.Texto(1).trimmed();
+        l.valor = fb::Decimal{c.Numero(2), -2};
+        l.id = c.Texto(3).trimmed();
+        l.bandeira = c.Texto(4).trimmed();
         r << l;
     }
     return r;
 }
+
+namespace {
+
+// The import in the list of imports of delimited files: its reading, the
+// sales it would store.
+const bool kImportacaoTef = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("TEF: importa TXT");
+    i.leiaute = LeiauteTef();
+    i.linhaBoa = "05/03/2010\tCR\xC9" "DITO\t1.234,56\tA1\tVISA";
+    i.gravadoBom = QString::fromUtf8("05/03/2010|CRÉDITO|1234.56|A1|VISA");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+        if (!bytes) {
+            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
+            return r;
+        }
+        try {
+            QStringList avisos;
+            const QList<TFrAuditorias::Tef::LinhaTef> linhas = TFrAuditorias::Tef::LeLinhas(*bytes, &avisos);
+            r.aceito = !linhas.isEmpty();
+            r.mensagem = QStringLiteral("operação concluída. %1 registros lidos").arg(linhas.size()) +
+                         (avisos.isEmpty() ? QString() : QLatin1Char('\n') + avisos.join(QLatin1Char('\n')));
+            for (const TFrAuditorias::Tef::LinhaTef& l : linhas)
+                r.gravados << QStringList{l.data, l.tipo, Rotinasgerais::TrataNumeroFirebird(relatorios::FormataValorExato(l.valor)),
+                                          l.id, l.bandeira}.join(
+                                  QLatin1Char('|'));
+        } catch (const std::exception& e) {
+            r.mensagem = consulta::TextoDoErro(e);
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
 
 void TFrAuditorias::Tef::Button55Click() {
     const QString nome = EditArquivo->text().trimmed();
@@ -526,9 +557,9 @@ void TFrAuditorias::Tef::Button55Click() {
     QList<LinhaTef> linhas;
     // A line holding a NUL refuses the file; what else the reading found (a
     // last line without its end, lines read as UTF-8) is said at the end.
-    text::RelatorioLeitura leitura;
+    QStringList avisos;
     try {
-        linhas = LeLinhas(conteudo, &leitura);
+        linhas = LeLinhas(conteudo, &avisos);
         if (linhas.isEmpty()) throw Erro(QStringLiteral("o arquivo não tem nenhuma linha de TEF"));
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("erro rotina TFrAuditorias::Button55Click\n nenhum registro importado, ") +
@@ -579,7 +610,7 @@ void TFrAuditorias::Tef::Button55Click() {
     Dmdbemp().ExecutaLista(comandos);
     ui::ShowMessage(QStringLiteral("operação concluída. ") + Rotinasgerais::Str(linhas.size()) +
                     QStringLiteral(" registros lidos") +
-                    (leitura.Aviso().isEmpty() ? QString() : QLatin1Char('\n') + leitura.Aviso()));
+                    (avisos.isEmpty() ? QString() : QLatin1Char('\n') + avisos.join(QLatin1Char('\n'))));
     Progresso->hide();
     MostraImportacoesTef();
 }

@@ -37,14 +37,12 @@ public:
         QString tipo, id, bandeira;  // trimmed; empty is NULL
         fb::Decimal valor;
     };
-    // Every non-blank line of the file (ended by CR LF, LF or CR), split at
-    // TAB; the first line that is no sale raises Erro naming its number
-    // (fields 1 to 5: date dd/mm/yyyy, kind up to 30, amount through the
-    // strict amount check, identifier up to 30, brand up to 50 characters).
-    // A line holding a NUL byte is refused by its number; ultimaSemFim,
-    // when given, gets the number of a last line without its end (0 when
-    // the file ended with one), which is read as the others.
-    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo, text::RelatorioLeitura* relatorio = nullptr);
+    // The sales of the file, read through the record reading (fields at
+    // TAB: date dd/mm/yyyy, kind up to 30, amount of up to 2 places,
+    // identifier up to 30, brand up to 50 characters); a bad line raises Erro
+    // naming every refused line and its field. avisos, when given, gets what
+    // the reading found (a last line without its end, lines in UTF-8).
+    static QList<LinhaTef> LeLinhas(const QByteArray& conteudo, QStringList* avisos = nullptr);
 
     // ---- import area
     void MostraImportacoesTef(const QString& ordem = QString());

@@ -33,6 +33,7 @@
 #include <QSet>
 #include "text/LeitorLinhas.h"
 #include "text/EscritorArquivo.h"
+#include "text/LeitorRegistros.h"
 
 namespace {
 
@@ -76,6 +77,132 @@ QString ArquivoParaImportar(const QString& nome) {
         return QString();
     return arquivo;
 }
+
+// The TXT export's file: CFOP_ORIGEM;CFOP_DESTINO a line, each a code of
+// four digits.
+const text::LeiauteRegistros& LeiautePares() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.campos = {text::CampoCodigo(QStringLiteral("CFOP_ORIGEM"), 4), text::CampoCodigo(QStringLiteral("CFOP_DESTINO"), 4)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// Reads and checks the TXT file: its pairs, or the refusal of its bad lines
+// (every line the reading refused, or the first pair out of the register's
+// codes, or repeated when recusaRepetidos), each named "linha N: ...". aviso
+// is what the reading found beside the pairs.
+QList<std::pair<qint64, qint64>> LeParesTxt(const QString& arquivo, QString& aviso, bool recusaRepetidos = true) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(arquivo, LeiautePares(), lido, &erro))
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido: ") + erro);
+    const auto recusado = [&arquivo](const QString& motivos) {
+        return registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado:\n") + motivos +
+                                       QStringLiteral("; a tabela ficou como estava"));
+    };
+    if (!lido.Recusas.isEmpty()) throw recusado(text::ResumoRecusas(lido.Recusas));
+    QList<std::pair<qint64, qint64>> pares;
+    QSet<QPair<qint64, qint64>> vistos;
+    const QString forma = QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999");
+    for (const text::Registro& r : std::as_const(lido.Registros)) {
+        const QString linha = QStringLiteral("linha ") + QString::number(r.Linha()) + QStringLiteral(": ");
+        qint64 origem = 0, destino = 0;
+        if (!CodigoCfopDoArquivo(r.Texto(0), origem))
+            throw recusado(linha + QStringLiteral("campo 1 (CFOP_ORIGEM): CFOP inválido (") + text::Cita(r.Texto(0)) + forma);
+        if (!CodigoCfopDoArquivo(r.Texto(1), destino))
+            throw recusado(linha + QStringLiteral("campo 2 (CFOP_DESTINO): CFOP inválido (") + text::Cita(r.Texto(1)) + forma);
+        if (recusaRepetidos && vistos.contains(qMakePair(origem, destino)))
+            throw recusado(linha + QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
+                           QString::number(destino) + QLatin1Char(')'));
+        vistos.insert(qMakePair(origem, destino));
+        pares.push_back({origem, destino});
+    }
+    if (pares.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
+                                      QStringLiteral("] sem nenhum par de CFOP; a tabela ficou como estava"));
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return pares;
+}
+
+// Reads and checks the SQL export's file, a statement a line; a line of
+// another form is counted in puladas and left out. False when the file
+// cannot be opened.
+bool LeParesSql(const QString& arquivo, QList<std::pair<qint64, qint64>>& pares, int& puladas, QString& aviso) {
+    QStringList linhas;
+    text::RelatorioLeitura leitura;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) return false;
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
+                                       arquivo + QStringLiteral("]: ") + motivo +
+                                       QStringLiteral("; a tabela ficou como estava"));
+    };
+    static const QRegularExpression formaSql(
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+AUD_15_CONVERTE_CFOP\\s*\\(\\s*CFOP_ORIGEM\\s*,\\s*CFOP_DESTINO\\s*\\)\\s*"
+                       "VALUES\\s*\\(\\s*(-?[0-9]{1,9})\\s*,\\s*(-?[0-9]{1,9})\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A NUL is never taken for the end of a code.
+    for (int i = 0; i < linhas.size(); ++i)
+        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
+    QSet<QPair<qint64, qint64>> vistos;
+    const QString forma = QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999");
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QRegularExpressionMatch m = formaSql.match(linhas[i]);
+        if (!m.hasMatch()) {
+            ++puladas;
+            continue;
+        }
+        const QString textoOrigem = m.captured(1);
+        const QString textoDestino = m.captured(2);
+        qint64 origem = 0, destino = 0;
+        // Both codes as the CFOP register holds them.
+        if (!CodigoCfopDoArquivo(textoOrigem, origem))
+            throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + text::Cita(textoOrigem) + forma);
+        if (!CodigoCfopDoArquivo(textoDestino, destino))
+            throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + text::Cita(textoDestino) + forma);
+        if (vistos.contains(qMakePair(origem, destino)))
+            throw recusa(i + 1, QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
+                                    QString::number(destino) + QLatin1Char(')'));
+        vistos.insert(qMakePair(origem, destino));
+        pares.push_back({origem, destino});
+    }
+    // A file without a single pair does not empty the table.
+    if (pares.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
+                                      QStringLiteral("] sem nenhum par de CFOP; a tabela ficou como estava"));
+    aviso = leitura.Aviso();
+    return true;
+}
+
+// The TXT import in the list of imports of delimited files: its reading and
+// the checks of each line. A pair the file repeats is a check of the
+// table's rows, not of a line's values, and is left to the window (the
+// list's cases write a good line more than once).
+const bool kImportacaoPares = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("conversões de CFOP: importa TXT");
+    i.leiaute = LeiautePares();
+    i.linhaBoa = "7101;1101";
+    i.gravadoBom = QStringLiteral("7101|1101");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            QString aviso;
+            const QList<std::pair<qint64, qint64>> pares = LeParesTxt(arquivo, aviso, false);
+            r.aceito = true;
+            r.mensagem = QStringLiteral("registros importados de \n") + arquivo +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const auto& [origem, destino] : pares)
+                r.gravados << QString::number(origem) + QLatin1Char('|') + QString::number(destino);
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -133,63 +260,18 @@ void TFrCadastros::Button121Click() {
 int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina,
                                       QString* semFim) {
     Tdmarquivos& dm = *dmarquivos;
-    LinhasImporta.clear();
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta, leitura)) {
-        ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
-        return 0;
-    }
-    const auto recusa = [&arquivo](int linha, const QString& motivo) {
-        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
-                                       arquivo + QStringLiteral("]: ") + motivo +
-                                       QStringLiteral("; a tabela ficou como estava"));
-    };
-    static const QRegularExpression formaSql(
-        QStringLiteral("^\\s*INSERT\\s+INTO\\s+AUD_15_CONVERTE_CFOP\\s*\\(\\s*CFOP_ORIGEM\\s*,\\s*CFOP_DESTINO\\s*\\)\\s*"
-                       "VALUES\\s*\\(\\s*(-?[0-9]{1,9})\\s*,\\s*(-?[0-9]{1,9})\\s*\\)\\s*;?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    // A NUL is never taken for the end of a code.
-    for (int i = 0; i < LinhasImporta.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(LinhasImporta[i]); !nul.isEmpty()) throw recusa(i + 1, nul);
     QList<std::pair<qint64, qint64>> pares;
-    QSet<QPair<qint64, qint64>> vistos;
     int puladas = 0;
-    for (int i = 0; i < LinhasImporta.size(); ++i) {
-        const QString& linha = LinhasImporta[i];
-        qint64 origem = 0, destino = 0;
-        QString textoOrigem, textoDestino;
-        if (comandoSql) {
-            const QRegularExpressionMatch m = formaSql.match(linha);
-            if (!m.hasMatch()) {
-                ++puladas;
-                continue;
-            }
-            textoOrigem = m.captured(1);
-            textoDestino = m.captured(2);
-        } else {
-            if (linha.trimmed().isEmpty()) continue;
-            Rotinasgerais::SeparaTexto(CamposLinha, linha, QLatin1Char(';'));
-            if (CamposLinha.size() < 2) throw recusa(i + 1, QStringLiteral("falta o CFOP destino"));
-            textoOrigem = CamposLinha[0];
-            textoDestino = CamposLinha[1];
+    QString aviso;
+    if (comandoSql) {
+        if (!LeParesSql(arquivo, pares, puladas, aviso)) {
+            ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
+            return 0;
         }
-        // Both codes as the CFOP register holds them.
-        const QString forma = QStringLiteral("): o CFOP tem quatro dígitos, de 1000 a 9999");
-        if (!CodigoCfopDoArquivo(textoOrigem, origem))
-            throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + text::Cita(textoOrigem) + forma);
-        if (!CodigoCfopDoArquivo(textoDestino, destino))
-            throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + text::Cita(textoDestino) + forma);
-        if (vistos.contains(qMakePair(origem, destino)))
-            throw recusa(i + 1, QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
-                                    QString::number(destino) + QLatin1Char(')'));
-        vistos.insert(qMakePair(origem, destino));
-        pares.push_back({origem, destino});
+    } else {
+        pares = LeParesTxt(arquivo, aviso);
     }
-    // A file without a single pair does not empty the table.
-    if (pares.isEmpty())
-        throw registros::ErroCadastro(QStringLiteral("arquivo [") + arquivo +
-                                      QStringLiteral("] sem nenhum par de CFOP; a tabela ficou como estava"));
-    if (semFim) *semFim = leitura.Aviso();
+    if (semFim) *semFim = aviso;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),

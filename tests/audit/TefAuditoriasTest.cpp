@@ -177,14 +177,16 @@ TEST_F(Tef, ABadLineImportsNothingAndIsNamed) {
         const char* erro;
     };
     const Caso casos[] = {
-        {"31/02/2010\tCREDITO\t1,00\tA7\tVISA", "linha 8: DATA INVÁLIDA: '31/02/2010'"},
-        {"2010-03-10\tCREDITO\t1,00\tA7\tVISA", "linha 8: DATA INVÁLIDA: '2010-03-10'"},
-        {"10/03/2010\tCREDITO\t12.50\tA7\tVISA", "linha 8: VALOR INVÁLIDO no campo VALOR: '12.50'"},
-        {"10/03/2010\tCREDITO\tabc\tA7\tVISA", "linha 8: VALOR INVÁLIDO no campo VALOR: 'abc'"},
-        {"10/03/2010\tCREDITO A VISTA PARCELADO LOJA 01\t1,00\tA7\tVISA", "linha 8: campo TIPO com mais de 30 caracteres"},
+        {"31/02/2010\tCREDITO\t1,00\tA7\tVISA", "linha 8: campo 1 (DATA): '31/02/2010' não é uma data dd/mm/aaaa"},
+        {"2010-03-10\tCREDITO\t1,00\tA7\tVISA", "linha 8: campo 1 (DATA): '2010-03-10' não é uma data dd/mm/aaaa"},
+        {"10/03/2010\tCREDITO\t12.50\tA7\tVISA", "linha 8: campo 3 (VALOR): '12.50' não é um número de até 2 casas decimais"},
+        {"10/03/2010\tCREDITO\t1,005\tA7\tVISA", "linha 8: campo 3 (VALOR): '1,005' não é um número de até 2 casas decimais"},
+        {"10/03/2010\tCREDITO\tabc\tA7\tVISA", "linha 8: campo 3 (VALOR): 'abc' não é um número"},
+        {"10/03/2010\tCREDITO A VISTA PARCELADO LOJA 01\t1,00\tA7\tVISA",
+         "linha 8: campo 2 (TIPO): texto de 33 caracteres, a coluna guarda até 30"},
         {"10/03/2010\tCREDITO\t1,00\tA7\tBANDEIRA DE NOME MUITO LONGO PARA CABER NA COLUNA X",
-         "linha 8: campo BANDEIRA com mais de 50 caracteres"},
-        {"10/03/2010\tCREDITO\t1,00\tA7", "linha 8: esperados 5 campos"},
+         "linha 8: campo 5 (BANDEIRA): texto de 51 caracteres, a coluna guarda até 50"},
+        {"10/03/2010\tCREDITO\t1,00\tA7", "linha 8: 4 campo(s), o leiaute pede 5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.erro);
@@ -215,15 +217,18 @@ TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
         {"last line cut", kSeisLinhas + "10/03/2010\tCREDITO\t5,00\tA7\tEL",
          "7 registros lidos\nlinha 8: última linha sem fim de linha: o arquivo pode estar cortado", 7},
         {"5 MB brand", kSeisLinhas + "10/03/2010\tCREDITO\t1,00\tA7\t" + enorme + "\r\n",
-         "linha 8: campo BANDEIRA com mais de 50 caracteres: 'BBBB", 0},
+         "linha 8: campo 5 (BANDEIRA): texto de 5000000 caracteres, a coluna guarda até 50: 'BBBB", 0},
         {"5 MB amount", kSeisLinhas + "10/03/2010\tCREDITO\t" + enorme + "\tA7\tVISA\r\n",
-         "linha 8: VALOR INVÁLIDO no campo VALOR: 'BBBB", 0},
-        {"5 MB date", kSeisLinhas + enorme + "\tCREDITO\t1,00\tA7\tVISA\r\n", "linha 8: DATA INVÁLIDA: 'BBBB", 0},
+         "linha 8: campo 3 (VALOR): 'BBBB", 0},
+        {"5 MB date", kSeisLinhas + enorme + "\tCREDITO\t1,00\tA7\tVISA\r\n", "linha 8: campo 1 (DATA): 'BBBB", 0},
+        // A file cut inside its last amount: nothing stored.
+        {"last amount cut", kSeisLinhas + "10/03/2010\tCREDITO\t5,0",
+         "linha 8: 3 campo(s), o leiaute pede 5\nlinha 8: última linha sem fim de linha: o arquivo pode estar cortado", 0},
         {"NUL", kSeisLinhas + ComNul("10/03/2010\tCRE#DITO\t1,00\tA7\tVISA\r\n"),
          "linha 8: byte NUL na posição 15", 0},
         {"only CRs", QByteArray(3000, '\r'), "o arquivo não tem nenhuma linha de TEF", 0},
         {"empty", QByteArray(), "o arquivo não tem nenhuma linha de TEF", 0},
-        {"a PNG", ComNul("\x89PNG\r\n\x1a\n###\rIHDR##\x01#"), "linha 1: esperados 5 campos", 0},
+        {"a PNG", ComNul("\x89PNG\r\n\x1a\n###\rIHDR##\x01#"), "linha 1: ", 0},
         // A brand written in UTF-8 is stored in its own letters, and said.
         {"UTF-8", kSeisLinhas + QByteArray("10/03/2010\tCREDITO\t5,00\tA7\tCRÉDITO\r\n"),
          "7 registros lidos\nlinha 8: o arquivo está codificado em UTF-8", 7},
@@ -262,7 +267,7 @@ TEST_F(Tef, TheRefusalOfAFieldOfMegabytesComesUpInTheProgramsBoxAtOnce) {
     caixas.answerYes().answerYes();
     T()->Button55->click();
     ASSERT_EQ(caixas.messages().size(), 1);
-    EXPECT_TRUE(caixas.messages()[0].contains("campo BANDEIRA com mais de 50 caracteres"));
+    EXPECT_TRUE(caixas.messages()[0].contains("campo 5 (BANDEIRA): texto de 5000000 caracteres, a coluna guarda até 50"));
     EXPECT_EQ(caixas.naoApareceram, 0);
     EXPECT_LT(caixas.maisDemorada, 1000) << "a box took " << caixas.maisDemorada << " ms to come up";
     EXPECT_TRUE(Vendas().isEmpty());

@@ -145,21 +145,37 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
     const Caso casos[] = {
         {"SQL com linha vazia", "Button119", linha1 + "\r\n" + linha2, {"7101|1101", "7102|1102"},
          "\n1 linha(s) fora do formato do arquivo, ignorada(s)"},
-        {"TXT com linha de um código", "Button121", "7101;1101\r\n7102;1102\r\n5102\r\n", antes, ""},
-        {"TXT com código sem dígitos", "Button121", "7101;1101\r\nX;1102\r\n", antes, ""},
+        // A TXT line is refused naming its line and its field, every bad
+        // line of the file said; nothing of the file is stored.
+        {"TXT com linha de um código", "Button121", "7101;1101\r\n7102;1102\r\n5102\r\n", antes, "",
+         "] recusado:\nlinha 3: 1 campo(s), o leiaute pede 2; a tabela"},
+        {"TXT com um campo a mais", "Button121", "7101;1101;5102\r\n", antes, "",
+         "] recusado:\nlinha 1: 3 campos, o leiaute pede 2; a tabela"},
+        {"TXT com código sem dígitos", "Button121", "7101;1101\r\nX;1102\r\n7102;Y\r\n", antes, "",
+         "] recusado:\nlinha 2: campo 1 (CFOP_ORIGEM): 'X' não é um código de 4 dígitos\n"
+         "linha 3: campo 2 (CFOP_DESTINO): 'Y' não é um código de 4 dígitos; a tabela"},
+        // The last code cut at the end of the file: refused, and the line
+        // named as one without its end.
+        {"TXT cortado no último código", "Button121", "7101;1101\r\n7102;110", antes, "",
+         "] recusado:\nlinha 2: campo 2 (CFOP_DESTINO): '110' não é um código de 4 dígitos\n"
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado; a tabela"},
         // Nothing to store, a NUL or a code of megabytes: the table as it was.
         {"TXT vazio", "Button121", "", antes, "", "sem nenhum par de CFOP"},
         {"TXT de fins de linha", "Button121", QByteArray(3000, '\r'), antes, "", "sem nenhum par de CFOP"},
         {"SQL fora do formato", "Button119", "\x89PNG\r\n\x1a\n", antes, "", "sem nenhum par de CFOP"},
         {"NUL", "Button121", QByteArray("7101;1101\r\n7102;11#02\r\n").replace('#', '\0'), antes, "",
-         "]: byte NUL na posição 8; a tabela"},
+         "] recusado:\nlinha 2: byte NUL na posição 8; a tabela"},
         {"código de 5 MB", "Button121", "7101;1101\r\n" + QByteArray(5000000, 'X') + ";1102\r\n", antes, "",
-         "CFOP origem inválido (XXXX"},
+         "] recusado:\nlinha 2: campo 1 (CFOP_ORIGEM): 'XXXX"},
         // A code of other than four digits, 1000 to 9999, in either place and
         // either file, refuses the file naming its line.
         {"TXT com destino de cinco dígitos", "Button121", "7101;1101\r\n5102;51020\r\n", antes, "",
-         "]: CFOP destino inválido (51020): o CFOP tem quatro dígitos, de 1000 a 9999", 2},
-        {"TXT com zero à esquerda", "Button121", "0510;1102\r\n", antes, "", "]: CFOP origem inválido (0510)", 1},
+         "] recusado:\nlinha 2: campo 2 (CFOP_DESTINO): '51020' não é um código de 4 dígitos; a tabela"},
+        {"TXT com zero à esquerda", "Button121", "0510;1102\r\n", antes, "",
+         "] recusado:\nlinha 1: campo 1 (CFOP_ORIGEM): CFOP inválido (0510): o CFOP tem quatro dígitos, de 1000 a 9999; "
+         "a tabela"},
+        {"TXT com par repetido", "Button121", "7101;1101\r\n7102;1102\r\n7101;1101\r\n", antes, "",
+         "] recusado:\nlinha 3: par repetido no arquivo (7101, 1101); a tabela"},
         {"SQL com origem de cinco dígitos", "Button119",
          linha1 + "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 51020, 1102 )\r\n", antes, "",
          "]: CFOP origem inválido (51020)", 2},

@@ -29,6 +29,7 @@
 #include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "text/EscritorArquivo.h"
@@ -73,61 +74,6 @@ const CampoArquivo kCampos[20] = {
     {"PROD_NCM", false, false},        {"PROD_COD_SUBGRUPO", true, true},
 };
 
-// The lines of a text file in the Windows code page (a file written in
-// UTF-8 read in its characters), whole, without their line ends (CR LF, LF
-// or CR); leitura is what the reading found.
-QStringList LinhasDoArquivo(const text::TextoLido& lido, text::RelatorioLeitura& leitura) {
-    QStringList linhas;
-    for (const QByteArray& linha : lido.Linhas) linhas << text::Cp1252::decode(linha);
-    leitura = lido.Relatorio;
-    return linhas;
-}
-
-// Line n (from 0, past the title line) of a file is stored: one holding a
-// NUL refuses the file, naming it.
-void RecusaNul(const QStringList& linhas, int n) {
-    if (const QString nul = Rotinasgerais::LinhaComNul(n + 1, linhas[n]); !nul.isEmpty()) throw Rotinasgerais::Erro(nul);
-}
-
-// What the closing message says of the reading of an imported file: what
-// the reading found (a file written in UTF-8 among it), a last line without
-// its end only when it was stored as read (its fields whole). Empty when
-// there is nothing to say.
-QString AvisoLeitura(const QStringList& linhas, const text::RelatorioLeitura& leitura) {
-    QStringList avisos = leitura.Avisos();
-    const bool guardada = linhas.size() >= 2 && !linhas.last().trimmed().isEmpty();
-    if (leitura.UltimaSemFim() > 0 && !guardada) avisos.removeOne(text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim()));
-    return avisos.join(QLatin1Char('\n'));
-}
-
-// A number of line n of a file as an SQL literal: empty gives NULL; the
-// strict amount check otherwise, naming the field and the line.
-QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, bool inteiro) {
-    const QString v = valor.trimmed();
-    if (v.isEmpty()) return QStringLiteral("NULL");
-    const QString nome = campo + QStringLiteral(" da linha ") + QString::number(linha);
-    const fb::Decimal d = Rotinasgerais::ValidaValorDigitado(nome, v);
-    if (inteiro && d.scale != 0)
-        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + nome + QStringLiteral(": '") + v +
-                                  QStringLiteral("' (deve ser um número inteiro)"));
-    return TrataNumeroFirebird(v);
-}
-
-// A text of line n of a file as an SQL literal; one longer than its
-// staging column is refused, naming the field and the line.
-QString TextoDaLinha(const QString& campo, int linha, const QString& valor) {
-    static const QHash<QString, int> tamanhos = {{QStringLiteral("PROD_DESCRICAO"), 1000},
-                                                 {QStringLiteral("PROD_UNIDADE"), 50},
-                                                 {QStringLiteral("ITEM_OBS"), 200},
-                                                 {QStringLiteral("PROD_NCM"), 10}};
-    const int maximo = tamanhos.value(campo, 0);
-    if (maximo > 0 && valor.size() > maximo)
-        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(" da linha ") +
-                                  QString::number(linha) + QStringLiteral(": ") + QString::number(valor.size()) +
-                                  QStringLiteral(" caracteres (máximo ") + QString::number(maximo) + QStringLiteral(")"));
-    return TrataStringFirebird(valor);
-}
-
 // A value read back from a staging or register row as an SQL literal.
 QString NumeroDoCampo(const fb::Query& q, const char* campo) {
     const fb::Field f = q.FieldByName(QLatin1String(campo));
@@ -136,6 +82,152 @@ QString NumeroDoCampo(const fb::Query& q, const char* campo) {
 QString TextoDoCampo(const fb::Query& q, const char* campo) {
     return TrataStringFirebird(q.FieldByName(QLatin1String(campo)).AsString());
 }
+
+// The inventory file as the export writes it: a title line, then the 20
+// staging fields of an item a line, each followed by ";" (the last one's
+// may be left out). A number takes the decimal places of its column.
+const text::LeiauteRegistros& LeiauteInventario() {
+    static const text::LeiauteRegistros leiaute = [] {
+        static const QHash<QString, int> larguras = {{QStringLiteral("PROD_DESCRICAO"), 1000},
+                                                     {QStringLiteral("PROD_UNIDADE"), 50},
+                                                     {QStringLiteral("ITEM_OBS"), 200},
+                                                     {QStringLiteral("PROD_NCM"), 10}};
+        // ITEM_QUANTIDADE is DECIMAL(16,4); the amounts NUMERIC(16,2); the
+        // rates DOUBLE PRECISION, read to 6 places.
+        static const QHash<QString, int> casas = {{QStringLiteral("ITEM_QUANTIDADE"), 4}, {QStringLiteral("ITEM_VALOR"), 2},
+                                                  {QStringLiteral("ITEM_ICMS"), 2},       {QStringLiteral("ITEM_IPI"), 2},
+                                                  {QStringLiteral("ITEM_PIS"), 2},        {QStringLiteral("ITEM_COFINS"), 2},
+                                                  {QStringLiteral("PROD_RED_BC"), 6},     {QStringLiteral("PROD_ALIQUOTA"), 6}};
+        text::LeiauteRegistros l;
+        l.cabecalho = 1;
+        l.todosOsSeparadores = true;
+        l.minimo = 20;
+        for (const CampoArquivo& c : kCampos) {
+            const QString nome = QLatin1String(c.coluna);
+            l.campos << (c.numero ? text::CampoNumero(nome, c.inteiro ? 0 : casas.value(nome), true)
+                                  : text::CampoTexto(nome, larguras.value(nome), true));
+        }
+        return l;
+    }();
+    return leiaute;
+}
+
+// The items of an inventory file, each as the SQL literals of its 20
+// fields; false, with the refusal of every bad line in erro, when a line is
+// not one of the file's.
+bool LeInventario(const text::RegistrosLidos& lido, const QString& caminho, std::vector<QStringList>& valores,
+                  QString& erro) {
+    if (!lido.Recusas.isEmpty()) {
+        erro = QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nenhum ítem importado:\n") +
+               text::ResumoRecusas(lido.Recusas);
+        return false;
+    }
+    for (const text::Registro& r : lido.Registros) {
+        QStringList v;
+        for (int i = 0; i < 20; ++i)
+            v << (kCampos[i].numero ? TrataNumeroFirebird(r.Texto(i).trimmed()) : TrataStringFirebird(r.Texto(i)));
+        valores.push_back(v);
+    }
+    return true;
+}
+
+// What the closing words say of the reading: a last line without its end
+// only when it held an item (blanks closing the file are no line stored).
+QString AvisoInventario(const text::RegistrosLidos& lido) {
+    QStringList avisos = lido.Avisos;
+    const int semFim = lido.Relatorio.UltimaSemFim();
+    if (semFim > 0 && (lido.Registros.isEmpty() || lido.Registros.constLast().Linha() != semFim))
+        avisos.removeOne(text::AvisoUltimaLinhaSemFim(semFim));
+    return avisos.join(QLatin1Char('\n'));
+}
+
+// The import in the list of imports of delimited files: its reading, the
+// literals it would store.
+const bool kImportacaoInventario = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("inventário: importa TXT");
+    i.leiaute = LeiauteInventario();
+    i.cabecalho = "CODIGOESTQ;DEPTO;CODPRODSERV;DESCRICAO;UNIDADE;QUANTIDADE;VALOR;ICMS;RED_BC;COD_MVA;ALIQUOTA;IPI;PIS;"
+                  "COFINS;OBS;COD_CATEGORIA;CODIGO;CODESTAB;NCM;COD_SUBGRUPO;\r\n";
+    i.linhaBoa = "1;1;10;CAF\xC9 MO\xCD" "DO;KG;1.234,5;40,25;;;;;;;;G\xD4NDOLA;;1;7;09011100;31";
+    i.gravadoBom = QString::fromUtf8("1|1|10|'CAFÉ MOÍDO'|'KG'|1234.5|40.25|NULL|NULL|NULL|NULL|NULL|NULL|NULL|'GÔNDOLA'|NULL|1|7|"
+                                     "'09011100'|31");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteInventario(), lido, &r.mensagem)) return r;
+        std::vector<QStringList> valores;
+        if (!LeInventario(lido, arquivo, valores, r.mensagem)) return r;
+        r.aceito = !valores.empty();
+        const QString aviso = AvisoInventario(lido);
+        r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
+                     (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+        for (const QStringList& v : valores) r.gravados << v.join(QLatin1Char('|'));
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+// The count list: a title line, then COD, DESCRICAO, UN, QTDE, a field not
+// read, VALOR a line at TAB, and whatever follows, not read; the
+// description, the quantity and the amount are what the list gives, a
+// description no longer than a product's (1000).
+const text::LeiauteRegistros& LeiauteContagem() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char('\t');
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        // A line of five fields is one short of its amount's separator.
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoTexto(QStringLiteral("COD"), 0, true),        text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true),
+                    text::CampoTexto(QStringLiteral("UN"), 0, true),         text::CampoNumero(QStringLiteral("QTDE"), 4, true),
+                    text::CampoTexto(QStringLiteral("X"), 0, true),          text::CampoNumero(QStringLiteral("VALOR"), 2, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// The count list's description, quantity and amount (as SQL literals) a
+// line; raises the refusal of every bad line.
+QList<QStringList> LeContagem(const text::RegistrosLidos& lido, const QString& caminho) {
+    if (!lido.Recusas.isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nenhuma contagem importada:\n") +
+                                  text::ResumoRecusas(lido.Recusas));
+    QList<QStringList> r;
+    for (const text::Registro& c : lido.Registros)
+        r << QStringList{c.Texto(1), TrataNumeroFirebird(c.Texto(3).trimmed()), TrataNumeroFirebird(c.Texto(5).trimmed()),
+                         QString::number(c.Linha())};
+    return r;
+}
+
+const bool kImportacaoContagem = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("inventário: lista de contagem");
+    i.leiaute = LeiauteContagem();
+    i.cabecalho = "COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR\r\n";
+    i.linhaBoa = "3\tCAF\xC9 MO\xCD" "DO\tUN\t1.000,5\t\t2.000,25";
+    i.gravadoBom = QString::fromUtf8("CAFÉ MOÍDO|1000.5|2000.25");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        text::RegistrosLidos lido;
+        if (!text::LeArquivoRegistros(arquivo, LeiauteContagem(), lido, &r.mensagem)) return r;
+        try {
+            const QList<QStringList> contagens = LeContagem(lido, arquivo);
+            const QString aviso = AvisoInventario(lido);
+            r.aceito = !contagens.isEmpty();
+            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const QStringList& c : contagens) r.gravados << c.mid(0, 3).join(QLatin1Char('|'));
+        } catch (const Rotinasgerais::Erro& e) {
+            r.mensagem = e.message();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 // Runs an operation of the staging page the way its failures are reported:
 // the message window with the SQL lines, then the routine's error.
@@ -252,41 +344,23 @@ void TFrEstoques::Button3Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
                                  caminho))
         return;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(caminho, lido)) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(caminho, LeiauteInventario(), lido)) {
         Rotinasgerais::Aviso(QStringLiteral("não foi possível abrir o arquivo ") + caminho);
         return;
     }
     listaSql_.clear();
     QString avisoLeitura, semItens;
     Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
-        text::RelatorioLeitura leitura;
-        const QStringList linhas = LinhasDoArquivo(lido, leitura);
-        avisoLeitura = AvisoLeitura(linhas, leitura);
-        // Every line is checked and its values turned into literals first.
+        // Every line is checked and its values turned into literals first;
+        // a bad line refuses the file, every one named with its field.
         std::vector<QStringList> valores;
-        for (int n = 1; n < linhas.size(); ++n) {
-            const QString& linha = linhas[n];
-            if (linha.trimmed().isEmpty()) continue;
-            RecusaNul(linhas, n);
-            QStringList campos;
-            Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
-            const int numero = n + 1;
-            // Fewer fields cannot fill the line; more mean a value held a
-            // ';' and the fields after it are shifted.
-            if (campos.size() != 20)
-                throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
-                                          QString::number(campos.size()) +
-                                          QStringLiteral(" campos; cada linha deve ter os 20 campos do inventário"));
-            QStringList v;
-            for (int i = 0; i < 20; ++i)
-                v << (kCampos[i].numero ? NumeroDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i], kCampos[i].inteiro)
-                                        : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
-            valores.push_back(v);
-        }
+        QString erro;
+        if (!LeInventario(lido, caminho, valores, erro)) throw Rotinasgerais::Erro(erro);
+        avisoLeitura = AvisoInventario(lido);
         // A file without a single item does not empty the staging.
         if (valores.empty()) {
-            const bool vazio = std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); });
+            const bool vazio = lido.Cabecalho.isEmpty() || lido.Cabecalho.first().trimmed().isEmpty();
             semItens = QStringLiteral("arquivo ") + caminho +
                        (vazio ? QStringLiteral(" vazio") : QStringLiteral(" sem ítens após a linha de títulos")) +
                        QStringLiteral(": nenhum ítem importado, os ítens em importação ficaram como estavam");
@@ -482,14 +556,12 @@ void TFrEstoques::Button40Click() {
     dm.OpenDialog1.FileName = ArquivoListaTab();
     if (!dm.OpenDialog1.Execute()) return;
     const QString caminho = dm.OpenDialog1.FileName;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(caminho, lido)) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(caminho, LeiauteContagem(), lido)) {
         Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    text::RelatorioLeitura leitura;
-    const QStringList linhas = LinhasDoArquivo(lido, leitura);
-    const QString avisoLeitura = AvisoLeitura(linhas, leitura);
+    const QString avisoLeitura = AvisoInventario(lido);
     // Every line checked and its product looked up before anything is
     // written; descriptions not registered are listed for the auditor.
     struct Contagem {
@@ -497,22 +569,11 @@ void TFrEstoques::Button40Click() {
     };
     std::vector<Contagem> contagens;
     QStringList desconhecidas;
-    for (int n = 1; n < linhas.size(); ++n) {
-        if (linhas[n].trimmed().isEmpty()) continue;
-        RecusaNul(linhas, n);
-        const int numero = n + 1;
-        QStringList campos;
-        Rotinasgerais::SeparaTexto(campos, linhas[n], QLatin1Char('\t'));
-        if (campos.size() < 6)
-            throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
-                                      QString::number(campos.size()) +
-                                      QStringLiteral(" campos; a descrição, a quantidade e o valor são os campos 2, 4 e 6"));
-        const QString descricao = campos[1];
-        const QString quantidade = NumeroDaLinha(QStringLiteral("quantidade"), numero, campos[3], false);
-        const QString valor = NumeroDaLinha(QStringLiteral("valor"), numero, campos[5], false);
+    for (const QStringList& c : LeContagem(lido, caminho)) {
+        const QString& descricao = c.at(0);
         const TInfCadProd p = descricao.trimmed().isEmpty() ? TInfCadProd() : dm.PegaDadosDoProdutoPelaDescricao(descricao);
-        if (!p.Pronto()) desconhecidas << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + descricao;
-        contagens.push_back({QString::number(p.Pronto() ? p.CODIGO : 0), quantidade, valor});
+        if (!p.Pronto()) desconhecidas << QStringLiteral("linha ") + c.at(3) + QStringLiteral(": ") + descricao;
+        contagens.push_back({QString::number(p.Pronto() ? p.CODIGO : 0), c.at(1), c.at(2)});
     }
     if (!desconhecidas.isEmpty() &&
         !Rotinasgerais::Pergunta(QStringLiteral("estas descrições não estão no cadastro de produtos e serão gravadas com o "

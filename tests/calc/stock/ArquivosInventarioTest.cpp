@@ -202,12 +202,17 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     struct Caso {
         const char* nome;
         QStringList setima;  // line 7 of the file (lines 2 to 6 are good)
-        const char* erro;
+        QString erro;        // the start of the refusal of line 7
     };
+    // A line short of a field that holds a value: its fields after it moved
+    // down one.
     QStringList curta = boa;
+    curta.removeAt(7);
     curta.removeLast();
     QStringList ponto = boa;
     ponto[5] = "12.5";
+    QStringList centavos = boa;
+    centavos[6] = "40,125";
     QStringList codigo = boa;
     codigo[2] = "10,5";
     QStringList separador = boa;
@@ -215,11 +220,13 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     QStringList unidade = boa;
     unidade[4] = QString(51, QChar(u'Ú'));
     const Caso casos[] = {
-        {"short line", curta, "a linha 7 tem 19 campos; cada linha deve ter os 20 campos do inventário"},
-        {"point as decimal", ponto, "VALOR INVÁLIDO no campo ITEM_QUANTIDADE da linha 7: '12.5'"},
-        {"code with decimals", codigo, "VALOR INVÁLIDO no campo ITEM_CODPRODSERV da linha 7: '10,5' (deve ser um número inteiro)"},
-        {"a ';' inside a value", separador, "a linha 7 tem 21 campos; cada linha deve ter os 20 campos do inventário"},
-        {"unit longer than its column", unidade, "VALOR INVÁLIDO no campo PROD_UNIDADE da linha 7: 51 caracteres (máximo 50)"},
+        {"short line", curta, "linha 7: 19 campo(s), o leiaute pede 20"},
+        {"point as decimal", ponto, "linha 7: campo 6 (ITEM_QUANTIDADE): '12.5' não é um número de até 4 casas decimais"},
+        {"an amount past its places", centavos, "linha 7: campo 7 (ITEM_VALOR): '40,125' não é um número de até 2 casas decimais"},
+        {"code with decimals", codigo, "linha 7: campo 3 (ITEM_CODPRODSERV): '10,5' não é um número inteiro"},
+        {"a ';' inside a value", separador, "linha 7: 22 campos, o leiaute pede 20"},
+        {"unit longer than its column", unidade,
+         "linha 7: campo 5 (PROD_UNIDADE): texto de 51 caracteres, a coluna guarda até 50: 'ÚÚÚ"},
     };
     for (const Caso& c : casos) {
         QStringList linhas = {QString::fromUtf8(kCabecalho)};
@@ -230,9 +237,11 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
         const int antes = Erros().size();
         Importa(arquivo);
         ASSERT_EQ(Erros().size(), antes + 1) << c.nome;
-        EXPECT_EQ(Erros().last().toStdString(),
-                  (QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \n") + QString::fromUtf8(c.erro)).toStdString());
-        EXPECT_TRUE(relatos.last().startsWith(QStringLiteral("ERRO TFrEstoques::Button3Click \n ") + QString::fromUtf8(c.erro)))
+        const QString recusa = QStringLiteral("arquivo ") + arquivo + QString::fromUtf8(" recusado, nenhum ítem importado:\n") +
+                               c.erro;
+        EXPECT_TRUE(Erros().last().startsWith(QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \n") + recusa))
+            << Erros().last().toStdString();
+        EXPECT_TRUE(relatos.last().startsWith(QStringLiteral("ERRO TFrEstoques::Button3Click \n ") + recusa))
             << relatos.last().toStdString();
         EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3") << c.nome;
     }
@@ -525,14 +534,30 @@ TEST_F(ArquivosInventario, ALastLineWithoutItsEndIsStoredAndNamedAndANulRefusesT
             EXPECT_EQ(dialogos.messages().size(), antes);
         }
     }
+    // The last line ending in its code, no ";" after it: the code may be cut
+    // (40 read as 4), and nothing is stored.
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("CAB\r\n" + primeira + "\r\n" + ultima.left(ultima.size() - 1));
+    }
+    Sql("DELETE FROM AUD022_ESTQITENS_TMP WHERE ITEM_CODPRODSERV = 56");
+    Importa(arquivo);
+    ASSERT_FALSE(Erros().isEmpty());
+    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
+                                  QString::fromUtf8(" recusado, nenhum ítem importado:\nlinha 3: campo 20 (PROD_COD_SUBGRUPO): "
+                                                    "'4', número inteiro último da linha: pode estar incompleto\n"
+                                                    "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"));
+    EXPECT_EQ(Staging(), "55|ARROZ|4") << "the staging as it was";
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("CAB\r\n" + primeira + "\r\n" + QByteArray("9;2;56;S\0L;KG;2;3;;;;;;;;;;2;7;;4;\r\n", 36));
     f.close();
     Importa(arquivo);
     ASSERT_FALSE(Erros().isEmpty());
-    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \nlinha 3: byte NUL na posição 9"));
-    EXPECT_EQ(Staging(), "55|ARROZ|4 / 56|SAL|2");
+    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
+                                  QString::fromUtf8(" recusado, nenhum ítem importado:\nlinha 3: byte NUL na posição 9"));
+    EXPECT_EQ(Staging(), "55|ARROZ|4");
 }
 
 // A file written in UTF-8 (with or without its mark) is stored in its
@@ -673,7 +698,8 @@ TEST_F(ArquivosInventario, CountListListsUnknownDescriptionsAndWritesNothingWhen
     Grava(arquivo, {"cabecalho", "1\tFEIJAO\tKG\t10\t\t1", "2\tARROZ\tKG\t2.5\t\t1"});
     dialogos.answerOpenFile(arquivo);
     janela->Button40->click();
-    EXPECT_EQ(Erros().last(), "VALOR INVÁLIDO no campo quantidade da linha 3: '2.5'");
+    EXPECT_EQ(Erros().last(), "arquivo " + arquivo + " recusado, nenhuma contagem importada:\n"
+                              "linha 3: campo 4 (QTDE): '2.5' não é um número de até 4 casas decimais");
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD021_ESTQITENS"), QStringList({"7"}));
 }
 
