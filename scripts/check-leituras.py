@@ -82,9 +82,6 @@ STILL_TO_MOVE = frozenset({
     # the offices, the refusal and cancellation motives.
     "src/registers/TFrCadastrosApl.cpp",
     "src/registers/TFrCadastrosAplVistorias.cpp",
-    # The SEFAZ infractions (fields at ","; the activities of the same file
-    # are read through the record reading).
-    "src/registers/TFrCadastrosApl2Referencias.cpp",
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",
