@@ -199,7 +199,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conjuntos de MVA para reuso: importa CSV", "vendas mensais: importa TXT", "grupos de MVA: importa CSV",
           "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
           "totais mensais de vendas: importa TXT", "CFOPs da auditoria: importa TXT",
-          "infrações da SEFAZ: importa TXT"})
+          "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
+          "motivos de cancelamento: importa CSV"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
