@@ -78,13 +78,8 @@ STILL_TO_MOVE = frozenset({
     "src/audit/TFrSelServicoArquivos.cpp",
     "src/registers/ArquivoTransfereMva.cpp",
     "src/registers/TFrCadastrosAplSimplesNacional.cpp",
-    # Layouts read from their own heading or of a variable count of fields:
-    # the offices, the refusal and cancellation motives.
+    # A layout read from its own heading: the offices.
     "src/registers/TFrCadastrosApl.cpp",
-    "src/registers/TFrCadastrosAplVistorias.cpp",
-    # The SEFAZ infractions (fields at ","; the activities of the same file
-    # are read through the record reading).
-    "src/registers/TFrCadastrosApl2Referencias.cpp",
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",

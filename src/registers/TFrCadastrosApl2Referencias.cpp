@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <limits>
 #include "text/LeitorLinhas.h"
 #include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
@@ -52,16 +54,6 @@ fb::Value Texto(const QString& t) {
 }
 fb::Value Inteiro(qint64 n) { return fb::Value(fb::Value::Storage(int64_t(n))); }
 
-// A whole number as a line of a file gives it; false when it is none.
-bool LeInteiroCampo(const QString& texto, int& valor) {
-    const QString t = Rotinasgerais::Trim(texto);
-    if (t.isEmpty()) return false;
-    for (QChar c : t)
-        if (!c.isDigit() && c != QLatin1Char('-')) return false;
-    bool ok = false;
-    valor = t.toInt(&ok);
-    return ok;
-}
 
 
 // A company's activities file: CODIGO_CNAE;DESCRICAO;VIGENCIA_INICIO;
@@ -110,6 +102,98 @@ const bool kImportacaoAtividades = [] {
             for (const text::Registro& l : lidas)
                 r.gravados << l.Texto(0) + QLatin1Char('|') + l.Texto(1) + QLatin1Char('|') +
                                   l.Data(2).toString(Qt::ISODate) + QLatin1Char('|') + l.Data(3).toString(Qt::ISODate);
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+// The SEFAZ infractions file: CODIGO,CODGRUPO,CODSUBGRUPO,CODITEM,NOME,
+// DESCRICAO, fields at "," and a text quoted when it holds one; the first
+// code is not read (the table gives its own).
+const text::LeiauteRegistros& LeiauteInfracoes() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char(',');
+        l.aspas = true;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoCodigo(QStringLiteral("CODGRUPO"), 0),
+                    text::CampoCodigo(QStringLiteral("CODSUBGRUPO"), 0), text::CampoCodigo(QStringLiteral("CODITEM"), 0),
+                    text::CampoTexto(QStringLiteral("NOME"), 1000),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 10000, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+struct Infracao {
+    int linha, grupo, subgrupo, item;
+    QString nome, descricao;
+};
+
+// The infractions of a file read whole: the refused lines left out, each
+// named in recusas; aviso is what the reading found beside them.
+struct InfracoesLidas {
+    QList<Infracao> infracoes;
+    QStringList recusas;
+    QString aviso;
+};
+
+InfracoesLidas LeInfracoes(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteInfracoes(), lido))
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    InfracoesLidas r;
+    r.recusas = lido.Recusas;
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        // The codes go in INTEGER columns.
+        int c = 1;
+        while (c <= 3 && l.Numero(c) <= std::numeric_limits<int>::max()) ++c;
+        if (c <= 3) {
+            r.recusas << QStringLiteral("linha ") + QString::number(l.Linha()) + QStringLiteral(": campo ") +
+                             QString::number(c + 1) + QStringLiteral(" (") + LeiauteInfracoes().campos.at(c).nome +
+                             QStringLiteral("): '") + text::Cita(l.Texto(c)) +
+                             QStringLiteral("' passa do maior código que a coluna guarda");
+            continue;
+        }
+        r.infracoes << Infracao{l.Linha(), int(l.Numero(1)), int(l.Numero(2)), int(l.Numero(3)), l.Texto(4), l.Texto(5)};
+    }
+    // The reading's notes after its refusals (a last line without its end,
+    // lines in UTF-8).
+    r.aviso = lido.Avisos.mid(lido.Recusas.size()).join(QLatin1Char('\n'));
+    return r;
+}
+
+// The closing words of what the reading left out and found.
+QString FechoInfracoes(const InfracoesLidas& lidas) {
+    QString fim;
+    if (!lidas.recusas.isEmpty())
+        fim += QStringLiteral("\nlinhas recusadas, não importadas: ") + QString::number(lidas.recusas.size()) +
+               QLatin1Char('\n') + text::ResumoRecusas(lidas.recusas);
+    if (!lidas.aviso.isEmpty()) fim += QLatin1Char('\n') + lidas.aviso;
+    return fim;
+}
+
+// The import in the list of imports of delimited files.
+const bool kImportacaoInfracoes = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("infrações da SEFAZ: importa TXT");
+    i.leiaute = LeiauteInfracoes();
+    i.linhaBoa = "0,1,2,3,FALTA DE EMISS\xC3O DE NOTA,DESCRI\xC7\xC3O";
+    i.gravadoBom = QStringLiteral("1.2.3|FALTA DE EMISSÃO DE NOTA|DESCRIÇÃO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            const InfracoesLidas lidas = LeInfracoes(arquivo);
+            r.aceito = !lidas.infracoes.isEmpty();
+            r.mensagem = QStringLiteral("infrações importadas: ") + QString::number(lidas.infracoes.size()) +
+                         FechoInfracoes(lidas);
+            for (const Infracao& f : lidas.infracoes)
+                r.gravados << QString::number(f.grupo) + QLatin1Char('.') + QString::number(f.subgrupo) +
+                                  QLatin1Char('.') + QString::number(f.item) + QLatin1Char('|') + f.nome +
+                                  QLatin1Char('|') + f.descricao;
         } catch (const registros::ErroCadastro& e) {
             r.mensagem = e.texto();
         }
@@ -433,19 +517,16 @@ void TFrCadastrosApl2::Button121Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não encontrado"));
         return;
     }
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    // Every line is read and checked before anything is written; a refused
+    // line (an open quote, a code that is none, a text past its column, a
+    // NUL) is left out and named in the closing words, the others stored.
+    InfracoesLidas lidas;
+    try {
+        lidas = LeInfracoes(arquivo);
+    } catch (const registros::ErroCadastro& e) {
+        ui::dialogs().Message(e.texto());
         return;
     }
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named in the summary.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
-            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
-                                          QStringLiteral(" do arquivo ") + arquivo + QStringLiteral(": ") + nul +
-                                          QStringLiteral("; nada foi gravado"));
     Tdmarquivosapl& dm = Modulo();
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
@@ -470,41 +551,11 @@ void TFrCadastrosApl2::Button121Click() {
                                 QStringLiteral(" (CODIGO, CODGRUPO, CODSUBGRUPO, CODITEM, NOME, DESCRICAO) "
                                                "VALUES (?, ?, ?, ?, ?, ?)"));
 
-    // Every line is read and checked before anything is written.
-    struct Infracao {
-        int grupo, subgrupo, item;
-        QString nome, descricao;
-    };
     QList<Infracao> novas;
     InfracoesRepetidas = 0;
-    int contador = 1;
-    const QString nada = QStringLiteral("; nada foi gravado");
-    for (int i = 0; i < linhas.size();) {
-        const int numero = i + 1;
-        LinhaArquivo = linhas[i++];
-        Label276->setText(QString::number(contador));
+    for (const Infracao& f : std::as_const(lidas.infracoes)) {
+        Label276->setText(QString::number(f.linha));
         Label276->repaint();
-        ++contador;
-        if (Rotinasgerais::Trim(LinhaArquivo).isEmpty()) continue;
-        // A quoted text may hold commas and run on in the next lines.
-        while (!Rotinasgerais::SeparaCamposCsv(CamposLinha, LinhaArquivo, QLatin1Char(',')) && i < linhas.size())
-            LinhaArquivo += QStringLiteral("\r\n") + linhas[i++];
-        const QString onde = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" do arquivo ") +
-                             arquivo + QStringLiteral(": ");
-        if (CamposLinha.size() < 6)
-            throw registros::ErroCadastro(onde + QStringLiteral("com ") + QString::number(CamposLinha.size()) +
-                                          QStringLiteral(" campos, são esperados 6") + nada);
-        Infracao f;
-        int* numeros[] = {&f.grupo, &f.subgrupo, &f.item};
-        const char* nomes[] = {"CODGRUPO", "CODSUBGRUPO", "CODITEM"};
-        for (int c = 0; c < 3; ++c)
-            if (!LeInteiroCampo(CamposLinha[c + 1], *numeros[c]))
-                throw registros::ErroCadastro(onde + QLatin1String(nomes[c]) + QStringLiteral(" não é um número inteiro: '") +
-                                              text::Cita(CamposLinha[c + 1]) + QLatin1Char('\'') + nada);
-        f.nome = Rotinasgerais::RetiraAspas(CamposLinha[4]);
-        f.descricao = Rotinasgerais::RetiraAspas(CamposLinha[5]);
-        if (Rotinasgerais::Trim(f.nome).isEmpty())
-            throw registros::ErroCadastro(onde + QStringLiteral("NOME vazio") + nada);
         const QString chave = codigo(f.grupo, f.subgrupo, f.item);
         if (existentes.contains(chave)) {
             ++InfracoesRepetidas;
@@ -521,11 +572,7 @@ void TFrCadastrosApl2::Button121Click() {
     ListaInfracoes(QString());
     ui::dialogs().Message(QStringLiteral("infrações importadas: ") + QString::number(novas.size()) +
                           QStringLiteral("\ninfrações já existentes na tabela, não importadas: ") +
-                          QString::number(InfracoesRepetidas) +
-                          [&] {
-                              const QString aviso = leitura.Aviso();
-                              return aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso;
-                          }());
+                          QString::number(InfracoesRepetidas) + FechoInfracoes(lidas));
 }
 
 void TFrCadastrosApl2::LocalizaInfracao(const QString& codigo, const QString& naoEncontrada) {

@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using registros::CadastroPagina;
@@ -47,6 +48,125 @@ Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Text
 }
 
 using cadastrosapl::LinhaPagina;
+
+// A motives file: DESCRICAO;TEXTO_LEGAL;TEXTO_PARECER, behind the old key
+// (the rejection motives' file, the cancellation export behind its heading)
+// or not; a text holding ";" quoted, the closing texts may be left out.
+const text::LeiauteRegistros& LeiauteMotivos(bool comChave, bool comCabecalho) {
+    static const auto monta = [](bool chave, bool cabecalho) {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.cabecalho = cabecalho ? 1 : 0;
+        if (chave) l.campos << text::CampoTexto(QStringLiteral("CODIGO"), 0, true);
+        l.campos << text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true)
+                 << text::CampoTexto(QStringLiteral("TEXTO_LEGAL"), 1000, true)
+                 << text::CampoTexto(QStringLiteral("TEXTO_PARECER"), 1000, true);
+        l.minimo = chave ? 2 : 1;
+        return l;
+    };
+    static const text::LeiauteRegistros leiautes[] = {monta(false, false), monta(true, false), monta(true, true)};
+    return leiautes[comChave ? (comCabecalho ? 2 : 1) : 0];
+}
+
+struct Motivo {
+    int linha;
+    QStringList campos;  // DESCRICAO, TEXTO_LEGAL, TEXTO_PARECER
+    int chave = 0;
+};
+
+// The motives of a file read whole: the refused lines left out, each named
+// in recusas; aviso is what the reading found beside them.
+struct MotivosLidos {
+    QList<Motivo> motivos;
+    QStringList recusas;
+    QString aviso;
+};
+
+MotivosLidos LeMotivos(const QString& arquivo, bool exportacaoCsv) {
+    text::RegistrosLidos lido;
+    const auto le = [&](bool chave, bool cabecalho) {
+        lido = text::RegistrosLidos();
+        if (!text::LeArquivoRegistros(arquivo, LeiauteMotivos(chave, cabecalho), lido))
+            throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    };
+    // The cancellation export starts with its heading and keeps the old key
+    // first, as the rejection file does; a file of three fields has none.
+    bool comChave = !exportacaoCsv;
+    if (exportacaoCsv) {
+        le(true, true);
+        QString titulo = lido.Cabecalho.value(0);
+        titulo.remove(QLatin1Char('"'));
+        comChave = titulo.startsWith(QLatin1String("CODIGO;DESCRICAO"));
+    }
+    if (!comChave || !exportacaoCsv) le(comChave, false);
+    // A NUL byte is of a file that is no text (a binary one): nothing of it
+    // is taken.
+    // (A text in UTF-16 is named by the reading among its refusals.)
+    if (const QString nul = lido.Relatorio.RecusaNul(); !nul.isEmpty() && !lido.Relatorio.Utf16())
+        throw registros::ErroCadastro(nul + QStringLiteral("; nada foi gravado"));
+    MotivosLidos r;
+    r.recusas = lido.Recusas;
+    const int primeiro = comChave ? 1 : 0;
+    const text::LeiauteRegistros& leiaute = LeiauteMotivos(comChave, exportacaoCsv && comChave);
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        // Every field is text: a control character (of a file that is no
+        // text, a binary one) refuses its line, it is not stored.
+        QString controle;
+        for (int c = 0; c < l.Tamanho() && controle.isEmpty(); ++c)
+            for (const QChar ch : l.Texto(c))
+                if (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) {
+                    controle = QStringLiteral("linha ") + QString::number(l.Linha()) + QStringLiteral(": campo ") +
+                               QString::number(c + 1) + QStringLiteral(" (") + leiaute.campos.at(c).nome +
+                               QStringLiteral("): caractere de controle 0x") +
+                               QStringLiteral("%1").arg(ch.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+                    break;
+                }
+        if (!controle.isEmpty()) {
+            r.recusas << controle;
+            continue;
+        }
+        r.motivos << Motivo{l.Linha(), l.Campos().mid(primeiro, 3)};
+    }
+    r.aviso = lido.Avisos.mid(lido.Recusas.size()).join(QLatin1Char('\n'));
+    return r;
+}
+
+// The closing words of what the reading left out and found.
+QString FechoMotivos(const MotivosLidos& lidos) {
+    QString fim;
+    if (!lidos.recusas.isEmpty())
+        fim += QStringLiteral("\nlinhas recusadas, não importadas: ") + QString::number(lidos.recusas.size()) +
+               QLatin1Char('\n') + text::ResumoRecusas(lidos.recusas);
+    if (!lidos.aviso.isEmpty()) fim += QLatin1Char('\n') + lidos.aviso;
+    return fim;
+}
+
+// The imports in the list of imports of delimited files.
+const bool kImportacaoMotivos = [] {
+    for (const bool canc : {false, true}) {
+        text::ImportacaoDelimitada i;
+        i.nome = canc ? QStringLiteral("motivos de cancelamento: importa CSV")
+                      : QStringLiteral("motivos de indeferimento: importa TXT");
+        i.leiaute = LeiauteMotivos(true, canc);
+        if (canc) i.cabecalho = "CODIGO;DESCRICAO;TEXTO_LEGAL;TEXTO_PARECER\r\n";
+        i.linhaBoa = "7;A\xC7\xC3O FISCAL;Art. 5\xBA;Indeferido";
+        i.gravadoBom = QStringLiteral("AÇÃO FISCAL|Art. 5º|Indeferido");
+        i.importa = [canc](const QString& arquivo) {
+            text::ResultadoImportacao r;
+            try {
+                const MotivosLidos lidos = LeMotivos(arquivo, canc);
+                r.aceito = !lidos.motivos.isEmpty();
+                r.mensagem = QStringLiteral("registros importados de ") + arquivo + FechoMotivos(lidos);
+                for (const Motivo& m : lidos.motivos) r.gravados << m.campos.join(QLatin1Char('|'));
+            } catch (const registros::ErroCadastro& e) {
+                r.mensagem = e.texto();
+            }
+            return r;
+        };
+        text::RegistraImportacao(i);
+    }
+    return true;
+}();
 
 // Servants: the registration number is typed and an alteration may change it.
 void Servidores(Definicao& d) {
@@ -483,45 +603,12 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     // The whole file is read and every line checked before anything is
     // written; the lines the user keeps are written in one transaction, so
     // a failure leaves the table as it was.
+    // A refused line (an open quote, a text past its column, a field too
+    // many, a NUL) is left out and named in the closing words.
     const QString tabela = pagina->definicao().tabela;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura))
-        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named in the closing word.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty())
-            throw registros::ErroCadastro(nul + QStringLiteral("; nada foi gravado"));
-
-    struct Registro {
-        int linha;
-        QStringList campos;  // DESCRICAO, TEXTO_LEGAL, TEXTO_PARECER
-        int chave = 0;
-    };
-    QList<Registro> registros;
-    // The cancellation export starts with its header and keeps the old key
-    // first, as the rejection export does; a file of three fields has none.
-    bool comChave = !exportacaoCsv;
-    for (int i = 0; i < linhas.size();) {
-        const int numero = i + 1;
-        QString registro = linhas[i++];
-        if (registro.isEmpty()) continue;
-        while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, QLatin1Char(';')) && i < linhas.size())
-            registro += QStringLiteral("\r\n") + linhas[i++];
-        if (exportacaoCsv && registros.isEmpty() && !comChave && ListaAux.value(0) == QLatin1String("CODIGO") &&
-            ListaAux.value(1) == QLatin1String("DESCRICAO")) {
-            comChave = true;
-            continue;
-        }
-        QStringList campos = ListaAux;
-        if (comChave) campos.removeFirst();
-        // Missing trailing fields are empty; fields beyond the third belong
-        // to the last text (a separator in it, written without quotes).
-        while (campos.size() < 3) campos << QString();
-        if (campos.size() > 3) campos[2] = campos.mid(2).join(QLatin1Char(';'));
-        registros << Registro{numero, campos.mid(0, 3)};
-    }
+    const MotivosLidos lidos = LeMotivos(arquivo, exportacaoCsv);
+    using Registro = Motivo;
+    const QList<Registro>& registros = lidos.motivos;
 
     const QStringList colunas{QStringLiteral("DESCRICAO"), QStringLiteral("TEXTO_LEGAL"), QStringLiteral("TEXTO_PARECER")};
     Tdmarquivosapl& dm = ModuloAplicacao();
@@ -569,8 +656,5 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
                             valor(r.campos[2])});
     });
     pagina->PreparaTela(QString());
-    QString fim = QStringLiteral("registros importados de ") + arquivo;
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        fim += QLatin1Char('\n') + aviso;
-    ui::dialogs().Message(fim);
+    ui::dialogs().Message(QStringLiteral("registros importados de ") + arquivo + FechoMotivos(lidos));
 }

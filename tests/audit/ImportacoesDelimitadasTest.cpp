@@ -200,7 +200,9 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
           "totais mensais de vendas: importa TXT", "CFOPs da auditoria: importa TXT",
           "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
-          "inventário: lista de contagem"})
+          "inventário: lista de contagem",
+          "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
+          "motivos de cancelamento: importa CSV"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

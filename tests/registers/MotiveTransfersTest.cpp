@@ -112,23 +112,56 @@ TEST_F(MotiveTransfers, CancellationMotivesReadTheirOwnExportAndTheThreeFieldLay
     EXPECT_EQ(Motivos("VIST_MOTIVOS_CANC", 13), (QStringList{"Motivo A|Lei X|Texto Y", "Motivo C|<null>|<null>"}));
 }
 
-TEST_F(MotiveTransfers, AFileWhoseLastLineDoesNotFitWritesNoRow) {
-    Sql("SET GENERATOR GEN_VIST_MOTIVOS_INDEF TO 0");
+// A line that does not fit (a text past its column, an open quote, a field
+// too many) is left out and named with its field in the closing words; the
+// good lines around it are stored whole.
+TEST_F(MotiveTransfers, ALineThatDoesNotFitIsLeftOutNamedAndTheOthersStored) {
+    QString aspas = "1;Cabe;Lei;Texto\r\n2;\"Sem fechar;Lei;Texto\r\n";
+    QStringList muitas{"Cabe|Lei|Texto"};
+    for (int i = 3; i < 2003; ++i) {
+        aspas += QString::number(i) + ";M" + QString::number(i) + ";Lei;Texto\r\n";
+        muitas << "M" + QString::number(i) + "|Lei|Texto";
+    }
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString erro;  // empty: nothing refused
+        QStringList motivos;
+    };
+    const QStringList duas{"Cabe|Lei|Texto", "Outro|Lei|Texto"};
+    const Caso casos[] = {
+        {"an open quote followed by two thousand good lines", aspas,
+         "linha 2: campo 2 (DESCRICAO): aspas sem fechamento até o fim da linha", muitas},
+        {"a description past its column",
+         "1;Cabe;Lei;Texto\r\n2;" + QString(1001, QChar('x')) + ";Lei;Texto\r\n3;Outro;Lei;Texto\r\n",
+         "linha 2: campo 2 (DESCRICAO): ", duas},
+        {"a text with a separator unquoted", "1;Cabe;Lei;Texto\r\n2;A;Lei;Texto; mais\r\n3;Outro;Lei;Texto\r\n",
+         "linha 2: 5 campos, o leiaute pede 4", duas},
+        {"a description that fits exactly",
+         "1;Cabe;Lei;Texto\r\n2;" + QString(1000, QChar('x')) + ";Lei;Texto\r\n",
+         {}, {"Cabe|Lei|Texto", QString(1000, QChar('x')) + "|Lei|Texto"}},
+    };
     w->PreparaTelaMotivosIndef(QString());
     const QString arquivo = programa->file("longo.txt");
-    Grava(arquivo, "1;Cabe;Lei;Texto\r\n2;" + QString(1001, QChar('x')) + ";Lei;Texto\r\n");
-    dialogs.answerOpenFile(arquivo);
-    EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }),
-              "linha 2: DESCRICAO com 1001 caracteres, mais que os 1000 da coluna; nada foi gravado");
-    EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM VIST_MOTIVOS_INDEF");
+        Grava(arquivo, c.texto);
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }), "<nada lançado>");
+        const QString fim = dialogs.messages().join("|");
+        if (c.erro.isEmpty())
+            EXPECT_EQ(fim, "registros importados de " + arquivo);
+        else
+            EXPECT_TRUE(fim.startsWith("registros importados de " + arquivo +
+                                       "\nlinhas recusadas, não importadas: 1\n" + c.erro))
+                << fim.left(600).toStdString();
+        EXPECT_LT(fim.size(), 1000);
+        EXPECT_EQ(Motivos("VIST_MOTIVOS_INDEF", 0), c.motivos);
+    }
 
-    // One that fits exactly goes in.
-    Grava(arquivo, "1;Cabe;Lei;Texto\r\n2;" + QString(1000, QChar('x')) + ";Lei;Texto\r\n");
-    dialogs.answerOpenFile(arquivo);
-    w->Button137Click();
-    EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 2);
-
-    // A file that cannot be read writes nothing either.
+    // A file that cannot be read writes nothing.
     dialogs.answerOpenFile(programa->file("nao_existe.txt"));
     EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }),
               "arquivo " + programa->file("nao_existe.txt") + " não pode ser aberto");

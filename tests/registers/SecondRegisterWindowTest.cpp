@@ -414,35 +414,60 @@ TEST_F(SecondRegisterWindow, InfractionImportKeepsQuotedCommasAndSkipsCodesAlrea
               U("infrações importadas: 0\ninfrações já existentes na tabela, não importadas: 3"));
 }
 
-TEST_F(SecondRegisterWindow, InfractionImportRefusesAShortOrBadLineWritingNothing) {
+// A refused line is left out and named in the closing words, with its field;
+// the good lines around it are stored whole.
+TEST_F(SecondRegisterWindow, InfractionImportLeavesOutEachBadLineNamingItAndStoresTheOthers) {
+    QByteArray aspas = "0,1,2,3,UM,D\r\n0,1,2,4,\"DOIS SEM FECHAR,D\r\n";
+    QStringList muitas{"1.2.3|UM|D"};
+    for (int i = 5; i < 3005; ++i) {
+        aspas += "0,1,2," + QByteArray::number(i) + ",N" + QByteArray::number(i) + ",D\r\n";
+        muitas << U("1.2.%1|N%1|D").arg(i);
+    }
     struct Caso {
         const char* nome;
         QByteArray arquivo;
         QString erro;
+        QStringList linhas;
     };
+    const QStringList duas{"1.2.3|UM|D", "1.2.5|TRES|D"};
     const Caso casos[] = {
-        {"a group of five million characters", "0," + QByteArray(5000000, '7') + ",2,3,UM,D\r\n",
-         U("CODGRUPO não é um número inteiro: '") + QString(100, QLatin1Char('7')) +
-             U("… (5000000 caracteres)'; nada foi gravado")},
-        {"a line of three fields", "0,1,2,3,UM,D\r\n0,1,2\r\n", "linha 2 do arquivo"},
-        {"a group that is no number", "0,1,2,3,UM,D\r\n0,X,2,4,DOIS,D\r\n", "CODGRUPO"},
-        {"an empty name", "0,1,2,3,,D\r\n", "NOME vazio"},
+        {"an open quote followed by three thousand good lines", aspas,
+         U("linha 2: campo 5 (NOME): aspas sem fechamento até o fim da linha"), muitas},
+        {"a group of five million characters", "0,1,2,3,UM,D\r\n0," + QByteArray(5000000, '7') + ",2,4,DOIS,D\r\n0,1,2,5,TRES,D\r\n",
+         U("linha 2: campo 2 (CODGRUPO): '") + QString(90, QLatin1Char('7')), duas},
+        {"a group past the column", "0,1,2,3,UM,D\r\n0,2147483648,2,4,DOIS,D\r\n0,1,2,5,TRES,D\r\n",
+         U("linha 2: campo 2 (CODGRUPO): '2147483648' passa do maior código que a coluna guarda"), duas},
+        {"a line of three fields", "0,1,2,3,UM,D\r\n0,1,2\r\n0,1,2,5,TRES,D\r\n",
+         U("linha 2: 3 campo(s), o leiaute pede"), duas},
+        {"a description with a comma unquoted", "0,1,2,3,UM,D\r\n0,1,2,4,DOIS,D,E\r\n0,1,2,5,TRES,D\r\n",
+         U("linha 2: 7 campos, o leiaute pede 6"), duas},
+        {"a group that is no number", "0,1,2,3,UM,D\r\n0,X,2,4,DOIS,D\r\n0,1,2,5,TRES,D\r\n",
+         U("linha 2: campo 2 (CODGRUPO)"), duas},
+        {"an empty name", "0,1,2,3,UM,D\r\n0,1,2,4,,D\r\n0,1,2,5,TRES,D\r\n", U("linha 2: campo 5 (NOME): vazio"), duas},
+        {"a NUL in a name", QByteArray("0,1,2,3,UM,D\r\n0,1,2,4,DO\0IS,D\r\n0,1,2,5,TRES,D\r\n", 47),
+         U("linha 2: byte NUL na posição 11"), duas},
     };
+    const char* const kInfracoes = "SELECT CODGRUPO || '.' || CODSUBGRUPO || '.' || CODITEM || '|' || NOME || '|' || "
+                                   "DESCRICAO X FROM AA031_INFRACOES_SEFAZ ORDER BY CODIGO";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA031_INFRACOES_SEFAZ");
+        dialogs.clear();
         Escreve("PreencheTabelas/TabelaCodigosInfracoes.txt", c.arquivo);
-        const QString falha = TextoDaExcecao([&] { w->Button121Click(); });
-        EXPECT_TRUE(falha.contains(c.erro)) << falha.left(2000).toStdString();
-        EXPECT_TRUE(falha.endsWith("nada foi gravado")) << falha.left(2000).toStdString();
-        EXPECT_LT(falha.size(), 1000);
-        EXPECT_EQ(Conta("AA031_INFRACOES_SEFAZ"), 0);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button121Click(); }), "<nada lançado>");
+        const QString fim = dialogs.messages().join("|");
+        EXPECT_TRUE(fim.startsWith(U("infrações importadas: %1\n").arg(c.linhas.size()))) << fim.left(600).toStdString();
+        EXPECT_TRUE(fim.contains(U("linhas recusadas, não importadas: 1\n") + c.erro)) << fim.left(600).toStdString();
+        EXPECT_LT(fim.size(), 1000);
+        EXPECT_EQ(Coluna(kInfracoes, "X"), c.linhas);
     }
 }
 
 // Both imports: a last line without its end (LF or CR LF ends before it) is
 // stored as the others and named in the closing word; a NUL in a line
-// refuses the file, naming the line, with nothing stored.
-TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulWritesNothing) {
+// refuses the activities file, naming the line, with nothing stored, and
+// leaves the infraction line out, named, the others stored.
+TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulIsRefused) {
     Empresas();
     const QString cortada = U("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
     struct Caso {
@@ -469,8 +494,10 @@ TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulWritesNothing) {
         {"infractions, CR LF ends, the last cut", false, "0,1,2,3,UM,DESCRICAO\r\n0,1,2,4,DOIS,DESCR",
          U("infrações importadas: 2\ninfrações já existentes na tabela, não importadas: 0\n") + cortada, nullptr,
          duasInfracoes},
-        {"infractions, a NUL in a name", false, QByteArray("0,1,2,3,UM,DESCRICAO\r\n0,1,2,4,DO\0IS,DESCR\r\n", 43), {},
-         "linha 2 do arquivo %1: byte NUL na posição 11; nada foi gravado", {}},
+        {"infractions, a NUL in a name", false, QByteArray("0,1,2,3,UM,DESCRICAO\r\n0,1,2,4,DO\0IS,DESCR\r\n", 43),
+         U("infrações importadas: 1\ninfrações já existentes na tabela, não importadas: 0\n"
+           "linhas recusadas, não importadas: 1\nlinha 2: byte NUL na posição 11"),
+         nullptr, {"1.2.3|UM|DESCRICAO"}},
     };
     const char* const kAtividades =
         "SELECT CODIGO_CNAE || '|' || DESCRICAO X FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7 ORDER BY CODIGO";
