@@ -21,6 +21,7 @@
 #include "text/LeitorLinhas.h"
 #include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -352,7 +353,7 @@ TFrAuditorias::RegistroCaixa::RegistroCaixa(TFrAuditorias* janela, bool recebime
     Data = Edit(Painel, n.data);
     Data->setInputMask(QStringLiteral("99/99/9999;_"));
     Hist = Edit(Painel, n.hist);
-    Hist->setMaxLength(200);
+    ui::DefineMaximo(Hist, kLarguraHist);
     Valor = Edit(Painel, n.valor);
     campos->addRow(Rotulo(Painel, QStringLiteral("Código"), Codigo), Codigo);
     campos->addRow(Rotulo(Painel, QStringLiteral("Data"), Data), Data);
@@ -403,11 +404,14 @@ void TFrAuditorias::RegistroCaixa::AbrePainel(const QString& operacao, bool copi
         fb::Query* q = Grade->DataSet();
         Codigo->setText(q->FieldByName(QStringLiteral("CODIGO")).AsString());
         Data->setText(q->FieldByName(QStringLiteral("DATA")).AsString());
-        Hist->setText(q->FieldByName(QStringLiteral("HIST")).AsString());
+        // A stored history wider than its box is shown whole, read-only,
+        // and written back as it is.
+        ui::PoeTextoEditavel(Hist, q->FieldByName(QStringLiteral("HIST")).AsString());
         const fb::Field v = q->FieldByName(QStringLiteral("VALOR"));
         Valor->setText(v.IsNull() ? QString() : relatorios::FormataValorExato(v.AsDecimal()));
     } else {
-        for (QLineEdit* e : {Codigo, Data, Hist, Valor}) e->clear();
+        for (QLineEdit* e : {Codigo, Data, Valor}) e->clear();
+        ui::PoeTextoEditavel(Hist, QString());
     }
     Painel->show();
 }
@@ -462,6 +466,8 @@ void TFrAuditorias::RegistroCaixa::Salva() {
                 Data->setFocus();
                 throw Erro(QStringLiteral("DATA INVÁLIDA no campo Data: '") + Data->text() + QLatin1Char('\''));
             }
+            if (!ui::TextoInteiro(Hist))
+                throw Erro(QStringLiteral("campo Histórico: ") + ui::RecusaTextoCortado(QStringLiteral("gravado")));
             if (Hist->text().trimmed().isEmpty()) {
                 Hist->setFocus();
                 throw Erro(QStringLiteral("campo Histórico vazio"));

@@ -9,6 +9,7 @@
 #include "fb/Query.h"
 #include "text/BrFormat.h"
 #include "text/Citacao.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 
 #include <QDate>
@@ -79,6 +80,10 @@ QString LiteralTexto(Literal literal, const QString& rotulo, const QString& text
 }
 
 QString LiteralCampo(const Campo& c) {
+    // A box showing only part of a stored value never writes it back.
+    if (c.caixa && !ui::TextoInteiro(c.caixa))
+        throw Rotinasgerais::Erro(QStringLiteral("campo ") + c.rotulo + QStringLiteral(": ") +
+                                  ui::RecusaTextoCortado(QStringLiteral("gravado")));
     return LiteralTexto(c.literal, c.rotulo, c.caixa ? c.caixa->text() : QString(), c.casas, c.obrigatorio);
 }
 
@@ -90,12 +95,14 @@ QStringList Literais(const std::vector<Campo>& campos) {
 
 void LimpaCampos(const std::vector<Campo>& campos) {
     for (const Campo& c : campos)
-        if (c.caixa) c.caixa->clear();
+        if (c.caixa) ui::PoeTextoEditavel(c.caixa, QString());
 }
 
 void CarregaCampos(const std::vector<Campo>& campos, const fb::Query& linha) {
+    // A stored value wider than its box is shown whole, read-only, and
+    // written back as it is.
     for (const Campo& c : campos)
-        if (c.caixa) c.caixa->setText(linha.FieldByName(c.coluna).AsString());
+        if (c.caixa) ui::PoeTextoEditavel(c.caixa, linha.FieldByName(c.coluna).AsString());
 }
 
 void MontaInsert(QStringList& lista, const QString& tabela, const QStringList& colunas, const QStringList& valores) {

@@ -49,6 +49,8 @@ bool DataVazia(const QString& texto);
 //   "VALOR INVÁLIDO no campo <rótulo>: '<texto>'"
 //   "DATA INVÁLIDA no campo <rótulo>: '<texto>'"
 //   "campo <rótulo> deve ser preenchido"
+// and a box showing only part of a stored value (ui::TextoInteiro false) is
+// refused: "campo <rótulo>: a caixa mostra só uma parte do texto lido...".
 QString LiteralCampo(const Campo& c);
 QString LiteralTexto(Literal literal, const QString& rotulo, const QString& texto, int casas = 2,
                      bool obrigatorio = false);

@@ -17,6 +17,7 @@
 #include "common/RotinasConsulta.h"
 #include "registers/TFrCadProdComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
@@ -106,12 +107,12 @@ void TFrCadProd::ConstroiVinculos() {
     using cadprod::Caixa;
     VincEditCodigo = Caixa(PanelVinculo, "VincEditCodigo", QStringLiteral("Código:"), form, true);
     VincEditProduto = Caixa(PanelVinculo, "VincEditProduto", QStringLiteral("Código do Produto:"), form, true);
-    VincEditProduto->setMaxLength(15);
+    ui::DefineMaximo(VincEditProduto, 15);
     VincEditCnpj = Caixa(PanelVinculo, "VincEditCnpj", QStringLiteral("CNPJ do Fornecedor"), form);
-    VincEditCnpj->setMaxLength(15);
+    ui::DefineMaximo(VincEditCnpj, 15);
     cadprod::SoDigitos(VincEditCnpj);
     VincEditCodFornec = Caixa(PanelVinculo, "VincEditCodFornec", QStringLiteral("Codigo Produto no Fornecedor"), form);
-    VincEditCodFornec->setMaxLength(100);
+    ui::DefineMaximo(VincEditCodFornec, 100);
     SalvaDesiste(PanelVinculo, pv, BitBtn1Vinc, "BitBtn1Vinc", &TFrCadProd::BitBtn1VincClick, BitBtn2Vinc,
                  "BitBtn2Vinc", &TFrCadProd::BitBtn2VincClick);
     BitBtn1Vinc->setDefault(true);
@@ -227,20 +228,22 @@ void TFrCadProd::BitBtn5Click() {
 void TFrCadProd::AbrePainelVinculo(int operacao) {
     static const char* nomes[] = {"", "INCLUSÃO", "ALTERAÇÃO", "EXCLUSÃO"};
     if (operacao == 1) {
-        VincEditCodigo->clear();
-        VincEditProduto->setText(Campo(DBGrid1, "CODIGO"));
-        VincEditCnpj->clear();
-        VincEditCodFornec->clear();
+        ui::PoeTextoEditavel(VincEditCodigo, QString());
+        ui::PoeTextoEditavel(VincEditProduto, Campo(DBGrid1, "CODIGO"));
+        ui::PoeTextoEditavel(VincEditCnpj, QString());
+        ui::PoeTextoEditavel(VincEditCodFornec, QString());
     } else {
         fb::Query* q = LinhaAtual(DBGridVinculos);
         if (!q) {
             ui::ShowMessage(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
             return;
         }
-        VincEditCodigo->setText(q->FieldByName(QStringLiteral("CODIGO")).AsString());
-        VincEditProduto->setText(q->FieldByName(QStringLiteral("CODPROD")).AsString());
-        VincEditCnpj->setText(q->FieldByName(QStringLiteral("CNPJ_FORNEC")).AsString());
-        VincEditCodFornec->setText(q->FieldByName(QStringLiteral("CODPROD_FORNEC")).AsString());
+        // A stored value wider than its box is shown whole, read-only, and
+        // written back as it is.
+        ui::PoeTextoEditavel(VincEditCodigo, q->FieldByName(QStringLiteral("CODIGO")).AsString());
+        ui::PoeTextoEditavel(VincEditProduto, q->FieldByName(QStringLiteral("CODPROD")).AsString());
+        ui::PoeTextoEditavel(VincEditCnpj, q->FieldByName(QStringLiteral("CNPJ_FORNEC")).AsString());
+        ui::PoeTextoEditavel(VincEditCodFornec, q->FieldByName(QStringLiteral("CODPROD_FORNEC")).AsString());
     }
     OperacaoVinculo = operacao;
     LabelOperacaoVinc->setText(text::TextoParaJanela(QString::fromUtf8(nomes[operacao])));
@@ -274,6 +277,8 @@ void TFrCadProd::GravaVinculo() {
     ListaSql.clear();
     const QString codigo = VincEditCodigo->text().trimmed();
     if (OperacaoVinculo == 1 || OperacaoVinculo == 2) {
+        for (const QLineEdit* e : {VincEditProduto, VincEditCnpj, VincEditCodFornec})
+            if (!ui::TextoInteiro(e)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         const QString produto = consulta::CodigoSql(VincEditProduto->text(), QStringLiteral("Código do Produto"));
         const QString cnpjTexto = VincEditCnpj->text().trimmed();
         if (cnpjTexto.isEmpty()) throw Rotinasgerais::Erro(QStringLiteral("CNPJ do Fornecedor não informado"));

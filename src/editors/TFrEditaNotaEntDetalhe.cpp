@@ -20,6 +20,7 @@
 #include "report/Generator.h"
 #include "text/BrFormat.h"
 #include "text/ValueText.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
@@ -253,7 +254,7 @@ void TFrEditaNotaEnt::ConstroiPagamentos(QWidget* pagina) {
     form->addRow(QString(), hf);
     EditPgtoValor = cadprod::Caixa(GroupBoxPgto, "EditPgtoValor", QStringLiteral("VALOR PAGO"), form);
     EditPgtoObs = cadprod::Caixa(GroupBoxPgto, "EditPgtoObs", QStringLiteral("OBSERVAÇÕES"), form);
-    EditPgtoObs->setMaxLength(200);
+    ui::DefineMaximo(EditPgtoObs, 200);
     BitBtn19 = Botao(GroupBoxPgto, QStringLiteral("BitBtn19"), QStringLiteral("&Salva"));
     BitBtn19->setDefault(true);
     BitBtn20 = Botao(GroupBoxPgto, QStringLiteral("BitBtn20"), QStringLiteral("&Desiste"));
@@ -294,7 +295,7 @@ void TFrEditaNotaEnt::ConstroiParcelas(QWidget* pagina) {
     form->addRow(QString(), Button40);
     EditParcValor = cadprod::Caixa(GroupBoxParcela, "EditParcValor", QStringLiteral("VALOR"), form);
     EditParcNumero = cadprod::Caixa(GroupBoxParcela, "EditParcNumero", QStringLiteral("NUMERO DOCTO"), form);
-    EditParcNumero->setMaxLength(30);
+    ui::DefineMaximo(EditParcNumero, 30);
     EditParcVencimento = cadprod::Caixa(GroupBoxParcela, "EditParcVencimento", QStringLiteral("VENCIMENTO"), form);
     EditParcVencimento->setInputMask(QStringLiteral("99/99/9999;_"));
     BitBtn21 = Botao(GroupBoxParcela, QStringLiteral("BitBtn21"), QStringLiteral("&Salva"));
@@ -500,7 +501,7 @@ void TFrEditaNotaEnt::PreparaEdicaoPgto() {
         EditPgtoNota->setText(Label179->text());
         EditPgtoForma->clear();
         EditPgtoValor->clear();
-        EditPgtoObs->clear();
+        ui::PoeTextoEditavel(EditPgtoObs, QString());
         LabelFormaPgto->clear();
         GroupBoxPgto->show();
         EditPgtoForma->setFocus();
@@ -517,7 +518,9 @@ void TFrEditaNotaEnt::PreparaEdicaoPgto() {
     EditPgtoNota->setText(texto("CODIGONOTA"));
     EditPgtoForma->setText(texto("CODIGOFORMA"));
     EditPgtoValor->setText(texto("VALOR"));
-    EditPgtoObs->setText(texto("OBS"));
+    // A stored text wider than its box is shown whole, read-only, and
+    // written back as it is.
+    ui::PoeTextoEditavel(EditPgtoObs, texto("OBS"));
     LabelFormaPgto->setText(text::TextoParaJanela(forma.DESCRICAO));
     GroupBoxPgto->show();
 }
@@ -595,7 +598,7 @@ void TFrEditaNotaEnt::PreparaEdicaoParcela() {
         EditParcTipo->clear();
         EditParcValor->clear();
         EditParcVencimento->clear();
-        EditParcNumero->clear();
+        ui::PoeTextoEditavel(EditParcNumero, QString());
         GroupBoxParcela->show();
         EditParcTipo->setFocus();
         return;
@@ -611,7 +614,7 @@ void TFrEditaNotaEnt::PreparaEdicaoParcela() {
     EditParcTipo->setText(texto("CODIGODOCTO"));
     EditParcValor->setText(texto("VALOR"));
     EditParcVencimento->setText(texto("VENCIMENTO"));
-    EditParcNumero->setText(texto("NUMERO_DOC"));
+    ui::PoeTextoEditavel(EditParcNumero, texto("NUMERO_DOC"));
     GroupBoxParcela->show();
     if (OperacaoParcela == 2) EditParcTipo->setFocus();
 }

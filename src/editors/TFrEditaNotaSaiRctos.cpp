@@ -11,6 +11,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
 #include "registers/TFrCadProdComum.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
@@ -83,7 +84,7 @@ void TFrEditaNotaSai::ConstroiPagamentos() {
     f->addRow(QString(), fl);
     RctoValor = Caixa(PanelRcto, "RctoValor", QStringLiteral("VALOR RECEBIDO"), f);
     RctoObs = Caixa(PanelRcto, "RctoObs", QStringLiteral("OBSERVAÇÕES"), f);
-    RctoObs->setMaxLength(200);
+    ui::DefineMaximo(RctoObs, 200);
     BitBtn19 = Botao(PanelRcto, QStringLiteral("BitBtn19"), QStringLiteral("&Salva"));
     BitBtn20 = Botao(PanelRcto, QStringLiteral("BitBtn20"), QStringLiteral("&Desiste"));
     Linha(pv, {BitBtn19, BitBtn20});

@@ -22,6 +22,7 @@
 #include "records/TInfUsuario.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
@@ -99,6 +100,22 @@ namespace {
 }
 
 }  // namespace
+
+void PoeValoresDaLinha(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query& linha) {
+    for (int i = 0; i < caixas.size(); ++i) {
+        const QLatin1String coluna(caixas.at(i).coluna);
+        for (int k = 0; k < linha.FieldCount(); ++k) {
+            const fb::FieldDef& d = linha.FieldDefs(k);
+            if (d.type == fb::FieldType::String && d.name.compare(coluna, Qt::CaseInsensitive) == 0)
+                ui::LimitaAColuna(edits.at(i), d.size);
+        }
+        ui::PoeTextoEditavel(edits.at(i), linha.FieldByName(coluna).AsString());
+    }
+}
+
+void LimpaCaixas(const QList<QLineEdit*>& edits) {
+    for (QLineEdit* e : edits) ui::PoeTextoEditavel(e, QString());
+}
 
 QString LiteralDaCaixa(const Caixa& caixa, const QString& texto) {
     const QString t = Rotinasgerais::Trim(texto);
@@ -341,7 +358,7 @@ void TFrAaIntima::AbreEditorIntimacao(int op, const QString& titulo) {
     LabelOperacao1->setText(text::TextoParaJanela(titulo));
     codIntimaEditor_.clear();
     if (op == 1) {
-        for (QLineEdit* e : std::as_const(EditsIntimacao)) e->clear();
+        aaintima::LimpaCaixas(EditsIntimacao);
     } else {
         fb::Query* q = DBGrid1->DataSet();
         if (!q || !q->Active() || q->IsEmpty()) {
@@ -354,10 +371,7 @@ void TFrAaIntima::AbreEditorIntimacao(int op, const QString& titulo) {
             ui::dialogs().Message(QStringLiteral("nenhum registro selecionado"));
             return;
         }
-        const QList<Caixa>& caixas = CaixasIntimacao();
-        for (int i = 0; i < caixas.size(); ++i)
-            EditsIntimacao.at(i)->setText(
-                text::TextoParaJanela(std::as_const(*q).FieldByName(QLatin1String(caixas.at(i).coluna)).AsString()));
+        aaintima::PoeValoresDaLinha(CaixasIntimacao(), EditsIntimacao, *q);
         codIntimaEditor_ = std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
     }
     Panel1->show();
@@ -390,6 +404,12 @@ bool TFrAaIntima::GravaCaixas(int op, const QString& tabela, const QList<Caixa>&
                               const QList<QLineEdit*>& edits, const QString& codigo,
                               int (Tdmarquivosapl::*guarda)(const QString&)) {
     Tdmarquivosapl& dm = Modulo();
+    // A box showing only part of a stored value never writes it back.
+    if (op == 1 || op == 2)
+        for (int i = 1; i < caixas.size(); ++i)
+            if (!ui::TextoInteiro(edits.at(i)))
+                throw Erro(aaintima::NomeCaixa(caixas.at(i)) + QStringLiteral(": ") +
+                           ui::RecusaTextoCortado(QStringLiteral("gravado")));
     switch (op) {
         case 1: {
             const int chave = dm.ProximoCodigo(tabela);

@@ -62,6 +62,12 @@ const QList<Caixa>& CaixasIntimacao();
 const QList<Caixa>& CaixasItem();
 // The box's name as messages give it (its label without the colon).
 QString NomeCaixa(const Caixa& caixa);
+// The row's values in the editor's boxes, each box as wide as its column: a
+// value longer than its box is shown whole, read-only, never cut
+// (ui::PoeTextoEditavel).
+void PoeValoresDaLinha(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query& linha);
+// Empty boxes for a new row, as editable as they were.
+void LimpaCaixas(const QList<QLineEdit*>& edits);
 // The SQL value of a box's text by its kind. A text its kind does not
 // accept is refused with Rotinasgerais::Erro naming the box and the text.
 QString LiteralDaCaixa(const Caixa& caixa, const QString& texto);

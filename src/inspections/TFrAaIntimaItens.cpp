@@ -21,6 +21,7 @@
 #include "fb/Query.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
@@ -191,7 +192,7 @@ void TFrAaIntima::BitBtn6Click() { Panel2->hide(); }
 void TFrAaIntima::EditaItem() {
     codItemEditor_.clear();
     if (OpItem == 1) {
-        for (QLineEdit* e : std::as_const(EditsItem)) e->clear();
+        aaintima::LimpaCaixas(EditsItem);
         const fb::Query* intimacao = LinhaAtual(DBGrid1);
         EditItem("CODIGO_INTIMA")->setText(text::TextoParaJanela(intimacao ? Campo(*intimacao, "CODIGO") : QString()));
         LabelDocumento->clear();
@@ -202,9 +203,7 @@ void TFrAaIntima::EditaItem() {
             ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
             return;
         }
-        const QList<Caixa>& caixas = CaixasItem();
-        for (int i = 0; i < caixas.size(); ++i)
-            EditsItem.at(i)->setText(text::TextoParaJanela(Campo(*q, caixas.at(i).coluna)));
+        aaintima::PoeValoresDaLinha(CaixasItem(), EditsItem, *q);
         codItemEditor_ = Campo(*q, "CODIGO");
         LabelDocumento->clear();
         const QString doc = Campo(*q, "CODIGO_DOCLIVRO");

@@ -4,6 +4,7 @@
 // export to import, and the cash movement of the exercise.
 
 #include "BancadaTeste.h"
+#include "ui/CaixaEditavel.h"
 #include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
@@ -166,6 +167,36 @@ TEST_F(Caixa, AnAlterationChangesTheRowLoadedIntoThePanelEvenAfterAnotherRowIsCl
     EXPECT_EQ(Linhas(QStringLiteral("AUD011_CXRECTO")),
               QStringList({"05/01/2010|VENDA A|100,00", "11/02/2010|VENDA B CORRIGIDA|260,00", "15/03/2010|VENDA C|1.000,00"}));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelTotalRectos"))->text(), QStringLiteral("total 1.360,00"));
+}
+
+// A stored history wider than its box (its column widened on the database)
+// goes back whole when the row is altered in another box; one the box shows
+// only in part is refused with the row as it was.
+TEST_F(Caixa, AStoredHistoryWiderThanItsBoxIsWrittenBackWholeOrRefused) {
+    TresRecebimentos();
+    Sql(QStringLiteral("ALTER TABLE AUD011_CXRECTO ALTER HIST TYPE VARCHAR(3000)"));
+    for (int tamanho : {250, 2500}) {
+        SCOPED_TRACE(tamanho);
+        const bool grava = tamanho < 2000;
+        const QString longo = QString(tamanho - 1, QLatin1Char('h')) + QLatin1Char('Q');
+        Sql(QStringLiteral("UPDATE AUD011_CXRECTO SET HIST = '%1', VALOR = 1 WHERE CODIGO = 902").arg(longo));
+        dialogos.clear();
+        w->MostraCaixaRecebimentos(QString());
+        VaiParaLinha(Grade(QStringLiteral("DBGrid76")), 1);
+        Clica(QStringLiteral("Button131"));
+        EXPECT_TRUE(Edit(QStringLiteral("Edit98"))->isReadOnly());
+        Edit(QStringLiteral("Edit99"))->setText(QStringLiteral("260,00"));
+        dialogos.answerYes();
+        Clica(QStringLiteral("BitBtn74"));
+        if (grava) {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].endsWith("campo Histórico: " + ui::RecusaTextoCortado("gravado"))) << Erros()[0].toStdString();
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("AUD011_CXRECTO")).value(1),
+                  "10/02/2010|" + longo + (grava ? "|260,00" : "|1,00"));
+    }
 }
 
 TEST_F(Caixa, AnExclusionAsksAndANoKeepsTheRow) {

@@ -133,6 +133,44 @@ TEST_F(Vinculos, ThePanelStoresCodesAsTypedAndRefusesAPairLinkedElsewhere) {
     EXPECT_EQ(Links(), (QStringList{"10|222|007-AB", "13|111|L"}));
 }
 
+// A stored link wider than the panel's boxes (a CNPJ or a product code of
+// more digits than the box takes, a supplier code in a widened column) is
+// never written back cut: an altered link keeps it whole, and one the box
+// shows only in part is refused with the row as it was.
+TEST_F(Vinculos, AStoredValueWiderThanItsBoxIsWrittenBackWholeOrRefused) {
+    Sql(QStringLiteral("ALTER TABLE AUD_12_VINC_PROD ALTER CNPJ_CODPROD TYPE VARCHAR(3000)"));
+    const QString longo = QString(2500, QLatin1Char('k'));
+    Sql(QStringLiteral("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) "
+                       "VALUES (2, 10, 12345678901234567, 'X')"));
+    Sql(QStringLiteral("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (3, 10, 222, '%1')")
+            .arg(longo));
+    ListaNoProduto("10");
+    janela->ButtonVinculos->click();
+
+    dialogos.clear();
+    Posiciona(janela->DBGridVinculos, "CODPROD_FORNEC", QStringLiteral("X"));
+    janela->ButtonVincAltera->click();
+    EXPECT_EQ(janela->VincEditCnpj->text(), QStringLiteral("12345678901234567"));
+    EXPECT_TRUE(janela->VincEditCnpj->isReadOnly());
+    janela->VincEditCodFornec->setText(QStringLiteral("Y"));
+    dialogos.answerYes();
+    janela->BitBtn1Vinc->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODPROD, CNPJ, CNPJ_CODPROD FROM AUD_12_VINC_PROD WHERE CODIGO = 2")),
+              QStringList{"10|12345678901234567|Y"});
+
+    dialogos.clear();
+    Posiciona(janela->DBGridVinculos, "CNPJ_FORNEC", QStringLiteral("222"));
+    janela->ButtonVincAltera->click();
+    janela->VincEditCnpj->setText(QStringLiteral("333"));
+    dialogos.answerYes();
+    janela->BitBtn1Vinc->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("somente para leitura: nada foi gravado"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODPROD, CNPJ, CNPJ_CODPROD FROM AUD_12_VINC_PROD WHERE CODIGO = 3")),
+              QStringList{"10|222|" + longo});
+}
+
 TEST_F(Vinculos, AnAttributionWritesTheFreePairsAndListsTheLinkedOnes) {
     ListaNoProduto("10");
     janela->ButtonVinculos->click();

@@ -4,6 +4,7 @@
 // apportionment.
 
 #include "EditaNotaEntTeste.h"
+
 #include "MvaEmpresaTeste.h"
 #include "RateioCasos.h"
 #include "TipoDoctoTeste.h"
@@ -11,6 +12,7 @@
 #include "calc/stock/TFrConverteMovimProd.h"
 #include "common/JanelaSobDemanda.h"
 #include "registers/TFrCadastros2.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/CloseRequest.h"
 
 #include <QApplication>
@@ -342,6 +344,46 @@ TEST_F(Detalhe, PaymentsAndInstallmentsAreCheckedFirstAndSaveTheRowTheyLoaded) {
     janela->BitBtn21->click();
     EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD_ENT004_PARCEL"), QStringList{"5001"});
     EXPECT_EQ(janela->LabelTotAPrazo->text(), QStringLiteral("50,00"));
+}
+
+// A stored payment note or installment number wider than its box (its column
+// widened on the database) goes back whole with another box changed; one the
+// box shows only in part is refused with the row as it was.
+TEST_F(Detalhe, AStoredTextWiderThanItsBoxIsWrittenBackWholeOrRefused) {
+    Sql("ALTER TABLE AUD_ENT003_PGTOS ALTER OBS TYPE VARCHAR(3000)");
+    Sql("ALTER TABLE AUD_ENT004_PARCEL ALTER NUMERO_DOC TYPE VARCHAR(3000)");
+    for (int tamanho : {250, 2500}) {
+        SCOPED_TRACE(tamanho);
+        const QString longo = QString(tamanho - 1, QLatin1Char('o')) + QLatin1Char('B');
+        Sql("UPDATE AUD_ENT003_PGTOS SET OBS = '" + longo + "', VALOR = 1 WHERE CODIGO = 1");
+        Sql("UPDATE AUD_ENT004_PARCEL SET NUMERO_DOC = '" + longo + "', VALOR = 1 WHERE CODIGO = 1");
+        const bool grava = tamanho < 2000;
+        AbreDetalhe("2");
+        dialogos.clear();
+        Posiciona(janela->DBGrid13, "CODIGO", QStringLiteral("1"));
+        janela->Button34->click();
+        EXPECT_TRUE(janela->EditPgtoObs->isReadOnly());
+        janela->EditPgtoValor->setText(QStringLiteral("90"));
+        dialogos.answerYes();
+        janela->BitBtn19->click();
+        Posiciona(janela->DBGrid14, "CODIGO", QStringLiteral("1"));
+        janela->Button38->click();
+        EXPECT_TRUE(janela->EditParcNumero->isReadOnly());
+        janela->EditParcValor->setText(QStringLiteral("80"));
+        dialogos.answerYes();
+        janela->BitBtn21->click();
+        if (grava) {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        } else {
+            EXPECT_EQ(Erros(),
+                      (QStringList{"campo OBSERVAÇÕES: " + ui::RecusaTextoCortado("gravado"),
+                                   "campo NUMERO DOCTO: " + ui::RecusaTextoCortado("gravado")}));
+        }
+        EXPECT_EQ(Linhas("SELECT VALOR, OBS FROM AUD_ENT003_PGTOS WHERE CODIGO = 1"),
+                  QStringList{(grava ? "90|" : "1|") + longo});
+        EXPECT_EQ(Linhas("SELECT VALOR, NUMERO_DOC FROM AUD_ENT004_PARCEL WHERE CODIGO = 1"),
+                  QStringList{(grava ? "80|" : "1|") + longo});
+    }
 }
 
 TEST_F(Detalhe, TheDocumentTypePickerWritesAPickedCodeIntoTheInstallment) {

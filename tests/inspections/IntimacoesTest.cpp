@@ -7,6 +7,8 @@
 
 #include "records/TInfServico.h"
 
+#include "ui/CaixaEditavel.h"
+
 #include <QTest>
 
 namespace {
@@ -269,6 +271,51 @@ TEST_F(Intimacoes, ExecuteOpensTheListInKeyOrderAndClosingGivesBackEveryGridsQue
     EXPECT_EQ(dm->pool().Ocupados(), 0);
     for (ui::DBGrid* g : {w->DBGrid1, w->DBGrid2, w->DBGrid3, w->DBGrid4, w->DBGrid5, w->DBGrid6})
         EXPECT_EQ(g->dataSource(), nullptr) << g->objectName().toStdString();
+}
+
+// A stored value wider than its box (a column widened on the database, a box
+// narrower than its column) is never written back cut: it goes back whole
+// with the change of another box, or, shown only in part, the save is
+// refused and the row stays as it was.
+TEST_F(Intimacoes, AStoredValueLongerThanItsBoxIsWrittenBackWholeOrTheSaveIsRefused) {
+    Sql("ALTER TABLE AA_INTIMA_CAD10_CAD ALTER DESCRICAO TYPE VARCHAR(3000)");
+    struct Caso {
+        int maximo;  // the box's own maximum, 0 for none
+        int tamanho;
+        bool somenteLeitura;
+        bool grava;
+    } const casos[] = {
+        {0, 2500, false, true},  // wider than a window's line, within the column
+        {10, 50, true, true},    // wider than the box: whole, read-only
+        {10, 2500, true, false}, // shown only in part: not written
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.maximo) + " " + std::to_string(c.tamanho));
+        Sql("DELETE FROM AA_INTIMA_CAD10_CAD");
+        const QString longo = QString(c.tamanho - 1, QLatin1Char('d')) + QLatin1Char('F');
+        Intimacao(5, "DESCRICAO, NOME", "'" + longo + "', 'ALFA'");
+        w = std::make_unique<TFrAaIntima>();
+        if (c.maximo > 0) ui::DefineMaximo(w->EditIntimacao("DESCRICAO"), c.maximo);
+        w->MostraIntimacoes(QString());
+        VaiPara(w->DBGrid1, "CODIGO", "5");
+        w->Button3Click();
+        EXPECT_EQ(w->EditIntimacao("DESCRICAO")->isReadOnly(), c.somenteLeitura);
+        w->EditIntimacao("NOME")->setText("BETA");
+        dialogs.clear();
+        dialogs.answerYes();
+        if (c.grava) {
+            w->BitBtn3Click();
+        } else {
+            try {
+                w->BitBtn3Click();
+                ADD_FAILURE() << "gravou";
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Descrição: a caixa mostra só uma parte")) << e.what();
+            }
+        }
+        EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA_INTIMA_CAD10_CAD WHERE CODIGO = 5", "DESCRICAO"), longo);
+        EXPECT_EQ(Valor("SELECT NOME FROM AA_INTIMA_CAD10_CAD WHERE CODIGO = 5", "NOME"), c.grava ? "BETA" : "ALFA");
+    }
 }
 
 }  // namespace

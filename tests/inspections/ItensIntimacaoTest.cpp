@@ -4,6 +4,8 @@
 
 #include "IntimacaoJanela.h"
 
+#include "ui/CaixaEditavel.h"
+
 namespace {
 
 class ItensIntimacao : public IntimacaoJanela {
@@ -317,6 +319,27 @@ TEST_F(ItensIntimacao, TheDocumentListShowsTheRegisterAndGivesItsQueryBack) {
     EXPECT_EQ(w->DBGrid3->dataSource(), nullptr);
     EXPECT_EQ(w->PageControl2->ActivePage(), w->TabSheet1_1);
     EXPECT_EQ(dm->pool().Ocupados(), 1);
+}
+
+// A stored complement wider than its box goes back whole when the item is
+// saved with another box changed.
+TEST_F(ItensIntimacao, AStoredComplementLongerThanItsBoxIsWrittenBackWhole) {
+    Sql("ALTER TABLE AA_INTIMA_CAD11_ITENS ALTER COMPLEMENTO TYPE VARCHAR(3000)");
+    for (int maximo : {0, 10}) {
+        SCOPED_TRACE(maximo);
+        Sql("DELETE FROM AA_INTIMA_CAD11_ITENS");
+        const QString longo = QString(maximo ? 40 : 2500, QLatin1Char('c')) + QLatin1Char('Z');
+        Item(10, 3, "5", "1", "'" + longo + "'");
+        w = std::make_unique<TFrAaIntima>();
+        if (maximo > 0) ui::DefineMaximo(w->EditItem("COMPLEMENTO"), maximo);
+        AbreItens(3);
+        w->Button6Click();
+        EXPECT_EQ(w->EditItem("COMPLEMENTO")->isReadOnly(), maximo > 0);
+        Digita("ORDEM", "2");
+        dialogs.answerYes();
+        w->BitBtn5Click();
+        EXPECT_EQ(Itens(3), "10|5|" + longo + "|2|");
+    }
 }
 
 }  // namespace
