@@ -898,7 +898,9 @@ bool PainelDigitado::PodeSair() {
                 ui::DialogsScope escopo(escuta);
                 salva_->click();
             }
-            if (!escuta.recusou && painel_->isHidden()) return true;
+            // Written: the press hid the panel, or its window took what it
+            // holds as filled (a panel that stays on show after its save).
+            if (!escuta.recusou && !TemDigitacao()) return true;
             // A save refused or not confirmed keeps the panel with what was
             // typed.
             const QStringList preenchido = preenchido_;

@@ -451,7 +451,8 @@ bool PodeDeixarDigitacao(const QString& nome, const std::function<bool()>& salva
 // page: it puts the panel on the same question. What the panel's boxes hold
 // once it is shown and its window has filled it (or when its window says it
 // is filled) is what was filled; anything else is typing. The save is the panel's own button: the
-// typing is written when its press hides the panel with none of its
+// typing is written when its press hides the panel (or its window says the
+// panel is filled again, for a panel that stays on show) with none of its
 // questions answered No; a save refused or not confirmed shows the panel
 // again with what was typed. Dropping the typing presses the panel's own
 // cancel (when it has one) and hides it. Lives as long as the panel.

@@ -1,5 +1,6 @@
 #include "tools/gather/TFrInicial.h"
 
+#include "common/CadastroPagina.h"
 #include "common/FocoNaArea.h"
 #include "common/RotuloCaminho.h"
 #include "common/Rotinasgerais.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -316,6 +318,9 @@ bool ExecutaSalvar(DialogoArquivo& d) { return Salva(d); }
 TFrInicial::TFrInicial(TFrDlgDiretorioAqui* picker, QWidget* parent)
     : QMainWindow(parent), picker_(picker ? picker : FrDlgDiretorioAqui) {
     constroi();
+    // The folders typed in the window are written by "&Salvar" into the
+    // list file: every way out asks first (a drop keeps the file as it is).
+    new registros::PainelDigitado(centralWidget(), BtSalvar, nullptr, QStringLiteral("lista de arquivos"));
     NomeArquivo.clear();
     SaveDialog1.DefaultExt = QStringLiteral("txt");
     CriaArquivoIni();
@@ -694,6 +699,19 @@ bool TFrInicial::OrigemDesativada(int linha) const {
 void TFrInicial::BtNovoClick() {
     CheckListBox1->clear();
     Edit1->clear();
+    ListaPreenchida();
+}
+
+void TFrInicial::ListaPreenchida() {
+    if (auto* guarda = registros::PainelDigitado::De(centralWidget())) guarda->Preenchido();
+}
+
+void TFrInicial::closeEvent(QCloseEvent* e) {
+    if (!registros::PaginasPodemSair(this)) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TFrInicial::Button4Click() {
@@ -948,6 +966,7 @@ void TFrInicial::BtSalvarClick() {
         ShowMessage(e.message());
         return;
     }
+    ListaPreenchida();
     IniSalvaArquivo(DiretorioDoArquivo(arquivo), true);
 }
 
@@ -1020,6 +1039,7 @@ void TFrInicial::BtAbrirClick() {
     ListBox3->addItems(text::ItensParaJanela(faltantes));
     Label3->setText(text::TextoParaJanela(arquivo));
     IniAbrirArquivo(DiretorioDoArquivo(arquivo), true);
+    ListaPreenchida();
     ListasAlteradas = 1;
     if (!c.Aviso.isEmpty()) ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + c.Aviso);
 }

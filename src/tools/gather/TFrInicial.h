@@ -21,6 +21,7 @@
 #include <functional>
 
 class QCheckBox;
+class QCloseEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -196,7 +197,14 @@ public:
     QListWidget* ListBox4 = nullptr;
     QListWidget* ListBox5 = nullptr;
 
+protected:
+    // A close keeps the window while its typing is kept (the one question
+    // over typing not saved).
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    // What the window's boxes hold now is what the list file holds.
+    void ListaPreenchida();
     // The origins' texts, for the exact search (letter case counting) the
     // additions make.
     QSet<QString> OrigensListadas() const;
