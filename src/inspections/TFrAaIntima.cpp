@@ -458,24 +458,24 @@ bool TFrAaIntima::GravaCaixas(int op, const QString& tabela, const QList<Caixa>&
 void TFrAaIntima::Button15Click() {
     TInfServico s = AberturaSelecionaServico()();
     if (!s.ServicoValido()) return;
-    EditIntimacao("NOME")->setText(text::TextoParaJanela(s.Empresa.nome));
-    EditIntimacao("CNPJ")->setText(text::TextoParaJanela(s.Estab.CNPJ));
-    EditIntimacao("INSCRICAO")->setText(text::TextoParaJanela(s.Estab.INSCRICAOESTADUAL));
-    EditIntimacao("ENDERECO")->setText(text::TextoParaJanela(s.Estab.TextoEndereco()));
-    EditIntimacao("MUNICIPIO")->setText(text::TextoParaJanela(s.Estab.Municipio()));
-    EditIntimacao("UF")->setText(text::TextoParaJanela(s.Estab.Uf()));
-    EditIntimacao("PERIODO")->setText(text::TextoParaJanela(s.TextoPeriodo()));
+    ui::PoeTextoEditavel(EditIntimacao("NOME"), s.Empresa.nome);
+    ui::PoeTextoEditavel(EditIntimacao("CNPJ"), s.Estab.CNPJ);
+    ui::PoeTextoEditavel(EditIntimacao("INSCRICAO"), s.Estab.INSCRICAOESTADUAL);
+    ui::PoeTextoEditavel(EditIntimacao("ENDERECO"), s.Estab.TextoEndereco());
+    ui::PoeTextoEditavel(EditIntimacao("MUNICIPIO"), s.Estab.Municipio());
+    ui::PoeTextoEditavel(EditIntimacao("UF"), s.Estab.Uf());
+    ui::PoeTextoEditavel(EditIntimacao("PERIODO"), s.TextoPeriodo());
 }
 
 void TFrAaIntima::Button18Click() {
     const TInfCadContrib c = JanelaSobDemanda(FrCadastrosApl).SelecionaContribuinte();
     if (!c.Pronto()) return;
-    EditIntimacao("NOME")->setText(text::TextoParaJanela(c.NOME));
-    EditIntimacao("CNPJ")->setText(text::TextoParaJanela(c.CNPJ));
-    EditIntimacao("INSCRICAO")->setText(QString::number(c.INSCRICAO));
-    EditIntimacao("ENDERECO")->setText(text::TextoParaJanela(c.TextoEnderecoCompleto()));
-    EditIntimacao("MUNICIPIO")->setText(text::TextoParaJanela(c.END_MUNICIPIO));
-    EditIntimacao("UF")->setText(text::TextoParaJanela(c.END_UF));
+    ui::PoeTextoEditavel(EditIntimacao("NOME"), c.NOME);
+    ui::PoeTextoEditavel(EditIntimacao("CNPJ"), c.CNPJ);
+    ui::PoeTextoEditavel(EditIntimacao("INSCRICAO"), QString::number(c.INSCRICAO));
+    ui::PoeTextoEditavel(EditIntimacao("ENDERECO"), c.TextoEnderecoCompleto());
+    ui::PoeTextoEditavel(EditIntimacao("MUNICIPIO"), c.END_MUNICIPIO);
+    ui::PoeTextoEditavel(EditIntimacao("UF"), c.END_UF);
 }
 
 namespace {
