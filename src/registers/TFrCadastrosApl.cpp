@@ -427,6 +427,10 @@ void TFrCadastrosApl::Button145Click() {
     Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false, ColunasCsvOrgaos());
 }
 
+// The lines one office of a CSV file may take, its quoted values holding
+// line breaks: a quote open past them was left open.
+constexpr int kLinhasDeUmOrgao = 50;
+
 void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt) {
     const QString arquivo =
         ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
@@ -471,11 +475,21 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
     } else if (!linhas.isEmpty()) {
         ModuloAplicacao().UnidadeComEspera(recusa, [&] {
             int i = 0;
-            // A quoted field may hold a line break: its line goes on in the next.
+            // A quoted field may hold a line break (the export writes them):
+            // its line goes on in the next, up to a bound, past which the
+            // quote is taken as left open and the file refused naming the
+            // line where it opened, not the rest of the file read into it.
             const auto proximoRegistro = [&](QString& registro) {
+                const int numero = i + 1;
                 registro = linhas[i++];
-                while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador) && i < linhas.size())
+                int juntas = 0;
+                while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador)) {
+                    if (i >= linhas.size() || ++juntas > kLinhasDeUmOrgao)
+                        throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(numero) +
+                                                      QStringLiteral(" de ") + arquivo +
+                                                      QStringLiteral(": aspas sem fechamento; nada foi gravado"));
                     registro += QStringLiteral("\r\n") + linhas[i++];
+                }
             };
             QString registro;
             proximoRegistro(registro);

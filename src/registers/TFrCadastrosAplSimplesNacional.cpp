@@ -719,12 +719,15 @@ bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QStri
         QString registro = linhas[i++];
         if (Rotinasgerais::Trim(registro).isEmpty()) continue;
         QStringList campos;
-        while (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';')) && i < linhas.size())
-            registro += QStringLiteral("\r\n") + linhas[i++];
         const auto recusa = [&](const QString& motivo) {
             return ErroCadastro(QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" de ") + arquivo +
                                 QStringLiteral(": ") + motivo + QStringLiteral("; nada foi gravado"));
         };
+        // A quote left open ends at its line: no record of these tables
+        // spans lines, and joining the next ones would take the rest of the
+        // file into one field.
+        if (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';')))
+            throw recusa(QStringLiteral("aspas sem fechamento"));
         bool ok = false;
         const int tipo = campos.value(0).toInt(&ok);
         const int nivel = primeiroNivel + tipo - 1;

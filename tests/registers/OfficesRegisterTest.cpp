@@ -488,6 +488,21 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
     }
 }
 
+// A quote left open ends at its line: the file is refused naming that line,
+// the good lines after it never joined into its field, nothing stored.
+TEST_F(OfficesRegister, AQuoteLeftOpenRefusesTheFileNamingItsLine) {
+    Sql("DELETE FROM AA001_CADORGAOS");
+    QStringList linhas{"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;\"QUZ Y;QY;MURZA Y;MY;RY;REPY"};
+    for (int n = 0; n < 20000; ++n) linhas << QStringLiteral("%1;QUZ %1;Q;MURZA;M;R;REP").arg(n + 11);
+    const QString arquivo = programa->file(QStringLiteral("aberta.csv"));
+    Escreve(arquivo, linhas);
+    dialogs.answerOpenFile(arquivo).answerYes();
+    const QString erro = TextoDaExcecao([&] { w->Button146Click(); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("linha 3 de ") + arquivo + QStringLiteral(": aspas sem fechamento; nada foi gravado")))
+        << erro.toStdString();
+    EXPECT_EQ(Quzes(), QStringList());
+}
+
 TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) {
     struct Caso {
         const char* nome;

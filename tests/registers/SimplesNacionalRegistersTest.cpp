@@ -377,6 +377,9 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
         {"a rate right under a table", v + t + a, "linha 3 "},
         {"an unknown record type", v + "0009;1;2;3;4;\r\n", "linha 2 "},
         {"a missing field", v + t + f + "0004;21;9;ALIQ_SN\r\n", "linha 4 "},
+        // The quote ends at its line: the good lines after it are not taken
+        // into its field.
+        {"a quote left open", v + "0002;5;3;\"ANEXO I;COMERCIO;\r\n" + t + f + a + t + f + a, "linha 2 "},
     };
     Geradores(100, 200, 300, 400);
     const QString arquivo = programa->file("ruim.txt");
