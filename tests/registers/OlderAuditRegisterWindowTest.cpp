@@ -578,15 +578,16 @@ TEST_F(VigenciasNcm, TheCommandFileRunsTheConfirmedLinesAsOneUnit) {
     EXPECT_FALSE(janela->Button175->isEnabled());
 }
 
-// A last line without its end (LF or CR LF ends before it) runs as the
-// others and is named once run; a NUL in a line refuses the file before the
-// first question.
+// A last line without its end (LF or CR LF ends before it) may be a
+// statement cut short: the file runs nothing and names the line, as a NUL in
+// a line does, before the first question; a whole file runs.
 TEST_F(VigenciasNcm, TheCommandFileNamesACutLastLineAndRefusesANul) {
     const QString arquivo = pasta.file(QStringLiteral("comandos.txt"));
     const QByteArray a = "INSERT INTO NCM_1_VIGENCIA (CODIGO, DESCRICAO) VALUES (901, 'A')";
     const QByteArray b = "INSERT INTO NCM_1_VIGENCIA (CODIGO, DESCRICAO) VALUES (902, 'B')";
-    const QString cortada = QString::fromUtf8("2 comando(s) executado(s)\nlinha 2: última linha sem fim de linha: "
-                                              "o arquivo pode estar cortado");
+    const QString cortada = "arquivo " + arquivo +
+                            QString::fromUtf8(" recusado, nenhum comando foi executado: linha 2: última linha sem fim "
+                                              "de linha: o arquivo pode estar cortado");
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -595,8 +596,9 @@ TEST_F(VigenciasNcm, TheCommandFileNamesACutLastLineAndRefusesANul) {
         QStringList gravadas;
     };
     const Caso casos[] = {
-        {"LF ends, the last cut", a + "\n" + b, {cortada}, 2, {"901|A", "902|B"}},
-        {"CR LF ends, the last cut", a + "\r\n" + b, {cortada}, 2, {"901|A", "902|B"}},
+        {"LF ends, the last cut", a + "\n" + b, {cortada}, 0, {}},
+        {"CR LF ends, the last cut", a + "\r\n" + b, {cortada}, 0, {}},
+        {"whole", a + "\r\n" + b + "\r\n", {}, 2, {"901|A", "902|B"}},
         {"a NUL in a text", a + "\r\n" + QByteArray(b).replace("'B'", QByteArray("'B\0X'", 5)) + "\r\n",
          {"arquivo " + arquivo + QString::fromUtf8(" recusado, nenhum comando foi executado: linha 2: byte NUL na posição 63")},
          0, {}},

@@ -119,9 +119,10 @@ protected:
     int projeto = 0, banco = 0, clientes = 0, pedidos = 0, codigo = 0, cliente = 0, associacao = 0;
 };
 
-// A root folder longer than the register keeps, typed into its box and
-// left: refused in a message, the row holding none of it; the window then
-// closes and goes without a failure. A failure passing out of the shown
+// A root folder longer than the register keeps: its box takes no more
+// characters than the column holds, so the typing stops at its width; the
+// window then closes and goes without a failure. A longer value put in the
+// row by the program is refused, and the failure passing out of the shown
 // window leaves it as closed as a window closed by the user.
 TEST_F(JanelaProjetos, ARootFolderLongerThanTheRegisterKeepsIsRefusedAndTheWindowGoesWithoutAFailure) {
     const QString longa = QStringLiteral("/") + QString(150, QLatin1Char('r'));
@@ -132,15 +133,12 @@ TEST_F(JanelaProjetos, ARootFolderLongerThanTheRegisterKeepsIsRefusedAndTheWindo
         j.PageControl1->setActivePageIndex(1);
         ui::DBEdit* raiz = edicao(1, "DiretorioRaiz");
         ASSERT_NE(raiz, nullptr);
+        EXPECT_EQ(raiz->maxLength(), 100);
         digita(raiz, longa);
         emit raiz->editingFinished();
         j.NavBancos->BtnClick(N::Post);
-        EXPECT_EQ(j.c->tbbdados.FieldByName("DiretorioRaiz").AsString(), "/curta");
+        EXPECT_EQ(j.c->tbbdados.FieldByName("DiretorioRaiz").AsString(), longa.left(100));
     });
-    const QStringList m = ambiente.dialogos.messages().filter(QStringLiteral("longo demais"));
-    ASSERT_FALSE(m.isEmpty()) << ambiente.dialogos.messages().join(" | ").toStdString();
-    EXPECT_TRUE(m.first().contains(QStringLiteral("DiretorioRaiz")) || m.first().contains(QStringLiteral("Diretório Raiz")))
-        << m.first().toStdString();
     for (desktop::Table* t : w->c->Ordem()) EXPECT_FALSE(t->Active());
     w.reset();
 
@@ -151,7 +149,14 @@ TEST_F(JanelaProjetos, ARootFolderLongerThanTheRegisterKeepsIsRefusedAndTheWindo
         novo(w->c->tbbdados, {{"Nome", s("Banco")}, {"DiretorioRaiz", fb::Value(longa)}});
         return int(QDialog::Rejected);
     };
-    EXPECT_THROW(w->Execute(), std::exception);
+    QString falha;
+    try {
+        w->Execute();
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(falha.contains(QStringLiteral("longo demais")) && falha.contains(QStringLiteral("DiretorioRaiz")))
+        << falha.toStdString();
     for (desktop::Table* t : w->c->Ordem()) EXPECT_FALSE(t->Active()) << t->TableName().toStdString();
     w.reset();
     // The register holds what was posted before the failure, and opens again.
