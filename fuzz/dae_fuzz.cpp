@@ -1,9 +1,10 @@
 // Any bytes as each of the two DAE text layouts of the DAE register (the
 // site query and the register's own columns), read and checked without a
 // database. Nothing may crash or do anything undefined; every line that is
-// not blank is accounted for once, as a row or as a refusal naming it; and
+// not blank is accounted for at most once, as a row or as a refusal naming it; and
 // every row carries its columns within their kinds.
 #include "registers/ImportaDaes.h"
+#include "LinhasDosBytes.h"
 #include "text/Cp1252.h"
 
 #include <QDate>
@@ -21,14 +22,21 @@ using namespace importadaes;
 
 bool Inteiro(const fb::Value& v) { return std::holds_alternative<int64_t>(v.storage()); }
 
-void Confere(const QStringList& linhas, Leiaute leiaute) {
-    const Leitura r = Le(linhas, leiaute, QStringLiteral("240000011"));
+void Confere(const QByteArray& bytes, Leiaute leiaute) {
+    const Leitura r = Le(bytes, leiaute, QStringLiteral("240000011"));
+    const QList<QByteArray> linhas = LinhasDosBytes(bytes);
     int naoVazias = 0;
-    for (QString l : linhas) {
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-        if (!l.trimmed().isEmpty()) ++naoVazias;
-    }
-    if (int(r.linhas.size()) + int(r.recusas.size()) != naoVazias) std::abort();
+    // Blank as the reading has it: spaces and tabs only.
+    for (const QByteArray& l : linhas)
+        for (const char c : l)
+            if (c != ' ' && c != '\t') {
+                ++naoVazias;
+                break;
+            }
+    // No line is a row or a refusal twice (a heading, or a text in UTF-16
+    // named at its first line and read no further, is neither).
+    const int contadas = int(r.linhas.size()) + int(r.recusas.size());
+    if (contadas > naoVazias) std::abort();
     static const QRegularExpression recusa(QStringLiteral("^linha [1-9][0-9]*: "));
     for (const QString& x : r.recusas)
         if (!recusa.match(x).hasMatch()) std::abort();
@@ -55,10 +63,8 @@ void Confere(const QStringList& linhas, Leiaute leiaute) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString texto = text::Cp1252::decode(reinterpret_cast<const char*>(data), qsizetype(size));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    Confere(linhas, Leiaute::Site);
-    Confere(linhas, Leiaute::Completo);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    Confere(bytes, Leiaute::Site);
+    Confere(bytes, Leiaute::Completo);
     return 0;
 }
