@@ -24,6 +24,7 @@
 #include "common/ExportaHtmlLinhas.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
+#include "text/LeitorRegistros.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
 #include "ui/Application.h"
@@ -467,37 +468,7 @@ bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) 
 }
 
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador, int quantos) {
-    lista.clear();
-    QString campo;
-    bool entreAspas = false;
-    bool inicioDoCampo = true;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        const QChar c = linha.at(i);
-        if (entreAspas) {
-            if (c != QLatin1Char('"')) {
-                campo += c;
-            } else if (i + 1 < linha.size() && linha.at(i + 1) == QLatin1Char('"')) {
-                campo += c;
-                ++i;
-            } else {
-                entreAspas = false;
-            }
-        } else if (c == separador) {
-            lista << campo;
-            // The fields asked for are read: the rest of the line is not.
-            if (quantos > 0 && lista.size() == quantos) return true;
-            campo.clear();
-            inicioDoCampo = true;
-            continue;
-        } else if (c == QLatin1Char('"') && inicioDoCampo) {
-            entreAspas = true;
-        } else {
-            campo += c;
-        }
-        inicioDoCampo = false;
-    }
-    lista << campo;
-    return !entreAspas;
+    return text::CortaCampos(linha, separador, true, lista, quantos);
 }
 
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {

@@ -9,6 +9,7 @@
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"
+#include "text/LeitorRegistros.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
@@ -483,7 +484,7 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
                 const int numero = i + 1;
                 registro = linhas[i++];
                 int juntas = 0;
-                while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador)) {
+                while (!text::CortaCampos(registro, separador, true, ListaAux)) {
                     if (i >= linhas.size() || ++juntas > kLinhasDeUmOrgao)
                         throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(numero) +
                                                       QStringLiteral(" de ") + arquivo +

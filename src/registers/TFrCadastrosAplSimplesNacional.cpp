@@ -20,6 +20,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/LeitorRegistros.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -726,7 +727,7 @@ bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QStri
         // A quote left open ends at its line: no record of these tables
         // spans lines, and joining the next ones would take the rest of the
         // file into one field.
-        if (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';')))
+        if (!text::CortaCampos(registro, QLatin1Char(';'), true, campos))
             throw recusa(QStringLiteral("aspas sem fechamento"));
         bool ok = false;
         const int tipo = campos.value(0).toInt(&ok);

@@ -258,7 +258,9 @@ void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
         return;
     }
     // The registration of the first line, as text.
-    const QString doArquivo = Rotinasgerais::Trim(lido.Cabecalho.value(0).section(QLatin1Char(';'), 0, 0));
+    QStringList cabecalho;
+    text::CortaCampos(lido.Cabecalho.value(0), QLatin1Char(';'), false, cabecalho, 1);
+    const QString doArquivo = Rotinasgerais::Trim(cabecalho.value(0));
     const QString atual = Rotinasgerais::Trim(servico.Estab.INSCRICAOESTADUAL);
     if (doArquivo != atual) {
         ui::dialogs().Message(QStringLiteral("inscrição estadual constante do arquivo (") + text::Cita(doArquivo) +

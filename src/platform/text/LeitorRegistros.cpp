@@ -207,6 +207,39 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     return {};
 }
 
+bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& campos, int quantos) {
+    campos.clear();
+    QString campo;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha[i];
+        if (entreAspas) {
+            if (c != QLatin1Char('"')) {
+                campo += c;
+            } else if (i + 1 < linha.size() && linha[i + 1] == QLatin1Char('"')) {
+                campo += c;
+                ++i;
+            } else {
+                entreAspas = false;
+            }
+        } else if (c == separador) {
+            campos << campo;
+            if (quantos > 0 && campos.size() == quantos) return true;
+            campo.clear();
+            inicioDoCampo = true;
+            continue;
+        } else if (c == QLatin1Char('"') && inicioDoCampo && aspas) {
+            entreAspas = true;
+        } else {
+            campo += c;
+        }
+        inicioDoCampo = false;
+    }
+    campos << campo;
+    return !entreAspas;
+}
+
 // Cuts the line into its fields in one pass and checks each; false, with
 // the line's refusal kept, when it is not a record of the layout.
 bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {

@@ -111,6 +111,13 @@ struct LeiauteRegistros {
 bool NumeroInteiroNaForma(QStringView campo, int escala);
 // Whether a date field is whole in its form, dd/mm/yyyy.
 bool DataInteiraNaForma(QStringView campo);
+// One line cut into its fields at separador, in one pass: with aspas, a
+// field opening with a double quote runs to its closing one (a doubled
+// quote inside standing for one, the separator and line breaks inside
+// taken as they are). quantos > 0 reads that many fields and leaves the
+// rest of the line. False when a quote is left open at the end of the
+// line (the fields cut so far are handed out all the same).
+bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& campos, int quantos = 0);
 // The value of a number in the Brazilian form ("-1.234,5", "12", "0,07":
 // thousands by points or none, decimals after a comma) as a whole number of
 // units of its last place: 1.234,5 in 2 places is 123450. False when the
