@@ -153,16 +153,30 @@ qint64 Registro::Numero(int i) const {
 }
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
-    : leiaute_(leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.first().leiaute),
+      linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
-    : leiaute_(leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.first().leiaute),
+      linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+
+LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, QIODevice& dispositivo)
+    : tipos_(tipos), porTipo_(true), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
+    Q_ASSERT(!tipos_.isEmpty());
+    leiaute_ = &tipos_.first().leiaute;
+}
+
+LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo)
+    : tipos_(tipos), porTipo_(true), linhas_(conteudo, EntregaUtf8::ComoEstao) {
+    Q_ASSERT(!tipos_.isEmpty());
+    leiaute_ = &tipos_.first().leiaute;
+}
 
 QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
     QString t = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
     if (campo >= 0)
         t += QStringLiteral("campo ") + QString::number(campo + 1) + QStringLiteral(" (") +
-             leiaute_.campos.at(campo).nome + QStringLiteral("): ");
+             leiaute_->campos.at(campo).nome + QStringLiteral("): ");
     t += motivo;
     if (semFim) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero);
     return t;
@@ -243,8 +257,8 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
 // Cuts the line into its fields in one pass and checks each; false, with
 // the line's refusal kept, when it is not a record of the layout.
 bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
-    const QChar sep = leiaute_.separador;
-    const qsizetype n = leiaute_.campos.size();
+    const QChar sep = leiaute_->separador;
+    const qsizetype n = leiaute_->campos.size();
     QList<Pedaco> pedacos;
     Pedaco atual;
     bool entreAspas = false;
@@ -267,13 +281,13 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             atual = Pedaco();
             inicioDoCampo = true;
             // The fields after the layout's are not read, whatever they hold.
-            if (leiaute_.camposAMais && pedacos.size() == n) {
+            if (leiaute_->camposAMais && pedacos.size() == n) {
                 cortados_ -= linha.size() - i - 1;
                 restoNaoLido = true;
                 break;
             }
             continue;
-        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_.aspas) {
+        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_->aspas) {
             entreAspas = true;
             atual.entreAspas = true;
         } else {
@@ -292,28 +306,28 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     // An empty field after the layout's last is its separator closing it.
     if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
         pedacos.removeLast();
-    if (pedacos.size() > n && !leiaute_.camposAMais) {
+    if (pedacos.size() > n && !leiaute_->camposAMais) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") +
                                QString::number(n));
         return false;
     }
-    if (leiaute_.todosOsSeparadores && pedacos.size() < n) {
+    if (leiaute_->todosOsSeparadores && pedacos.size() < n) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
                                QString::number(n));
         return false;
     }
-    if (pedacos.size() < leiaute_.Minimo()) {
+    if (pedacos.size() < leiaute_->Minimo()) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               (leiaute_.Minimo() == n ? QString::number(n)
-                                                       : QStringLiteral("de %1 a %2").arg(leiaute_.Minimo()).arg(n)));
+                               (leiaute_->Minimo() == n ? QString::number(n)
+                                                       : QStringLiteral("de %1 a %2").arg(leiaute_->Minimo()).arg(n)));
         return false;
     }
     const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
     for (qsizetype k = 0; k < lidos; ++k) {
-        if (const QString motivo = confere(leiaute_.campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
+        if (const QString motivo = confere(leiaute_->campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
             recusas_ << recusa(numero, semFim, int(k), motivo);
             return false;
         }
@@ -321,7 +335,7 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     // A last line without its end is whole when its last field shows it.
     // (closed by a separator after it or by its quote, or empty).
     if (semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas && !SoBrancos(pedacos.at(lidos - 1).texto)) {
-        const CampoRegistro& c = leiaute_.campos.at(lidos - 1);
+        const CampoRegistro& c = leiaute_->campos.at(lidos - 1);
         const QString& v = pedacos.at(lidos - 1).texto;
         QString motivo;
         switch (c.tipo) {
@@ -358,7 +372,7 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     registro.casas_.clear();
     for (qsizetype k = 0; k < n; ++k) {
         registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
-        registro.casas_ << leiaute_.campos.at(k).casas;
+        registro.casas_ << leiaute_->campos.at(k).casas;
     }
     return true;
 }
@@ -377,7 +391,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             }
             return false;
         }
-        if (numero <= leiaute_.cabecalho) {
+        if (numero <= tipos_.first().leiaute.cabecalho) {
             ++emBranco_;
             cabecalho_ << (linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size()));
             continue;
@@ -396,7 +410,27 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             ++emBranco_;
             continue;
         }
-        if (!corta(linha, numero, semFim, registro)) {
+        int tipo = 0;
+        QStringView campos = linha;
+        if (porTipo_) {
+            tipo = -1;
+            for (qsizetype k = 0; k < tipos_.size() && tipo < 0; ++k)
+                if (linha.startsWith(tipos_.at(k).prefixo)) tipo = int(k);
+            if (tipo < 0) {
+                QStringList prefixos;
+                for (const TipoRegistro& t : std::as_const(tipos_)) prefixos << t.prefixo;
+                recusas_ << recusa(numero, semFim, -1,
+                                   QStringLiteral("tipo de registro não previsto: ") + Citado(QStringView(linha).left(4)) +
+                                       QStringLiteral(", a linha abre com um de: ") + prefixos.join(QStringLiteral(", ")));
+                if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+                if (semFim) primeiraRecusaSemFim_ = numero;
+                continue;
+            }
+            leiaute_ = &tipos_.at(tipo).leiaute;
+            campos = campos.sliced(tipos_.at(tipo).prefixo.size());
+        }
+        registro.tipo_ = tipo;
+        if (!corta(campos, numero, semFim, registro)) {
             if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
             if (semFim) primeiraRecusaSemFim_ = numero;
             continue;
@@ -418,7 +452,10 @@ QStringList LeitorRegistros::Avisos() const {
     return avisos;
 }
 
-RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo) {
+namespace {
+
+template <class Leiaute>
+RegistrosLidos Separa(const Leiaute& leiaute, const QByteArray& conteudo) {
     RegistrosLidos lido;
     LeitorRegistros leitor(leiaute, conteudo);
     Registro r;
@@ -430,7 +467,20 @@ RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray
     return lido;
 }
 
-bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido, QString* erro) {
+}  // namespace
+
+RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo) {
+    return Separa(leiaute, conteudo);
+}
+
+RegistrosLidos SeparaRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo) {
+    return Separa(tipos, conteudo);
+}
+
+namespace {
+
+template <class Leiaute>
+bool LeArquivo(const QString& caminho, const Leiaute& leiaute, RegistrosLidos& lido, QString* erro) {
     lido = RegistrosLidos();
     const std::unique_ptr<QFileDevice> f = AbreLeitura(caminho);
     if (!f->isOpen()) {
@@ -450,6 +500,16 @@ bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute,
     lido.Relatorio = leitor.Relatorio();
     lido.Cabecalho = leitor.Cabecalho();
     return true;
+}
+
+}  // namespace
+
+bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido, QString* erro) {
+    return LeArquivo(caminho, leiaute, lido, erro);
+}
+
+bool LeArquivoRegistros(const QString& caminho, const QList<TipoRegistro>& tipos, RegistrosLidos& lido, QString* erro) {
+    return LeArquivo(caminho, tipos, lido, erro);
 }
 
 QString ResumoRecusas(const QStringList& recusas, int limite) {

@@ -103,6 +103,14 @@ struct LeiauteRegistros {
     int Minimo() const;
 };
 
+// One kind of record of a format of several: its lines open with its prefix
+// ("01->"), the fields after it read by its own layout (counted from 1 after
+// the prefix). A line opened by no kind's prefix is refused, named.
+struct TipoRegistro {
+    QString prefixo;
+    LeiauteRegistros leiaute;
+};
+
 // Whether a number field is whole in the form of a column of that many
 // decimal places: exactly as many digits after its separator, a comma or a
 // point ("58,4700" or "58.4700" for 4 places; "58,4" is a number cut
@@ -131,6 +139,9 @@ class Registro {
 public:
     // The line of the text it came from, from 1.
     int Linha() const { return linha_; }
+    // Its kind, the index in the reader's list of kinds (0 for a format of
+    // one layout).
+    int Tipo() const { return tipo_; }
     // The fields read (an optional field left out of the line is empty).
     qsizetype Tamanho() const { return campos_.size(); }
     const QStringList& Campos() const { return campos_; }
@@ -145,6 +156,7 @@ public:
 private:
     friend class LeitorRegistros;
     int linha_ = 0;
+    int tipo_ = 0;
     QStringList campos_;
     QList<int> casas_;
 };
@@ -155,6 +167,10 @@ public:
     LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo);
     // Reads the bytes given.
     LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+    // A format of several kinds of record, each line read by the layout of
+    // the kind its prefix names (the heading lines are the first kind's).
+    LeitorRegistros(const QList<TipoRegistro>& tipos, QIODevice& dispositivo);
+    LeitorRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo);
     LeitorRegistros(const LeitorRegistros&) = delete;
     LeitorRegistros& operator=(const LeitorRegistros&) = delete;
 
@@ -188,7 +204,11 @@ private:
     QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
     QString confere(const CampoRegistro& c, QStringView valor) const;
 
-    LeiauteRegistros leiaute_;
+    // The kinds of record (one, without a prefix, for a format of one
+    // layout) and the layout of the line being read.
+    QList<TipoRegistro> tipos_;
+    bool porTipo_ = false;
+    const LeiauteRegistros* leiaute_ = nullptr;
     LeitorLinhas linhas_;
     QStringList recusas_;
     QStringList cabecalho_;
@@ -212,9 +232,13 @@ struct RegistrosLidos {
 };
 
 RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+RegistrosLidos SeparaRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo);
 // Reads the file whole. False, with erro set to the system's reason, when it
 // cannot be opened or read.
 bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido,
+                        QString* erro = nullptr);
+// The same of a format of several kinds of record.
+bool LeArquivoRegistros(const QString& caminho, const QList<TipoRegistro>& tipos, RegistrosLidos& lido,
                         QString* erro = nullptr);
 
 // The refusals as an import's closing words give them, a line each: the

@@ -362,3 +362,44 @@ TEST(LeitorRegistros, CabecalhoEntregueComoLido) {
     ASSERT_EQ(lido.Registros.size(), 1);
     EXPECT_EQ(lido.Registros.at(0).Linha(), 3);
 }
+
+// A format of several kinds of record: each line read by the layout of the
+// kind its prefix names, its fields counted after the prefix, a last line
+// without its end told by its own kind's last field.
+TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
+    LeiauteRegistros a, b;
+    a.campos = {CampoCodigo(QStringLiteral("CODIGO"), 0), CampoTexto(QStringLiteral("NOME"), 5)};
+    b.campos = {CampoData(QStringLiteral("DATA")), CampoNumero(QStringLiteral("VALOR"), 2)};
+    const QList<TipoRegistro> tipos{{QStringLiteral("A->"), a}, {QStringLiteral("B->"), b}};
+    const struct {
+        const char* nome;
+        QByteArray texto;
+        QStringList registros;  // the kind, then the fields, by "|"
+        const char* recusa;     // the first refusal; empty: none
+    } casos[] = {
+        {"um_de_cada", "A->1;ANA\r\n\r\nB->01/02/2020;1,50\r\nA->2;BIA\r\n", {"0|1|ANA", "1|01/02/2020|1,50", "0|2|BIA"}, ""},
+        {"tipo_desconhecido", "A->1;ANA\r\nC->1;X\r\n", {"0|1|ANA"},
+         "linha 2: tipo de registro não previsto: 'C->1', a linha abre com um de: A->, B->"},
+        {"campo_contado_depois_do_prefixo", "A->1;JOAQUIM\r\n", {},
+         "linha 1: campo 2 (NOME): texto de 7 caracteres, a coluna guarda até 5"},
+        {"valor_pelo_leiaute_do_tipo", "B->1;ANA\r\n", {}, "linha 1: campo 1 (DATA): '1' não é uma data"},
+        {"campos_pelo_leiaute_do_tipo", "B->01/02/2020\r\n", {}, "linha 1: 1 campo(s), o leiaute pede 2"},
+        {"sem_fim_inteira_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,50", {"0|1|ANA", "1|01/02/2020|1,50"}, ""},
+        {"sem_fim_cortada_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,5", {"0|1|ANA"},
+         "linha 2: campo 2 (VALOR): '1,5', último da linha, sem as 2 casas decimais"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const RegistrosLidos lido = SeparaRegistros(tipos, c.texto);
+        QStringList registros;
+        for (const Registro& r : lido.Registros)
+            registros << QString::number(r.Tipo()) + QLatin1Char('|') + r.Campos().join(QLatin1Char('|'));
+        EXPECT_EQ(registros, c.registros);
+        if (*c.recusa == 0) {
+            EXPECT_TRUE(lido.Recusas.isEmpty()) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_FALSE(lido.Recusas.isEmpty());
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QString::fromUtf8(c.recusa))) << lido.Recusas.first().toStdString();
+        }
+    }
+}
