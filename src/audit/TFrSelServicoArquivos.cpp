@@ -11,13 +11,13 @@
 // line break, and writes the file aside, putting it in place only whole. The
 // import checks the whole file before it writes anything and then writes it
 // in one unit of work: a refused or failing line names itself and leaves the
-// registers as they were.
+// registers as they were. The format's layouts are in common/ArquivoEmpresaTxt.
 
 #include "audit/TFrSelServico.h"
 #include "audit/TFrSelServicoComum.h"
 
 #include "records/Geralbrevanton.h"
-#include "common/ArquivoPreenche.h"
+#include "common/ArquivoEmpresaTxt.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
@@ -25,14 +25,13 @@
 #include "records/TInfServico.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "text/EscritorArquivo.h"
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 
 using selservico::CampoAtual;
@@ -84,109 +83,116 @@ void PercorreLista(Tdmarquivosapl& m, ui::DataSource* ds, const std::function<vo
 
 // ---------------------------------------------------------- reading a file
 
-bool Numero(const QString& texto, bool obrigatorio) {
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,18}$"));
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? !obrigatorio : digitos.match(t).hasMatch();
-}
-
-bool Data(const QString& texto) {
-    const QString t = texto.trimmed();
-    return t.isEmpty() || QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
-}
+using arquivoempresa::Tipo;
 
 // A whole number's text without leading zeros, for comparing codes.
 QString Codigo(const QString& texto) { return QString::number(texto.trimmed().toLongLong()); }
 
-struct Registro {
-    int linha = 0;  // 1-based line of the file
-    QString tipo;   // "01", "02" or "03"
-    QStringList campos;
+QString Campo(const text::Registro& r, int campo) {
+    return QStringLiteral("linha ") + QString::number(r.Linha()) + QStringLiteral(": campo ") + QString::number(campo + 1) +
+           QStringLiteral(" (") + arquivoempresa::Tipos().at(r.Tipo()).leiaute.campos.at(campo).nome + QStringLiteral("): ");
+}
+
+// The file read through the record reading, each line by the layout of its
+// kind, and the order of its records checked: an establishment under the
+// company of the "01->" line above it, an exercise under an establishment,
+// a company once. Nothing of the database is asked here.
+struct ArquivoLido {
+    QList<text::Registro> registros;
+    QStringList recusas;
+    // What the closing words say of the reading (a last line without its
+    // end, lines read as UTF-8), a line each.
+    QString aviso;
 };
 
-// Checks every line of the file and gives its records; a refusal names the
-// line. aviso gets what else the reading found (a file written in UTF-8,
-// read in its characters), a line each.
-QList<Registro> LeRegistros(Tdmarquivosapl& m, const QByteArray& conteudo, QString& aviso) {
-    QList<Registro> registros;
-    // The text fields against the widths of their columns, each record's
-    // fields in the order its command writes them (a number has no width).
-    if (!m.db()) Recusa(QStringLiteral("banco de dados da aplicação não está aberto"));
-    const ColunasPreenche empresa(*m.db(), AUD_01_EMPRESA), estabelecimento(*m.db(), AUD_02_ESTAB),
-        exercicio(*m.db(), AUD_03_PERIODO);
-    static const char* const colunasEmpresa[] = {"CODIGO", "NOME", "FANTASIA", "INSCRICAO"};
-    static const char* const colunasEstab[] = {"CODIGO",      "CODEMPRESA",      "NOME",         "INSCRICAO",
-                                               "CNPJ",        "END_LOGRAD_TIPO", "END_LOGRAD_NOME", "END_COMPLEM",
-                                               "END_NUMERO",  "END_BAIRRO",      "END_DISTRITO", "END_MUNICIPIO",
-                                               "END_CEP",     "END_UF"};
-    static const char* const colunasExerc[] = {"CODIGO", "CODESTAB", "DESCRICAO", "DATA_INICIO", "DATA_FINAL"};
+bool LeArquivoEmpresa(const QString& arquivo, ArquivoLido& lido) {
+    text::RegistrosLidos r;
+    if (!text::LeArquivoRegistros(arquivo, arquivoempresa::Tipos(), r)) return false;
+    lido.registros = r.Registros;
+    lido.recusas = r.Recusas;
+    QStringList avisos = r.Avisos.mid(r.Recusas.size());
+    // Blanks after the last line end are no line cut.
+    if (const int semFim = r.Relatorio.UltimaSemFim();
+        semFim > 0 && r.Recusas.isEmpty() && (r.Registros.isEmpty() || r.Registros.constLast().Linha() != semFim))
+        avisos.removeOne(text::AvisoUltimaLinhaSemFim(semFim));
+    lido.aviso = avisos.join(QLatin1Char('\n'));
+    // The order is checked on a file whose every line was read: a line left
+    // out would misplace the ones after it.
+    if (!lido.recusas.isEmpty()) return true;
     QSet<QString> empresas;
     QString empresaAtual;
     bool temEstab = false;
-    const text::TextoLido lido = text::SeparaLinhas(conteudo);
-    const QList<QByteArray>& linhas = lido.Linhas;
-    const bool ultimaSemFim = lido.Relatorio.UltimaSemFim() > 0;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) Recusa(nul);
-        const QString linha = text::Cp1252::decode(linhas.at(i));
-        if (linha.trimmed().isEmpty()) continue;
-        // Every line of the format ends with CR LF: a last one without it
-        // may have been cut, and is refused.
-        if (ultimaSemFim && i + 1 == linhas.size()) Recusa(text::AvisoUltimaLinhaSemFim(i + 1));
-        const QString onde = QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(": ");
-        Registro r;
-        r.linha = i + 1;
-        const QString prefixo = linha.left(4);
-        if (prefixo == QLatin1String("01->") || prefixo == QLatin1String("02->") || prefixo == QLatin1String("03->"))
-            r.tipo = prefixo.left(2);
-        else
-            Recusa(onde + QStringLiteral("CODIGO DO REGISTRO TXT NÃO PREVISTO"));
-        r.campos = linha.mid(4).split(QLatin1Char(';'));
-        const int esperados = r.tipo == QLatin1String("01") ? 4 : r.tipo == QLatin1String("02") ? 14 : 5;
-        if (r.campos.size() != esperados)
-            Recusa(onde + QStringLiteral("o registro ") + prefixo + QStringLiteral(" deve ter ") + QString::number(esperados) +
-                   QStringLiteral(" campos e tem ") + QString::number(r.campos.size()));
-        const QStringList& c = r.campos;
-        const bool ehEmpresa = r.tipo == QLatin1String("01"), ehEstab = r.tipo == QLatin1String("02");
-        const ColunasPreenche& colunas = ehEmpresa ? empresa : ehEstab ? estabelecimento : exercicio;
-        const char* const* nomes = ehEmpresa ? colunasEmpresa : ehEstab ? colunasEstab : colunasExerc;
-        for (int k = 0; k < c.size(); ++k)
-            if (const QString longo = colunas.TextoNaoCabe(QLatin1String(nomes[k]), c[k]); !longo.isEmpty())
-                Recusa(onde + longo);
-        if (r.tipo == QLatin1String("01")) {
-            if (!Numero(c[0], true)) Recusa(onde + QStringLiteral("CODIGO da empresa '") + text::Cita(c[0]) + QStringLiteral("' inválido"));
-            if (c[1].trimmed().isEmpty()) Recusa(onde + QStringLiteral("NOME da empresa vazio"));
-            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + text::Cita(c[3]) + QStringLiteral("' inválida"));
-            empresaAtual = Codigo(c[0]);
-            if (empresas.contains(empresaAtual) || m.EmpresaCadastrada(empresaAtual))
-                Recusa(onde + QStringLiteral("EMPRESA ") + text::Cita(c[0].trimmed()) + QStringLiteral(" já está cadastrada"));
+    for (const text::Registro& reg : std::as_const(lido.registros)) {
+        const QString onde = QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": ");
+        switch (Tipo(reg.Tipo())) {
+        case arquivoempresa::Empresa:
+            empresaAtual = Codigo(reg.Texto(arquivoempresa::EmpCodigo));
+            if (empresas.contains(empresaAtual))
+                lido.recusas << Campo(reg, arquivoempresa::EmpCodigo) + QStringLiteral("EMPRESA ") + empresaAtual +
+                                    QStringLiteral(" repetida no arquivo");
             empresas.insert(empresaAtual);
             temEstab = false;
-        } else if (r.tipo == QLatin1String("02")) {
-            if (empresaAtual.isEmpty()) Recusa(onde + QStringLiteral("estabelecimento antes de qualquer empresa (01->)"));
-            if (!Numero(c[1], true) || Codigo(c[1]) != empresaAtual)
-                Recusa(onde + QStringLiteral("CODEMPRESA '") + text::Cita(c[1]) + QStringLiteral("' não é a empresa ") + empresaAtual +
-                       QStringLiteral(" da linha 01-> que o precede"));
-            if (c[2].trimmed().isEmpty()) Recusa(onde + QStringLiteral("NOME do estabelecimento vazio"));
-            if (!Numero(c[3], false)) Recusa(onde + QStringLiteral("INSCRICAO '") + text::Cita(c[3]) + QStringLiteral("' inválida"));
-            if (!Numero(c[4], false)) Recusa(onde + QStringLiteral("CNPJ '") + text::Cita(c[4]) + QStringLiteral("' inválido"));
+            break;
+        case arquivoempresa::Estabelecimento:
+            if (empresaAtual.isEmpty())
+                lido.recusas << onde + QStringLiteral("estabelecimento antes de qualquer empresa (01->)");
+            else if (Codigo(reg.Texto(arquivoempresa::EstCodEmpresa)) != empresaAtual)
+                lido.recusas << Campo(reg, arquivoempresa::EstCodEmpresa) + QLatin1Char('\'') +
+                                    text::Cita(reg.Texto(arquivoempresa::EstCodEmpresa).trimmed()) +
+                                    QStringLiteral("' não é a empresa ") + empresaAtual +
+                                    QStringLiteral(" da linha 01-> que o precede");
             temEstab = true;
-        } else {
-            if (!temEstab) Recusa(onde + QStringLiteral("exercício antes de qualquer estabelecimento (02->)"));
-            for (int k : {3, 4})
-                if (!Data(c[k]))
-                    Recusa(onde + (k == 3 ? QStringLiteral("DATA_INICIO '") : QStringLiteral("DATA_FINAL '")) + text::Cita(c[k]) +
-                           QStringLiteral("' não é uma data"));
+            break;
+        case arquivoempresa::Exercicio:
+            if (!temEstab) lido.recusas << onde + QStringLiteral("exercício antes de qualquer estabelecimento (02->)");
+            break;
         }
-        registros << r;
     }
-    // A line with a NUL and a cut last line are refused above; blanks
-    // after the last line end are no line cut.
-    QStringList avisos = lido.Relatorio.Avisos();
-    avisos.removeOne(text::AvisoUltimaLinhaSemFim(lido.Relatorio.UltimaSemFim()));
-    aviso = avisos.join(QLatin1Char('\n'));
-    return registros;
+    return true;
 }
+
+// A date of the file as the database stores it; NULL when empty.
+QString DataGravada(const text::Registro& r, int campo) {
+    return r.Vazio(campo) ? QStringLiteral("NULL") : r.Data(campo).toString(Qt::ISODate);
+}
+
+// The import in the list of imports of delimited files: the reading and the
+// checks of order the window runs before it asks the database anything; an
+// exercise's keys are drawn when stored, the rest of it as read.
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("empresa da auditoria: importa TXT");
+    i.leiaute = arquivoempresa::Tipos().at(arquivoempresa::Exercicio).leiaute;
+    i.cabecalho = arquivoempresa::CabecalhoDeExemplo();
+    i.linhaBoa = arquivoempresa::ExercicioDeExemplo();
+    i.gravadoBom = QStringLiteral("EXERCÍCIO 2015|2015-01-01|2015-12-31");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        ArquivoLido lido;
+        if (!LeArquivoEmpresa(arquivo, lido)) {
+            r.mensagem = QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser aberto");
+            return r;
+        }
+        if (!lido.recusas.isEmpty()) {
+            r.mensagem = text::ResumoRecusas(lido.recusas);
+            return r;
+        }
+        int exercicios = 0;
+        for (const text::Registro& reg : std::as_const(lido.registros))
+            if (reg.Tipo() == arquivoempresa::Exercicio) {
+                ++exercicios;
+                r.gravados << reg.Texto(arquivoempresa::ExeDescricao) + QLatin1Char('|') +
+                                  DataGravada(reg, arquivoempresa::ExeDataInicio) + QLatin1Char('|') +
+                                  DataGravada(reg, arquivoempresa::ExeDataFinal);
+            }
+        r.aceito = !lido.registros.isEmpty();
+        r.mensagem = QString::number(exercicios) + QStringLiteral(" exercício(s)") +
+                     (lido.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lido.aviso);
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -236,15 +242,23 @@ void TFrSelServico::Button9Click() {
     const QString arquivo =
         ui::dialogs().OpenFile(QStringLiteral("IMPORTA EMPRESA EM TXT"), PastaDados(), kFiltroArquivoEmpresa);
     if (arquivo.isEmpty()) return;
-    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
-    if (!bytesLidos) {
+    ArquivoLido lido;
+    if (!LeArquivoEmpresa(arquivo, lido)) {
         ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = *bytesLidos;
     Tdmarquivosapl& m = consultas();
-    QString aviso;
-    const QList<Registro> registros = LeRegistros(m, conteudo, aviso);
+    if (!m.db()) Recusa(QStringLiteral("banco de dados da aplicação não está aberto"));
+    // A company of the file already registered refuses it, as a line of it.
+    if (lido.recusas.isEmpty())
+        for (const text::Registro& r : std::as_const(lido.registros))
+            if (r.Tipo() == arquivoempresa::Empresa && m.EmpresaCadastrada(Codigo(r.Texto(arquivoempresa::EmpCodigo))))
+                lido.recusas << Campo(r, arquivoempresa::EmpCodigo) + QStringLiteral("EMPRESA ") +
+                                    Codigo(r.Texto(arquivoempresa::EmpCodigo)) + QStringLiteral(" já está cadastrada");
+    if (!lido.recusas.isEmpty())
+        Recusa(text::ResumoRecusas(lido.recusas) + QStringLiteral("\nARQUIVO ") + arquivo +
+               QStringLiteral(" recusado: nenhuma empresa foi importada"));
+    const QList<text::Registro>& registros = lido.registros;
     if (registros.isEmpty()) {
         ui::dialogs().Message(QStringLiteral("ARQUIVO ") + arquivo +
                               QStringLiteral(" sem nenhum registro: nenhuma empresa foi importada"));
@@ -255,22 +269,22 @@ void TFrSelServico::Button9Click() {
     // an exercise belonging to the establishment of the "02->" line above it.
     // The keys of each table are taken in one run.
     QList<int> chavesEstab, chavesExerc;
-    for (const Registro& r : registros)
-        if (r.tipo == QLatin1String("02")) chavesEstab << m.ProximoCodigo(AUD_02_ESTAB);
-    for (const Registro& r : registros)
-        if (r.tipo == QLatin1String("03")) chavesExerc << m.ProximoCodigo(AUD_03_PERIODO);
+    for (const text::Registro& r : registros)
+        if (r.Tipo() == arquivoempresa::Estabelecimento) chavesEstab << m.ProximoCodigo(AUD_02_ESTAB);
+    for (const text::Registro& r : registros)
+        if (r.Tipo() == arquivoempresa::Exercicio) chavesExerc << m.ProximoCodigo(AUD_03_PERIODO);
     QStringList comandos, origens;
     QString nome, estab;
     int nEstab = 0, nExerc = 0;
-    for (const Registro& r : registros) {
-        const QStringList& c = r.campos;
-        if (r.tipo == QLatin1String("01")) {
+    for (const text::Registro& r : registros) {
+        const QStringList& c = r.Campos();
+        if (r.Tipo() == arquivoempresa::Empresa) {
             comandos << QStringLiteral("INSERT INTO ") + AUD_01_EMPRESA +
                             QStringLiteral(" ( CODIGO, NOME, FANTASIA, INSCRICAO )\nVALUES ( ") + TrataNumeroFirebird(c[0]) +
                             QStringLiteral(", ") + TrataStringFirebird(c[1]) + QStringLiteral(", ") +
                             TrataStringFirebird(c[2]) + QStringLiteral(", ") + TrataNumeroFirebird(c[3]) + QStringLiteral(" )");
             nome = c[1];
-        } else if (r.tipo == QLatin1String("02")) {
+        } else if (r.Tipo() == arquivoempresa::Estabelecimento) {
             estab = QString::number(chavesEstab.at(nEstab++));
             QStringList valores{estab, TrataNumeroFirebird(c[1])};
             for (int k = 2; k < 14; ++k) valores << TrataStringFirebird(c[k]);
@@ -286,13 +300,14 @@ void TFrSelServico::Button9Click() {
                             QStringLiteral(", ") + TrataStringFirebird(c[2]) + QStringLiteral(", ") +
                             TrataDataFirebird(c[3]) + QStringLiteral(", ") + TrataDataFirebird(c[4]) + QStringLiteral(" )");
         }
-        origens << QStringLiteral("linha ") + QString::number(r.linha);
+        origens << QStringLiteral("linha ") + QString::number(r.Linha());
     }
     m.EnviaComandosDbUnidade(comandos, origens);
     MostraEmpresas(QString());
     ui::dialogs().Message(QStringLiteral("ok. Empresa ") + nome + QStringLiteral(" importada: ") +
                           QString::number(nEstab) + QStringLiteral(" estabelecimento(s), ") + QString::number(nExerc) +
-                          QStringLiteral(" exercício(s)") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
+                          QStringLiteral(" exercício(s)") +
+                          (lido.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lido.aviso));
 }
 
 // ============================================================= list exports

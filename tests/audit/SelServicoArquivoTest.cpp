@@ -115,7 +115,9 @@ TEST_F(ArquivoEmpresa, ExportedFileHasTheExactBytesAndImportsIntoAnotherDatabase
         EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada: 2 estabelecimento(s), 2 exercício(s)"});
         EXPECT_TRUE(Coluna(w2.DBGrid1, "CODIGO").contains(QStringLiteral("12345678000195")));
         // The file a second time: refused at its first line, nothing added.
-        EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<outra> linha 1: EMPRESA 12345678000195 já está cadastrada"));
+        EXPECT_EQ(Importa(w2, arquivo),
+                  QStringLiteral("<outra> linha 1: campo 1 (CODIGO): EMPRESA 12345678000195 já está cadastrada\nARQUIVO ") +
+                      arquivo + QStringLiteral(" recusado: nenhuma empresa foi importada"));
     }
     auto valor = [&](const QString& sql) {
         fb::Query q(outra, &outra.DefaultTransaction());
@@ -240,30 +242,36 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         const char* erro;
     };
     const Caso casos[] = {
-        {"a field too many", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;;\r\n"),
-         "linha 2: o registro 02-> deve ter 14 campos e tem 15"},
+        {"a field too many", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;;X\r\n"),
+         "linha 2: 15 campos, o leiaute pede 14"},
+        {"a field short", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;\r\n"),
+         "linha 2: 13 campo(s), o leiaute pede 14"},
         {"an exercise first", QStringLiteral("03->1;1;2015;01/01/2015;31/12/2015\r\n") + empresa,
          "linha 1: exercício antes de qualquer estabelecimento (02->)"},
+        {"an establishment first", estab + empresa, "linha 1: estabelecimento antes de qualquer empresa (01->)"},
+        {"a company twice", empresa + estab + empresa, "linha 3: campo 1 (CODIGO): EMPRESA 77 repetida no arquivo"},
         {"no date", empresa + estab + QStringLiteral("03->1;1;2015;31/02/2015;31/12/2015\r\n"),
-         "linha 3: DATA_INICIO '31/02/2015' não é uma data"},
-        {"another prefix", empresa + QStringLiteral("04->x\r\n"), "linha 2: CODIGO DO REGISTRO TXT NÃO PREVISTO"},
+         "linha 3: campo 4 (DATA_INICIO): '31/02/2015' não é uma data"},
+        {"another prefix", empresa + QStringLiteral("04->x\r\n"), "linha 2: tipo de registro não previsto: '04->'"},
         {"a registration with letters", empresa + QStringLiteral("02->1;77;LOJA;abc;;;;;;;;;;\r\n"),
-         "linha 2: INSCRICAO 'abc' inválida"},
+         "linha 2: campo 4 (INSCRICAO): 'abc' não é um código de dígitos"},
         {"another company's establishment", empresa + QStringLiteral("02->1;78;LOJA;;;;;;;;;;;\r\n"),
-         "linha 2: CODEMPRESA '78' não é a empresa 77 da linha 01-> que o precede"},
-        {"a company registered already", QStringLiteral("01->10;BETA;;\r\n"), "linha 1: EMPRESA 10 já está cadastrada"},
+         "linha 2: campo 2 (CODEMPRESA): '78' não é a empresa 77 da linha 01-> que o precede"},
+        {"a company registered already", QStringLiteral("01->10;BETA;;\r\n"),
+         "linha 1: campo 1 (CODIGO): EMPRESA 10 já está cadastrada"},
         // A description longer than its column is refused by its line,
         // before the two lines before it are written.
         {"a text longer than its column", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
                                               QStringLiteral(";01/01/2015;\r\n"),
-         "linha 3: DESCRICAO com 1001 caracteres, a coluna guarda até 1000: "},
-        // Every line of the format ends with its CR LF: a last one without it
-        // may have been cut (here the exercise's end date) and is refused.
-        {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;"),
+         "linha 3: campo 3 (DESCRICAO): texto de 1001 caracteres, a coluna guarda até 1000: "},
+        // A last line without its end cut in its end date, which still
+        // reads as a date of two digits' year.
+        {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;31/12/20"),
+         "linha 3: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa\n"
          "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
         {"a registration of 5 MB", empresa + QStringLiteral("02->1;77;LOJA;") + QString(5000000, QLatin1Char('9')) +
                                        QStringLiteral(";;;;;;;;;;\r\n"),
-         "linha 2: INSCRICAO '9999"},
+         "linha 2: campo 4 (INSCRICAO): '9999"},
         {"a NUL", empresa + QStringLiteral("02->1;77;LO") + QChar(0) + QStringLiteral("JA;;;;;;;;;;;\r\n"),
          "linha 2: byte NUL na posição 12"},
     };
@@ -301,14 +309,14 @@ TEST_F(ArquivoEmpresa, AFileWithoutRecordsSaysNothingWasImported) {
         {"line ends only", QByteArray(3000, '\r') + "\r\n\n", " sem nenhum registro: nenhuma empresa foi importada",
          "<nada lançado>"},
         {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), nullptr,
-         "linha 1: CODIGO DO REGISTRO TXT NÃO PREVISTO"},
+         "linha 1: tipo de registro não previsto: '‰PNG'"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
         dialogos.clear();
         GravaBytes(arquivo, c.bytes);
         const QString erro = Importa(*w, arquivo);
-        EXPECT_TRUE(erro.endsWith(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
         EXPECT_EQ(dialogos.messages(),
                   c.dito ? QStringList{QStringLiteral("ARQUIVO ") + arquivo + QString::fromUtf8(c.dito)} : QStringList{});
         EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("4"));

@@ -1,5 +1,6 @@
 #include "tools/xmlcontrol/TFrSelServico.h"
 
+#include "common/ArquivoEmpresaTxt.h"
 #include "common/CadastroPagina.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
@@ -9,7 +10,7 @@
 #include "text/BrFormat.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
 #include "tools/xmlcontrol/Tdmarquivos.h"
 #include "tools/xmlcontrol/Tdmdb.h"
@@ -147,15 +148,10 @@ QTableWidget* Grade(QWidget* pai, const char* nome, const QString& rotulo, QVBox
 
 fb::Value Nulo() { return fb::Value(); }
 
-// A number field: its digits (dots, slash and hyphen fall away); NULL when it
-// has none.
-fb::Value Numero(const QString& campo, int numero, const QString& rotulo) {
-    const QString digitos = Rotinasgerais::SoDigitos(campo);
-    if (digitos.isEmpty()) return Nulo();
-    if (digitos.size() > 18)
-        throw ErroCadastro(kErroImporta + QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") +
-                           rotulo + QStringLiteral(" não é um número: ") + campo);
-    return fb::Value(fb::Value::Storage(int64_t(digitos.toLongLong())));
+// A code field: NULL when empty.
+fb::Value Codigo(const text::Registro& r, int campo) {
+    if (r.Vazio(campo)) return Nulo();
+    return fb::Value(fb::Value::Storage(int64_t(r.Texto(campo).trimmed().toLongLong())));
 }
 
 fb::Value Texto(const QString& campo) {
@@ -163,17 +159,9 @@ fb::Value Texto(const QString& campo) {
     return fb::Value(fb::Value::Storage(campo));
 }
 
-// A date field dd/mm/yyyy; NULL when empty or an unfilled mask.
-fb::Value DataCampo(const QString& campo, int numero, const QString& rotulo) {
-    const QString t = Rotinasgerais::Trim(campo);
-    if (t.isEmpty() || t.contains(QStringLiteral(" /")) || t.contains(QStringLiteral("__/")) ||
-        t.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) == 0)
-        return Nulo();
-    QDate d;
-    if (!text::TryStrToDate(t, d))
-        throw ErroCadastro(kErroImporta + QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") +
-                           rotulo + QStringLiteral(" não é uma data: ") + campo);
-    return fb::Value(fb::Value::Storage(d));
+fb::Value DataCampo(const text::Registro& r, int campo) {
+    if (r.Vazio(campo)) return Nulo();
+    return fb::Value(fb::Value::Storage(r.Data(campo)));
 }
 
 // The literal the confirmation shows for a value.
@@ -184,23 +172,97 @@ QString LiteralMostrado(const fb::Value& v, bool data = false) {
     return v.toString();
 }
 
-// The lines of a file in the Windows code page, without their line ends; a
-// last line end adds no empty line. A line holding a NUL refuses the file,
-// naming it, before anything is asked.
-QStringList LeLinhas(const QString& caminho, text::RelatorioLeitura& leitura) {
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(caminho, lido))
+// One record of the file as it will be written.
+struct LinhaImportada {
+    int numero = 0;
+    int tipo = 0;
+    QString tabela;
+    std::vector<fb::Value> valores;
+};
+
+struct EmpresasLidas {
+    std::vector<LinhaImportada> linhas;
+    // What the reading found beside its records (a last line without its
+    // end, lines read as UTF-8), a line each.
+    QString aviso;
+};
+
+// Every line of the company file read through the record reading by the
+// layout of its kind, before anything is asked: a line refused (a value
+// that is not of its field, a field short, a NUL, a kind not known) refuses
+// the file, every such line named.
+EmpresasLidas LeEmpresas(const QString& caminho) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(caminho, arquivoempresa::Tipos(), lido))
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
-    leitura = lido.Relatorio;
-    if (!leitura.LinhasComNul().isEmpty()) {
-        throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nada foi gravado: ") +
-                           leitura.RecusaNul());
+    if (!lido.Recusas.isEmpty())
+        throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nada foi gravado:\n") +
+                           text::ResumoRecusas(lido.Recusas));
+    if (lido.Registros.isEmpty())
+        throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho +
+                           QStringLiteral(" sem nenhum registro: nada foi gravado"));
+    EmpresasLidas r;
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    for (const text::Registro& reg : std::as_const(lido.Registros)) {
+        LinhaImportada l;
+        l.numero = reg.Linha();
+        l.tipo = reg.Tipo();
+        const QStringList& c = reg.Campos();
+        if (l.tipo == arquivoempresa::Empresa) {
+            l.tabela = NomeTabEmpresa;
+            l.valores = {Codigo(reg, arquivoempresa::EmpCodigo), Texto(c[arquivoempresa::EmpNome]),
+                         Texto(c[arquivoempresa::EmpFantasia]), Codigo(reg, arquivoempresa::EmpInscricao)};
+        } else if (l.tipo == arquivoempresa::Estabelecimento) {
+            l.tabela = NomeTabEstab;
+            l.valores = {Codigo(reg, arquivoempresa::EstCodigo), Codigo(reg, arquivoempresa::EstCodEmpresa),
+                         Texto(c[arquivoempresa::EstNome]), Codigo(reg, arquivoempresa::EstInscricao),
+                         Codigo(reg, arquivoempresa::EstCnpj)};
+            for (qsizetype i = arquivoempresa::EstPrimeiroEndereco; i < c.size(); ++i) l.valores.push_back(Texto(c[i]));
+        } else {
+            // The key is drawn when the line is confirmed.
+            l.tabela = NomeTabPeriodo;
+            l.valores = {Nulo(), Codigo(reg, arquivoempresa::ExeCodEstab), Texto(c[arquivoempresa::ExeDescricao]),
+                         DataCampo(reg, arquivoempresa::ExeDataInicio), DataCampo(reg, arquivoempresa::ExeDataFinal)};
+        }
+        r.linhas.push_back(std::move(l));
     }
-    QStringList linhas;
-    linhas.reserve(lido.Linhas.size());
-    for (const QByteArray& l : lido.Linhas) linhas << text::Cp1252::decode(l);
-    return linhas;
+    return r;
 }
+
+QString Valor(const fb::Value& v, bool data = false) {
+    if (v.isNull()) return QStringLiteral("NULL");
+    return data ? v.toDate().toString(Qt::ISODate) : v.toString();
+}
+
+// The import in the list of imports of delimited files: its reading, as the
+// window runs it before the first question; a period's key is drawn when
+// stored, the rest of it as read.
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("Miraduto: importa TXT brevanton");
+    i.leiaute = arquivoempresa::Tipos().at(arquivoempresa::Exercicio).leiaute;
+    i.cabecalho = arquivoempresa::CabecalhoDeExemplo();
+    i.linhaBoa = arquivoempresa::ExercicioDeExemplo();
+    i.gravadoBom = QStringLiteral("201|EXERCÍCIO 2015|2015-01-01|2015-12-31");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            const EmpresasLidas lidas = LeEmpresas(arquivo);
+            for (const LinhaImportada& l : lidas.linhas)
+                if (l.tipo == arquivoempresa::Exercicio)
+                    r.gravados << Valor(l.valores[1]) + QLatin1Char('|') + Valor(l.valores[2]) + QLatin1Char('|') +
+                                      Valor(l.valores[3], true) + QLatin1Char('|') + Valor(l.valores[4], true);
+            r.aceito = !lidas.linhas.empty();
+            r.mensagem = QString::number(lidas.linhas.size()) + QStringLiteral(" registro(s) lido(s)") +
+                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+        } catch (const ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -626,104 +688,21 @@ void TFrSelServico::Edit4KeyPress(QChar tecla) { registros::CadastroPagina::Tecl
 
 // ---------------------------------------------------------- company import
 
-bool TFrSelServico::leLinha(const QString& tipo, const QString& linha, int numero) {
-    // Fields from the fifth character on; characters 3 and 4 are not read.
-    Rotinasgerais::SeparaTexto(CamposLinha, linha.mid(4), QLatin1Char(';'));
-    if (CamposLinha.isEmpty()) return false;
-    struct Forma {
-        QString tabela;
-        int campos;  // fields the line must hold
-    };
-    const Forma forma = tipo == QLatin1String("01")   ? Forma{NomeTabEmpresa, 4}
-                        : tipo == QLatin1String("02") ? Forma{NomeTabEstab, 14}
-                                                      : Forma{NomeTabPeriodo, 5};
-    if (CamposLinha.size() < forma.campos)
-        throw ErroCadastro(kErroImporta + QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") +
-                           QString::number(CamposLinha.size()) + QStringLiteral(" campos, o registro ") + tipo +
-                           QStringLiteral(" tem ") + QString::number(forma.campos));
-    const QStringList& c = CamposLinha;
-    LinhaImportada r;
-    r.numero = numero;
-    r.tipo = tipo;
-    QList<bool> datas;
-    if (tipo == QLatin1String("01")) {
-        r.valores = {Numero(c[0], numero, QStringLiteral("CODIGO")), Texto(c[1]), Texto(c[2]),
-                     Numero(c[3], numero, QStringLiteral("INSCRICAO"))};
-    } else if (tipo == QLatin1String("02")) {
-        r.valores = {Numero(c[0], numero, QStringLiteral("CODIGO")), Numero(c[1], numero, QStringLiteral("CODEMPRESA")),
-                     Texto(c[2]), Numero(c[3], numero, QStringLiteral("INSCRICAO")),
-                     Numero(c[4], numero, QStringLiteral("CNPJ"))};
-        for (int i = 5; i <= 13; ++i) r.valores.push_back(Texto(c[i]));
-    } else {
-        // The key is drawn when the line is confirmed.
-        r.valores = {Nulo(), Numero(c[1], numero, QStringLiteral("CODESTAB")), Texto(c[2]),
-                     DataCampo(c[3], numero, QStringLiteral("DATA_INICIO")),
-                     DataCampo(c[4], numero, QStringLiteral("DATA_FINAL"))};
-        // A date closing a line without its end may have been cut and still
-        // read as a date ("31/12/20" of "31/12/2020"): whole only with its
-        // ten characters.
-        const QString ultima = Rotinasgerais::Trim(c[4]);
-        if (numero == ultimaSemFim_ && c.size() == forma.campos && !linha.endsWith(QLatin1Char(';')) &&
-            !r.valores[4].isNull() && ultima.size() != 10)
-            throw ErroCadastro(kErroImporta + QStringLiteral("linha ") + QString::number(numero) +
-                               QStringLiteral(": DATA_FINAL '") + text::Cita(ultima) +
-                               QStringLiteral("', último campo, não tem os dez caracteres de uma data dd/mm/aaaa"));
-    }
-    r.comando = {QStringLiteral("INSERT INTO ") + forma.tabela};
-    lidas_.push_back(std::move(r));
-    return true;
-}
-
-bool TFrSelServico::ImportaEmpresaTxt(const QString& linha, int numero) {
-    return leLinha(QStringLiteral("01"), linha, numero);
-}
-
-bool TFrSelServico::ImportaEstabTxt(const QString& linha, int numero) {
-    return leLinha(QStringLiteral("02"), linha, numero);
-}
-
-bool TFrSelServico::ImportaExercicioTxt(const QString& linha, int numero) {
-    return leLinha(QStringLiteral("03"), linha, numero);
-}
-
 void TFrSelServico::Button3Click() {
     ui::FileDialog& dlg = dmarquivos->OpenDialog1;
     dlg.Title = QStringLiteral("Importa TXT brevanton");
     dlg.Filter = QStringLiteral("Arquivos texto (*.txt);;Todos (*)");
     if (!dlg.Execute()) return;
-    text::RelatorioLeitura leitura;
-    LinhasArquivo = LeLinhas(dlg.FileName, leitura);
-    ultimaSemFim_ = leitura.UltimaSemFim();
-
-    // Every line read and checked before anything is asked or written. A
-    // last line without its end that fails a check may have been cut: its
-    // refusal says so.
-    lidas_.clear();
-    for (int i = 0; i < LinhasArquivo.size(); ++i) {
-        const QString& linha = LinhasArquivo[i];
-        const QString tipo = linha.left(2);
-        const int numero = i + 1;
-        try {
-            if (tipo == QLatin1String("01")) ImportaEmpresaTxt(linha, numero);
-            else if (tipo == QLatin1String("02")) ImportaEstabTxt(linha, numero);
-            else if (tipo == QLatin1String("03")) ImportaExercicioTxt(linha, numero);
-            else
-                throw ErroCadastro(kErroImporta + QStringLiteral("Tipo de registro não previsto (") + tipo +
-                                   QStringLiteral(") na linha ") + QString::number(numero));
-        } catch (const ErroCadastro& e) {
-            if (numero != leitura.UltimaSemFim()) throw;
-            throw ErroCadastro(e.texto() + QLatin1Char('\n') + leitura.Aviso());
-        }
-    }
+    // Every line read and checked before anything is asked or written.
+    EmpresasLidas lidas = LeEmpresas(dlg.FileName);
 
     // Each statement shown as it will run; No leaves the line out.
     std::vector<LinhaImportada> confirmadas;
-    for (LinhaImportada& l : lidas_) {
-        if (l.tipo == QLatin1String("03"))
-            l.valores[0] = fb::Value(fb::Value::Storage(int64_t(dmarquivos->PegaGenProcedure(NomeTabPeriodo))));
+    for (LinhaImportada& l : lidas.linhas) {
+        const bool periodo = l.tipo == arquivoempresa::Exercicio;
+        if (periodo) l.valores[0] = fb::Value(fb::Value::Storage(int64_t(dmarquivos->PegaGenProcedure(NomeTabPeriodo))));
         ComandoSql.clear();
-        ComandoSql << l.comando.first() << QStringLiteral("VALUES ( ");
-        const bool periodo = l.tipo == QLatin1String("03");
+        ComandoSql << QStringLiteral("INSERT INTO ") + l.tabela << QStringLiteral("VALUES ( ");
         for (size_t k = 0; k < l.valores.size(); ++k)
             ComandoSql << LiteralMostrado(l.valores[k], periodo && k >= 3) + QLatin1Char(',');
         ComandoSql << QStringLiteral("NULL") << QStringLiteral(")");
@@ -734,7 +713,7 @@ void TFrSelServico::Button3Click() {
     // none; each table's statement prepared once.
     if (!confirmadas.empty()) {
         dmarquivos->Unidade([&] {
-            std::vector<std::pair<QString, std::unique_ptr<fb::BoundCommand>>> comandos;
+            std::vector<std::pair<int, std::unique_ptr<fb::BoundCommand>>> comandos;
             const auto comando = [&](const LinhaImportada& l) -> fb::BoundCommand& {
                 for (auto& [tipo, c] : comandos)
                     if (tipo == l.tipo) return *c;
@@ -742,7 +721,8 @@ void TFrSelServico::Button3Click() {
                 for (size_t k = 0; k < l.valores.size(); ++k) marcas += QStringLiteral("?, ");
                 comandos.emplace_back(l.tipo, std::make_unique<fb::BoundCommand>(
                                                   dmdb->db, dmdb->tr,
-                                                  l.comando.first() + QStringLiteral(" VALUES (") + marcas +
+                                                  QStringLiteral("INSERT INTO ") + l.tabela +
+                                                      QStringLiteral(" VALUES (") + marcas +
                                                       QStringLiteral("NULL)")));
                 return *comandos.back().second;
             };
@@ -759,10 +739,9 @@ void TFrSelServico::Button3Click() {
         });
     }
     PreencheEmpresas(QString());
-    // A last line without its end that passed every check was stored as
-    // read, and is named.
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::ShowMessage(QStringLiteral("arquivo ") + dlg.FileName + QStringLiteral(":\n") + aviso);
+    // What the reading found (a last line without its end read whole, lines
+    // in UTF-8) is named once the import ends.
+    if (!lidas.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + dlg.FileName + QStringLiteral(":\n") + lidas.aviso);
 }
 
 }  // namespace miraduto

@@ -94,20 +94,12 @@ public:
     // written in one unit, and the key generators raised to the highest
     // codes imported.
     void Button3Click();
-    // One line of type "01", "02" or "03": its INSERT built in ComandoSql and
-    // its values; false when the line holds no field. A line that does not
-    // read raises naming its number.
-    bool ImportaEmpresaTxt(const QString& linha, int numero);
-    bool ImportaEstabTxt(const QString& linha, int numero);
-    bool ImportaExercicioTxt(const QString& linha, int numero);
 
     // Shows the window; replaced by tests.
     std::function<int()> MostraModal;
 
     TInfServico ServicoEscolhido;
     QStringList ComandoSql;
-    QStringList LinhasArquivo;
-    QStringList CamposLinha;
     int OperacaoExercicio = 0;
     int OperacaoEstab = 0;
     int OperacaoEmpresa = 0;
@@ -144,20 +136,8 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    // One line of the file as it will be written.
-    struct LinhaImportada {
-        int numero = 0;
-        QString tipo;
-        std::vector<fb::Value> valores;
-        QStringList comando;
-    };
-    bool leLinha(const QString& tipo, const QString& linha, int numero);
     QWidget* caixaEmpresa(QWidget* pai, QLineEdit*& cnpj, QLineEdit*& nome);
     void mostraEmpresaEscolhida();
-    // The lines read by the last reader, in file order.
-    std::vector<LinhaImportada> lidas_;
-    // The number of the file's last line when it had no line end, 0 otherwise.
-    int ultimaSemFim_ = 0;
     // The establishment whose periods the period grid shows.
     QString codEstabExercicios_;
 };

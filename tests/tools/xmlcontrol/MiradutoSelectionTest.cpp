@@ -448,12 +448,12 @@ TEST(MiradutoRegisters, PeriodsOfOneEstablishmentNeverOverlap) {
 namespace {
 
 // The company export file as written by hand: two companies, three
-// establishments, two periods, a "01->" alone and a CNPJ with its marks.
+// establishments, two periods, a blank line between them.
 const QByteArray kExportacao =
     "01->11222333000181;ALFA LTDA;ALFA;123456;\r\n"
-    "02->5;11222333000181;MATRIZ;123;11.222.333/0001-81;RUA;DAS FLORES;;10;CENTRO;;SALVADOR;40000000;BA;\r\n"
+    "02->5;11222333000181;MATRIZ;123;11222333000181;RUA;DAS FLORES;;10;CENTRO;;SALVADOR;40000000;BA;\r\n"
     "02->7;11222333000181;FILIAL;;11222333000262;AV;SETE;SALA 2;200;;;SALVADOR;40000001;BA;\r\n"
-    "01->\r\n"
+    "\r\n"
     "01->44555666000199;BETA A\xc7O SA;;;\r\n"
     "02->9;44555666000199;BETA UNICA;;44555666000199;;;;;;;;;;\r\n"
     "03->1;5;EXERCICIO 2019;01/01/2019;31/12/2019;\r\n"
@@ -473,7 +473,7 @@ TEST(MiradutoCompanyImport, ConfirmedLinesAreWrittenTogetherAndTheKeysGoOnAboveT
         d.answerYes().answerYes().answerNo().answerYes().answerYes().answerYes().answerYes();
         t.s->Button3->click();
         EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
-        ASSERT_EQ(d.questions().size(), 7) << "\"01->\" alone asks nothing";
+        ASSERT_EQ(d.questions().size(), 7) << "a blank line asks nothing";
         EXPECT_EQ(d.questions().first(),
                   QStringLiteral("INSERT INTO A01_EMPRESA\nVALUES ( \n11222333000181,\n'ALFA LTDA',\n'ALFA',\n"
                                  "123456,\nNULL\n)?"));
@@ -527,29 +527,42 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         QByteArray arquivo;
         int perguntas;   // statements confirmed before the refusal
         QString erro;    // the start of the error shown
+        bool cortada;    // whether it names a last line without its end
     };
     const QString prefixo = QStringLiteral("ERRO ROTINA TFrSelServico::Button3Click (IMPORTANDO EMPRESA TXT): ");
+    // Refused by its reading: every line named, nothing asked.
+    const auto recusado = [&](const char* linhas) {
+        return prefixo + QStringLiteral("arquivo %1 recusado, nada foi gravado:\n") + QString::fromUtf8(linhas);
+    };
     const Caso casos[] = {
-        {"a blank line", "01->1;A;;;\r\n\r\n01->2;B;;;\r\n", 0,
-         prefixo + QStringLiteral("Tipo de registro não previsto () na linha 2")},
         {"an unknown record type", "01->1;A;;;\r\n09->x\r\n", 0,
-         prefixo + QStringLiteral("Tipo de registro não previsto (09) na linha 2")},
-        {"too few fields", "01->1;A;;;\r\n02->5;1;LOJA;\r\n", 0, prefixo + QStringLiteral("linha 2: 3 campos")},
-        {"a date that is no date", "03->1;5;X;31/02/2019;31/12/2019;\r\n", 0, prefixo + QStringLiteral("linha 1: DATA_INICIO")},
+         recusado("linha 2: tipo de registro não previsto: '09->', a linha abre com um de: 01->, 02->, 03->"), false},
+        {"a record kind alone", "01->\r\n01->1;A;;;\r\n", 0, recusado("linha 1: 1 campo(s), o leiaute pede 4"), false},
+        {"too few fields", "01->1;A;;;\r\n02->5;1;LOJA;\r\n", 0, recusado("linha 2: 4 campo(s), o leiaute pede 14"),
+         false},
+        {"a date that is no date", "03->1;5;X;31/02/2019;31/12/2019;\r\n", 0,
+         recusado("linha 1: campo 4 (DATA_INICIO): '31/02/2019' não é uma data"), false},
+        {"a year of two digits", "03->1;5;X;01/01/2019;31/12/19;\r\n", 0,
+         recusado("linha 1: campo 5 (DATA_FINAL): '31/12/19' não é uma data"), false},
+        {"a CNPJ with its marks", "01->1;A;;;\r\n02->5;1;LOJA;;11.222.333/0001-81;;;;;;;;;\r\n", 0,
+         recusado("linha 2: campo 5 (CNPJ): '11.222.333/0001-81' não é um código de dígitos"), false},
+        {"a name longer than its column", "01->1;" + QByteArray(1001, 'N') + ";;\r\n", 0,
+         recusado("linha 1: campo 2 (NOME): texto de 1001 caracteres, a coluna guarda até 1000"), false},
+        {"every faulty line", "01->X;A;;\r\n01->2;B;;\r\n01->3;;;\r\n", 0,
+         recusado("linha 1: campo 1 (CODIGO): 'X' não é um código de dígitos\nlinha 3: campo 2 (NOME): vazio"), false},
         {"a company code already stored", "01->1;A;;;\r\n01->44555666000199;OUTRA;;;\r\n", 2,
-         prefixo + QStringLiteral("linha 2 recusada; nada foi gravado:")},
+         prefixo + QStringLiteral("linha 2 recusada; nada foi gravado:"), false},
         {"a line holding a NUL", QByteArray("01->1;A;;;\r\n01->2;B\0X;;;\r\n", 25), 0,
-         prefixo + QStringLiteral("arquivo %1 recusado, nada foi gravado: linha 2: byte NUL na posição 8")},
-        {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0,
-         prefixo + QStringLiteral("linha 2: 3 campos")},
+         recusado("linha 2: byte NUL na posição 8"), false},
+        {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0, recusado("linha 2: 3 campo(s), o leiaute pede 14"),
+         true},
         // A date closing a line without its end, read as a date but short of
-        // its ten characters: cut, and refused naming the line.
+        // its ten characters: cut, and refused naming the line and field.
         {"a period's last date cut", "03->1;5;X;01/01/2019;31/12/2019;\r\n03->2;5;Y;01/01/2020;31/12/20", 0,
-         prefixo + QStringLiteral("linha 2: DATA_FINAL '31/12/20', último campo, não tem os dez caracteres de uma data "
-                                  "dd/mm/aaaa")},
-        {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("Tipo de registro não previsto () na linha 1")},
+         recusado("linha 2: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa"), true},
+        {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("arquivo %1 sem nenhum registro: nada foi gravado"), false},
         {"a bad line before a last line without its end", "09->x\r\n01->2;B;;;", 0,
-         prefixo + QStringLiteral("Tipo de registro não previsto (09) na linha 1")},
+         recusado("linha 1: tipo de registro não previsto: '09->'"), false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -571,9 +584,7 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         EXPECT_TRUE(t.Erros().first().startsWith(erro)) << t.Erros().first().toStdString();
         // A refused last line cut short says so in its refusal; a whole one,
         // or a line refused before it, does not.
-        const bool cortada = !c.arquivo.endsWith('\n') && !c.arquivo.endsWith('\r') &&
-                             !erro.endsWith(QStringLiteral("na linha 1"));
-        EXPECT_EQ(t.Erros().first().contains(QStringLiteral("última linha sem fim de linha")), cortada)
+        EXPECT_EQ(t.Erros().first().contains(QStringLiteral("última linha sem fim de linha")), c.cortada)
             << t.Erros().first().toStdString();
         EXPECT_EQ(t.Tabela("SELECT CODIGO FROM A01_EMPRESA"), QStringList{"44555666000199"}) << "nothing written";
         EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A02_ESTAB UNION ALL SELECT COUNT(*) FROM A03_PERIODO"),
@@ -605,15 +616,14 @@ TEST(MiradutoCompanyImport, LfCrEndsReadAsCrLfAndAWholeLastLineWithoutItsEndIsSt
 }
 
 // A period closing a file without its last line end is stored when its last
-// date has its ten characters; the same short date on a line that ended is
-// read as the date it writes.
+// date is whole, and the line is named.
 TEST(MiradutoCompanyImport, APeriodOnALastLineWithoutItsEndIsStoredWhenItsLastDateIsWhole) {
     Selecao t;
     t.Abre();
     t.Insere({"INSERT INTO A01_EMPRESA (CODIGO, NOME) VALUES (44555666000199, 'BETA')"});
     const QString arquivo = t.p.programa.file("empresas.txt");
     Grava(arquivo, "02->9;44555666000199;BETA UNICA;;44555666000199;;;;;;;;;;\r\n"
-                   "03->1;9;ANO 2019;01/01/2019;31/12/19\r\n03->2;9;ANO 2020;01/01/2020;31/12/2020");
+                   "03->1;9;ANO 2019;01/01/2019;31/12/2019\r\n03->2;9;ANO 2020;01/01/2020;31/12/2020");
     auto& d = t.p.dialogos;
     t.Define([&] {
         d.answerOpenFile(arquivo);
