@@ -250,11 +250,10 @@ void TFrSelServico::Button9Click() {
     Tdmarquivosapl& m = consultas();
     if (!m.db()) Recusa(QStringLiteral("banco de dados da aplicação não está aberto"));
     // A company of the file already registered refuses it, as a line of it.
-    if (lido.recusas.isEmpty())
-        for (const text::Registro& r : std::as_const(lido.registros))
-            if (r.Tipo() == arquivoempresa::Empresa && m.EmpresaCadastrada(Codigo(r.Texto(arquivoempresa::EmpCodigo))))
-                lido.recusas << Campo(r, arquivoempresa::EmpCodigo) + QStringLiteral("EMPRESA ") +
-                                    Codigo(r.Texto(arquivoempresa::EmpCodigo)) + QStringLiteral(" já está cadastrada");
+    for (const text::Registro& r : std::as_const(lido.registros))
+        if (r.Tipo() == arquivoempresa::Empresa && m.EmpresaCadastrada(Codigo(r.Texto(arquivoempresa::EmpCodigo))))
+            lido.recusas << Campo(r, arquivoempresa::EmpCodigo) + QStringLiteral("EMPRESA ") +
+                                Codigo(r.Texto(arquivoempresa::EmpCodigo)) + QStringLiteral(" já está cadastrada");
     if (!lido.recusas.isEmpty())
         Recusa(text::ResumoRecusas(lido.recusas) + QStringLiteral("\nARQUIVO ") + arquivo +
                QStringLiteral(" recusado: nenhuma empresa foi importada"));

@@ -250,6 +250,13 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
          "linha 1: exercício antes de qualquer estabelecimento (02->)"},
         {"an establishment first", estab + empresa, "linha 1: estabelecimento antes de qualquer empresa (01->)"},
         {"a company twice", empresa + estab + empresa, "linha 3: campo 1 (CODIGO): EMPRESA 77 repetida no arquivo"},
+        // The order is not checked beside a line left out: the establishment
+        // under a refused company is not named for it.
+        {"a refused company", QStringLiteral("01->X;SETE;;\r\n") + estab,
+         "linha 1: campo 1 (CODIGO): 'X' não é um código de dígitos\nARQUIVO "},
+        // Every refused line is named, the registered company too.
+        {"a registered company and a faulty line", QStringLiteral("01->10;BETA;;\r\n02->1;10;;;;;;;;;;;;\r\n"),
+         "linha 2: campo 3 (NOME): vazio\nlinha 1: campo 1 (CODIGO): EMPRESA 10 já está cadastrada\nARQUIVO "},
         {"no date", empresa + estab + QStringLiteral("03->1;1;2015;31/02/2015;31/12/2015\r\n"),
          "linha 3: campo 4 (DATA_INICIO): '31/02/2015' não é uma data"},
         {"another prefix", empresa + QStringLiteral("04->x\r\n"), "linha 2: tipo de registro não previsto: '04->'"},

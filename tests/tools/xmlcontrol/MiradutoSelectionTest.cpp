@@ -5,6 +5,7 @@
 
 #include "MiradutoFixture.h"
 #include "MiradutoSelecao.h"
+#include "TestSupport.h"
 
 #include "common/CadastroPagina.h"
 #include "common/QueryPool.h"
@@ -590,6 +591,35 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
         EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A02_ESTAB UNION ALL SELECT COUNT(*) FROM A03_PERIODO"),
                   (QStringList{"0", "0"}));
     }
+}
+
+// The company file the audit's export writes (every separator, NULL as an
+// empty field, a last field left empty) is read whole: each value stored as
+// the audit held it.
+TEST(MiradutoCompanyImport, TheAuditsExportOfACompanyIsStoredWhole) {
+    Selecao t;
+    t.Abre();
+    const QString arquivo = testsupport::fixturePath(QStringLiteral("exports/exportaemp_12345678000195.txt"));
+    auto& d = t.p.dialogos;
+    t.Define([&] {
+        d.answerOpenFile(arquivo);
+        for (int i = 0; i < 5; ++i) d.answerYes();
+        t.s->Button3->click();
+        t.s->TabSheet1->BotaoRetorna->click();
+    });
+    EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+    EXPECT_EQ(d.questions().size(), 5);
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME, COALESCE(FANTASIA, 'nulo'), INSCRICAO FROM A01_EMPRESA"),
+              QStringList{"12345678000195 | AÇÚCAR & CIA | nulo | 290000300"});
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, CODEMPRESA, NOME, COALESCE(INSCRICAO, -1), CNPJ, COALESCE(END_LOGRAD_NOME, 'nulo'), "
+                       "COALESCE(END_UF, 'nulo') FROM A02_ESTAB ORDER BY CODIGO"),
+              (QStringList{"201 | 12345678000195 | MATRIZ SÃO JOÃO | 290000300 | 12345678000195 | DAS AÇUCENAS | TO",
+                           "202 | 12345678000195 | FILIAL | -1 | 12345678000276 | nulo | nulo"}));
+    EXPECT_EQ(t.Tabela("SELECT CODESTAB, DESCRICAO, DATA_INICIO, COALESCE(CAST(DATA_FINAL AS VARCHAR(10)), 'nulo') FROM "
+                       "A03_PERIODO ORDER BY DATA_INICIO"),
+              (QStringList{"201 | EXERCÍCIO 2015 | 01/01/2015 | 2015-12-31", "201 | 2016 | 01/01/2016 | nulo"}));
+    // Nothing the reading found to say of it.
+    for (const QString& m : d.messages()) EXPECT_FALSE(m.startsWith(QStringLiteral("arquivo "))) << m.toStdString();
 }
 
 // A file in LF CR ends reads as one in CR LF; a last line without its end
