@@ -113,7 +113,7 @@ bool LeArquivoEmpresa(const QString& arquivo, ArquivoLido& lido) {
     QStringList avisos = r.Avisos.mid(r.Recusas.size());
     // Blanks after the last line end are no line cut.
     if (const int semFim = r.Relatorio.UltimaSemFim();
-        semFim > 0 && r.Recusas.isEmpty() && (r.Registros.isEmpty() || r.Registros.constLast().Linha() != semFim))
+        semFim > 0 && (r.Registros.isEmpty() || r.Registros.constLast().Linha() != semFim))
         avisos.removeOne(text::AvisoUltimaLinhaSemFim(semFim));
     lido.aviso = avisos.join(QLatin1Char('\n'));
     // The order is checked on a file whose every line was read: a line left

@@ -72,14 +72,14 @@ TEST_F(Larguras, TheCompanyFileRefusesATextLongerThanItsColumnNamingTheLineTheCo
     };
     const Caso casos[] = {
         {"a name of 5 MB", QStringLiteral("01->77;") + QString(5 * 1024 * 1024, QLatin1Char('N')) + QStringLiteral(";;\r\n"),
-         "linha 1: NOME com 5242880 caracteres, a coluna guarda até 1000: "},
+         "linha 1: campo 2 (NOME): texto de 5242880 caracteres, a coluna guarda até 1000: "},
         {"a trade name one longer", QStringLiteral("01->77;SETE;") + QString(1001, QLatin1Char('F')) + QStringLiteral(";\r\n"),
-         "linha 1: FANTASIA com 1001 caracteres, a coluna guarda até 1000: "},
+         "linha 1: campo 3 (FANTASIA): texto de 1001 caracteres, a coluna guarda até 1000: "},
         {"an establishment's UF", QStringLiteral("01->77;SETE;;\r\n02->1;77;LOJA;;;;;;;;;;;TOO\r\n"),
-         "linha 2: END_UF com 3 caracteres, a coluna guarda até 2: "},
+         "linha 2: campo 14 (END_UF): texto de 3 caracteres, a coluna guarda até 2: "},
         {"an exercise's description", QStringLiteral("01->77;SETE;;\r\n") + estab + QStringLiteral("03->1;1;") +
                                           QString(1001, QLatin1Char('X')) + QStringLiteral(";01/01/2015;\r\n"),
-         "linha 3: DESCRICAO com 1001 caracteres, a coluna guarda até 1000: "},
+         "linha 3: campo 3 (DESCRICAO): texto de 1001 caracteres, a coluna guarda até 1000: "},
     };
     const QString arquivo = pasta.file(QStringLiteral("largo.txt"));
     const auto grava = [&arquivo](const QString& conteudo) {
