@@ -6,6 +6,7 @@
 // it; and the same lines ended by LF alone read the same.
 #include "LinhasDosBytes.h"
 #include "registers/ArquivoTransfereMva.h"
+#include "text/Cp1252.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -28,9 +29,10 @@ namespace {
 constexpr int kCampos[TransfereMva::NumeroTipos] = {3, 2, 2, 3, 3, 3, 3};
 constexpr int kPai[TransfereMva::NumeroTipos] = {-1, 0, 1, 2, 3, 3, 3};
 
+// A line of spaces and tabs holds no record; any other byte is read.
 bool Branca(const QByteArray& linha) {
     for (char c : linha)
-        if (static_cast<unsigned char>(c) > 32) return false;
+        if (c != ' ' && c != '\t') return false;
     return true;
 }
 
@@ -45,6 +47,13 @@ std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
         if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
     }
     return r;
+}
+
+// Whether a first field names the record type, blanks around it aside, in
+// either encoding a line is read in.
+bool DoTipo(const QByteArray& campo, int tipo) {
+    const QString codigo = QStringLiteral("000") + QChar(u'1' + tipo);
+    return QString::fromUtf8(campo).trimmed() == codigo || text::Cp1252::decode(campo).trimmed() == codigo;
 }
 
 template <typename T>
@@ -76,14 +85,14 @@ void Confere(const QByteArray& bytes) {
     const std::map<int, QByteArray> primeiroCampo(preenchidas.begin(), preenchidas.end());
     for (const auto& [n, tipo] : preenchidas)
         for (int t = 0; t < TransfereMva::NumeroTipos; ++t)
-            if (noArquivo[size_t(t)] == 0 && tipo == QByteArray("000") + char('1' + t)) noArquivo[size_t(t)] = n;
+            if (noArquivo[size_t(t)] == 0 && DoTipo(tipo, t)) noArquivo[size_t(t)] = n;
 
     for (const TransfereMva::Linha& l : r.linhas) {
         if (l.tipo < 0 || l.tipo >= TransfereMva::NumeroTipos) std::abort();
         const std::vector<fb::Value> v = r.Valores(l);
         if (int(v.size()) != kCampos[l.tipo]) std::abort();
         // The record type is the line's first field.
-        if (primeiroCampo.at(l.numero) != QByteArray("000") + char('1' + l.tipo)) std::abort();
+        if (!DoTipo(primeiroCampo.at(l.numero), l.tipo)) std::abort();
         if (primeira[size_t(l.tipo)] == 0) primeira[size_t(l.tipo)] = l.numero;
         // A line of its parent's type comes before it; in a file without
         // errors that line was taken too (a refused parent is named once,

@@ -202,7 +202,10 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
           "inventário: lista de contagem",
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
-          "motivos de cancelamento: importa CSV"})
+          "motivos de cancelamento: importa CSV", "transferência de MVA: registro 0001",
+          "transferência de MVA: registro 0002", "transferência de MVA: registro 0003",
+          "transferência de MVA: registro 0004", "transferência de MVA: registro 0005",
+          "transferência de MVA: registro 0006", "transferência de MVA: registro 0007"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -153,16 +153,52 @@ qint64 Registro::Numero(int i) const {
 }
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
-    : leiaute_(leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+    : tipos_{leiaute}, leiaute_(&tipos_.constFirst()), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
-    : leiaute_(leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+    : tipos_{leiaute}, leiaute_(&tipos_.constFirst()), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+
+LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo)
+    : tipos_(tipos), leiaute_(&tipos_.constFirst()), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+
+LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo)
+    : tipos_(tipos), leiaute_(&tipos_.constFirst()), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+
+bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, bool semFim) {
+    const QStringView v = QStringView(primeiro).trimmed();
+    QStringList palavras;
+    for (qsizetype t = 0; t < tipos_.size(); ++t) {
+        const CampoRegistro& c = tipos_.at(t).campos.constFirst();
+        for (const QString& p : c.palavras)
+            if (v.compare(p, Qt::CaseInsensitive) == 0) {
+                leiaute_ = &tipos_.at(t);
+                tipo_ = int(t);
+                return true;
+            }
+        palavras << c.palavras;
+    }
+    leiaute_ = &tipos_.constFirst();
+    tipo_ = 0;
+    // A line of another kind of file (a binary one) would put its raw bytes
+    // into the message: only its printable start is shown.
+    constexpr int kMostrados = 20;
+    QString inicio;
+    for (const QChar c : primeiro) {
+        if (!c.isPrint() || c == QChar::ReplacementCharacter || inicio.size() == kMostrados) break;
+        inicio += c;
+    }
+    if (inicio.size() < primeiro.size()) inicio += inicio.isEmpty() ? QStringLiteral("sem texto legível") : QStringLiteral("...");
+    recusas_ << recusa(numero, semFim, 0,
+                       QStringLiteral("tipo de registro (") + inicio + QStringLiteral(") não previsto, o leiaute tem: ") +
+                           palavras.join(QStringLiteral(", ")));
+    return false;
+}
 
 QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
     QString t = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
     if (campo >= 0)
         t += QStringLiteral("campo ") + QString::number(campo + 1) + QStringLiteral(" (") +
-             leiaute_.campos.at(campo).nome + QStringLiteral("): ");
+             leiaute_->campos.at(campo).nome + QStringLiteral("): ");
     t += motivo;
     if (semFim) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero);
     return t;
@@ -243,8 +279,9 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
 // Cuts the line into its fields in one pass and checks each; false, with
 // the line's refusal kept, when it is not a record of the layout.
 bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
-    const QChar sep = leiaute_.separador;
-    const qsizetype n = leiaute_.campos.size();
+    const QChar sep = leiaute_->separador;
+    const bool variosTipos = tipos_.size() > 1;
+    qsizetype n = leiaute_->campos.size();
     QList<Pedaco> pedacos;
     Pedaco atual;
     bool entreAspas = false;
@@ -266,14 +303,18 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             pedacos << atual;
             atual = Pedaco();
             inicioDoCampo = true;
+            if (variosTipos && pedacos.size() == 1) {
+                if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+                n = leiaute_->campos.size();
+            }
             // The fields after the layout's are not read, whatever they hold.
-            if (leiaute_.camposAMais && pedacos.size() == n) {
+            if (leiaute_->camposAMais && pedacos.size() == n) {
                 cortados_ -= linha.size() - i - 1;
                 restoNaoLido = true;
                 break;
             }
             continue;
-        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_.aspas) {
+        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_->aspas) {
             entreAspas = true;
             atual.entreAspas = true;
         } else {
@@ -287,33 +328,37 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         return false;
     }
     if (!restoNaoLido) pedacos << atual;
+    if (variosTipos && pedacos.size() == 1) {
+        if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+        n = leiaute_->campos.size();
+    }
     // Fields cut, one more when the rest of the line was left unread.
     const qsizetype cortados = pedacos.size() + (restoNaoLido ? 1 : 0);
     // An empty field after the layout's last is its separator closing it.
     if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
         pedacos.removeLast();
-    if (pedacos.size() > n && !leiaute_.camposAMais) {
+    if (pedacos.size() > n && !leiaute_->camposAMais) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") +
                                QString::number(n));
         return false;
     }
-    if (leiaute_.todosOsSeparadores && pedacos.size() < n) {
+    if (leiaute_->todosOsSeparadores && pedacos.size() < n) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
                                QString::number(n));
         return false;
     }
-    if (pedacos.size() < leiaute_.Minimo()) {
+    if (pedacos.size() < leiaute_->Minimo()) {
         recusas_ << recusa(numero, semFim, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               (leiaute_.Minimo() == n ? QString::number(n)
-                                                       : QStringLiteral("de %1 a %2").arg(leiaute_.Minimo()).arg(n)));
+                               (leiaute_->Minimo() == n ? QString::number(n)
+                                                       : QStringLiteral("de %1 a %2").arg(leiaute_->Minimo()).arg(n)));
         return false;
     }
     const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
     for (qsizetype k = 0; k < lidos; ++k) {
-        if (const QString motivo = confere(leiaute_.campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
+        if (const QString motivo = confere(leiaute_->campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
             recusas_ << recusa(numero, semFim, int(k), motivo);
             return false;
         }
@@ -321,7 +366,7 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     // A last line without its end is whole when its last field shows it.
     // (closed by a separator after it or by its quote, or empty).
     if (semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas && !SoBrancos(pedacos.at(lidos - 1).texto)) {
-        const CampoRegistro& c = leiaute_.campos.at(lidos - 1);
+        const CampoRegistro& c = leiaute_->campos.at(lidos - 1);
         const QString& v = pedacos.at(lidos - 1).texto;
         QString motivo;
         switch (c.tipo) {
@@ -354,11 +399,12 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         }
     }
     registro.linha_ = numero;
+    registro.tipo_ = tipo_;
     registro.campos_.clear();
     registro.casas_.clear();
     for (qsizetype k = 0; k < n; ++k) {
         registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
-        registro.casas_ << leiaute_.campos.at(k).casas;
+        registro.casas_ << leiaute_->campos.at(k).casas;
     }
     return true;
 }
@@ -366,8 +412,10 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
 bool LeitorRegistros::Proximo(Registro& registro) {
     if (parado_) return false;
     QByteArrayView bytes;
-    while (linhas_.Proxima(bytes)) {
+    for (qint64 inicio = linhas_.BytesLidos(); linhas_.Proxima(bytes); inicio = linhas_.BytesLidos()) {
         const int numero = linhas_.NumeroLinha();
+        // The mark opening the text is no part of its first line.
+        if (numero == 1 && Relatorio().MarcaUtf8()) inicio = 3;
         // A text in UTF-16 has no line to read in either code.
         if (Relatorio().Utf16()) {
             recusas_ << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + Relatorio().RecusaNul();
@@ -377,7 +425,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             }
             return false;
         }
-        if (numero <= leiaute_.cabecalho) {
+        if (numero <= leiaute_->cabecalho) {
             ++emBranco_;
             cabecalho_ << (linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size()));
             continue;
@@ -402,6 +450,8 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             continue;
         }
         ++lidos_;
+        inicioDaLinha_ = inicio;
+        bytesDaLinha_ = bytes.size();
         return true;
     }
     return false;

@@ -131,6 +131,9 @@ class Registro {
 public:
     // The line of the text it came from, from 1.
     int Linha() const { return linha_; }
+    // Of a format of several kinds of record: the layout it was read by,
+    // its place in the reader's list (0 for a format of one layout).
+    int Tipo() const { return tipo_; }
     // The fields read (an optional field left out of the line is empty).
     qsizetype Tamanho() const { return campos_.size(); }
     const QStringList& Campos() const { return campos_; }
@@ -145,6 +148,7 @@ public:
 private:
     friend class LeitorRegistros;
     int linha_ = 0;
+    int tipo_ = 0;
     QStringList campos_;
     QList<int> casas_;
 };
@@ -155,6 +159,13 @@ public:
     LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo);
     // Reads the bytes given.
     LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+    // A format of several kinds of record, a layout for each kind: the
+    // first field of every layout is the word of its kind (CampoPalavra),
+    // and a line is read by the layout whose word opens it (a line no
+    // layout's word opens is refused naming its first field). Every layout
+    // has the same separator and quoting.
+    LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo);
+    LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo);
     LeitorRegistros(const LeitorRegistros&) = delete;
     LeitorRegistros& operator=(const LeitorRegistros&) = delete;
 
@@ -169,6 +180,13 @@ public:
     int PrimeiraRecusa() const { return primeiraRecusa_; }
     // Records handed out.
     int Lidos() const { return lidos_; }
+    // Where the line of the record last handed out starts in the text, in
+    // bytes from its first (a mark of UTF-8 opening it is no part of the
+    // line), and its bytes without its end.
+    qint64 InicioDaLinha() const { return inicioDaLinha_; }
+    qsizetype BytesDaLinha() const { return bytesDaLinha_; }
+    // Whether that line was read as UTF-8.
+    bool LinhaUtf8() const { return linhas_.LinhaUtf8(); }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
@@ -187,8 +205,16 @@ private:
     bool corta(QStringView linha, int numero, bool semFim, Registro& registro);
     QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
     QString confere(const CampoRegistro& c, QStringView valor) const;
+    // The layout of a line's kind, from its first field; false, the line
+    // refused, when it is of none.
+    bool escolheTipo(const QString& primeiro, int numero, bool semFim);
 
-    LeiauteRegistros leiaute_;
+    QList<LeiauteRegistros> tipos_;
+    // The layout of the line being read.
+    const LeiauteRegistros* leiaute_ = nullptr;
+    int tipo_ = 0;
+    qint64 inicioDaLinha_ = 0;
+    qsizetype bytesDaLinha_ = 0;
     LeitorLinhas linhas_;
     QStringList recusas_;
     QStringList cabecalho_;
