@@ -74,9 +74,8 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
     # Formats of several kinds of record, a layout for each kind: the
-    # company file, the Simples Nacional tables.
+    # company file.
     "src/audit/TFrSelServicoArquivos.cpp",
-    "src/registers/TFrCadastrosAplSimplesNacional.cpp",
     # A layout read from its own heading: the offices.
     "src/registers/TFrCadastrosApl.cpp",
     # The fill files of the openings (fields at "|"), read through
