@@ -7,12 +7,14 @@
 #include "LinhasDosBytes.h"
 #include "registers/ArquivoTransfereMva.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,9 @@ std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
         ++numero;
         const QByteArray linha = SemMarcaNaLinhaUtf8(lida);
         // A NUL byte makes a line worth naming, even among blanks.
-        if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
+        // The first field is the whole line when it has no "|".
+        const qsizetype barra = linha.indexOf('|');
+        if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, barra < 0 ? linha : linha.left(barra));
     }
     return r;
 }
@@ -63,6 +67,12 @@ bool E(const fb::Value& v) {
 
 void Confere(const QByteArray& bytes) {
     const TransfereMva::Leitura r = TransfereMva::Le(bytes);
+    // A text in UTF-16 is named at its first line and not read further.
+    if (!text::AvisoUtf16DaLinha(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))).isEmpty()) {
+        if (!r.linhas.empty() || r.erros.size() > 1 || (r.erros.size() == 1 && !r.erros[0].startsWith("linha 1: ")))
+            std::abort();
+        return;
+    }
     static const QRegularExpression numerada(QStringLiteral("^linha (\\d+): "));
     std::vector<int> numeros;
     size_t i = 0;
@@ -134,6 +144,9 @@ void Confere(const QByteArray& bytes) {
         QByteArray lf = LinhasDosBytes(bytes).join('\n');
         if (bytes.endsWith('\r') || bytes.endsWith('\n')) lf += '\n';
         if (bytes.startsWith("\xEF\xBB\xBF")) lf.prepend("\xEF\xBB\xBF");
+        // Unless the bytes ended by LF read as a text in UTF-16 (a NUL beside
+        // each first character).
+        if (!text::AvisoUtf16DaLinha(QByteArrayView(lf).first(std::min<qsizetype>(lf.size(), 64))).isEmpty()) return;
         const TransfereMva::Leitura s = TransfereMva::Le(lf);
         if (s.erros != r.erros || s.linhas.size() != r.linhas.size()) std::abort();
         for (size_t k = 0; k < s.linhas.size(); ++k)

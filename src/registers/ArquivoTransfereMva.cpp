@@ -226,11 +226,13 @@ Leitura Le(const QByteArray& conteudo) {
     text::Registro registro;
     qsizetype recusasDitas = 0;
     // The refusals of the reading and of the tree, in the order of the lines.
-    // A refused line may have been of any type: the rows after it are not
-    // judged by a parent it may have been.
+    // A refused line of a known type is named once: the rows under it are
+    // not named again for the parent it was.
     const auto recusasDaLeitura = [&] {
-        if (recusasDitas < leitor.Recusas().size()) lido.fill(true);
-        for (; recusasDitas < leitor.Recusas().size(); ++recusasDitas) r.erros << leitor.Recusas().at(recusasDitas);
+        for (; recusasDitas < leitor.Recusas().size(); ++recusasDitas) {
+            r.erros << leitor.Recusas().at(recusasDitas);
+            if (const int tipo = leitor.TiposDasRecusas().at(recusasDitas); tipo >= 0) lido[size_t(tipo)] = true;
+        }
     };
     while (leitor.Proximo(registro)) {
         recusasDaLeitura();
@@ -247,7 +249,14 @@ Leitura Le(const QByteArray& conteudo) {
         bool boa = true;
         for (size_t c = 0; c < reg.campos.size() && boa; ++c) {
             const int k = kPrimeiraColuna + int(c);
-            if (reg.campos[c].tipo != Tipo::Inteiro || registro.Vazio(k)) continue;
+            // A text of control characters alone is stored as none: a column
+            // that takes no NULL refuses it as empty.
+            if (reg.campos[c].tipo == Tipo::Texto && reg.campos[c].exigido && Aparado(registro.Texto(k)).isEmpty()) {
+                r.erros << Numerada(numero, QStringLiteral("campo ") + QString::number(k + 1) + QStringLiteral(" (") +
+                                                QLatin1String(reg.campos[c].coluna) + QStringLiteral("): vazio"));
+                boa = false;
+            }
+            if (!boa || reg.campos[c].tipo != Tipo::Inteiro || registro.Vazio(k)) continue;
             const qint64 n = registro.Numero(k);
             if (n < INT32_MIN || n > INT32_MAX) {
                 r.erros << Numerada(numero, QStringLiteral("campo ") + QString::number(k + 1) + QStringLiteral(" (") +

@@ -283,10 +283,13 @@ LeituraSn LeRegistrosSn(const QByteArray& conteudo, bool txt) {
     int ultimoNivel = primeiroNivel - 1;
     qsizetype ditas = 0;
     // The refusals of the reading and of the levels, in the order of the
-    // lines; after a refused line, of any level, the next is not judged by it.
+    // lines; a refused line of a known level is named once, the lines under
+    // it not named again for the level it was.
     const auto recusasDaLeitura = [&] {
-        if (ditas < leitor.Recusas().size()) ultimoNivel = 3;
-        for (; ditas < leitor.Recusas().size(); ++ditas) r.recusas << leitor.Recusas().at(ditas);
+        for (; ditas < leitor.Recusas().size(); ++ditas) {
+            r.recusas << leitor.Recusas().at(ditas);
+            if (const int tipo = leitor.TiposDasRecusas().at(ditas); tipo >= 0) ultimoNivel = primeiroNivel + tipo;
+        }
     };
     while (leitor.Proximo(reg)) {
         recusasDaLeitura();
@@ -311,6 +314,14 @@ LeituraSn LeRegistrosSn(const QByteArray& conteudo, bool txt) {
             r.recusas << QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": campo ") +
                              QString::number(controle + 1) + QStringLiteral(" (CONTROLE): '") + text::Cita(reg.Texto(controle)) +
                              QStringLiteral("' não cabe numa coluna de número inteiro");
+            continue;
+        }
+        // The descriptions of a validity and of a rate take no NULL, and a
+        // text of control characters alone is stored as none.
+        if (const int descricao = nivel == 0 ? 2 : nivel == 3 ? 3 : -1;
+            descricao >= 0 && Rotinasgerais::Trim(reg.Texto(descricao)).isEmpty()) {
+            r.recusas << QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": campo ") +
+                             QString::number(descricao + 1) + QStringLiteral(" (DESCRICAO): vazio");
             continue;
         }
         RegistroSn x;

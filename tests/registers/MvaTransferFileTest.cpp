@@ -441,6 +441,12 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
          "linha 7: campo 1 (TIPO): tipo de registro (0009) não previsto"},
         {"a subgroup without its group", [](QStringList& l) { l.removeAt(1); },
          "linha 2: registro 0003 sem um registro 0002 antes dele"},
+        // A group refused for its fields is no missing parent of the rows under it.
+        {"a group short of a field", [](QStringList& l) { l[1] = "0002|3|1|BEBIDAS"; },
+         "linha 2: 4 campo(s), o leiaute pede 5", "sem um registro"},
+        // A line of no type is no parent: the rows after it are named.
+        {"a group of no type", [](QStringList& l) { l[1] = "0020|3|1|BEBIDAS|1"; },
+         "linha 3: registro 0003 sem um registro 0002 antes dele"},
         {"a field too few", [](QStringList& l) { l[6] = "0006|8|5|2201|"; },
          "linha 7: 5 campo(s), o leiaute pede 6"},
         {"a date that is no day", [](QStringList& l) { l[0] = "0001|1|1|31/02/2020||X"; },
@@ -454,6 +460,8 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
         {"a CONTROLE with decimals", [](QStringList& l) { l[7] = "0007|9|5|0300100|AGUA|1,5"; },
          "linha 8: campo 6 (CONTROLE): '1,5' não é um número inteiro"},
         {"a subitem without its description", [](QStringList& l) { l[5] = "0005|7|5| |1.1.1|40"; },
+         "linha 6: campo 4 (DESCRICAO): vazio"},
+        {"a subitem description of control characters", [](QStringList& l) { l[5] = U("0005|7|5|\x01\x02|1.1.1|40"); },
          "linha 6: campo 4 (DESCRICAO): vazio"},
         // Raw bytes of a binary line are not put into the message.
         {"a binary line", [](QStringList& l) { l.insert(2, U("PK\x03\x04\x14\x00\x08|\x01\x02")); },

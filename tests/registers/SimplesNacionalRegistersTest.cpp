@@ -384,6 +384,9 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
          "linha 2: campo 4 (DESCRICAO): aspas sem fechamento"},
         {"a CONTROLE beyond an INTEGER", v + t + "0003;9;5;0;180000;2147483648\r\n",
          "linha 3: campo 6 (CONTROLE): '2147483648' não cabe numa coluna de número inteiro"},
+        {"a validity description of control characters", "0001;3;\x01\x02;;;;\r\n", "linha 1: campo 3 (DESCRICAO): vazio"},
+        {"a rate description of control characters", v + t + f + "0004;21;9;\x01;0,04;\r\n",
+         "linha 4: campo 4 (DESCRICAO): vazio"},
         {"a description longer than its column", "0001;3;" + QString(61, 'X') + ";;;;\r\n",
          "linha 1: campo 3 (DESCRICAO): texto de 61 caracteres, a coluna guarda até 60"},
     };

@@ -173,6 +173,7 @@ bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, bool semF
             if (v.compare(p, Qt::CaseInsensitive) == 0) {
                 leiaute_ = &tipos_.at(t);
                 tipo_ = int(t);
+                tipoDaLinha_ = tipo_;
                 return true;
             }
         palavras << c.palavras;
@@ -412,14 +413,21 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
 bool LeitorRegistros::Proximo(Registro& registro) {
     if (parado_) return false;
     QByteArrayView bytes;
-    for (qint64 inicio = linhas_.BytesLidos(); linhas_.Proxima(bytes); inicio = linhas_.BytesLidos()) {
+    // Each refusal of a line with the kind of record it was of.
+    const auto tiposRecusados = [this] {
+        while (tiposDasRecusas_.size() < recusas_.size()) tiposDasRecusas_ << tipoDaLinha_;
+    };
+    for (qint64 inicio = linhas_.BytesLidos(); linhas_.Proxima(bytes); inicio = linhas_.BytesLidos(), tiposRecusados()) {
         const int numero = linhas_.NumeroLinha();
+        tipoDaLinha_ = tipos_.size() > 1 ? -1 : 0;
         // The mark opening the text is no part of its first line.
         if (numero == 1 && Relatorio().MarcaUtf8()) inicio = 3;
         // A text in UTF-16 has no line to read in either code.
         if (Relatorio().Utf16()) {
             recusas_ << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + Relatorio().RecusaNul();
             if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+            tipoDaLinha_ = -1;
+            tiposRecusados();
             parado_ = true;
             while (linhas_.Proxima(bytes)) {
             }
@@ -432,6 +440,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
         }
         const bool semFim = !linhas_.FimDeLinha();
         if (linhas_.LinhaTemNul()) {
+            tipoDaLinha_ = -1;
             const qsizetype nul = bytes.indexOf('\0');
             recusas_ << AvisoLinhaComNul(numero, nul + 1) + (semFim ? QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero)
                                                                      : QString());
@@ -449,6 +458,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             if (semFim) primeiraRecusaSemFim_ = numero;
             continue;
         }
+        tiposRecusados();
         ++lidos_;
         inicioDaLinha_ = inicio;
         bytesDaLinha_ = bytes.size();

@@ -176,6 +176,10 @@ public:
     // The refused lines, in their order: "linha N: campo K (NOME): ...",
     // a last line without its end also naming that it may be cut.
     const QStringList& Recusas() const { return recusas_; }
+    // Of each refusal, in the same order: the kind of record whose word
+    // opens its line (its place in the reader's list; 0 for a format of one
+    // layout), -1 when no kind's word does (or the line was not cut).
+    const QList<int>& TiposDasRecusas() const { return tiposDasRecusas_; }
     // The number of the first refused line, 0 when none was.
     int PrimeiraRecusa() const { return primeiraRecusa_; }
     // Records handed out.
@@ -217,6 +221,9 @@ private:
     qsizetype bytesDaLinha_ = 0;
     LeitorLinhas linhas_;
     QStringList recusas_;
+    QList<int> tiposDasRecusas_;
+    // The kind of the line being cut, -1 until its first field names one.
+    int tipoDaLinha_ = -1;
     QStringList cabecalho_;
     int primeiraRecusa_ = 0;
     // The last line without its end when it was refused (and so named).

@@ -411,6 +411,16 @@ TEST(LeitorRegistros, VariosTiposDeRegistroCadaUmPeloSeuLeiaute) {
         }
     }
 
+    // The kind of each refused line, -1 where no kind's word opens it.
+    {
+        LeitorRegistros leitor(QList<LeiauteRegistros>{cab, item}, B("A|31/02/2010\nC|1\nB|CAFE\nB|\0|1,00\nB|CAFE|1,5\n"));
+        Registro r;
+        while (leitor.Proximo(r)) {
+        }
+        EXPECT_EQ(leitor.Recusas().size(), 4) << leitor.Recusas().join(" | ").toStdString();
+        EXPECT_EQ(leitor.TiposDasRecusas(), (QList<int>{0, -1, 1, -1}));
+    }
+
     // Where each line lies, and how it was decoded.
     const QByteArray texto = "\xEF\xBB\xBF" "A|05/01/2010\r\n\r\nB|CAF\xC3\x89|1,50\r\nB|CH\xC1|2,00";
     LeitorRegistros leitor(QList<LeiauteRegistros>{cab, item}, texto);
