@@ -6,12 +6,15 @@
 // it; and the same lines ended by LF alone read the same.
 #include "LinhasDosBytes.h"
 #include "registers/ArquivoTransfereMva.h"
+#include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +31,10 @@ namespace {
 constexpr int kCampos[TransfereMva::NumeroTipos] = {3, 2, 2, 3, 3, 3, 3};
 constexpr int kPai[TransfereMva::NumeroTipos] = {-1, 0, 1, 2, 3, 3, 3};
 
+// A line of spaces and tabs holds no record; any other byte is read.
 bool Branca(const QByteArray& linha) {
     for (char c : linha)
-        if (static_cast<unsigned char>(c) > 32) return false;
+        if (c != ' ' && c != '\t') return false;
     return true;
 }
 
@@ -42,9 +46,18 @@ std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
         ++numero;
         const QByteArray linha = SemMarcaNaLinhaUtf8(lida);
         // A NUL byte makes a line worth naming, even among blanks.
-        if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, linha.left(linha.indexOf('|')));
+        // The first field is the whole line when it has no "|".
+        const qsizetype barra = linha.indexOf('|');
+        if (!Branca(linha) || linha.contains('\0')) r.emplace_back(numero, barra < 0 ? linha : linha.left(barra));
     }
     return r;
+}
+
+// Whether a first field names the record type, blanks around it aside, in
+// either encoding a line is read in.
+bool DoTipo(const QByteArray& campo, int tipo) {
+    const QString codigo = QStringLiteral("000") + QChar(u'1' + tipo);
+    return QString::fromUtf8(campo).trimmed() == codigo || text::Cp1252::decode(campo).trimmed() == codigo;
 }
 
 template <typename T>
@@ -54,6 +67,12 @@ bool E(const fb::Value& v) {
 
 void Confere(const QByteArray& bytes) {
     const TransfereMva::Leitura r = TransfereMva::Le(bytes);
+    // A text in UTF-16 is named at its first line and not read further.
+    if (!text::AvisoUtf16DaLinha(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))).isEmpty()) {
+        if (!r.linhas.empty() || r.erros.size() > 1 || (r.erros.size() == 1 && !r.erros[0].startsWith("linha 1: ")))
+            std::abort();
+        return;
+    }
     static const QRegularExpression numerada(QStringLiteral("^linha (\\d+): "));
     std::vector<int> numeros;
     size_t i = 0;
@@ -76,14 +95,14 @@ void Confere(const QByteArray& bytes) {
     const std::map<int, QByteArray> primeiroCampo(preenchidas.begin(), preenchidas.end());
     for (const auto& [n, tipo] : preenchidas)
         for (int t = 0; t < TransfereMva::NumeroTipos; ++t)
-            if (noArquivo[size_t(t)] == 0 && tipo == QByteArray("000") + char('1' + t)) noArquivo[size_t(t)] = n;
+            if (noArquivo[size_t(t)] == 0 && DoTipo(tipo, t)) noArquivo[size_t(t)] = n;
 
     for (const TransfereMva::Linha& l : r.linhas) {
         if (l.tipo < 0 || l.tipo >= TransfereMva::NumeroTipos) std::abort();
         const std::vector<fb::Value> v = r.Valores(l);
         if (int(v.size()) != kCampos[l.tipo]) std::abort();
         // The record type is the line's first field.
-        if (primeiroCampo.at(l.numero) != QByteArray("000") + char('1' + l.tipo)) std::abort();
+        if (!DoTipo(primeiroCampo.at(l.numero), l.tipo)) std::abort();
         if (primeira[size_t(l.tipo)] == 0) primeira[size_t(l.tipo)] = l.numero;
         // A line of its parent's type comes before it; in a file without
         // errors that line was taken too (a refused parent is named once,
@@ -125,6 +144,9 @@ void Confere(const QByteArray& bytes) {
         QByteArray lf = LinhasDosBytes(bytes).join('\n');
         if (bytes.endsWith('\r') || bytes.endsWith('\n')) lf += '\n';
         if (bytes.startsWith("\xEF\xBB\xBF")) lf.prepend("\xEF\xBB\xBF");
+        // Unless the bytes ended by LF read as a text in UTF-16 (a NUL beside
+        // each first character).
+        if (!text::AvisoUtf16DaLinha(QByteArrayView(lf).first(std::min<qsizetype>(lf.size(), 64))).isEmpty()) return;
         const TransfereMva::Leitura s = TransfereMva::Le(lf);
         if (s.erros != r.erros || s.linhas.size() != r.linhas.size()) std::abort();
         for (size_t k = 0; k < s.linhas.size(); ++k)

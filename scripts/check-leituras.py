@@ -73,10 +73,6 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # move onto text::LeitorRegistros (and out of this list) in its turn: their
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
-    # Formats of several kinds of record, a layout for each kind: the MVA
-    # transfer file, the Simples Nacional tables.
-    "src/registers/ArquivoTransfereMva.cpp",
-    "src/registers/TFrCadastrosAplSimplesNacional.cpp",
     # A layout read from its own heading: the offices.
     "src/registers/TFrCadastrosApl.cpp",
     # The fill files of the openings (fields at "|"), read through

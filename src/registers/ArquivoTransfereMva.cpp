@@ -12,8 +12,8 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
-#include <QRegularExpression>
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +46,12 @@ struct Registro_ {
 
 constexpr int kDescricao = 1000;
 constexpr int kAnexo = 100;
+// The MVA column holds a double, written by the text of its value: read in
+// up to this many decimal places.
+constexpr int kCasasMva = 9;
+// The fields before the columns: the record type, the row's key and its
+// parent's key.
+constexpr int kPrimeiraColuna = 3;
 
 const std::vector<Registro_>& Registros() {
     static const std::vector<Registro_> r = {
@@ -77,70 +83,125 @@ const std::vector<Registro_>& Registros() {
     return r;
 }
 
+int Casas(const Campo& c) { return c.tipo == Tipo::Numero ? kCasasMva : 0; }
+
+// The layout of each record type, in type order: the type, the two keys
+// (digits, as the writer's database gives them), then the columns. The
+// writer writes every separator, an empty last column too.
+const QList<text::LeiauteRegistros>& Leiautes() {
+    static const QList<text::LeiauteRegistros> leiautes = [] {
+        QList<text::LeiauteRegistros> r;
+        for (const Registro_& reg : Registros()) {
+            text::LeiauteRegistros l;
+            l.separador = QLatin1Char('|');
+            l.todosOsSeparadores = true;
+            l.campos << text::CampoPalavra(QStringLiteral("TIPO"), {QLatin1String(reg.codigo)})
+                     << text::CampoCodigo(QStringLiteral("CODIGO"), 0)
+                     << text::CampoCodigo(reg.colunaPai ? QLatin1String(reg.colunaPai) : QStringLiteral("CODIGO"), 0);
+            for (const Campo& c : reg.campos) {
+                const QString nome = QLatin1String(c.coluna);
+                switch (c.tipo) {
+                case Tipo::Texto:
+                    l.campos << text::CampoTexto(nome, c.largura, !c.exigido);
+                    break;
+                case Tipo::Data:
+                    l.campos << text::CampoData(nome, !c.exigido);
+                    break;
+                case Tipo::Numero:
+                case Tipo::Inteiro:
+                    l.campos << text::CampoNumero(nome, Casas(c), !c.exigido);
+                    break;
+                }
+            }
+            l.minimo = int(l.campos.size());
+            r << l;
+        }
+        return r;
+    }();
+    return leiautes;
+}
+
 QString Aparado(const QString& texto) { return Rotinasgerais::Trim(texto); }
 
-// The value of one field, or the reason it cannot be taken. A text is taken
-// as the store holds it, what was replaced noted in trocas under onde.
-bool LeCampo(const Campo& c, const QString& lido, fb::Value& valor, QString& erro,
-             Rotinasgerais::TrocasCaracteres& trocas, const QString& onde) {
-    const QString texto = c.tipo == Tipo::Texto ? trocas.Troca(lido, onde, QLatin1String(c.coluna)) : lido;
-    const QString nome = QLatin1String(c.coluna);
-    if (Aparado(texto).isEmpty()) {
-        if (c.exigido) {
-            erro = nome + QStringLiteral(" vazio");
-            return false;
-        }
-        valor = fb::Value();
-        return true;
-    }
+// The value of a field the reading took: a text as written (NULL when it
+// holds only blanks), a date, the MVA in its places, a whole number.
+fb::Value Valor(const Campo& c, const QString& lido) {
+    if (Aparado(lido).isEmpty()) return fb::Value();
     switch (c.tipo) {
     case Tipo::Texto:
-        if (texto.size() > c.largura) {
-            erro = nome + QStringLiteral(" com ") + QString::number(texto.size()) +
-                   QStringLiteral(" caracteres, mais que os ") + QString::number(c.largura) +
-                   QStringLiteral(" da coluna");
-            return false;
-        }
-        valor = fb::Value(fb::Value::Storage(texto));
-        return true;
-    case Tipo::Data: {
-        static const QRegularExpression forma(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
-        QDate d;
-        if (!forma.match(texto).hasMatch() || !text::TryStrToDate(texto, d)) {
-            erro = nome + QStringLiteral(" não é uma data: '") + text::Cita(texto) + QLatin1Char('\'');
-            return false;
-        }
-        valor = fb::Value(fb::Value::Storage(d));
-        return true;
-    }
+        return fb::Value(fb::Value::Storage(lido));
+    case Tipo::Data:
+        return fb::Value(fb::Value::Storage(text::LeDataBr(lido)));
     case Tipo::Numero:
     case Tipo::Inteiro: {
-        fb::Decimal n;
-        try {
-            n = Rotinasgerais::ValidaValorDigitado(nome, texto);
-        } catch (const Rotinasgerais::Erro& e) {
-            erro = e.message();
-            return false;
-        }
-        if (c.tipo == Tipo::Numero) {
-            valor = fb::Value(fb::Value::Storage(n));
-            return true;
-        }
-        const fb::Decimal inteiro = n.rescaled(0);
-        if (!(inteiro == n) || inteiro.value < INT32_MIN || inteiro.value > INT32_MAX) {
-            erro = nome + QStringLiteral(" não é um número inteiro: '") + text::Cita(texto) + QLatin1Char('\'');
-            return false;
-        }
-        valor = fb::Value(fb::Value::Storage(int64_t(inteiro.value)));
-        return true;
+        qint64 n = 0;
+        text::LeNumeroBr(lido, Casas(c), n);
+        if (c.tipo == Tipo::Numero) return fb::Value(fb::Value::Storage(fb::Decimal{n, -Casas(c)}));
+        return fb::Value(fb::Value::Storage(int64_t(n)));
     }
     }
-    return false;
+    return fb::Value();
 }
 
 QString Numerada(int numero, const QString& texto) {
     return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + texto;
 }
+
+// What the import's list says of a row: its values, "|" between them.
+QString Gravado(const std::vector<fb::Value>& valores) {
+    QStringList t;
+    for (const fb::Value& v : valores) t << (v.isNull() ? QString() : v.toString());
+    return t.join(QLatin1Char('|'));
+}
+
+// The transfer file in the list of imports of delimited files, a kind of
+// record each: a good line of the kind under the lines of its parents.
+const bool kImportacao = [] {
+    const char* const boas[NumeroTipos] = {
+        "0001|1|1|01/01/2020|31/12/2020|TABELA S\xC3O JO\xC3O",
+        "0002|3|1|BEBIDAS \xC1|1",
+        "0003|4|3|\xC1GUAS|1.1",
+        "0004|5|4|\xC1GUA MINERAL|1.1.1|2201",
+        "0005|6|5|Com Al\xEDquota de 4%|1.1.1|40,500000000",
+        "0006|8|5|2201|ANEXO \xC1|17",
+        "0007|9|5|0300100|\xC1GUA|12",
+    };
+    const char* const gravados[NumeroTipos] = {
+        "01/01/2020|31/12/2020|TABELA SÃO JOÃO",
+        "BEBIDAS Á|1",
+        "ÁGUAS|1.1",
+        "ÁGUA MINERAL|1.1.1|2201",
+        "Com Alíquota de 4%|1.1.1|40,5",
+        "2201|ANEXO Á|17",
+        "0300100|ÁGUA|12",
+    };
+    for (int tipo = 0; tipo < NumeroTipos; ++tipo) {
+        text::ImportacaoDelimitada i;
+        i.nome = QStringLiteral("transferência de MVA: registro ") + QLatin1String(Registros()[size_t(tipo)].codigo);
+        i.leiaute = Leiautes().at(tipo);
+        for (int pai = Registros()[size_t(tipo)].pai; pai >= 0; pai = Registros()[size_t(pai)].pai)
+            i.cabecalho.prepend(QByteArray(boas[pai]) + "\r\n");
+        i.linhaBoa = boas[tipo];
+        i.gravadoBom = QString::fromUtf8(gravados[tipo]);
+        i.importa = [tipo](const QString& arquivo) {
+            text::ResultadoImportacao r;
+            const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+            if (!bytes) {
+                r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
+                return r;
+            }
+            const Leitura l = Le(*bytes);
+            r.aceito = l.ok() && !l.linhas.empty();
+            r.mensagem = (l.erros + l.avisos).join(QLatin1Char('\n'));
+            if (!l.ok()) return r;
+            for (const Linha& linha : l.linhas)
+                if (linha.tipo == tipo) r.gravados << Gravado(l.Valores(linha));
+            return r;
+        };
+        text::RegistraImportacao(i);
+    }
+    return true;
+}();
 
 }  // namespace
 
@@ -156,92 +217,65 @@ const QStringList& TabelasGenerators(int modo) {
     return modo == 1 ? Tdmdbapl::TabelasMva() : Tdmarquivos::TabelasMvaEmpresa();
 }
 
-QString TextoTipoNaoPrevisto(const QString& tipo) {
-    // A binary line would put its raw bytes into the message: only the
-    // printable start is shown.
-    constexpr int kMostrados = 20;
-    QString inicio;
-    for (const QChar c : tipo) {
-        if (!c.isPrint() || c == QChar::ReplacementCharacter || inicio.size() == kMostrados) break;
-        inicio += c;
-    }
-    if (inicio.size() < tipo.size()) inicio += inicio.isEmpty() ? QStringLiteral("sem texto legível") : QStringLiteral("...");
-    return QStringLiteral("ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (") + inicio +
-           QStringLiteral(") não previsto");
-}
-
 Leitura Le(const QByteArray& conteudo) {
     Leitura r;
+    r.conteudo = conteudo;
     const std::vector<Registro_>& registros = Registros();
     std::array<bool, NumeroTipos> lido{};
-    int numero = 0;
-    int primeiraUtf8 = 0;
-    int ultimaSemFim = 0;
-    // The bytes as they are: a line is decoded again from where it lies in
-    // the file when stored, UTF-8 or not as the reading found it.
-    text::LeitorLinhas leitor(conteudo, text::EntregaUtf8::ComoEstao);
-    QByteArrayView vista;
-    for (qint64 inicioLinha = 0; leitor.Proxima(vista); inicioLinha = leitor.BytesLidos()) {
-        // The mark opening the file is no part of the first line.
-        if (numero == 0 && leitor.Relatorio().MarcaUtf8()) inicioLinha = 3;
-        const qsizetype n = vista.size();
-        const QByteArray bytes = QByteArray::fromRawData(vista.data(), n);
-        ++numero;
-        // A NUL would go into a value as it stands (or hide a line of blanks).
-        const QString nul = Rotinasgerais::ByteNulDaLinha(bytes);
-        if (!nul.isEmpty()) {
-            ++r.naoVazias;
-            r.erros << Numerada(numero, nul);
-            continue;
+    text::LeitorRegistros leitor(Leiautes(), r.conteudo);
+    text::Registro registro;
+    qsizetype recusasDitas = 0;
+    // The refusals of the reading and of the tree, in the order of the lines.
+    // A refused line of a known type is named once: the rows under it are
+    // not named again for the parent it was.
+    const auto recusasDaLeitura = [&] {
+        for (; recusasDitas < leitor.Recusas().size(); ++recusasDitas) {
+            r.erros << leitor.Recusas().at(recusasDitas);
+            if (const int tipo = leitor.TiposDasRecusas().at(recusasDitas); tipo >= 0) lido[size_t(tipo)] = true;
         }
-        const bool utf8 = leitor.LinhaUtf8();
-        const QString linha = utf8 ? QString::fromUtf8(bytes) : text::Cp1252::decode(bytes);
-        if (Aparado(linha).isEmpty()) continue;
-        if (!leitor.FimDeLinha()) ultimaSemFim = numero;
-        if (utf8 && primeiraUtf8 == 0) primeiraUtf8 = numero;
-        ++r.naoVazias;
-        const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-        int tipo = -1;
-        for (size_t i = 0; i < registros.size(); ++i)
-            if (campos.at(0) == QLatin1String(registros[i].codigo)) tipo = int(i);
-        if (tipo < 0) {
-            r.erros << Numerada(numero, TextoTipoNaoPrevisto(campos.at(0)));
-            continue;
-        }
+    };
+    while (leitor.Proximo(registro)) {
+        recusasDaLeitura();
+        const int tipo = registro.Tipo();
         const Registro_& reg = registros[size_t(tipo)];
-        const int esperados = 3 + int(reg.campos.size());
-        if (campos.size() != esperados) {
-            r.erros << Numerada(numero, QStringLiteral("registro ") + campos.at(0) + QStringLiteral(" com ") +
-                                            QString::number(campos.size()) + QStringLiteral(" campos, e não ") +
-                                            QString::number(esperados));
-            continue;
-        }
+        const int numero = registro.Linha();
         if (reg.pai >= 0 && !lido[size_t(reg.pai)]) {
-            r.erros << Numerada(numero, QStringLiteral("registro ") + campos.at(0) +
+            r.erros << Numerada(numero, QStringLiteral("registro ") + QLatin1String(reg.codigo) +
                                             QStringLiteral(" sem um registro ") +
                                             QLatin1String(registros[size_t(reg.pai)].codigo) +
                                             QStringLiteral(" antes dele"));
             continue;
         }
-        lido[size_t(tipo)] = true;
         bool boa = true;
-        const QString onde = QStringLiteral("linha ") + QString::number(numero);
-        for (size_t c = 0; c < reg.campos.size(); ++c) {
-            fb::Value v;
-            QString erro;
-            if (!LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro, r.trocas, onde)) {
-                r.erros << Numerada(numero, erro);
+        for (size_t c = 0; c < reg.campos.size() && boa; ++c) {
+            const int k = kPrimeiraColuna + int(c);
+            // A text of control characters alone is stored as none: a column
+            // that takes no NULL refuses it as empty.
+            if (reg.campos[c].tipo == Tipo::Texto && reg.campos[c].exigido && Aparado(registro.Texto(k)).isEmpty()) {
+                r.erros << Numerada(numero, QStringLiteral("campo ") + QString::number(k + 1) + QStringLiteral(" (") +
+                                                QLatin1String(reg.campos[c].coluna) + QStringLiteral("): vazio"));
                 boa = false;
-                break;
+            }
+            if (!boa || reg.campos[c].tipo != Tipo::Inteiro || registro.Vazio(k)) continue;
+            const qint64 n = registro.Numero(k);
+            if (n < INT32_MIN || n > INT32_MAX) {
+                r.erros << Numerada(numero, QStringLiteral("campo ") + QString::number(k + 1) + QStringLiteral(" (") +
+                                                QLatin1String(reg.campos[c].coluna) + QStringLiteral("): '") +
+                                                text::Cita(registro.Texto(k)) +
+                                                QStringLiteral("' não cabe numa coluna de número inteiro"));
+                boa = false;
             }
         }
-        if (boa) r.linhas.push_back(Linha{numero, tipo, inicioLinha, int(n), utf8});
+        if (!boa) continue;
+        lido[size_t(tipo)] = true;
+        r.linhas.push_back(
+            Linha{numero, tipo, leitor.InicioDaLinha(), int(leitor.BytesDaLinha()), leitor.LinhaUtf8()});
     }
-    if (leitor.Relatorio().MarcaUtf8()) primeiraUtf8 = 1;
-    if (primeiraUtf8 > 0) r.avisos << Rotinasgerais::AvisoLinhasUtf8(primeiraUtf8);
-    // A last line without its end is checked as any other, and named.
-    if (ultimaSemFim > 0) r.avisos << text::AvisoUltimaLinhaSemFim(ultimaSemFim);
-    r.conteudo = conteudo;
+    recusasDaLeitura();
+    r.naoVazias = int(r.linhas.size()) + int(r.erros.size());
+    // What the reading found beside its refusals: a last line without its
+    // end, the lines in UTF-8.
+    r.avisos = leitor.Avisos().mid(leitor.Recusas().size());
     return r;
 }
 
@@ -249,19 +283,14 @@ std::vector<fb::Value> Leitura::Valores(const Linha& l) const {
     const Registro_& reg = Registros().at(size_t(l.tipo));
     const char* bytes = conteudo.constData() + l.inicio;
     const QString linha = l.utf8 ? QString::fromUtf8(bytes, l.tamanho) : text::Cp1252::decode(bytes, l.tamanho);
-    const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    // Read whole when the file was: the same bytes, the same fields.
+    QStringList campos;
+    text::CortaCampos(linha, QLatin1Char('|'), false, campos);
+    if (campos.size() < kPrimeiraColuna + qsizetype(reg.campos.size()))
+        throw Rotinasgerais::Erro(Numerada(l.numero, QStringLiteral("linha mudou")));
     std::vector<fb::Value> valores;
     valores.reserve(reg.campos.size());
-    // Noted when the file was read.
-    Rotinasgerais::TrocasCaracteres jaNotadas;
-    for (size_t c = 0; c < reg.campos.size(); ++c) {
-        fb::Value v;
-        QString erro;
-        // Checked when the file was read: the bytes are the same.
-        if (campos.size() <= int(c) + 3 || !LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro, jaNotadas, QString()))
-            throw Rotinasgerais::Erro(Numerada(l.numero, erro.isEmpty() ? QStringLiteral("linha mudou") : erro));
-        valores.push_back(v);
-    }
+    for (size_t c = 0; c < reg.campos.size(); ++c) valores.push_back(Valor(reg.campos[c], campos.at(kPrimeiraColuna + int(c))));
     return valores;
 }
 

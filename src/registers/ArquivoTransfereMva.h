@@ -8,14 +8,14 @@
 // the reader uses neither: every row gets a key of the target database and
 // hangs under the row last read of its parent's type.
 //
-// The reader reads and checks the whole file before anything is written:
-// each bad line is named by its number and nothing of the file is taken.
+// The reader reads and checks the whole file through the record reading, a
+// layout for each record type, before anything is written: each bad line is
+// named by its number (and its field) and nothing of the file is taken.
 // The checked rows are then written with one prepared, parameter-bound
 // INSERT per table, all in the caller's transaction, and the key generators
 // set to the tables' highest keys in that same transaction.
 
 #include "common/RotinasConsulta.h"
-#include "common/TrocaCaracteres.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Value.h"
@@ -55,10 +55,9 @@ struct Linha {
 struct Leitura {
     std::vector<Linha> linhas;
     QStringList erros;  // one text per bad line, "linha N: ..."
-    QStringList avisos;  // what the reader did that the user should know (lines in UTF-8)
-    // The characters of the texts the store cannot hold, which go in as
-    // "?": the line, the column and the characters.
-    Rotinasgerais::TrocasCaracteres trocas;
+    // What the reading found that the user should know (a last line without
+    // its end, lines in UTF-8).
+    QStringList avisos;
     int naoVazias = 0;  // lines that hold more than blanks
     bool ok() const { return erros.isEmpty(); }
     // The columns after CODIGO and the parent key of a checked line.
@@ -68,19 +67,13 @@ struct Leitura {
     QByteArray conteudo;
 };
 
-// The text of a record type nobody knows, as the reader always gave it.
-QString TextoTipoNaoPrevisto(const QString& tipo);
-
-// Reads and checks the bytes of a file (code page 1252, a line whose bytes
-// above 127 are valid UTF-8 read as UTF-8 and the first such line named;
-// lines end at LF, a CR before it dropped; blank lines skipped). Per line: no
-// NUL byte (named by its place in the line), a known record
-// type, its number of fields, a line of its parent's type before it, dates
-// by the strict reading (dd/mm/yyyy of a real day), the MVA by the strict
-// amount check, CONTROLE a whole number, the columns that cannot be NULL
-// filled and no text longer than its column. A character of a text the
-// store's code page lacks is taken as "?" (an emoji as one) and noted in
-// trocas. Never touches a database.
+// Reads and checks the bytes of a file through the record reading (each
+// line decoded as the reading found it, UTF-8 or code page 1252; a NUL, a
+// quote of a value cut, a text longer than its column or holding a
+// character the store's code page lacks refused as it refuses them), and
+// per line: a known record type, all its fields, a line of its parent's type
+// before it, CONTROLE a whole number of its column. Never touches a
+// database.
 Leitura Le(const QByteArray& conteudo);
 
 // Raised by Grava when the caller asked it to stop.

@@ -257,7 +257,7 @@ bool TdmarquivosComum::ImportaCadMvaApl(int modo) {
         return false;
     }
     if (!falha.isEmpty()) throw Rotinasgerais::Erro(comLimpeza(nada + QStringLiteral(":\n") + falha));
-    const QStringList avisos = leitura.avisos + leitura.trocas.AvisosDoArquivo(QDir::toNativeSeparators(arquivo));
+    const QStringList& avisos = leitura.avisos;
     ui::ShowMessage(comLimpeza(QStringLiteral("operação bem sucedida") +
                                (avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + avisos.join(QLatin1Char('\n')))));
     return true;

@@ -15,11 +15,11 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
-#include "db/application/PreencheTabelasApl.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
+#include "text/Citacao.h"
 #include "text/LeitorRegistros.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
@@ -220,6 +220,271 @@ struct RegistroSn {
 fb::Value ValorTexto(const QString& t) {
     return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
 }
+
+// The record files the validities ("Passa TXT": 0001 validity, 0002 table,
+// 0003 band, 0004 rate) and the tables ("Exporta CSV": 0001 table, 0002
+// band, 0003 rate) are written in, ";" between the fields, a field holding
+// ";", a quote or a line break between quotes: the record type, the row's
+// key, its parent's key (but for the validity), then its columns. Every
+// field is written, an empty CONTROLE too.
+constexpr int kCasasValor = 2;
+constexpr int kCasasAliquota = 4;
+
+text::LeiauteRegistros LeiauteSn(const char* tipo, const char* pai, QList<text::CampoRegistro> colunas) {
+    text::LeiauteRegistros l;
+    l.aspas = true;
+    l.todosOsSeparadores = true;
+    l.campos << text::CampoPalavra(QStringLiteral("TIPO"), {QLatin1String(tipo)})
+             << text::CampoCodigo(QStringLiteral("CODIGO"), 0);
+    if (pai) l.campos << text::CampoCodigo(QLatin1String(pai), 0);
+    l.campos << colunas << text::CampoNumero(QStringLiteral("CONTROLE"), 0, true);
+    l.minimo = int(l.campos.size());
+    return l;
+}
+
+// The layout of each level (0 validity ... 3 rate) under its record type
+// in the file: the four of the TXT, the last three of the CSV.
+QList<text::LeiauteRegistros> LeiautesSn(bool txt) {
+    const char* const tipos[] = {"0001", "0002", "0003", "0004"};
+    const int desloca = txt ? 0 : 1;
+    QList<text::LeiauteRegistros> r;
+    if (txt)
+        r << LeiauteSn(tipos[0], nullptr,
+                       {text::CampoTexto(QStringLiteral("DESCRICAO"), 60), text::CampoData(QStringLiteral("DATAINICIO"), true),
+                        text::CampoData(QStringLiteral("DATAFIM"), true),
+                        text::CampoTexto(QStringLiteral("LEGISLACAO"), 1000, true)});
+    r << LeiauteSn(tipos[1 - desloca], "COD_VIGENCIA",
+                   {text::CampoTexto(QStringLiteral("DESCRICAO"), 100, true), text::CampoTexto(QStringLiteral("OBS"), 1000, true)});
+    r << LeiauteSn(tipos[2 - desloca], "COD_VIGTABELA",
+                   {text::CampoNumero(QStringLiteral("LIMITE_INICIAL"), kCasasValor),
+                    text::CampoNumero(QStringLiteral("LIMITE_FINAL"), kCasasValor)});
+    r << LeiauteSn(tipos[3 - desloca], "COD_FAIXA",
+                   {text::CampoTexto(QStringLiteral("DESCRICAO"), 60), text::CampoNumero(QStringLiteral("ALIQUOTA"), kCasasAliquota, true)});
+    return r;
+}
+
+struct LeituraSn {
+    QList<RegistroSn> registros;
+    // The refused lines, in their order ("linha N: ..."), and what the
+    // reading found beside them (a last line without its end, UTF-8).
+    QStringList recusas;
+    QStringList avisos;
+};
+
+// Reads a record file whole through the record reading, each level under
+// the one above it. Never touches a database.
+LeituraSn LeRegistrosSn(const QByteArray& conteudo, bool txt) {
+    static const QList<text::LeiauteRegistros> leiautesTxt = LeiautesSn(true), leiautesCsv = LeiautesSn(false);
+    const QList<text::LeiauteRegistros>& leiautes = txt ? leiautesTxt : leiautesCsv;
+    const int primeiroNivel = txt ? 0 : 1;
+    LeituraSn r;
+    text::LeitorRegistros leitor(leiautes, conteudo);
+    text::Registro reg;
+    int ultimoNivel = primeiroNivel - 1;
+    qsizetype ditas = 0;
+    // The refusals of the reading and of the levels, in the order of the
+    // lines; a refused line of a known level is named once, the lines under
+    // it not named again for the level it was.
+    const auto recusasDaLeitura = [&] {
+        for (; ditas < leitor.Recusas().size(); ++ditas) {
+            r.recusas << leitor.Recusas().at(ditas);
+            if (const int tipo = leitor.TiposDasRecusas().at(ditas); tipo >= 0) ultimoNivel = primeiroNivel + tipo;
+        }
+    };
+    while (leitor.Proximo(reg)) {
+        recusasDaLeitura();
+        const int nivel = primeiroNivel + reg.Tipo();
+        if (nivel > ultimoNivel + 1) {
+            r.recusas << QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": registro ") +
+                             reg.Texto(0).trimmed() + QStringLiteral(" sem o registro do nível acima antes dele");
+            continue;
+        }
+        const auto numero = [&](int c, int casas) {
+            return reg.Vazio(c) ? fb::Value() : fb::Value(fb::Value::Storage(fb::Decimal{reg.Numero(c), -casas}));
+        };
+        const auto inteiro = [&](int c) {
+            return reg.Vazio(c) ? fb::Value() : fb::Value(fb::Value::Storage(int64_t(reg.Numero(c))));
+        };
+        const auto data = [&](int c) {
+            return reg.Vazio(c) ? fb::Value() : fb::Value(fb::Value::Storage(reg.Data(c)));
+        };
+        // CONTROLE, an INTEGER column, closes every record.
+        const int controle = int(reg.Tamanho()) - 1;
+        if (!reg.Vazio(controle) && (reg.Numero(controle) < INT32_MIN || reg.Numero(controle) > INT32_MAX)) {
+            r.recusas << QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": campo ") +
+                             QString::number(controle + 1) + QStringLiteral(" (CONTROLE): '") + text::Cita(reg.Texto(controle)) +
+                             QStringLiteral("' não cabe numa coluna de número inteiro");
+            continue;
+        }
+        // The descriptions of a validity and of a rate take no NULL, and a
+        // text of control characters alone is stored as none.
+        if (const int descricao = nivel == 0 ? 2 : nivel == 3 ? 3 : -1;
+            descricao >= 0 && Rotinasgerais::Trim(reg.Texto(descricao)).isEmpty()) {
+            r.recusas << QStringLiteral("linha ") + QString::number(reg.Linha()) + QStringLiteral(": campo ") +
+                             QString::number(descricao + 1) + QStringLiteral(" (DESCRICAO): vazio");
+            continue;
+        }
+        RegistroSn x;
+        x.nivel = nivel;
+        switch (nivel) {
+        case 0:
+            x.valores = {ValorTexto(reg.Texto(2)), data(3), data(4), ValorTexto(reg.Texto(5)), inteiro(6)};
+            break;
+        case 1:
+            x.valores = {ValorTexto(reg.Texto(3)), ValorTexto(reg.Texto(4)), inteiro(5)};
+            break;
+        case 2:
+            x.valores = {numero(3, kCasasValor), numero(4, kCasasValor), inteiro(5)};
+            break;
+        default:
+            x.valores = {ValorTexto(reg.Texto(3)), numero(4, kCasasAliquota), inteiro(5)};
+            break;
+        }
+        r.registros << x;
+        ultimoNivel = nivel;
+    }
+    recusasDaLeitura();
+    r.avisos = leitor.Avisos().mid(leitor.Recusas().size());
+    return r;
+}
+
+// The grade file: a line of titles (the first not blank), LIMITE_INICIAL,
+// LIMITE_FINAL and a rate a column, then a band a line, its limits and its
+// rates as numbers of their columns; a title is the description of its
+// rates, of at most 60 characters.
+constexpr int kColunasGrade = 256;
+
+struct GradeLida {
+    QStringList titulos;
+    QList<QStringList> faixas;  // each band's fields as written
+    QStringList recusas;
+    QStringList avisos;
+};
+
+text::LeiauteRegistros LeiauteGrade(const QStringList& titulos, int cabecalho) {
+    text::LeiauteRegistros l;
+    l.cabecalho = cabecalho;
+    for (int c = 0; c < titulos.size(); ++c)
+        l.campos << text::CampoNumero(titulos.at(c), c < 2 ? kCasasValor : kCasasAliquota);
+    return l;
+}
+
+GradeLida LeGrade(const QByteArray& conteudo) {
+    GradeLida g;
+    // The titles: the first record of a layout of texts alone.
+    text::LeiauteRegistros titulos;
+    for (int c = 0; c < kColunasGrade; ++c) titulos.campos << text::CampoTexto(QStringLiteral("TITULO"), 60, true);
+    titulos.minimo = 1;
+    text::Registro titulo;
+    {
+        text::LeitorRegistros leitor(titulos, conteudo);
+        const bool achou = leitor.Proximo(titulo);
+        // A line refused before the titles refuses the file.
+        if (!leitor.Recusas().isEmpty()) {
+            g.recusas << leitor.Recusas().first();
+            return g;
+        }
+        if (!achou) return g;
+    }
+    qsizetype colunas = titulo.Tamanho();
+    while (colunas > 0 && titulo.Vazio(int(colunas) - 1)) --colunas;
+    g.titulos = titulo.Campos().first(colunas);
+    const text::RegistrosLidos lido = text::SeparaRegistros(LeiauteGrade(g.titulos, titulo.Linha()), conteudo);
+    g.recusas = lido.Recusas;
+    g.avisos = lido.Avisos.mid(lido.Recusas.size());
+    for (const text::Registro& r : lido.Registros) g.faixas << r.Campos();
+    return g;
+}
+
+// The refusal of a file: every refused line, nothing written.
+QString RecusaSn(const QString& arquivo, const QStringList& recusas) {
+    return QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não foi importado, nada foi gravado:\n") +
+           text::ResumoRecusas(recusas);
+}
+
+// Both record files in the list of imports of delimited files, a kind of
+// record each: a good line of the kind under the lines of its parents.
+const bool kImportacoes = [] {
+    const char* const boas[] = {
+        "0001;3;ANEXOS S\xC3O 2018;01/01/2018;31/12/2018;LC 155/2016 Res. CGSN 140;12",
+        "0002;5;3;ANEXO \xC1;COM\xC9RCIO;12",
+        "0003;9;5;0,00;180000,00;12",
+        "0004;21;9;ALIQ_S\xC3O;0,0400;12",
+    };
+    const char* const gravados[] = {
+        "ANEXOS SÃO 2018|01/01/2018|31/12/2018|LC 155/2016 Res. CGSN 140|12",
+        "ANEXO Á|COMÉRCIO|12",
+        "0|180000|12",
+        "ALIQ_SÃO|0,04|12",
+    };
+    for (const bool txt : {true, false}) {
+        const int primeiroNivel = txt ? 0 : 1;
+        const QList<text::LeiauteRegistros> leiautes = LeiautesSn(txt);
+        // A line of the level as the file of this kind writes it.
+        const auto linha = [&](int nivel) {
+            QByteArray l = boas[nivel];
+            return txt ? l : QByteArray("000") + char('1' + nivel - primeiroNivel) + l.mid(4);
+        };
+        for (int nivel = primeiroNivel; nivel < 4; ++nivel) {
+            text::ImportacaoDelimitada i;
+            i.nome = (txt ? QStringLiteral("tabelas do Simples Nacional: obtém TXT, registro ")
+                          : QStringLiteral("tabelas do Simples Nacional: importa CSV, registro ")) +
+                     QStringLiteral("000") + QChar(u'1' + nivel - primeiroNivel);
+            i.leiaute = leiautes.at(nivel - primeiroNivel);
+            for (int pai = primeiroNivel; pai < nivel; ++pai) i.cabecalho += linha(pai) + "\r\n";
+            i.linhaBoa = linha(nivel);
+            i.gravadoBom = QString::fromUtf8(gravados[nivel]);
+            i.importa = [txt, nivel](const QString& arquivo) {
+                text::ResultadoImportacao r;
+                const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+                if (!bytes) {
+                    r.mensagem = arquivo + QStringLiteral(" não pode ser aberto");
+                    return r;
+                }
+                const LeituraSn l = LeRegistrosSn(*bytes, txt);
+                if (!l.recusas.isEmpty()) {
+                    r.mensagem = RecusaSn(arquivo, l.recusas);
+                    return r;
+                }
+                r.aceito = !l.registros.isEmpty();
+                r.mensagem = (QStringList{QStringLiteral("concluído")} + l.avisos).join(QLatin1Char('\n'));
+                for (const RegistroSn& x : l.registros) {
+                    if (x.nivel != nivel) continue;
+                    QStringList t;
+                    for (const fb::Value& v : x.valores) t << (v.isNull() ? QString() : v.toString());
+                    r.gravados << t.join(QLatin1Char('|'));
+                }
+                return r;
+            };
+            text::RegistraImportacao(i);
+        }
+    }
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("tabelas do Simples Nacional: importa GRADE");
+    i.cabecalho = "LIMITE_INICIAL;LIMITE_FINAL;ALIQ_SN\r\n";
+    i.leiaute = LeiauteGrade({QStringLiteral("LIMITE_INICIAL"), QStringLiteral("LIMITE_FINAL"), QStringLiteral("ALIQ_SN")}, 1);
+    i.linhaBoa = "180000,01;360000,00;0,0730";
+    i.gravadoBom = QStringLiteral("180000,01|360000,00|0,0730");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+        if (!bytes) {
+            r.mensagem = arquivo + QStringLiteral(" não pode ser aberto");
+            return r;
+        }
+        const GradeLida g = LeGrade(*bytes);
+        if (!g.recusas.isEmpty()) {
+            r.mensagem = arquivo + QStringLiteral(" recusado: ") + text::ResumoRecusas(g.recusas);
+            return r;
+        }
+        r.aceito = !g.faixas.isEmpty();
+        r.mensagem = g.avisos.join(QLatin1Char('\n'));
+        for (const QStringList& f : g.faixas) r.gravados << f.join(QLatin1Char('|'));
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -695,99 +960,19 @@ void TFrCadastrosApl::Button148Click() {
 }
 
 bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt, QString& aviso) {
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
+    const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+    if (!bytes) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return false;
     }
-    // A last line without its end is read as the others, and named.
-    aviso = leitura.Aviso();
-    // A NUL inside a line refuses the file before anything is read.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
-            throw ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) + QStringLiteral(" de ") + arquivo +
-                               QStringLiteral(": ") + nul + QStringLiteral("; nada foi gravado"));
-    // Record types by level: TXT 0001..0004 (validity..rate), CSV 0001..0003
-    // (table..rate).
-    const int primeiroNivel = txt ? 0 : 1;
+    // Every line is read and checked before anything is written.
+    const LeituraSn lida = LeRegistrosSn(*bytes, txt);
+    if (!lida.recusas.isEmpty()) throw ErroCadastro(RecusaSn(arquivo, lida.recusas));
+    // What the reading found (a last line without its end) closes the work.
+    aviso = lida.avisos.join(QLatin1Char('\n'));
+    const QList<RegistroSn>& registros = lida.registros;
     const QString tabelas[] = {Geralbrevanton::AA010_SN_VIGENCIAS, Geralbrevanton::AA011_SN_VIGTABELAS,
                                Geralbrevanton::AA012_SN_FAIXAS, Geralbrevanton::AA013_SN_ALIQUOTAS};
-    QList<RegistroSn> registros;
-    int ultimoNivel = primeiroNivel - 1;
-    for (int i = 0; i < linhas.size();) {
-        const int numero = i + 1;
-        QString registro = linhas[i++];
-        if (Rotinasgerais::Trim(registro).isEmpty()) continue;
-        QStringList campos;
-        const auto recusa = [&](const QString& motivo) {
-            return ErroCadastro(QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" de ") + arquivo +
-                                QStringLiteral(": ") + motivo + QStringLiteral("; nada foi gravado"));
-        };
-        // A quote left open ends at its line: no record of these tables
-        // spans lines, and joining the next ones would take the rest of the
-        // file into one field.
-        if (!text::CortaCampos(registro, QLatin1Char(';'), true, campos))
-            throw recusa(QStringLiteral("aspas sem fechamento"));
-        bool ok = false;
-        const int tipo = campos.value(0).toInt(&ok);
-        const int nivel = primeiroNivel + tipo - 1;
-        if (!ok || campos.value(0).size() != 4 || nivel < primeiroNivel || nivel > 3)
-            throw recusa(QStringLiteral("tipo de registro desconhecido '") + campos.value(0) + QLatin1Char('\''));
-        if (nivel > ultimoNivel + 1 || (nivel > primeiroNivel && ultimoNivel < nivel - 1))
-            throw recusa(QStringLiteral("registro sem o registro do nível acima antes dele"));
-        const int necessarios = nivel == 0 ? 7 : 6;
-        if (campos.size() < necessarios)
-            throw recusa(QStringLiteral("faltam campos (") + QString::number(campos.size()) + QStringLiteral(" de ") +
-                         QString::number(necessarios) + QLatin1Char(')'));
-        const auto inteiro = [&](int c) {
-            const QString t = Rotinasgerais::Trim(campos[c]);
-            if (t.isEmpty()) return fb::Value();
-            bool certo = false;
-            const qlonglong v = t.toLongLong(&certo);
-            if (!certo) throw recusa(QStringLiteral("CONTROLE inválido '") + campos[c] + QLatin1Char('\''));
-            return fb::Value(fb::Value::Storage(int64_t(v)));
-        };
-        const auto numeroCampo = [&](int c, const char* nome, bool obrigatorio) {
-            const QString t = Rotinasgerais::Trim(campos[c]);
-            if (t.isEmpty()) {
-                if (obrigatorio) throw recusa(QLatin1String(nome) + QStringLiteral(" vazio"));
-                return fb::Value();
-            }
-            try {
-                return fb::Value(fb::Value::Storage(Rotinasgerais::ValidaValorDigitado(QLatin1String(nome), campos[c])));
-            } catch (const std::exception& e) {
-                throw recusa(registros::TextoFalha(e));
-            }
-        };
-        const auto data = [&](int c, const char* nome) {
-            const QString t = Rotinasgerais::Trim(campos[c]);
-            if (t.isEmpty()) return fb::Value();
-            QDate d;
-            if (!text::TryStrToDate(t, d))
-                throw recusa(QLatin1String(nome) + QStringLiteral(" inválida '") + campos[c] + QLatin1Char('\''));
-            return fb::Value(fb::Value::Storage(d));
-        };
-        RegistroSn r;
-        r.nivel = nivel;
-        switch (nivel) {
-        case 0:
-            r.valores = {ValorTexto(campos[2]), data(3, "DATAINICIO"), data(4, "DATAFIM"), ValorTexto(campos[5]),
-                         inteiro(6)};
-            break;
-        case 1:
-            r.valores = {ValorTexto(campos[3]), ValorTexto(campos[4]), inteiro(5)};
-            break;
-        case 2:
-            r.valores = {numeroCampo(3, "LIMITE_INICIAL", true), numeroCampo(4, "LIMITE_FINAL", true), inteiro(5)};
-            break;
-        default:
-            r.valores = {ValorTexto(campos[3]), numeroCampo(4, "ALIQUOTA", false), inteiro(5)};
-            break;
-        }
-        registros << r;
-        ultimoNivel = nivel;
-    }
 
     Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
@@ -836,39 +1021,30 @@ void TFrCadastrosApl::Button151Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Importa GRADE"), Rotinasgerais::PastaExportaTxt(),
                                                    kFiltroSn);
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
+    const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+    if (!bytes) {
         ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    if (linhas.isEmpty()) return;
-    // A NUL inside a line: the grade is not shown, the line named.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty()) {
-            ui::dialogs().Message(arquivo + QStringLiteral(" recusado: ") + nul);
-            return;
-        }
-    Geralbrevanton::LimpaStringGrid(StringGrid2);
-    Rotinasgerais::SeparaTexto(ListaAux, linhas[0], QLatin1Char(';'));
-    StringGrid2->setColumnCount(ListaAux.size());
-    StringGrid2->setRowCount(1);
-    for (int c = 0; c < ListaAux.size(); ++c) Celula(StringGrid2, c, 0, ListaAux[c]);
-    // Blank lines are no bands.
-    int linha = 0;
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (Rotinasgerais::Trim(linhas[i]).isEmpty()) continue;
-        Rotinasgerais::SeparaTexto(ListaAux, linhas[i], QLatin1Char(';'));
-        ++linha;
-        StringGrid2->setRowCount(linha + 1);
-        for (int c = 0; c < ListaAux.size() && c < StringGrid2->columnCount(); ++c) Celula(StringGrid2, c, linha, ListaAux[c]);
+    const GradeLida g = LeGrade(*bytes);
+    // A refused line (a value that is no number of its column, a NUL): the
+    // grade is not shown, every such line named.
+    if (!g.recusas.isEmpty()) {
+        ui::dialogs().Message(arquivo + QStringLiteral(" recusado: ") + text::ResumoRecusas(g.recusas));
+        return;
     }
+    if (g.titulos.isEmpty()) return;
+    Geralbrevanton::LimpaStringGrid(StringGrid2);
+    StringGrid2->setColumnCount(int(g.titulos.size()));
+    StringGrid2->setRowCount(int(g.faixas.size()) + 1);
+    for (int c = 0; c < g.titulos.size(); ++c) Celula(StringGrid2, c, 0, g.titulos[c]);
+    for (int l = 0; l < g.faixas.size(); ++l)
+        for (int c = 0; c < g.faixas[l].size(); ++c) Celula(StringGrid2, c, l + 1, g.faixas[l][c]);
     ExibeTabelaSn(LabelAnexoImporta);
     ControleSn(PageControl1)->setActivePage(PaginaSnImportaGrade2);
     // A last line without its end is shown in the grade as the others, and
     // named before the grade is stored.
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::dialogs().Message(aviso);
+    if (!g.avisos.isEmpty()) ui::dialogs().Message(g.avisos.join(QLatin1Char('\n')));
 }
 
 void TFrCadastrosApl::Button150Click() {

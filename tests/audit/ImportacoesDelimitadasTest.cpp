@@ -203,7 +203,15 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "inventário: lista de contagem",
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
           "motivos de cancelamento: importa CSV", "empresa da auditoria: importa TXT",
-          "Miraduto: importa TXT brevanton"})
+          "Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001",
+          "transferência de MVA: registro 0002", "transferência de MVA: registro 0003",
+          "transferência de MVA: registro 0004", "transferência de MVA: registro 0005",
+          "transferência de MVA: registro 0006", "transferência de MVA: registro 0007",
+          "tabelas do Simples Nacional: obtém TXT, registro 0001", "tabelas do Simples Nacional: obtém TXT, registro 0002",
+          "tabelas do Simples Nacional: obtém TXT, registro 0003", "tabelas do Simples Nacional: obtém TXT, registro 0004",
+          "tabelas do Simples Nacional: importa CSV, registro 0001",
+          "tabelas do Simples Nacional: importa CSV, registro 0002",
+          "tabelas do Simples Nacional: importa CSV, registro 0003", "tabelas do Simples Nacional: importa GRADE"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -326,6 +326,51 @@ TEST_F(MvaTransferencia, ObtemTxtAddsACopyOfTheTreeUnderNewKeys) {
     EXPECT_EQ(QDir(LeDirObtemMva()), QDir(pasta.path()));
 }
 
+// What "Passa TXT" writes reads back whole: every value of every row, the
+// texts with their quotes, separators of other files, accents and blanks
+// the writer keeps, an MVA of many places, a negative CONTROLE, the empty
+// columns as NULL.
+TEST_F(MvaTransferencia, WhatPassaTxtWritesObtemTxtReadsBackWhole) {
+    Sql(apl, U("UPDATE AA0140MVA_VIGENCIA SET DATA_FIM = '2020-12-31', DESCRICAO = 'TABELA \"2020\"; ÁGUAS' WHERE CODIGO = 1"));
+    Sql(apl, U("UPDATE AA0143MVA_ITENS SET DESCRICAO = '  ÁGUA; MINERAL \"SEM GÁS\"  ' WHERE CODIGO = 5"));
+    Sql(apl, "UPDATE AA0144MVA_SUBITENS SET MVA = 40.123456789 WHERE CODIGO = 6");
+    Sql(apl, "UPDATE AA0144MVA_SUBITENS SET MVA = 0.5, ITEM_ANEXO1 = NULL WHERE CODIGO = 7");
+    Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (11, 5, '22021000', '1.1.1', -3)");
+    Sql(apl, "UPDATE AA0146MVA_IT_CEST SET OBS = NULL, CONTROLE = 2147483647 WHERE CODIGO = 9");
+    const QString arquivo = pasta.file("ida_e_volta.TXT");
+    dialogos.answerSaveFile(arquivo).answerNo();
+    w->MostraVigenciasMva(QString());
+    Vigencia(1);
+    w->Button81Click();
+    ASSERT_TRUE(QFile::exists(arquivo));
+
+    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+    for (const QString& t : kTabelasAud) Sql(aud, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 40"));
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida")});
+    // Every column of every row but the keys, in the order of the rows.
+    const char* const colunas[] = {
+        "COALESCE(CAST(DATA_INICIO AS VARCHAR(10)), '<nulo>') || '|' || COALESCE(CAST(DATA_FIM AS VARCHAR(10)), "
+        "'<nulo>') || '|' || COALESCE(DESCRICAO, '<nulo>')",
+        "COALESCE(DESCRICAO, '<nulo>') || '|' || COALESCE(ITEM_ANEXO1, '<nulo>')",
+        "COALESCE(DESCRICAO, '<nulo>') || '|' || COALESCE(ITEM_ANEXO1, '<nulo>')",
+        "'[' || COALESCE(DESCRICAO, '<nulo>') || ']|' || COALESCE(ITEM_ANEXO1, '<nulo>') || '|' || "
+        "COALESCE(NCM_ANEXO1, '<nulo>')",
+        "DESCRICAO || '|' || COALESCE(ITEM_ANEXO1, '<nulo>') || '|' || CAST(MVA AS VARCHAR(30))",
+        "NCM || '|' || COALESCE(ITEM_ANEXO1, '<nulo>') || '|' || COALESCE(CAST(CONTROLE AS VARCHAR(11)), '<nulo>')",
+        "CEST || '|' || COALESCE(OBS, '<nulo>') || '|' || COALESCE(CAST(CONTROLE AS VARCHAR(11)), '<nulo>')",
+    };
+    for (int t = 0; t < kTabelasApl.size(); ++t) {
+        SCOPED_TRACE(kTabelasApl[t].toStdString());
+        const QString sql = QStringLiteral("SELECT ") + QLatin1String(colunas[t]) + QStringLiteral(" FROM %1 ORDER BY CODIGO");
+        const QStringList escritas = Linhas(apl, sql.arg(kTabelasApl[t]));
+        EXPECT_FALSE(escritas.isEmpty());
+        EXPECT_EQ(Linhas(aud, sql.arg(kTabelasAud[t])), escritas);
+    }
+}
+
 TEST_F(MvaTransferencia, ObtemTxtOfTheAuditFillsTheCompanyTablesAndSetsTheirGenerators) {
     for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
     Sql(aud, "DELETE FROM AUD_106MVA_CONJUNTO");
@@ -387,29 +432,44 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
         const char* nome;
         std::function<void(QStringList&)> muda;
         const char* trecho;  // in the refusal
+        const char* ausente = nullptr;  // not in it
     };
     const Caso casos[] = {
         {"an MVA with a decimal point", [](QStringList& l) { l[4] = U("0005|6|5|X|1.1.1|40.5"); },
-         "linha 5: VALOR INVÁLIDO no campo MVA: '40.5'"},
+         "linha 5: campo 6 (MVA): '40.5' não é um número"},
         {"an unknown record type", [](QStringList& l) { l.insert(6, "0009|1|2|3"); },
-         "linha 7: ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (0009) não previsto"},
+         "linha 7: campo 1 (TIPO): tipo de registro (0009) não previsto"},
         {"a subgroup without its group", [](QStringList& l) { l.removeAt(1); },
          "linha 2: registro 0003 sem um registro 0002 antes dele"},
+        // A group refused for its fields is no missing parent of the rows under it.
+        {"a group short of a field", [](QStringList& l) { l[1] = "0002|3|1|BEBIDAS"; },
+         "linha 2: 4 campo(s), o leiaute pede 5", "sem um registro"},
+        // A line of no type is no parent: the rows after it are named.
+        {"a group of no type", [](QStringList& l) { l[1] = "0020|3|1|BEBIDAS|1"; },
+         "linha 3: registro 0003 sem um registro 0002 antes dele"},
         {"a field too few", [](QStringList& l) { l[6] = "0006|8|5|2201|"; },
-         "linha 7: registro 0006 com 5 campos, e não 6"},
+         "linha 7: 5 campo(s), o leiaute pede 6"},
         {"a date that is no day", [](QStringList& l) { l[0] = "0001|1|1|31/02/2020||X"; },
-         "linha 1: DATA_INICIO não é uma data: '31/02/2020'"},
+         "linha 1: campo 4 (DATA_INICIO): '31/02/2020' não é uma data",
+         // The lines below a refused one are not named for a parent it was.
+         "sem um registro"},
+        {"a CONTROLE beyond an INTEGER", [](QStringList& l) { l[6] = "0006|8|5|2201||2147483648"; },
+         "linha 7: campo 6 (CONTROLE): '2147483648' não cabe numa coluna de número inteiro"},
+        {"an NCM longer than its column", [](QStringList& l) { l[6] = "0006|8|5|" + QString(21, QLatin1Char('2')) + "||"; },
+         "linha 7: campo 4 (NCM): texto de 21 caracteres, a coluna guarda até 20"},
         {"a CONTROLE with decimals", [](QStringList& l) { l[7] = "0007|9|5|0300100|AGUA|1,5"; },
-         "linha 8: CONTROLE não é um número inteiro: '1,5'"},
+         "linha 8: campo 6 (CONTROLE): '1,5' não é um número inteiro"},
         {"a subitem without its description", [](QStringList& l) { l[5] = "0005|7|5| |1.1.1|40"; },
-         "linha 6: DESCRICAO vazio"},
+         "linha 6: campo 4 (DESCRICAO): vazio"},
+        {"a subitem description of control characters", [](QStringList& l) { l[5] = U("0005|7|5|\x01\x02|1.1.1|40"); },
+         "linha 6: campo 4 (DESCRICAO): vazio"},
         // Raw bytes of a binary line are not put into the message.
         {"a binary line", [](QStringList& l) { l.insert(2, U("PK\x03\x04\x14\x00\x08|\x01\x02")); },
-         "linha 3: ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (PK...) não previsto"},
+         "linha 3: campo 1 (TIPO): tipo de registro (PK...) não previsto"},
         {"a line of control bytes", [](QStringList& l) { l.insert(2, U("\x01\x02X|Y")); },
-         "tipo de linha (sem texto legível) não previsto"},
+         "tipo de registro (sem texto legível) não previsto"},
         {"a long unknown type", [](QStringList& l) { l.insert(2, QString(30, QLatin1Char('Z'))); },
-         "tipo de linha (ZZZZZZZZZZZZZZZZZZZZ...) não previsto"},
+         "tipo de registro (ZZZZZZZZZZZZZZZZZZZZ...) não previsto"},
         // A NUL is no text of a value, nor a blank of a line.
         {"a NUL byte inside a description", [](QStringList& l) { l[5].replace(QLatin1Char('q'), QChar(0)); },
          "linha 6: byte NUL na posição 17"},
@@ -427,6 +487,7 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
         dialogos.answerOpenFile(Escreve("ruim.TXT", Bytes(linhas)));
         const QString falha = Falha([&] { w->Button192Click(); });
         EXPECT_TRUE(falha.contains(U(c.trecho))) << falha.toStdString();
+        if (c.ausente) EXPECT_FALSE(falha.contains(U(c.ausente))) << falha.toStdString();
         EXPECT_TRUE(falha.contains(U("não foi importado, nada foi gravado"))) << falha.toStdString();
         EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
         EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
@@ -435,9 +496,10 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
 }
 
 // A file whose last line has no end says so with the line's number,
-// whatever ends its other lines: whole, the line goes in and the message of
-// success names it; cut short of its fields, the file is refused as for any
-// such line, the refusal naming both.
+// whatever ends its other lines: whole by the form of its last field (an
+// empty CONTROLE closed by its separator), the line goes in and the message
+// of success names it; a whole number closing it, or a line cut short of its
+// fields, may be cut: the file is refused, the refusal naming both.
 TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot) {
     const QString aviso = U("linha 8: última linha sem fim de linha: o arquivo pode estar cortado");
     const struct {
@@ -445,14 +507,17 @@ TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot)
         QByteArray fim;
         QString ultima;
         bool semFim;
-        bool entra;
+        const char* recusa;  // nullptr: the file goes in
     } casos[] = {
-        {"whole, CR LF", "\r\n", "0007|9|5|0300100|AGUA|1", true, true},
-        {"whole, LF", "\n", "0007|9|5|0300100|AGUA|1", true, true},
-        {"whole, CR", "\r", "0007|9|5|0300100|AGUA|1", true, true},
-        {"cut inside its fields, LF", "\n", "0007|9|5|0300100|AG", true, false},
-        {"ended", "\r\n", "0007|9|5|0300100|AGUA|1\r\n", false, true},
-        {"blanks without an end after it", "\r\n", "0007|9|5|0300100|AGUA|1\r\n  ", false, true},
+        {"whole, CR LF", "\r\n", "0007|9|5|0300100|AGUA|", true, nullptr},
+        {"whole, LF", "\n", "0007|9|5|0300100|AGUA|", true, nullptr},
+        {"whole, CR", "\r", "0007|9|5|0300100|AGUA|", true, nullptr},
+        {"closed by a whole number, LF", "\n", "0007|9|5|0300100|AGUA|1", true,
+         "linha 8: campo 6 (CONTROLE): '1', número inteiro último da linha: pode estar incompleto\n"},
+        {"cut inside its fields, LF", "\n", "0007|9|5|0300100|AG", true, "linha 8: 5 campo(s), o leiaute pede 6\n"},
+        {"ended", "\r\n", "0007|9|5|0300100|AGUA|1\r\n", false, nullptr},
+        // Blanks after the last record are a line without its end too.
+        {"blanks without an end after it", "\r\n", "0007|9|5|0300100|AGUA|1\r\n  ", true, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -465,15 +530,16 @@ TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot)
         dialogos.clear();
         dialogos.answerOpenFile(Escreve("cortado.TXT", conteudo)).answerYes();
         const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
-        if (c.entra) {
+        if (!c.recusa) {
             EXPECT_EQ(falha, QString());
-            EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida") + (c.semFim ? "\n\n" + aviso : QString())});
+            const QString semFim = c.ultima.endsWith(QLatin1Char(' ')) ? QString(aviso).replace("linha 8", "linha 9") : aviso;
+            EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida") + (c.semFim ? "\n\n" + semFim : QString())});
             EXPECT_EQ(Conta(apl, "AA0146MVA_IT_CEST"), 2);
             Sql(apl, "DELETE FROM AA0146MVA_IT_CEST WHERE CODIGO > 20");
             for (int i = kTabelasApl.size() - 2; i >= 0; --i)
                 Sql(apl, QStringLiteral("DELETE FROM ") + kTabelasApl[i] + QStringLiteral(" WHERE CODIGO > 20"));
         } else {
-            EXPECT_TRUE(falha.contains(U("linha 8: registro 0007 com 5 campos, e não 6\n") + aviso)) << falha.toStdString();
+            EXPECT_TRUE(falha.contains(U(c.recusa) + aviso)) << falha.toStdString();
             EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
         }
         EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
@@ -494,8 +560,8 @@ TEST_F(MvaTransferencia, ALineOfMegabytesIsQuotedCutAndTheRefusalsBoxComesUpAtOn
     const auto& caixa = caixas.caixas.first();
     ASSERT_GE(caixa.ms, 0) << "the box came up";
     EXPECT_LT(caixa.ms, 1000) << "the box came up after " << caixa.ms << " ms";
-    EXPECT_TRUE(caixa.texto.contains(U("linha 1: DATA_INICIO não é uma data: '") + QString(100, QLatin1Char('9')) +
-                                     U("… (5000000 caracteres)'")))
+    EXPECT_TRUE(caixa.texto.contains(U("linha 1: campo 4 (DATA_INICIO): '") + QString(100, QLatin1Char('9')) +
+                                     U("… (5000000 caracteres)' não é uma data")))
         << caixa.texto.left(400).toStdString();
     EXPECT_LT(caixa.texto.size(), 1000);
     EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
@@ -662,46 +728,26 @@ TEST_F(MvaTransferencia, LinesWrittenInUtf8AreReadAsUtf8AndNamed) {
     }
 }
 
-// Characters the store cannot hold, in two descriptions, the file's name and
-// its folder's name: every line goes in with each character as one "?", the
-// message names line, column and characters, and the same file again is
-// known by its vigency.
-TEST_F(MvaTransferencia, CharactersTheStoreCannotHoldGoInAsQuestionMarksNamedInTheMessageAndTheFileIsKnownAgain) {
+// Characters the store cannot hold, in two descriptions: the file is
+// refused before anything is written, each line named with its field and
+// the characters, never a "?" stored in their place.
+TEST_F(MvaTransferencia, CharactersTheStoreCannotHoldRefuseTheFileNamingLineAndField) {
     for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
-    for (const QString& t : kTabelasAud) Sql(aud, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 40"));
     QStringList linhas = LinhasArquivo();
     linhas[0] = U("0001|1|1|01/01/2020||TABELA Ω≥\U0001F600 2020");
     linhas[4] = U("0005|6|5|Com Alíquota ≥ 4%|1.1.1|40,5");
     QByteArray bytes;
     for (const QString& l : linhas) bytes += l.toUtf8() + "\r\n";
-    ASSERT_TRUE(QDir().mkpath(pasta.file(U("mva Ω"))));
-    const QString arquivo = Escreve(U("mva Ω/transfere Ω.TXT"), bytes);
-    dialogos.answerOpenFile(arquivo);
-    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Mensagens(),
-              QStringList{U("operação bem sucedida\n\nlinha 1: o arquivo está codificado em UTF-8, não em Windows-1252: "
-                            "linhas em UTF-8 lidas como UTF-8\n") +
-                          QDir::toNativeSeparators(arquivo) +
-                          U(": caracteres que o banco de dados não guarda, gravados como \"?\":\n"
-                            "  linha 1, campo DESCRICAO: \"Ω\", \"≥\", \"\U0001F600\" gravados como \"?\"\n"
-                            "  linha 5, campo DESCRICAO: \"≥\" gravado como \"?\"")});
-    // Every line, each character one "?".
-    QStringList arvore = kArvoreEsperada;
-    arvore[0] = "V|2020-01-01||TABELA ??? 2020";
-    arvore[4] = U("U|AGUA MINERAL>Com Alíquota ? 4%|1.1.1|40.50");
-    EXPECT_EQ(Arvore(aud, kTabelasAud, 41), arvore);
-
-    // Again: its vigency is named as already there, and No adds nothing.
-    const QStringList antes = Tudo(aud, kTabelasAud);
-    dialogos.clear();
-    dialogos.answerOpenFile(arquivo).answerNo();
-    EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(2));
-    EXPECT_EQ(dialogos.questions(),
-              QStringList{U("o banco de dados já tem:\nvigência 41 (TABELA ??? 2020, de 01/01/2020 a ), igual à da linha 1"
-                            "\n\nimporta outra cópia com todos os seus registros?")});
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Tudo(aud, kTabelasAud), antes);
+    dialogos.answerOpenFile(Escreve(U("transfere Ω.TXT"), bytes));
+    const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(2); });
+    EXPECT_TRUE(falha.contains(U("não foi importado, nada foi gravado"))) << falha.toStdString();
+    for (const char* trecho : {"linha 1: campo 6 (DESCRICAO): caractere(s) fora do Windows-1252: ",
+                               "linha 5: campo 4 (DESCRICAO): caractere(s) fora do Windows-1252: "})
+        EXPECT_TRUE(falha.contains(U(trecho))) << trecho << " em " << falha.toStdString();
+    EXPECT_FALSE(falha.contains(U("sem um registro"))) << falha.toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Codigos(aud, "AUD_100MVA_VIGENCIA").isEmpty());
+    EXPECT_TRUE(Codigos(aud, "AUD_103MVA_SUBITENS").isEmpty());
 }
 
 TEST_F(MvaTransferencia, RemovingAVigencyTakesItsWholeTreeAndNothingElse) {

@@ -370,16 +370,25 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
         const char* linha;
     };
     const Caso casos[] = {
-        {"a limit that is no amount", v + t + f + "0003;9;5;abc;180000;\r\n" + a, "linha 4 "},
-        {"a rate with a point", v + t + f + "0004;21;9;ALIQ_SN;0.04;\r\n", "linha 4 "},
-        {"no such date", "0001;3;X;31/02/2018;;;\r\n", "linha 1 "},
-        {"a table before any validity", t + v, "linha 1 "},
-        {"a rate right under a table", v + t + a, "linha 3 "},
-        {"an unknown record type", v + "0009;1;2;3;4;\r\n", "linha 2 "},
-        {"a missing field", v + t + f + "0004;21;9;ALIQ_SN\r\n", "linha 4 "},
+        {"a limit that is no amount", v + t + f + "0003;9;5;abc;180000;\r\n" + a,
+         "linha 4: campo 4 (LIMITE_INICIAL): 'abc' não é um número"},
+        {"a rate with a point", v + t + f + "0004;21;9;ALIQ_SN;0.04;\r\n", "linha 4: campo 5 (ALIQUOTA): '0.04' não é um número"},
+        {"no such date", "0001;3;X;31/02/2018;;;\r\n", "linha 1: campo 4 (DATAINICIO): '31/02/2018' não é uma data"},
+        {"a table before any validity", t + v, "linha 1: registro 0002 sem o registro do nível acima antes dele"},
+        {"a rate right under a table", v + t + a, "linha 3: registro 0004 sem o registro do nível acima antes dele"},
+        {"an unknown record type", v + "0009;1;2;3;4;\r\n", "linha 2: campo 1 (TIPO): tipo de registro (0009) não previsto"},
+        {"a missing field", v + t + f + "0004;21;9;ALIQ_SN\r\n", "linha 4: 4 campo(s), o leiaute pede 6"},
         // The quote ends at its line: the good lines after it are not taken
         // into its field.
-        {"a quote left open", v + "0002;5;3;\"ANEXO I;COMERCIO;\r\n" + t + f + a + t + f + a, "linha 2 "},
+        {"a quote left open", v + "0002;5;3;\"ANEXO I;COMERCIO;\r\n" + t + f + a + t + f + a,
+         "linha 2: campo 4 (DESCRICAO): aspas sem fechamento"},
+        {"a CONTROLE beyond an INTEGER", v + t + "0003;9;5;0;180000;2147483648\r\n",
+         "linha 3: campo 6 (CONTROLE): '2147483648' não cabe numa coluna de número inteiro"},
+        {"a validity description of control characters", "0001;3;\x01\x02;;;;\r\n", "linha 1: campo 3 (DESCRICAO): vazio"},
+        {"a rate description of control characters", v + t + f + "0004;21;9;\x01;0,04;\r\n",
+         "linha 4: campo 4 (DESCRICAO): vazio"},
+        {"a description longer than its column", "0001;3;" + QString(61, 'X') + ";;;;\r\n",
+         "linha 1: campo 3 (DESCRICAO): texto de 61 caracteres, a coluna guarda até 60"},
     };
     Geradores(100, 200, 300, 400);
     const QString arquivo = programa->file("ruim.txt");
@@ -387,7 +396,12 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
         SCOPED_TRACE(c.nome);
         Grava(arquivo, c.texto);
         dialogs.answerOpenFile(arquivo);
-        EXPECT_TRUE(TextoDaExcecao([&] { w->Button119Click(); }).startsWith(QLatin1String(c.linha)));
+        const QString erro = TextoDaExcecao([&] { w->Button119Click(); });
+        EXPECT_TRUE(erro.startsWith("o arquivo " + arquivo + " não foi importado, nada foi gravado:\n")) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.linha))) << erro.toStdString();
+        // A refused line is no parent missed by the lines after it.
+        if (!QByteArray(c.nome).startsWith("a table before") && !QByteArray(c.nome).startsWith("a rate right"))
+            EXPECT_FALSE(erro.contains("nível acima")) << erro.toStdString();
         EXPECT_EQ(Linhas(), 0);
     }
 }
@@ -410,7 +424,7 @@ TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFi
          {"concluído\n" + cortado}, {}},
         {"CR LF ends, the last cut", corpo + "0004;22;9;ALIQ_ICMS;0,0136;", {"concluído\n" + cortado}, {}},
         {"a NUL in a description", corpo + QString("0004;22;9;ALIQ_") + QChar(0) + "ICMS;0,0136;\r\n", {},
-         "linha 5 de %1: byte NUL na posição 16; nada foi gravado"},
+         "o arquivo %1 não foi importado, nada foi gravado:\nlinha 5: byte NUL na posição 16"},
     };
     Geradores(100, 200, 300, 400);
     const QString arquivo = programa->file("cortado.txt");
@@ -451,10 +465,20 @@ TEST_F(SimplesNacionalRegisters, AGradeFileWithACutLastLineIsNamedAndOneWithANul
     };
     const QString arquivo = programa->file("grade.csv");
     const Caso casos[] = {
-        {"LF ends, the last cut", titulo + "\n0;180000;0,04\n180000,01;360000;0,07",
+        {"LF ends, the last whole", titulo + "\n0;180000;0,04\n180000,01;360000;0,0700",
          {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, 3},
-        {"CR LF ends, the last cut", titulo + "\r\n0;180000;0,04\r\n180000,01;360000;0,07",
+        {"CR LF ends, the last whole", titulo + "\r\n0;180000;0,04\r\n180000,01;360000;0,0700",
          {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, 3},
+        // A rate short of its places closing a line without its end may be cut.
+        {"the last cut in a rate", titulo + "\r\n0;180000;0,04\r\n180000,01;360000;0,07",
+         {arquivo + " recusado: linha 3: campo 3 (ALIQ_SN): '0,07', último da linha, sem as 4 casas decimais: pode "
+                    "estar incompleto\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+         0},
+        {"a band short of a rate", titulo + "\r\n0;180000\r\n", {arquivo + " recusado: linha 2: 2 campo(s), o leiaute pede 3"}, 0},
+        {"a title longer than a description", "LIMITE_INICIAL;LIMITE_FINAL;" + QString(61, 'A') + "\r\n0;180000;0,04\r\n",
+         {arquivo + " recusado: linha 1: campo 3 (TITULO): texto de 61 caracteres, a coluna guarda até 60: '" +
+          QString(61, 'A') + "'"},
+         0},
         {"every line ended", titulo + "\r\n0;180000;0,04\r\n", {}, 2},
         {"a NUL in the titles", QString("LIMITE_INICIAL;LIMITE_FINAL;ALIQ") + QChar(0) + "SN\r\n0;180000;0,04\r\n",
          {arquivo + " recusado: linha 1: byte NUL na posição 33"}, 0},
@@ -539,7 +563,8 @@ TEST_F(SimplesNacionalRegisters, AGradeFileBecomesBandsAndRatesOfTheCurrentTable
     w->Button149Click();
     dialogs.answerOpenFile(ruim).answerYes();
     w->Button151Click();
-    EXPECT_TRUE(TextoDaExcecao([&] { w->Button150Click(); }).contains("'0.04'"));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{ruim + " recusado: linha 2: campo 3 (ALIQ_SN): '0.04' não é um número de até 4 casas decimais"});
     EXPECT_EQ(Conta("AA012_SN_FAIXAS") + Conta("AA013_SN_ALIQUOTAS"), 0);
 
     const QString arquivo = programa->file("grade.csv");

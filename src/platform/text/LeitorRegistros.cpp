@@ -153,23 +153,71 @@ qint64 Registro::Numero(int i) const {
 }
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
-    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.first().leiaute),
+    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.constFirst().leiaute),
       linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
-    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.first().leiaute),
+    : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.constFirst().leiaute),
       linhas_(conteudo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, QIODevice& dispositivo)
-    : tipos_(tipos), porTipo_(true), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
+    : tipos_(tipos), porPrefixo_(true), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
     Q_ASSERT(!tipos_.isEmpty());
-    leiaute_ = &tipos_.first().leiaute;
+    leiaute_ = &tipos_.constFirst().leiaute;
 }
 
 LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo)
-    : tipos_(tipos), porTipo_(true), linhas_(conteudo, EntregaUtf8::ComoEstao) {
+    : tipos_(tipos), porPrefixo_(true), linhas_(conteudo, EntregaUtf8::ComoEstao) {
     Q_ASSERT(!tipos_.isEmpty());
-    leiaute_ = &tipos_.first().leiaute;
+    leiaute_ = &tipos_.constFirst().leiaute;
+}
+
+namespace {
+
+QList<TipoRegistro> SemPrefixo(const QList<LeiauteRegistros>& leiautes) {
+    Q_ASSERT(!leiautes.isEmpty());
+    QList<TipoRegistro> tipos;
+    for (const LeiauteRegistros& l : leiautes) tipos << TipoRegistro{QString(), l};
+    return tipos;
+}
+
+}  // namespace
+
+LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo)
+    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+
+LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo)
+    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+
+bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, bool semFim) {
+    const QStringView v = QStringView(primeiro).trimmed();
+    QStringList palavras;
+    for (qsizetype t = 0; t < tipos_.size(); ++t) {
+        const CampoRegistro& c = tipos_.at(t).leiaute.campos.constFirst();
+        for (const QString& p : c.palavras)
+            if (v.compare(p, Qt::CaseInsensitive) == 0) {
+                leiaute_ = &tipos_.at(t).leiaute;
+                tipo_ = int(t);
+                tipoDaLinha_ = tipo_;
+                return true;
+            }
+        palavras << c.palavras;
+    }
+    leiaute_ = &tipos_.constFirst().leiaute;
+    tipo_ = 0;
+    // A line of another kind of file (a binary one) would put its raw bytes
+    // into the message: only its printable start is shown.
+    constexpr int kMostrados = 20;
+    QString inicio;
+    for (const QChar c : primeiro) {
+        if (!c.isPrint() || c == QChar::ReplacementCharacter || inicio.size() == kMostrados) break;
+        inicio += c;
+    }
+    if (inicio.size() < primeiro.size()) inicio += inicio.isEmpty() ? QStringLiteral("sem texto legível") : QStringLiteral("...");
+    recusas_ << recusa(numero, semFim, 0,
+                       QStringLiteral("tipo de registro (") + inicio + QStringLiteral(") não previsto, o leiaute tem: ") +
+                           palavras.join(QStringLiteral(", ")));
+    return false;
 }
 
 QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
@@ -258,7 +306,8 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
 // the line's refusal kept, when it is not a record of the layout.
 bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
     const QChar sep = leiaute_->separador;
-    const qsizetype n = leiaute_->campos.size();
+    const bool variosTipos = !porPrefixo_ && tipos_.size() > 1;
+    qsizetype n = leiaute_->campos.size();
     QList<Pedaco> pedacos;
     Pedaco atual;
     bool entreAspas = false;
@@ -280,6 +329,10 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             pedacos << atual;
             atual = Pedaco();
             inicioDoCampo = true;
+            if (variosTipos && pedacos.size() == 1) {
+                if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+                n = leiaute_->campos.size();
+            }
             // The fields after the layout's are not read, whatever they hold.
             if (leiaute_->camposAMais && pedacos.size() == n) {
                 cortados_ -= linha.size() - i - 1;
@@ -301,6 +354,10 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         return false;
     }
     if (!restoNaoLido) pedacos << atual;
+    if (variosTipos && pedacos.size() == 1) {
+        if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+        n = leiaute_->campos.size();
+    }
     // Fields cut, one more when the rest of the line was left unread.
     const qsizetype cortados = pedacos.size() + (restoNaoLido ? 1 : 0);
     // An empty field after the layout's last is its separator closing it.
@@ -368,6 +425,7 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         }
     }
     registro.linha_ = numero;
+    registro.tipo_ = tipo_;
     registro.campos_.clear();
     registro.casas_.clear();
     for (qsizetype k = 0; k < n; ++k) {
@@ -380,24 +438,34 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
 bool LeitorRegistros::Proximo(Registro& registro) {
     if (parado_) return false;
     QByteArrayView bytes;
-    while (linhas_.Proxima(bytes)) {
+    // Each refusal of a line with the kind of record it was of.
+    const auto tiposRecusados = [this] {
+        while (tiposDasRecusas_.size() < recusas_.size()) tiposDasRecusas_ << tipoDaLinha_;
+    };
+    for (qint64 inicio = linhas_.BytesLidos(); linhas_.Proxima(bytes); inicio = linhas_.BytesLidos(), tiposRecusados()) {
         const int numero = linhas_.NumeroLinha();
+        tipoDaLinha_ = tipos_.size() > 1 ? -1 : 0;
+        // The mark opening the text is no part of its first line.
+        if (numero == 1 && Relatorio().MarcaUtf8()) inicio = 3;
         // A text in UTF-16 has no line to read in either code.
         if (Relatorio().Utf16()) {
             recusas_ << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + Relatorio().RecusaNul();
             if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+            tipoDaLinha_ = -1;
+            tiposRecusados();
             parado_ = true;
             while (linhas_.Proxima(bytes)) {
             }
             return false;
         }
-        if (numero <= tipos_.first().leiaute.cabecalho) {
+        if (numero <= tipos_.constFirst().leiaute.cabecalho) {
             ++emBranco_;
             cabecalho_ << (linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size()));
             continue;
         }
         const bool semFim = !linhas_.FimDeLinha();
         if (linhas_.LinhaTemNul()) {
+            tipoDaLinha_ = -1;
             const qsizetype nul = bytes.indexOf('\0');
             recusas_ << AvisoLinhaComNul(numero, nul + 1) + (semFim ? QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero)
                                                                      : QString());
@@ -412,7 +480,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
         }
         int tipo = 0;
         QStringView campos = linha;
-        if (porTipo_) {
+        if (porPrefixo_) {
             tipo = -1;
             for (qsizetype k = 0; k < tipos_.size() && tipo < 0; ++k)
                 if (linha.startsWith(tipos_.at(k).prefixo)) tipo = int(k);
@@ -427,6 +495,8 @@ bool LeitorRegistros::Proximo(Registro& registro) {
                 continue;
             }
             leiaute_ = &tipos_.at(tipo).leiaute;
+            tipo_ = tipo;
+            tipoDaLinha_ = tipo;
             campos = campos.sliced(tipos_.at(tipo).prefixo.size());
         }
         registro.tipo_ = tipo;
@@ -435,7 +505,10 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             if (semFim) primeiraRecusaSemFim_ = numero;
             continue;
         }
+        tiposRecusados();
         ++lidos_;
+        inicioDaLinha_ = inicio;
+        bytesDaLinha_ = bytes.size();
         return true;
     }
     return false;

@@ -171,6 +171,13 @@ public:
     // the kind its prefix names (the heading lines are the first kind's).
     LeitorRegistros(const QList<TipoRegistro>& tipos, QIODevice& dispositivo);
     LeitorRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo);
+    // A format of several kinds of record told by their first field
+    // instead: the first field of every layout is the word of its kind (CampoPalavra),
+    // and a line is read by the layout whose word opens it (a line no
+    // layout's word opens is refused naming its first field). Every layout
+    // has the same separator and quoting.
+    LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo);
+    LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo);
     LeitorRegistros(const LeitorRegistros&) = delete;
     LeitorRegistros& operator=(const LeitorRegistros&) = delete;
 
@@ -181,10 +188,21 @@ public:
     // The refused lines, in their order: "linha N: campo K (NOME): ...",
     // a last line without its end also naming that it may be cut.
     const QStringList& Recusas() const { return recusas_; }
+    // Of each refusal, in the same order: the kind of record whose word
+    // opens its line (its place in the reader's list; 0 for a format of one
+    // layout), -1 when no kind's word does (or the line was not cut).
+    const QList<int>& TiposDasRecusas() const { return tiposDasRecusas_; }
     // The number of the first refused line, 0 when none was.
     int PrimeiraRecusa() const { return primeiraRecusa_; }
     // Records handed out.
     int Lidos() const { return lidos_; }
+    // Where the line of the record last handed out starts in the text, in
+    // bytes from its first (a mark of UTF-8 opening it is no part of the
+    // line), and its bytes without its end.
+    qint64 InicioDaLinha() const { return inicioDaLinha_; }
+    qsizetype BytesDaLinha() const { return bytesDaLinha_; }
+    // Whether that line was read as UTF-8.
+    bool LinhaUtf8() const { return linhas_.LinhaUtf8(); }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
@@ -203,14 +221,24 @@ private:
     bool corta(QStringView linha, int numero, bool semFim, Registro& registro);
     QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
     QString confere(const CampoRegistro& c, QStringView valor) const;
+    // The layout of a line's kind, from its first field; false, the line
+    // refused, when it is of none.
+    bool escolheTipo(const QString& primeiro, int numero, bool semFim);
 
     // The kinds of record (one, without a prefix, for a format of one
-    // layout) and the layout of the line being read.
+    // layout), whether a line's kind is told by its prefix (or else by the
+    // word of its first field), and the layout of the line being read.
     QList<TipoRegistro> tipos_;
-    bool porTipo_ = false;
+    bool porPrefixo_ = false;
     const LeiauteRegistros* leiaute_ = nullptr;
+    int tipo_ = 0;
+    qint64 inicioDaLinha_ = 0;
+    qsizetype bytesDaLinha_ = 0;
     LeitorLinhas linhas_;
     QStringList recusas_;
+    QList<int> tiposDasRecusas_;
+    // The kind of the line being cut, -1 until its first field names one.
+    int tipoDaLinha_ = -1;
     QStringList cabecalho_;
     int primeiraRecusa_ = 0;
     // The last line without its end when it was refused (and so named).

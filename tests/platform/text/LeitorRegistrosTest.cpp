@@ -403,3 +403,74 @@ TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
         }
     }
 }
+
+// A format of several kinds of record: each line read by the layout its
+// first field names, a line of no kind refused by its printable start, and
+// the place of each record's line in the bytes (a mark of UTF-8 no part of
+// the first) kept to read it again.
+TEST(LeitorRegistros, VariosTiposDeRegistroCadaUmPeloSeuLeiaute) {
+    LeiauteRegistros cab;
+    cab.separador = QLatin1Char('|');
+    cab.campos = {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("A")}), CampoData(QStringLiteral("DATA"))};
+    LeiauteRegistros item;
+    item.separador = QLatin1Char('|');
+    item.campos = {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("B")}), CampoTexto(QStringLiteral("NOME"), 4),
+                   CampoNumero(QStringLiteral("VALOR"), 2)};
+    const struct {
+        const char* nome;
+        QByteArray texto;
+        // Each record read: its kind, its line and its fields joined by "|".
+        QStringList registros;
+        const char* recusa;  // of the first refused line; empty: none
+    } casos[] = {
+        {"cada_linha_pelo_seu_tipo", "A|05/01/2010\nB|CAFE|1,50\nb|LEITE|2,00\n",
+         {"0:1:A|05/01/2010", "1:2:B|CAFE|1,50"}, "linha 3: campo 2 (NOME): texto de 5 caracteres"},
+        {"campos_contados_pelo_leiaute_do_tipo", "B|CAFE\nA|05/01/2010|x\n", {},
+         "linha 1: 2 campo(s), o leiaute pede 3"},
+        {"tipo_nao_previsto", "C|1\nA|05/01/2010\n", {"0:2:A|05/01/2010"},
+         "linha 1: campo 1 (TIPO): tipo de registro (C) não previsto, o leiaute tem: A, B"},
+        {"linha_sem_separador", "B\n", {}, "linha 1: 1 campo(s), o leiaute pede 3"},
+        {"linha_binaria", B("PK\x03\x04|x\n"), {}, "tipo de registro (PK...) não previsto"},
+        {"linha_de_bytes_de_controle", B("\x01\x02|x\n"), {}, "tipo de registro (sem texto legível) não previsto"},
+        {"tipo_longo", QByteArray(30, 'Z') + "|x\n", {}, "tipo de registro (ZZZZZZZZZZZZZZZZZZZZ...) não previsto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LeitorRegistros leitor(QList<LeiauteRegistros>{cab, item}, c.texto);
+        QStringList lidos;
+        Registro r;
+        while (leitor.Proximo(r))
+            lidos << QString::number(r.Tipo()) + QLatin1Char(':') + QString::number(r.Linha()) + QLatin1Char(':') +
+                         r.Campos().join(QLatin1Char('|'));
+        EXPECT_EQ(lidos, c.registros);
+        if (*c.recusa) {
+            ASSERT_FALSE(leitor.Recusas().isEmpty());
+            EXPECT_TRUE(leitor.Recusas().first().contains(QString::fromUtf8(c.recusa)))
+                << leitor.Recusas().first().toStdString();
+        } else {
+            EXPECT_TRUE(leitor.Recusas().isEmpty()) << leitor.Recusas().join(" | ").toStdString();
+        }
+    }
+
+    // The kind of each refused line, -1 where no kind's word opens it.
+    {
+        LeitorRegistros leitor(QList<LeiauteRegistros>{cab, item}, B("A|31/02/2010\nC|1\nB|CAFE\nB|\0|1,00\nB|CAFE|1,5\n"));
+        Registro r;
+        while (leitor.Proximo(r)) {
+        }
+        EXPECT_EQ(leitor.Recusas().size(), 4) << leitor.Recusas().join(" | ").toStdString();
+        EXPECT_EQ(leitor.TiposDasRecusas(), (QList<int>{0, -1, 1, -1}));
+    }
+
+    // Where each line lies, and how it was decoded.
+    const QByteArray texto = "\xEF\xBB\xBF" "A|05/01/2010\r\n\r\nB|CAF\xC3\x89|1,50\r\nB|CH\xC1|2,00";
+    LeitorRegistros leitor(QList<LeiauteRegistros>{cab, item}, texto);
+    Registro r;
+    QStringList linhas;
+    while (leitor.Proximo(r))
+        linhas << QString::fromLatin1(texto.mid(leitor.InicioDaLinha(), leitor.BytesDaLinha()).toHex()) +
+                      (leitor.LinhaUtf8() ? QStringLiteral(" utf8") : QString());
+    EXPECT_EQ(linhas, (QStringList{QString::fromLatin1(QByteArray("A|05/01/2010").toHex()),
+                                   QString::fromLatin1(QByteArray("B|CAF\xC3\x89|1,50").toHex()) + QStringLiteral(" utf8"),
+                                   QString::fromLatin1(QByteArray("B|CH\xC1|2,00").toHex())}));
+}
