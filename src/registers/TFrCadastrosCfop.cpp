@@ -204,7 +204,7 @@ void TFrCadastros::Button191Click() {
     dm.OpenDialog1.Filter = kFiltroTxt;
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    // leitura: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
+    // leitura [QFile]: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
     if (QFile f(arquivo); !f.open(QIODevice::ReadOnly)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
