@@ -202,7 +202,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
           "inventário: lista de contagem",
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
-          "motivos de cancelamento: importa CSV"})
+          "motivos de cancelamento: importa CSV", "atividades da empresa: importa TXT",
+          "divisórias dos anexos: importa TXT", "NCMs a antecipar: importa TXT"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
