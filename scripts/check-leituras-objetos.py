@@ -22,9 +22,17 @@ symbol:
 - a line read by itself: QIODevice::readLine, a QTextStream on a device or a
   FILE, fgets, getline, getdelim.
 
-An object whose source says why it may (a binary file, a file copied byte
-for byte) passes: a comment "leitura: <reason>" or "escrita: <reason>" in
-its source file. A marker without a reason is refused.
+An object may call one of them when its source says, for each kind of call
+it makes, why: a comment "leitura [KINDS]: <reason>" or "escrita [KINDS]:
+<reason>", KINDS naming the kinds of call it is for, comma between them
+(QFile, QIODevice::open, QSaveFile, QTemporaryFile, QSettings, fstream,
+open, fopen, mkstemp, mmap, readLine, QTextStream, fgets, getline: see
+FAMILIES). A marker lets through only the kinds it names: an object marked
+for QFile that also calls fopen is refused naming fopen. A marker without a
+reason is refused, as is one naming a kind the check does not know or one
+that no object of its source calls (kept after the call went away, it would
+let the next one through unseen). A marker naming no kind says why for the
+spelling check (check-leituras.py) only.
 
 Usage: check-leituras-objetos.py BUILD_DIR [SOURCE_ROOT]
            [--pendentes FILE] [--lista]
@@ -51,30 +59,48 @@ PERMITIDOS = (
     "platform/text/EscritorArquivo.cpp",
 )
 
-# What an object must not call, by its demangled name: (pattern, what it is).
+# What an object must not call, by its demangled name: (pattern, what it
+# is, the kind of call a marker names to let it through).
 C_OPENINGS = (
     "open", "open64", "openat", "openat64", "__open_2", "__open64_2", "__openat_2", "__openat64_2",
-    "creat", "creat64", "fopen", "fopen64", "freopen", "freopen64", "fdopen",
-    "mkstemp", "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "mkostemps",
-    "mmap", "mmap64",
+    "creat", "creat64",
 )
-C_LINES = ("fgets", "__fgets_chk", "fgets_unlocked", "getline", "getdelim", "__getdelim")
-FORBIDDEN = [
-    (re.compile(r"^QFile::open\("), "a file opened"),
-    (re.compile(r"^QIODevice::open\("), "a device opened"),
-    (re.compile(r"^(?:QFile|QSaveFile|QTemporaryFile)::(?:QFile|QSaveFile|QTemporaryFile)\("), "a file made to be opened"),
-    (re.compile(r"^(?:QSaveFile|QTemporaryFile)::"), "a file written aside"),
-    (re.compile(r"^QSettings::QSettings\(QString const&"), "settings read from a file"),
-    (re.compile(r"std::(?:__cxx11::)?basic_(?:i|o)?fstream<"), "a C++ file stream"),
-    (re.compile(r"std::basic_filebuf<"), "a C++ file stream"),
-    (re.compile(r"^QIODevice::readLine"), "a line read by itself"),
-    (re.compile(r"^QTextStream::QTextStream\((?:QIODevice|_IO_FILE|FILE)\*"), "a text stream on a device"),
-    (re.compile(r"^QTextStream::setDevice\("), "a text stream on a device"),
-    (re.compile(r"^(?:" + "|".join(re.escape(n) for n in C_OPENINGS) + r")$"), "a file opened or mapped"),
-    (re.compile(r"^(?:" + "|".join(re.escape(n) for n in C_LINES) + r")$"), "a line read by itself"),
-]
+C_STREAMS = ("fopen", "fopen64", "freopen", "freopen64", "fdopen")
+C_TEMPORARIES = ("mkstemp", "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "mkostemps")
+C_MAPS = ("mmap", "mmap64")
+C_FGETS = ("fgets", "__fgets_chk", "fgets_unlocked")
+C_GETLINE = ("getline", "getdelim", "__getdelim")
 
-MARKER = re.compile(r"//\s*(?:leitura|escrita):(?P<motivo>[^\n]*)")
+
+def named(names):
+    return re.compile(r"^(?:" + "|".join(re.escape(n) for n in names) + r")$")
+
+
+FORBIDDEN = [
+    (re.compile(r"^QFile::open\("), "a file opened", "QFile"),
+    (re.compile(r"^QIODevice::open\("), "a device opened", "QIODevice::open"),
+    (re.compile(r"^QFile::QFile\("), "a file made to be opened", "QFile"),
+    (re.compile(r"^QSaveFile::QSaveFile\("), "a file made to be opened", "QSaveFile"),
+    (re.compile(r"^QTemporaryFile::QTemporaryFile\("), "a file made to be opened", "QTemporaryFile"),
+    (re.compile(r"^QSaveFile::"), "a file written aside", "QSaveFile"),
+    (re.compile(r"^QTemporaryFile::"), "a file written aside", "QTemporaryFile"),
+    (re.compile(r"^QSettings::QSettings\(QString const&"), "settings read from a file", "QSettings"),
+    (re.compile(r"std::(?:__cxx11::)?basic_(?:i|o)?fstream<"), "a C++ file stream", "fstream"),
+    (re.compile(r"std::basic_filebuf<"), "a C++ file stream", "fstream"),
+    (re.compile(r"^QIODevice::readLine"), "a line read by itself", "readLine"),
+    (re.compile(r"^QTextStream::QTextStream\((?:QIODevice|_IO_FILE|FILE)\*"), "a text stream on a device", "QTextStream"),
+    (re.compile(r"^QTextStream::setDevice\("), "a text stream on a device", "QTextStream"),
+    (named(C_OPENINGS), "a file opened or mapped", "open"),
+    (named(C_STREAMS), "a file opened or mapped", "fopen"),
+    (named(C_TEMPORARIES), "a file opened or mapped", "mkstemp"),
+    (named(C_MAPS), "a file opened or mapped", "mmap"),
+    (named(C_FGETS), "a line read by itself", "fgets"),
+    (named(C_GETLINE), "a line read by itself", "getline"),
+]
+# The kinds a marker may name.
+FAMILIES = frozenset(f for _p, _w, f in FORBIDDEN)
+
+MARKER = re.compile(r"//\s*(?:leitura|escrita)\s*(?:\[(?P<tipos>[^\]\n]*)\]\s*)?:(?P<motivo>[^\n]*)")
 
 
 def objects(build):
@@ -118,30 +144,39 @@ def undefined(paths):
 
 
 def forbidden(symbols):
-    """[(symbol, what)] of the symbols the rule refuses, in their order."""
+    """[(symbol, what, kind)] of the symbols the rule refuses, in their
+    order."""
     out = []
     for s in symbols:
-        for pattern, what in FORBIDDEN:
+        for pattern, what, kind in FORBIDDEN:
             if pattern.search(s):
-                out.append((s, what))
+                out.append((s, what, kind))
                 break
     return out
 
 
-def markers(source):
-    """(with a reason, without one): the markers of the source file."""
-    try:
-        with open(source, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-    except OSError:
-        return 0, 0
-    good = bad = 0
-    for m in MARKER.finditer(text):
-        if len(m.group("motivo").strip()) >= 3:
-            good += 1
-        else:
-            bad += 1
-    return good, bad
+class Markers:
+    """The markers of a source file: the kinds of call they let through
+    (those with a reason), the markers without a reason, the kinds named
+    that the check does not know."""
+
+    def __init__(self, source):
+        self.kinds, self.unreasoned, self.unknown = set(), 0, []
+        try:
+            with open(source, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            return
+        for m in MARKER.finditer(text):
+            kinds = [k.strip() for k in (m.group("tipos") or "").split(",") if k.strip()]
+            if len(m.group("motivo").strip()) < 3:
+                self.unreasoned += 1
+                continue
+            for k in kinds:
+                if k in FAMILIES:
+                    self.kinds.add(k)
+                else:
+                    self.unknown.append(k)
 
 
 def read_pending(path):
@@ -155,9 +190,10 @@ def read_pending(path):
 
 
 def check(build, root, pending=frozenset()):
-    """[(source relative to root, object, [(symbol, what)], why)] of the
-    objects refused; a pending source whose objects call none of the
-    routines any more is refused too, to be taken off the list."""
+    """[(source relative to root, object, [(symbol, what, kind)], why)] of
+    the objects refused, one a kind of call no marker names; a marker
+    naming a kind unknown or not called, and a pending source whose objects
+    call none of the routines any more, are refused too, to be taken off."""
     build = os.path.abspath(build)
     root = os.path.abspath(root)
     tree = os.path.abspath(os.path.join(root, ".."))
@@ -172,21 +208,35 @@ def check(build, root, pending=frozenset()):
     table = undefined([o for o, _ in candidates])
     refused = []
     calling = set()
+    called = {}  # source: the kinds its objects call
+    marks = {}
     for obj, source in candidates:
         name = os.path.relpath(source, root).replace(os.sep, "/")
         if name in PERMITIDOS:
             continue
         calls = forbidden(table.get(obj, []))
+        called.setdefault(name, set()).update(k for _s, _w, k in calls)
+        if name not in marks:
+            marks[name] = Markers(source)
+        mark = marks[name]
         if not calls:
             continue
         calling.add(name)
-        good, bad = markers(source)
-        if bad:
+        if mark.unreasoned:
             refused.append((name, obj, calls, "a marker without a reason"))
-        elif good or name in pending:
             continue
-        else:
-            refused.append((name, obj, calls, "calls it outside the one reading and the one writing, unmarked"))
+        if name in pending:
+            continue
+        unmarked = [c for c in calls if c[2] not in mark.kinds]
+        for kind in sorted({k for _s, _w, k in unmarked}):
+            refused.append((name, obj, [c for c in unmarked if c[2] == kind],
+                            f"calls it outside the one reading and the one writing, no marker naming {kind}"))
+    for name in sorted(marks):
+        mark = marks[name]
+        for kind in sorted(set(mark.unknown)):
+            refused.append((name, "-", [("-", "-")], f"a marker naming {kind}, no kind of call this check knows"))
+        for kind in sorted(mark.kinds - called[name]):
+            refused.append((name, "-", [("-", "-")], f"a marker naming {kind}, which no object of it calls: take it off"))
     built = {os.path.relpath(source, root).replace(os.sep, "/") for _, source in candidates}
     for name in sorted(pending - calling):
         why = "listed as writing itself, but calls none of it: take it off the list" if name in built else \
@@ -224,7 +274,7 @@ def main(argv):
             print(name)
         return 0
     for name, obj, calls, why in refused:
-        for symbol, what in calls:
+        for symbol, what, *_kind in calls:
             print(f"{name}: {obj}: {symbol}: {what}: {why}")
     return 1 if refused else 0
 

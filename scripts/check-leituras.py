@@ -45,7 +45,10 @@ refuses:
 Every refusal names the file and line. An opening or a line marked with the
 comment "leitura: <reason>" (on one of its lines, or alone on the lines just
 above it) is let through: a binary file, a document parsed whole, a file
-copied byte for byte, a text that is not a file; the reason is required.
+copied byte for byte, a text that is not a file; the reason is required. The
+marker may name, between brackets before its colon, the kinds of call the
+object check (check-leituras-objetos.py) lets through by it: "leitura
+[QFile]: <reason>"; the mark covers its statement alone either way.
 
 Usage: check-leituras.py [SOURCE_ROOT]   (default: the src folder beside this
 script's folder). Exit status 0 when every reading keeps the rule, 1
@@ -60,7 +63,7 @@ import sys
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 OWN_FOLDER = os.path.join("platform", "text")
 
-ALLOWED = re.compile(r"//\s*leitura:\s*\S[^\n]{2,}")
+ALLOWED = re.compile(r"//\s*leitura\s*(?:\[[^\]\n]*\]\s*)?:\s*\S[^\n]{2,}")
 
 # What the refusals say.
 OPENED = "a file opened for reading neither read through text::LeitorLinhas or text::SeparaLinhas nor marked"

@@ -142,29 +142,22 @@ QString FechamentoCaixa(qsizetype registros, const QString& aviso) {
 }
 
 // The import in the list of imports of delimited files.
-const bool kImportacaoCaixa = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("caixa: importa CSV");
-    i.leiaute = LeiauteCaixa();
-    i.cabecalho = "CODIGO;DATA;HIST;VALOR\r\n";
-    i.linhaBoa = "7;05/01/2010;VENDA A VISTA JO\xC3O;1.234,56";
-    i.gravadoBom = QStringLiteral("05/01/2010|VENDA A VISTA JOÃO|1234.56");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacaoCaixa = text::RegistraImportacao({
+    .nome = QStringLiteral("caixa: importa CSV"),
+    .leiaute = LeiauteCaixa(),
+    .cabecalho = "CODIGO;DATA;HIST;VALOR\r\n",
+    .linhaBoa = "7;05/01/2010;VENDA A VISTA JO\xC3O;1.234,56",
+    .gravadoBom = QStringLiteral("05/01/2010|VENDA A VISTA JOÃO|1234.56"),
+    .importa = text::ImportaRecusando<std::exception>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             const ArquivoCaixa lido = LeArquivoCaixa(arquivo);
             r.aceito = !lido.linhas.isEmpty();
             r.mensagem = FechamentoCaixa(lido.linhas.size(), lido.aviso);
             for (const LinhaCaixa& l : lido.linhas)
                 r.gravados << l.data + QLatin1Char('|') + l.hist + QLatin1Char('|') + LiteralValor(l.valor);
-        } catch (const std::exception& e) {
-            r.mensagem = consulta::TextoDoErro(e);
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        },
+        [](const std::exception& e) { return consulta::TextoDoErro(e); }),
+});
 
 }  // namespace
 

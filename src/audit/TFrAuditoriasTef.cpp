@@ -497,20 +497,18 @@ namespace {
 
 // The import in the list of imports of delimited files: its reading, the
 // sales it would store.
-const bool kImportacaoTef = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("TEF: importa TXT");
-    i.leiaute = LeiauteTef();
-    i.linhaBoa = "05/03/2010\tCR\xC9" "DITO\t1.234,56\tA1\tVISA";
-    i.gravadoBom = QString::fromUtf8("05/03/2010|CRÉDITO|1234.56|A1|VISA");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
-        if (!bytes) {
-            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
-            return r;
-        }
-        try {
+const bool kImportacaoTef = text::RegistraImportacao({
+    .nome = QStringLiteral("TEF: importa TXT"),
+    .leiaute = LeiauteTef(),
+    .linhaBoa = "05/03/2010\tCR\xC9" "DITO\t1.234,56\tA1\tVISA",
+    .gravadoBom = QString::fromUtf8("05/03/2010|CRÉDITO|1234.56|A1|VISA"),
+    .importa = text::ImportaRecusando<std::exception>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
+            const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo);
+            if (!bytes) {
+                r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
+                return;
+            }
             QStringList avisos;
             const QList<TFrAuditorias::Tef::LinhaTef> linhas = TFrAuditorias::Tef::LeLinhas(*bytes, &avisos);
             r.aceito = !linhas.isEmpty();
@@ -520,14 +518,9 @@ const bool kImportacaoTef = [] {
                 r.gravados << QStringList{l.data, l.tipo, Rotinasgerais::TrataNumeroFirebird(relatorios::FormataValorExato(l.valor)),
                                           l.id, l.bandeira}.join(
                                   QLatin1Char('|'));
-        } catch (const std::exception& e) {
-            r.mensagem = consulta::TextoDoErro(e);
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        },
+        [](const std::exception& e) { return consulta::TextoDoErro(e); }),
+});
 
 }  // namespace
 

@@ -401,18 +401,16 @@ namespace {
 // The file in the list of imports of delimited files: its reading and the
 // checks of each line, the months it would ask to store (a month twice in
 // the file or already stored is the window's check).
-const bool kImportacao = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("totais mensais de vendas: importa TXT");
-    i.leiaute = LeiauteTotais();
-    i.linhaBoa = "2010;3;1.234,56;2,00";
-    i.gravadoBom = QStringLiteral("2010|3|1234,56|2");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        text::RegistrosLidos lido;
-        if (!text::LeArquivoRegistros(arquivo, LeiauteTotais(), lido, &r.mensagem)) return r;
-        QStringList avisos;
-        try {
+const bool kImportacao = text::RegistraImportacao({
+    .nome = QStringLiteral("totais mensais de vendas: importa TXT"),
+    .leiaute = LeiauteTotais(),
+    .linhaBoa = "2010;3;1.234,56;2,00",
+    .gravadoBom = QStringLiteral("2010|3|1234,56|2"),
+    .importa = text::ImportaRecusando<std::exception>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
+            text::RegistrosLidos lido;
+            if (!text::LeArquivoRegistros(arquivo, LeiauteTotais(), lido, &r.mensagem)) return;
+            QStringList avisos;
             const QList<TFrAuditorias::TotaisMensais::LinhaTotais> linhas =
                 TFrAuditorias::TotaisMensais::LeRegistros(lido, nullptr, &avisos, false);
             r.aceito = !linhas.isEmpty();
@@ -425,14 +423,9 @@ const bool kImportacao = [] {
             for (const auto& l : linhas)
                 r.gravados << QString::number(l.ano) + QLatin1Char('|') + QString::number(l.mes) + QLatin1Char('|') +
                                   valor(l.comSubst) + QLatin1Char('|') + valor(l.semSubst);
-        } catch (const std::exception& e) {
-            r.mensagem = QStringLiteral("nenhum registro importado, ") + consulta::TextoDoErro(e);
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        },
+        [](const std::exception& e) { return QStringLiteral("nenhum registro importado, ") + consulta::TextoDoErro(e); }),
+});
 
 }  // namespace
 

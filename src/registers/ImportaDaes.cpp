@@ -160,13 +160,12 @@ QString Gravado(const LinhaDae& l) {
 // The all-fields import in the list of imports of delimited files: its
 // reading and checks, as the register runs them before anything is
 // written (a refused line refuses the file).
-const bool kImportacao = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("DAEs: importa txt/csv com todos os campos da tabela");
-    i.leiaute = LeiauteDe(Leiaute::Completo);
-    i.linhaBoa = "7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;101,00;1,00;;;101,00;PAGO NA AG\xCANCIA";
-    i.gravadoBom = QStringLiteral("7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1|||101|PAGO NA AGÊNCIA");
-    i.importa = [](const QString& arquivo) {
+const bool kImportacao = text::RegistraImportacao({
+    .nome = QStringLiteral("DAEs: importa txt/csv com todos os campos da tabela"),
+    .leiaute = LeiauteDe(Leiaute::Completo),
+    .linhaBoa = "7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;101,00;1,00;;;101,00;PAGO NA AG\xCANCIA",
+    .gravadoBom = QStringLiteral("7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1|||101|PAGO NA AGÊNCIA"),
+    .importa = [](const QString& arquivo) {
         text::ResultadoImportacao r;
         Leitura lida;
         QString erro;
@@ -185,10 +184,8 @@ const bool kImportacao = [] {
         for (const QString& a : std::as_const(lida.avisos)) r.mensagem += QLatin1Char('\n') + a;
         for (const LinhaDae& l : std::as_const(lida.linhas)) r.gravados << Gravado(l);
         return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+    },
+});
 
 }  // namespace
 

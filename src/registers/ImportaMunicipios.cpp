@@ -34,15 +34,13 @@ QString Valor(const fb::Value& v) { return v.isNull() ? QString() : v.toString()
 
 // The import in the list of imports of delimited files: the reading both
 // windows run.
-const bool kImportacao = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("municípios: importa TXT");
-    i.leiaute = Leiaute();
-    i.linhaBoa = "2503704;CAJAZEIRAS S\xC3O JO\xC3O;2503704;300;PB";
-    i.gravadoBom = QStringLiteral("2503704|CAJAZEIRAS SÃO JOÃO|2503704|300|PB");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacao = text::RegistraImportacao({
+    .nome = QStringLiteral("municípios: importa TXT"),
+    .leiaute = Leiaute(),
+    .linhaBoa = "2503704;CAJAZEIRAS S\xC3O JO\xC3O;2503704;300;PB",
+    .gravadoBom = QStringLiteral("2503704|CAJAZEIRAS SÃO JOÃO|2503704|300|PB"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             const Leitura lida = Le(arquivo, QString(), QString());
             r.aceito = !lida.municipios.isEmpty();
             r.mensagem = QString::number(lida.municipios.size()) + QStringLiteral(" registros importados") +
@@ -50,14 +48,8 @@ const bool kImportacao = [] {
             for (const Municipio& m : lida.municipios)
                 r.gravados << QString::number(m.codigo) + QLatin1Char('|') + Valor(m.nome) + QLatin1Char('|') +
                                   Valor(m.ibge) + QLatin1Char('|') + Valor(m.sefaz) + QLatin1Char('|') + Valor(m.uf);
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        }),
+});
 
 }  // namespace
 

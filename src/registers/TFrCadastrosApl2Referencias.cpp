@@ -85,15 +85,13 @@ QList<text::Registro> LeAtividades(const QString& arquivo, QString& aviso) {
 }
 
 // The import in the list of imports of delimited files.
-const bool kImportacaoAtividades = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("atividades da empresa: importa TXT");
-    i.leiaute = LeiauteAtividades();
-    i.linhaBoa = "4711-3/01;COM\xC9RCIO VAREJISTA;01/01/2019;31/12/2020";
-    i.gravadoBom = QStringLiteral("4711-3/01|COMÉRCIO VAREJISTA|2019-01-01|2020-12-31");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacaoAtividades = text::RegistraImportacao({
+    .nome = QStringLiteral("atividades da empresa: importa TXT"),
+    .leiaute = LeiauteAtividades(),
+    .linhaBoa = "4711-3/01;COM\xC9RCIO VAREJISTA;01/01/2019;31/12/2020",
+    .gravadoBom = QStringLiteral("4711-3/01|COMÉRCIO VAREJISTA|2019-01-01|2020-12-31"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             QString aviso;
             const QList<text::Registro> lidas = LeAtividades(arquivo, aviso);
             r.aceito = !lidas.isEmpty();
@@ -102,14 +100,8 @@ const bool kImportacaoAtividades = [] {
             for (const text::Registro& l : lidas)
                 r.gravados << l.Texto(0) + QLatin1Char('|') + l.Texto(1) + QLatin1Char('|') +
                                   l.Data(2).toString(Qt::ISODate) + QLatin1Char('|') + l.Data(3).toString(Qt::ISODate);
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        }),
+});
 
 // The SEFAZ infractions file: CODIGO,CODGRUPO,CODSUBGRUPO,CODITEM,NOME,
 // DESCRICAO, fields at "," and a text quoted when it holds one; the first
@@ -177,15 +169,13 @@ QString FechoInfracoes(const InfracoesLidas& lidas) {
 }
 
 // The import in the list of imports of delimited files.
-const bool kImportacaoInfracoes = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("infrações da SEFAZ: importa TXT");
-    i.leiaute = LeiauteInfracoes();
-    i.linhaBoa = "0,1,2,3,FALTA DE EMISS\xC3O DE NOTA,DESCRI\xC7\xC3O";
-    i.gravadoBom = QStringLiteral("1.2.3|FALTA DE EMISSÃO DE NOTA|DESCRIÇÃO");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacaoInfracoes = text::RegistraImportacao({
+    .nome = QStringLiteral("infrações da SEFAZ: importa TXT"),
+    .leiaute = LeiauteInfracoes(),
+    .linhaBoa = "0,1,2,3,FALTA DE EMISS\xC3O DE NOTA,DESCRI\xC7\xC3O",
+    .gravadoBom = QStringLiteral("1.2.3|FALTA DE EMISSÃO DE NOTA|DESCRIÇÃO"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             const InfracoesLidas lidas = LeInfracoes(arquivo);
             r.aceito = !lidas.infracoes.isEmpty();
             r.mensagem = QStringLiteral("infrações importadas: ") + QString::number(lidas.infracoes.size()) +
@@ -194,14 +184,8 @@ const bool kImportacaoInfracoes = [] {
                 r.gravados << QString::number(f.grupo) + QLatin1Char('.') + QString::number(f.subgrupo) +
                                   QLatin1Char('.') + QString::number(f.item) + QLatin1Char('|') + f.nome +
                                   QLatin1Char('|') + f.descricao;
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        }),
+});
 
 }  // namespace
 

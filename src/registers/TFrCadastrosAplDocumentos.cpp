@@ -294,27 +294,22 @@ QList<text::Registro> LeRegistrosImporta(const QString& arquivo, const text::Lei
 void RegistraImportacaoDe(const char* nome, const text::LeiauteRegistros& leiaute, const QByteArray& cabecalho,
                        const QByteArray& linhaBoa, const QString& gravadoBom,
                        std::function<QString(const text::Registro&)> gravado) {
-    text::ImportacaoDelimitada i;
-    i.nome = QString::fromUtf8(nome);
-    i.leiaute = leiaute;
-    i.cabecalho = cabecalho;
-    i.linhaBoa = linhaBoa;
-    i.gravadoBom = gravadoBom;
-    i.importa = [leiaute, gravado](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            QString aviso;
-            const QList<text::Registro> registros = LeRegistrosImporta(arquivo, leiaute, aviso);
-            r.aceito = !registros.isEmpty();
-            r.mensagem = QString::number(registros.size()) + QStringLiteral(" registros importados") +
-                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
-            for (const text::Registro& l : registros) r.gravados << gravado(l);
-        } catch (const ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
+    text::RegistraImportacao({
+        .nome = QString::fromUtf8(nome),
+        .leiaute = leiaute,
+        .cabecalho = cabecalho,
+        .linhaBoa = linhaBoa,
+        .gravadoBom = gravadoBom,
+        .importa = text::ImportaRecusando<ErroCadastro>(
+            [leiaute, gravado](const QString& arquivo, text::ResultadoImportacao& r) {
+                QString aviso;
+                const QList<text::Registro> registros = LeRegistrosImporta(arquivo, leiaute, aviso);
+                r.aceito = !registros.isEmpty();
+                r.mensagem = QString::number(registros.size()) + QStringLiteral(" registros importados") +
+                             (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+                for (const text::Registro& l : registros) r.gravados << gravado(l);
+            }),
+    });
 }
 
 const bool kImportacoes = [] {

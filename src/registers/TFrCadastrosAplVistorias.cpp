@@ -144,26 +144,21 @@ QString FechoMotivos(const MotivosLidos& lidos) {
 // The imports in the list of imports of delimited files.
 const bool kImportacaoMotivos = [] {
     for (const bool canc : {false, true}) {
-        text::ImportacaoDelimitada i;
-        i.nome = canc ? QStringLiteral("motivos de cancelamento: importa CSV")
-                      : QStringLiteral("motivos de indeferimento: importa TXT");
-        i.leiaute = LeiauteMotivos(true, canc);
-        if (canc) i.cabecalho = "CODIGO;DESCRICAO;TEXTO_LEGAL;TEXTO_PARECER\r\n";
-        i.linhaBoa = "7;A\xC7\xC3O FISCAL;Art. 5\xBA;Indeferido";
-        i.gravadoBom = QStringLiteral("AÇÃO FISCAL|Art. 5º|Indeferido");
-        i.importa = [canc](const QString& arquivo) {
-            text::ResultadoImportacao r;
-            try {
-                const MotivosLidos lidos = LeMotivos(arquivo, canc);
-                r.aceito = !lidos.motivos.isEmpty();
-                r.mensagem = QStringLiteral("registros importados de ") + arquivo + FechoMotivos(lidos);
-                for (const Motivo& m : lidos.motivos) r.gravados << m.campos.join(QLatin1Char('|'));
-            } catch (const registros::ErroCadastro& e) {
-                r.mensagem = e.texto();
-            }
-            return r;
-        };
-        text::RegistraImportacao(i);
+        text::RegistraImportacao({
+            .nome = canc ? QStringLiteral("motivos de cancelamento: importa CSV")
+                         : QStringLiteral("motivos de indeferimento: importa TXT"),
+            .leiaute = LeiauteMotivos(true, canc),
+            .cabecalho = canc ? QByteArray("CODIGO;DESCRICAO;TEXTO_LEGAL;TEXTO_PARECER\r\n") : QByteArray(),
+            .linhaBoa = "7;A\xC7\xC3O FISCAL;Art. 5\xBA;Indeferido",
+            .gravadoBom = QStringLiteral("AÇÃO FISCAL|Art. 5º|Indeferido"),
+            .importa = text::ImportaRecusando<registros::ErroCadastro>(
+                [canc](const QString& arquivo, text::ResultadoImportacao& r) {
+                    const MotivosLidos lidos = LeMotivos(arquivo, canc);
+                    r.aceito = !lidos.motivos.isEmpty();
+                    r.mensagem = QStringLiteral("registros importados de ") + arquivo + FechoMotivos(lidos);
+                    for (const Motivo& m : lidos.motivos) r.gravados << m.campos.join(QLatin1Char('|'));
+                }),
+        });
     }
     return true;
 }();

@@ -98,15 +98,13 @@ QList<CfopLido> LeCfops(const QString& arquivo, QString& aviso,
 }
 
 // The import in the list of imports of delimited files.
-const bool kImportacaoCfops = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("CFOPs da auditoria: importa TXT");
-    i.leiaute = LeiauteCfops();
-    i.linhaBoa = "5102;SS;VENDA DE PRODU\xC7\xC3O";
-    i.gravadoBom = QStringLiteral("5102|SS|VENDA DE PRODUÇÃO");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacaoCfops = text::RegistraImportacao({
+    .nome = QStringLiteral("CFOPs da auditoria: importa TXT"),
+    .leiaute = LeiauteCfops(),
+    .linhaBoa = "5102;SS;VENDA DE PRODU\xC7\xC3O",
+    .gravadoBom = QStringLiteral("5102|SS|VENDA DE PRODUÇÃO"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             QString aviso;
             const QList<CfopLido> cfops = LeCfops(arquivo, aviso, [](int linha, const QString& motivo) {
                 return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(": ") + motivo);
@@ -115,14 +113,8 @@ const bool kImportacaoCfops = [] {
             r.mensagem = QStringLiteral("registros importados") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
             for (const CfopLido& c : cfops)
                 r.gravados << QString::number(c.codigo) + QLatin1Char('|') + c.tipo + QLatin1Char('|') + c.descricao;
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        }),
+});
 
 }  // namespace
 
@@ -204,7 +196,7 @@ void TFrCadastros::Button191Click() {
     dm.OpenDialog1.Filter = kFiltroTxt;
     if (!dm.OpenDialog1.Execute()) return;
     const QString arquivo = dm.OpenDialog1.FileName;
-    // leitura: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
+    // leitura [QFile]: only checks that the file opens; ImportaCadCfop reads it through text::LeitorRegistros
     if (QFile f(arquivo); !f.open(QIODevice::ReadOnly)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;

@@ -179,15 +179,13 @@ bool LeParesSql(const QString& arquivo, QList<std::pair<qint64, qint64>>& pares,
 // the checks of each line. A pair the file repeats is a check of the
 // table's rows, not of a line's values, and is left to the window (the
 // list's cases write a good line more than once).
-const bool kImportacaoPares = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("conversões de CFOP: importa TXT");
-    i.leiaute = LeiautePares();
-    i.linhaBoa = "7101;1101";
-    i.gravadoBom = QStringLiteral("7101|1101");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+const bool kImportacaoPares = text::RegistraImportacao({
+    .nome = QStringLiteral("conversões de CFOP: importa TXT"),
+    .leiaute = LeiautePares(),
+    .linhaBoa = "7101;1101",
+    .gravadoBom = QStringLiteral("7101|1101"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             QString aviso;
             const QList<std::pair<qint64, qint64>> pares = LeParesTxt(arquivo, aviso, false);
             r.aceito = true;
@@ -195,14 +193,8 @@ const bool kImportacaoPares = [] {
                          (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
             for (const auto& [origem, destino] : pares)
                 r.gravados << QString::number(origem) + QLatin1Char('|') + QString::number(destino);
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        }),
+});
 
 }  // namespace
 

@@ -112,14 +112,13 @@ QString ConcluidaVendas(const VendasLidas& lidas) {
 // The file in the list of imports of delimited files: its reading, the
 // sales it would store (the registration of its first line is checked
 // against the establishment's by the window).
-const bool kImportacao = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("vendas mensais: importa TXT");
-    i.leiaute = LeiauteVendas();
-    i.cabecalho = "123456789\r\n";
-    i.linhaBoa = "15/03/2020;1.234,56;N";
-    i.gravadoBom = QStringLiteral("15/03/2020|1234,56|N");
-    i.importa = [](const QString& arquivo) {
+const bool kImportacao = text::RegistraImportacao({
+    .nome = QStringLiteral("vendas mensais: importa TXT"),
+    .leiaute = LeiauteVendas(),
+    .cabecalho = "123456789\r\n",
+    .linhaBoa = "15/03/2020;1.234,56;N",
+    .gravadoBom = QStringLiteral("15/03/2020|1234,56|N"),
+    .importa = [](const QString& arquivo) {
         text::ResultadoImportacao r;
         text::RegistrosLidos lido;
         if (!text::LeArquivoRegistros(arquivo, LeiauteVendas(), lido, &r.mensagem)) return r;
@@ -134,10 +133,8 @@ const bool kImportacao = [] {
             r.gravados << v.data.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('|') +
                               fb::Value(fb::Value::Storage(v.valor)).toString() + QLatin1Char('|') + v.caixa;
         return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+    },
+});
 
 }  // namespace
 

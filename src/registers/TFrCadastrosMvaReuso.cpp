@@ -124,13 +124,12 @@ QString Recusado(const QString& arquivo, const QStringList& recusas) {
 
 // The file in the list of imports of delimited files: its reading, the
 // sets it would store.
-const bool kImportacao = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QString::fromUtf8("conjuntos de MVA para reuso: importa CSV");
-    i.leiaute = LeiauteConjuntos();
-    i.linhaBoa = "2|7|40,5|35|12,2500";
-    i.gravadoBom = QStringLiteral("7|40,5|35|12,25");
-    i.importa = [](const QString& arquivo) {
+const bool kImportacao = text::RegistraImportacao({
+    .nome = QString::fromUtf8("conjuntos de MVA para reuso: importa CSV"),
+    .leiaute = LeiauteConjuntos(),
+    .linhaBoa = "2|7|40,5|35|12,2500",
+    .gravadoBom = QStringLiteral("7|40,5|35|12,25"),
+    .importa = [](const QString& arquivo) {
         text::ResultadoImportacao r;
         text::RegistrosLidos lido;
         if (!text::LeArquivoRegistros(arquivo, LeiauteConjuntos(), lido, &r.mensagem)) return r;
@@ -147,10 +146,8 @@ const bool kImportacao = [] {
             r.gravados << t.join(QLatin1Char('|'));
         }
         return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+    },
+});
 
 }  // namespace
 

@@ -211,7 +211,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "tabelas do Simples Nacional: obtém TXT, registro 0003", "tabelas do Simples Nacional: obtém TXT, registro 0004",
           "tabelas do Simples Nacional: importa CSV, registro 0001",
           "tabelas do Simples Nacional: importa CSV, registro 0002",
-          "tabelas do Simples Nacional: importa CSV, registro 0003", "tabelas do Simples Nacional: importa GRADE"})
+          "tabelas do Simples Nacional: importa CSV, registro 0003", "tabelas do Simples Nacional: importa GRADE",
+          "atividades da empresa: importa TXT", "divisórias dos anexos: importa TXT", "NCMs a antecipar: importa TXT"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -143,6 +143,8 @@ REFUSED = [
     ("a mark without its reason", "a/Um.cpp",
      "void f(QFile& f) {\n    g(f.readAll().split('\\n')); // leitura:\n    f.open(QIODevice::ReadOnly);  // leitura:  \n}\n",
      [(2, CUT), (3, OPENED)]),
+    ("a mark naming its calls without its reason", "a/Um.cpp",
+     "void f(QFile& f) {\n    f.open(QIODevice::ReadOnly);  // leitura [QFile]:\n}\n", [(2, OPENED)]),
     ("a mark on another statement", "a/Um.cpp",
      "void f(QFile& f) {\n    // leitura: binary\n    int x = 0;\n    f.open(QIODevice::ReadOnly);\n}\n", [(4, OPENED)]),
     # A file's lines cut into fields by hand, away from the record reading.
@@ -227,7 +229,7 @@ class ReadingCheck(unittest.TestCase):
                    "text::TextoLido LeTudo(QIODevice& d) { return text::SeparaLinhas(d.readAll()); }\n")
         self.write("a/Binario.cpp",
                    "void h(QFile& f, const QString& c) {\n"
-                   "    if (!f.open(QIODevice::ReadOnly)) return;  // leitura: tabela Paradox, binária\n"
+                   "    if (!f.open(QIODevice::ReadOnly)) return;  // leitura [QFile]: tabela Paradox, binária\n"
                    "    const QByteArray x = f.readAll();\n    pugi::parse(x);\n"
                    "    QImage foto;\n    // leitura: imagem da assinatura\n    foto.load(c);\n"
                    "    // The copy keeps the bytes as they are.\n    // leitura: cópia byte a byte\n"

@@ -3,9 +3,10 @@
 each way of opening, mapping or reading a file by line outside the one
 reading and the one writing is refused, naming its object and the symbol it
 calls, whatever spelling hides it (a pointer, a template, a macro, a lambda,
-a member pointer, a name like a reader of the tree); the readings that keep
-the rule, the marked exceptions and the objects of the one reading and the
-one writing pass.
+a member pointer, a name like a reader of the tree); a marker lets through
+only the kinds of call it names, and one naming a kind unknown or not called
+is refused; the readings that keep the rule, the marked exceptions and the
+objects of the one reading and the one writing pass.
 
 Usage: test_check_leituras_objetos.py [CXX [INCLUDE_DIRS]]: the compiler and
 Qt Core's include folders ('|' between them) of the build; by default c++
@@ -98,6 +99,34 @@ REFUSED = [
     ("a/MarcaSemMotivo.cpp",
      "bool f(const QString& c) {\n    QFile a(c);\n    // leitura:\n    return a.open(QIODevice::ReadOnly);\n}\n",
      "QFile::"),
+    ("a/MarcaSemTipoSemMotivo.cpp",
+     "bool f(const QString& c) {\n    QFile a(c);\n    // leitura [QFile]:\n    return a.open(QIODevice::ReadOnly);\n}\n",
+     "QFile::"),
+    # A marker lets through the kinds of call it names, no other.
+    ("a/MarcaDeOutraChamada.cpp",
+     "bool f(const QString& c, const char* d) {\n    QFile a(c);\n    // leitura [QFile]: a PNG picture, binary\n"
+     "    if (!a.open(QIODevice::ReadOnly)) return false;\n    FILE* b = std::fopen(d, \"rb\");\n"
+     "    if (b) std::fclose(b);\n    return b != nullptr;\n}\n",
+     "fopen"),
+    ("a/MarcaSemTipo.cpp",
+     "bool f(const QString& c) {\n    QFile a(c);\n    // leitura: a PNG picture, binary\n"
+     "    return a.open(QIODevice::ReadOnly);\n}\n",
+     "QFile::"),
+]
+
+# (source under src/, body, what the refusal says): markers that name what
+# no call of their object is.
+MARKED_WRONG = [
+    ("a/TipoDesconhecido.cpp",
+     "bool f(const QString& c) {\n    QFile a(c);\n    // leitura [QFile, QFiel]: a PNG picture, binary\n"
+     "    return a.open(QIODevice::ReadOnly);\n}\n",
+     "a marker naming QFiel, no kind of call this check knows"),
+    ("a/TipoNaoChamado.cpp",
+     "bool f(const QString& c) {\n    QFile a(c);\n    // leitura [QFile, mmap]: a PNG picture, binary\n"
+     "    return a.open(QIODevice::ReadOnly);\n}\n",
+     "a marker naming mmap, which no object of it calls: take it off"),
+    ("a/SemChamada.cpp", "// escrita [QSaveFile]: the file written aside\nint f(int x) { return x + 1; }\n",
+     "a marker naming QSaveFile, which no object of it calls: take it off"),
 ]
 
 # Sources that keep the rule.
@@ -110,8 +139,15 @@ PASSED = [
      "    return text::LeArquivoTexto(c, t) ? int(t.Relatorio.Linhas()) : -1;\n}\n"),
     ("b/Marcado.cpp",
      "QByteArray f(const QString& c) {\n    QFile a(c);\n"
-     "    // leitura: a PNG picture, binary\n    if (!a.open(QIODevice::ReadOnly)) return {};\n"
+     "    // leitura [QFile]: a PNG picture, binary\n    if (!a.open(QIODevice::ReadOnly)) return {};\n"
      "    return a.read(8);\n}\n"),
+    ("b/MarcadoDuasVezes.cpp",
+     "int f(const QString& c, const char* d) {\n    QFile a(c);\n"
+     "    // leitura [QFile, fopen]: a Paradox table, binary\n    if (!a.open(QIODevice::ReadOnly)) return -1;\n"
+     "    FILE* b = std::fopen(d, \"rb\");\n    if (!b) return -1;\n    std::fclose(b);\n    return 0;\n}\n"),
+    ("b/Escrito.cpp",
+     "bool f(const QString& c) {\n    // escrita [QSaveFile]: a picture written whole, binary\n    QSaveFile s(c);\n"
+     "    return s.open(QIODevice::WriteOnly) && s.commit();\n}\n"),
     ("b/Texto.cpp", "QString f(QString& t) {\n    QTextStream s(&t);\n    return s.readLine();\n}\n"),
     ("b/Dispositivo.cpp",
      "int f(QIODevice& d) {\n    text::LeitorLinhas l(d);\n    QByteArray linha;\n    int n = 0;\n"
@@ -154,7 +190,7 @@ class ObjectCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp()
-        todos = REFUSED + [(n, b) for n, b in PASSED] + [PENDING, STALE]
+        todos = REFUSED + [(n, b) for n, b, _ in MARKED_WRONG] + [(n, b) for n, b in PASSED] + [PENDING, STALE]
         with concurrent.futures.ThreadPoolExecutor(4) as pool:
             feitos = list(pool.map(lambda c: compile_one(cls.root, c[0], c[1]), todos))
         falhas = [f"{n}: {e}" for n, rc, e in feitos if rc != 0]
@@ -179,8 +215,21 @@ class ObjectCheck(unittest.TestCase):
                 own = [l for l in lines if l.startswith(f"{name}: {obj}: ")]
                 self.assertTrue(any(symbol in l.split(": ")[2] for l in own),
                                 f"{name}: no refusal naming {symbol}:\n" + "\n".join(own or lines))
-        marca = [l for l in lines if l.startswith("a/MarcaSemMotivo.cpp: ")]
-        self.assertTrue(marca and all(l.endswith("a marker without a reason") for l in marca), marca)
+        for name in ("a/MarcaSemMotivo.cpp", "a/MarcaSemTipoSemMotivo.cpp"):
+            marca = [l for l in lines if l.startswith(name + ": ")]
+            self.assertTrue(marca and all(l.endswith("a marker without a reason") for l in marca), marca)
+
+    def test_a_marker_lets_through_only_the_calls_it_names(self):
+        code, lines = self.refusals()
+        outra = [l for l in lines if l.startswith("a/MarcaDeOutraChamada.cpp: ")]
+        self.assertTrue(outra, "\n".join(lines))
+        self.assertEqual({l.split(": ")[2] for l in outra}, {"fopen"}, outra)
+        self.assertTrue(all(l.endswith("no marker naming fopen") for l in outra), outra)
+        sem = [l for l in lines if l.startswith("a/MarcaSemTipo.cpp: ")]
+        self.assertTrue(sem and all(l.endswith("no marker naming QFile") for l in sem), sem)
+        for name, _, why in MARKED_WRONG:
+            with self.subTest(name):
+                self.assertIn(f"{name}: -: -: -: {why}", lines)
 
     def test_the_readings_that_keep_the_rule_pass(self):
         code, lines = self.refusals("--pendentes", self.lista([PENDING[0]]))
@@ -188,7 +237,7 @@ class ObjectCheck(unittest.TestCase):
         for name, _ in PASSED + [PENDING]:
             with self.subTest(name):
                 self.assertNotIn(name, refused, "\n".join(l for l in lines if l.startswith(name)))
-        self.assertEqual(refused, {n for n, _, _ in REFUSED})
+        self.assertEqual(refused, {n for n, _, _ in REFUSED + MARKED_WRONG})
 
     def test_the_list_of_objects_still_writing_themselves(self):
         # Without the list the writer is refused; a listed source that calls
@@ -199,7 +248,7 @@ class ObjectCheck(unittest.TestCase):
         self.assertIn(f"{STALE[0]}: -: -: -: listed as writing itself, but calls none of it: take it off the list", lines)
         code, lines = self.refusals("--lista")
         self.assertEqual(code, 0)
-        self.assertEqual(lines, sorted({n for n, _, _ in REFUSED} | {PENDING[0]}))
+        self.assertEqual(lines, sorted({n for n, _, _ in REFUSED + MARKED_WRONG} | {PENDING[0]}))
 
     def test_a_build_folder_without_objects_or_with_a_broken_one_is_said(self):
         vazio = tempfile.mkdtemp()

@@ -143,16 +143,15 @@ QString AvisoInventario(const text::RegistrosLidos& lido) {
 
 // The import in the list of imports of delimited files: its reading, the
 // literals it would store.
-const bool kImportacaoInventario = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("inventário: importa TXT");
-    i.leiaute = LeiauteInventario();
-    i.cabecalho = "CODIGOESTQ;DEPTO;CODPRODSERV;DESCRICAO;UNIDADE;QUANTIDADE;VALOR;ICMS;RED_BC;COD_MVA;ALIQUOTA;IPI;PIS;"
-                  "COFINS;OBS;COD_CATEGORIA;CODIGO;CODESTAB;NCM;COD_SUBGRUPO;\r\n";
-    i.linhaBoa = "1;1;10;CAF\xC9 MO\xCD" "DO;KG;1.234,5;40,25;;;;;;;;G\xD4NDOLA;;1;7;09011100;31";
-    i.gravadoBom = QString::fromUtf8("1|1|10|'CAFÉ MOÍDO'|'KG'|1234.5|40.25|NULL|NULL|NULL|NULL|NULL|NULL|NULL|'GÔNDOLA'|NULL|1|7|"
-                                     "'09011100'|31");
-    i.importa = [](const QString& arquivo) {
+const bool kImportacaoInventario = text::RegistraImportacao({
+    .nome = QStringLiteral("inventário: importa TXT"),
+    .leiaute = LeiauteInventario(),
+    .cabecalho = "CODIGOESTQ;DEPTO;CODPRODSERV;DESCRICAO;UNIDADE;QUANTIDADE;VALOR;ICMS;RED_BC;COD_MVA;ALIQUOTA;IPI;PIS;"
+                 "COFINS;OBS;COD_CATEGORIA;CODIGO;CODESTAB;NCM;COD_SUBGRUPO;\r\n",
+    .linhaBoa = "1;1;10;CAF\xC9 MO\xCD" "DO;KG;1.234,5;40,25;;;;;;;;G\xD4NDOLA;;1;7;09011100;31",
+    .gravadoBom = QString::fromUtf8("1|1|10|'CAFÉ MOÍDO'|'KG'|1234.5|40.25|NULL|NULL|NULL|NULL|NULL|NULL|NULL|'GÔNDOLA'|NULL|1|7|"
+                                    "'09011100'|31"),
+    .importa = [](const QString& arquivo) {
         text::ResultadoImportacao r;
         text::RegistrosLidos lido;
         if (!text::LeArquivoRegistros(arquivo, LeiauteInventario(), lido, &r.mensagem)) return r;
@@ -164,10 +163,8 @@ const bool kImportacaoInventario = [] {
                      (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
         for (const QStringList& v : valores) r.gravados << v.join(QLatin1Char('|'));
         return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+    },
+});
 
 // The count list: a title line, then COD, DESCRICAO, UN, QTDE, a field not
 // read, VALOR a line at TAB, and whatever follows, not read; the
@@ -202,32 +199,25 @@ QList<QStringList> LeContagem(const text::RegistrosLidos& lido, const QString& c
     return r;
 }
 
-const bool kImportacaoContagem = [] {
-    text::ImportacaoDelimitada i;
-    i.nome = QStringLiteral("inventário: lista de contagem");
-    i.leiaute = LeiauteContagem();
-    i.cabecalho = "COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR\r\n";
-    i.linhaBoa = "3\tCAF\xC9 MO\xCD" "DO\tUN\t1.000,5\t\t2.000,25";
-    i.gravadoBom = QString::fromUtf8("CAFÉ MOÍDO|1000.5|2000.25");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        text::RegistrosLidos lido;
-        if (!text::LeArquivoRegistros(arquivo, LeiauteContagem(), lido, &r.mensagem)) return r;
-        try {
+const bool kImportacaoContagem = text::RegistraImportacao({
+    .nome = QStringLiteral("inventário: lista de contagem"),
+    .leiaute = LeiauteContagem(),
+    .cabecalho = "COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR\r\n",
+    .linhaBoa = "3\tCAF\xC9 MO\xCD" "DO\tUN\t1.000,5\t\t2.000,25",
+    .gravadoBom = QString::fromUtf8("CAFÉ MOÍDO|1000.5|2000.25"),
+    .importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
+            text::RegistrosLidos lido;
+            if (!text::LeArquivoRegistros(arquivo, LeiauteContagem(), lido, &r.mensagem)) return;
             const QList<QStringList> contagens = LeContagem(lido, arquivo);
             const QString aviso = AvisoInventario(lido);
             r.aceito = !contagens.isEmpty();
             r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" importado") +
                          (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
             for (const QStringList& c : contagens) r.gravados << c.mid(0, 3).join(QLatin1Char('|'));
-        } catch (const Rotinasgerais::Erro& e) {
-            r.mensagem = e.message();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
-}();
+        },
+        [](const Rotinasgerais::Erro& e) { return e.message(); }),
+});
 
 // Runs an operation of the staging page the way its failures are reported:
 // the message window with the SQL lines, then the routine's error.

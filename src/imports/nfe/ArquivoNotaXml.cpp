@@ -12,7 +12,7 @@ bool ArquivoEhDaNota(const QString& caminho, const QString& idNota) {
     const QString chave = ChaveDoIdNfe(id);
     if (!id.isEmpty() && chave.isEmpty()) return false;
     QFile f(caminho);
-    // leitura: an XML note, parsed whole by pugixml
+    // leitura [QFile]: an XML note, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     pugi::xml_document doc;

@@ -174,7 +174,7 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaArquivoXml() {
     // Read whole at once, past the device's buffer: a file that is not there
     // (or is a folder) does not open.
     QFile f(PathCompletoAtualXml);
-    // leitura: an XML note, parsed whole by pugixml
+    // leitura [QFile]: an XML note, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
     const QByteArray bytes = f.readAll();
     f.close();

@@ -71,7 +71,7 @@ QString DigitosChave(const QString& texto) {
 // empty for a file that names none or cannot be parsed.
 QString ChaveDoArquivo(const QString& caminho) {
     QFile f(caminho);
-    // leitura: an XML note, parsed whole by pugixml
+    // leitura [QFile]: an XML note, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     pugi::xml_document doc;

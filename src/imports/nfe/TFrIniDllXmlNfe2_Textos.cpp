@@ -101,7 +101,7 @@ TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query&
     if (arquivo.isEmpty() || !Rotinasgerais::ExisteArquivo(arquivo)) return TextoXml::Ausente;
     try {
         QFile f(arquivo);
-        // leitura: an XML note, stored whole as its text
+        // leitura [QFile]: an XML note, stored whole as its text
         if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
         const QByteArray bytes = f.readAll();
         auto texto = [&linha](const char* coluna) {

@@ -667,7 +667,7 @@ void TFrImportaOs::ImportaOsPrincipais() {
     if (!ConfirmaArquivoOs(arquivo)) return;
     {
         QFile f(arquivo);
-        // leitura: only tried, to refuse at once a file that does not open; the import reads it
+        // leitura [QFile]: only tried, to refuse at once a file that does not open; the import reads it
         if (!f.open(QIODevice::ReadOnly)) {
             ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
             return;
@@ -687,7 +687,7 @@ void TFrImportaOs::ImportaOsCompleto() {
     if (arquivo.isEmpty()) return;
     {
         QFile f(arquivo);
-        // leitura: only tried, to refuse at once a file that does not open; the import reads it
+        // leitura [QFile]: only tried, to refuse at once a file that does not open; the import reads it
         if (!f.open(QIODevice::ReadOnly)) {
             ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
             return;
@@ -948,7 +948,7 @@ QString TFrImportaOs::EscolheArquivoExame() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
     if (arquivo.isEmpty()) return QString();
     QFile f(arquivo);
-    // leitura: only tried, to refuse at once a file that does not open; the check reads it
+    // leitura [QFile]: only tried, to refuse at once a file that does not open; the check reads it
     if (!f.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return QString();

@@ -288,7 +288,7 @@ void Banco::Fecha() {
 void Banco::Abre(const QString& caminho) {
     Fecha();
     QFile f(caminho);
-    // leitura: the header pages of an Access database, binary
+    // leitura [QFile]: the header pages of an Access database, binary
     if (caminho.isEmpty() || !f.open(QIODevice::ReadOnly))
         throw Erro(QStringLiteral("arquivo %1 não pode ser aberto").arg(caminho));
     // The whole header, two pages of the larger size.

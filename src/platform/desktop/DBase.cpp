@@ -237,14 +237,14 @@ Conteudo LeDBaseBytes(const QByteArray& a, const QByteArray& dbt) {
 
 Conteudo LeDBase(const QString& caminho) {
     QFile f(caminho);
-    // leitura: a dBase table, binary
+    // leitura [QFile]: a dBase table, binary
     if (!f.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
     const QByteArray a = f.readAll();
     const QString erro = ChecaDBase(a);
     if (!erro.isEmpty()) throw Erro(caminho + QStringLiteral(": ") + erro);
     QByteArray dbt;
     QFile m(ArquivoCompanheiro(caminho, QStringLiteral("dbt")));
-    // leitura: the dBase memo file, binary
+    // leitura [QFile]: the dBase memo file, binary
     if (m.open(QIODevice::ReadOnly)) dbt = m.readAll();
     return LeDBaseBytes(a, dbt);
 }

@@ -27,7 +27,7 @@ uint32_t u32(const QByteArray& b, qsizetype at) {
 
 QByteArray LeArquivo(const QString& caminho) {
     QFile f(caminho);
-    // leitura: a Paradox index file, binary
+    // leitura [QFile]: a Paradox index file, binary
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -286,7 +286,7 @@ Conteudo LeParadox(const QString& caminho) {
     uint32_t ultimaChave = 0;
     {
         QFile f(caminho);
-        // leitura: a Paradox table, binary
+        // leitura [QFile]: a Paradox table, binary
         if (!f.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
         const QByteArray bytes = f.readAll();
         const QString erro = ChecaParadox(bytes);
@@ -319,7 +319,7 @@ Conteudo LeParadox(const QString& caminho) {
     QByteArray mb;
     if (temBlob) {
         QFile f(ArquivoCompanheiro(caminho, QStringLiteral("MB")));
-        // leitura: the Paradox memo file, binary
+        // leitura [QFile]: the Paradox memo file, binary
         if (f.open(QIODevice::ReadOnly)) mb = f.readAll();
     }
     const int registros = PX_get_num_records(d->doc);
@@ -571,7 +571,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
         QFile f(temp);
         QByteArray chave(4, '\0');
         for (int k = 0; k < 4; ++k) chave[k] = char((uint64_t(std::max<int64_t>(0, autoinc)) >> (8 * k)) & 0xFF);
-        // leitura: the Paradox header patched in place, binary
+        // leitura [QFile]: the Paradox header patched in place, binary
         if (!f.open(QIODevice::ReadWrite) || !f.seek(kAutoIncCabecalho) || f.write(chave) != 4) {
             f.close();
             QFile::remove(temp);
@@ -580,7 +580,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
     }
     const QString conferencia = ChecaParadox([&] {
         QFile f(temp);
-        // leitura: the Paradox table written, read back to compare, binary
+        // leitura [QFile]: the Paradox table written, read back to compare, binary
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
     if (!conferencia.isEmpty()) {

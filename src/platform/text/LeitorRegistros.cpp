@@ -605,15 +605,16 @@ Lista& ListaImportacoes() {
 
 }  // namespace
 
-void RegistraImportacao(const ImportacaoDelimitada& importacao) {
+bool RegistraImportacao(const ImportacaoDelimitada& importacao) {
     Lista& l = ListaImportacoes();
     QMutexLocker trava(&l.trava);
     for (ImportacaoDelimitada& i : l.importacoes)
         if (i.nome == importacao.nome) {
             i = importacao;
-            return;
+            return true;
         }
     l.importacoes << importacao;
+    return true;
 }
 
 QList<ImportacaoDelimitada> ImportacoesRegistradas() {

@@ -45,6 +45,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QIODevice;
 
@@ -302,8 +303,35 @@ struct ImportacaoDelimitada {
     std::function<ResultadoImportacao(const QString& arquivo)> importa;
 };
 
-// Puts an import in the list; one of the same name is replaced.
-void RegistraImportacao(const ImportacaoDelimitada& importacao);
+// Puts an import in the list; one of the same name is replaced. True: the
+// value of the constant whose making puts a library's imports in the list
+// when it loads (const bool k = text::RegistraImportacao({...});).
+bool RegistraImportacao(const ImportacaoDelimitada& importacao);
+
+// The run of an import (ImportacaoDelimitada::importa) whose reading refuses
+// a file by throwing Erro: le(arquivo, resultado) reads the file and fills
+// what it stores and its closing words; an Erro thrown refuses the file,
+// nothing taken of it, with palavras(erro) as its closing words. Any other
+// exception goes on.
+template <class Erro, class Le, class Palavras>
+std::function<ResultadoImportacao(const QString&)> ImportaRecusando(Le le, Palavras palavras) {
+    return [le = std::move(le), palavras = std::move(palavras)](const QString& arquivo) {
+        ResultadoImportacao r;
+        try {
+            le(arquivo, r);
+        } catch (const Erro& e) {
+            r = ResultadoImportacao();
+            r.mensagem = palavras(e);
+        }
+        return r;
+    };
+}
+
+// The same, the refusal's words its texto().
+template <class Erro, class Le>
+std::function<ResultadoImportacao(const QString&)> ImportaRecusando(Le le) {
+    return ImportaRecusando<Erro>(std::move(le), [](const Erro& e) { return e.texto(); });
+}
 // Every import in the list, in the order put.
 QList<ImportacaoDelimitada> ImportacoesRegistradas();
 

@@ -51,7 +51,7 @@ bool CamadaArquivos::MesmoArquivo(const QString& a, const QString& b) const {
 
 bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const {
     QFile fa(a), fb(b);
-    // leitura: two files compared byte for byte
+    // leitura [QFile]: two files compared byte for byte
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
         falha = Falha(errno);
         return false;
@@ -86,7 +86,7 @@ bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, Fa
 
 QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
     Descritor entrada;
-    // leitura: the file copied byte for byte, never read as a text
+    // leitura [open, mkstemp]: the file copied byte for byte, never read as a text
     entrada.fd = ::open(Local(origem).constData(), O_RDONLY | O_CLOEXEC);
     struct stat so {};
     if (entrada.fd < 0 || ::fstat(entrada.fd, &so) != 0) {

@@ -173,7 +173,7 @@ void LoteXml::Confirma() {
             NaoRenomeados << LinhaNaoRenomeado(antigo, novo, novo + QStringLiteral(" já existe"));
             continue;
         }
-        // escrita: the file only renamed, never opened, its error worded
+        // escrita [QFile]: the file only renamed, never opened, its error worded
         QFile arquivo(antigo);
         if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, Rotinasgerais::MotivoFalhaArquivo(arquivo));
     }

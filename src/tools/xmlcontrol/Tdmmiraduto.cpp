@@ -119,7 +119,7 @@ std::vector<pugi::xml_node> Tdmmiraduto::Topo() const {
 QByteArray Tdmmiraduto::LeArquivo(const QString& arquivo) {
     ArquivoXml = arquivo;
     QFile f(arquivo);
-    // leitura: an XML note, parsed whole; its lines only get CR LF ends
+    // leitura [QFile]: an XML note, parsed whole; its lines only get CR LF ends
     if (!f.open(QIODevice::ReadOnly)) Falha(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + Rotinasgerais::MotivoFalhaArquivo(f));
     const QByteArray bytes = f.readAll();
     // Lines cut at CR, LF or CR LF, each followed by CR LF, copied a line

@@ -65,7 +65,7 @@ void Tdmdbxml::AbreXml(const QString& arquivo) {
     bytes_.clear();
     arquivo_ = arquivo;
     QFile f(arquivo);
-    // leitura: an XML document, parsed whole by pugixml
+    // leitura [QFile]: an XML document, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly))
         throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto: ") +
                                   Rotinasgerais::MotivoFalhaArquivo(f));

@@ -312,6 +312,54 @@ TEST(LeitorRegistros, ListaDeImportacoes) {
     EXPECT_EQ(linha, "2");
 }
 
+// The refusal of an import's run, as its reading throws it.
+struct ErroDaLeitura {
+    QString motivo;
+    QString texto() const { return QStringLiteral("arquivo recusado: ") + motivo; }
+};
+struct OutroErro {};
+
+// An import's run: a thrown refusal is the closing words, whatever the
+// reading had filled before it thrown away; another exception goes on.
+TEST(LeitorRegistros, ImportacaoRecusadaPeloErroDaLeitura) {
+    // How far the reading goes: whole, or a refusal once a value is taken.
+    enum class Ate { Fim, RecusaDepoisDeUmValor, RecusaLogo };
+    const auto le = [](Ate ate) {
+        return [ate](const QString& arquivo, ResultadoImportacao& r) {
+            if (ate == Ate::RecusaLogo) throw ErroDaLeitura{QStringLiteral("vazio")};
+            r.aceito = true;
+            r.gravados << arquivo + QStringLiteral("|1");
+            if (ate == Ate::RecusaDepoisDeUmValor) throw ErroDaLeitura{QStringLiteral("linha 2")};
+            r.mensagem = QStringLiteral("1 registro importado");
+        };
+    };
+    const struct {
+        const char* nome;
+        Ate ate;
+        bool palavrasProprias;
+        bool aceito;
+        QString mensagem;
+        QStringList gravados;
+    } casos[] = {
+        {"whole", Ate::Fim, false, true, QStringLiteral("1 registro importado"), {QStringLiteral("a.txt|1")}},
+        {"refused after a value", Ate::RecusaDepoisDeUmValor, false, false, QStringLiteral("arquivo recusado: linha 2"), {}},
+        {"refused at once", Ate::RecusaLogo, false, false, QStringLiteral("arquivo recusado: vazio"), {}},
+        {"its own words", Ate::RecusaDepoisDeUmValor, true, false, QStringLiteral("nada importado, linha 2"), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto proprias = [](const ErroDaLeitura& e) { return QStringLiteral("nada importado, ") + e.motivo; };
+        const auto importa = c.palavrasProprias ? ImportaRecusando<ErroDaLeitura>(le(c.ate), proprias)
+                                                : ImportaRecusando<ErroDaLeitura>(le(c.ate));
+        const ResultadoImportacao r = importa(QStringLiteral("a.txt"));
+        EXPECT_EQ(r.aceito, c.aceito);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.gravados, c.gravados);
+    }
+    const auto outro = ImportaRecusando<ErroDaLeitura>([](const QString&, ResultadoImportacao&) { throw OutroErro{}; });
+    EXPECT_THROW(outro(QStringLiteral("a.txt")), OutroErro);
+}
+
 }  // namespace
 
 // A format whose writer puts every separator: a line that lacks its last

@@ -400,7 +400,7 @@ bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
 
 bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     QFile f(caminho);
-    // leitura: an XML note, parsed whole by pugixml
+    // leitura [QFile]: an XML note, parsed whole by pugixml
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho + ": " + Rotinasgerais::MotivoFalhaArquivo(f)).toStdString());
     const QByteArray bytes = f.readAll();

@@ -1442,7 +1442,7 @@ QByteArray PdfDaNota(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString
     doc.title = TituloPDF(nfe);
     if (!doc.writePdf(temporario)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
     QFile f(temporario);
-    // leitura: the PDF just printed, binary
+    // leitura [QFile]: the PDF just printed, binary
     if (!f.open(QIODevice::ReadOnly)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
     QByteArray pdf = f.readAll();
     f.close();
@@ -1513,7 +1513,7 @@ void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
     QTemporaryDir pasta;
     if (!pasta.isValid()) throw ErroPDF("Erro ao gerar PDF. Arquivo temporário não pode ser criado");
     const QByteArray pdf = PdfDaNota(danfe, nfe, pasta.filePath(QStringLiteral("danfe.pdf")));
-    // leitura: the device the PDF is written to
+    // leitura [QFile]: the device the PDF is written to
     if (!saida.isOpen()) saida.open(QIODevice::ReadWrite);
     saida.seek(0);
     if (auto* buffer = qobject_cast<QBuffer*>(&saida)) buffer->buffer().clear();

@@ -268,7 +268,7 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
     // The .cpp goes in first; should the .h then fail to go in, the old
     // .cpp is put back.
     std::optional<QByteArray> antigo;
-    // leitura: the old .cpp kept byte for byte, to be put back
+    // leitura [QFile]: the old .cpp kept byte for byte, to be put back
     if (QFile f(arquivoCpp); f.open(QIODevice::ReadOnly)) antigo = f.readAll();
     if (!fc.Conclui()) return falha(fc);
     if (!fh.Conclui()) {

@@ -267,7 +267,7 @@ ArquivoExistente LeArquivoExistenteNaCopia(const QString& arquivo, const QString
     r.migracao.alheia = true;
     QTemporaryDir pasta;
     const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
-    // leitura: the database file copied byte for byte
+    // leitura [QFile]: the database file copied byte for byte
     if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return r;
     // A read-only file gives a read-only copy, which the engine would not attach.
     QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
