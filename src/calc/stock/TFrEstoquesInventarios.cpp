@@ -91,8 +91,8 @@ QGroupBox* Painel(QWidget* pai, const char* nome, QVBoxLayout*& coluna) {
 }
 
 // The boxes bound to the register's text columns take the widths of the
-// grid's columns, before any value goes in: a stored value longer than a box
-// edits is shown whole, read-only, never cut to it.
+// grid's columns (a column widened on the database too), before any value
+// goes in through ui::PoeTextoEditavel: a stored value is never cut to them.
 void LimitaAsColunas(ui::DBGrid* grade, std::initializer_list<std::pair<QLineEdit*, const char*>> caixas) {
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     if (!q || !q->Active()) return;
