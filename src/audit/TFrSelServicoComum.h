@@ -5,6 +5,7 @@
 
 #include "common/ProtegeJanela.h"
 #include "common/QueryPool.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -59,8 +60,7 @@ inline QWidget* Pagina(ui::PageControl* controle, const char* nome, const QStrin
 inline QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, int maximo = 0) {
     auto* e = new QLineEdit(painel);
     e->setObjectName(QLatin1String(nome));
-    if (maximo > 0) e->setMaxLength(maximo);
-    e->setProperty("maximo", maximo);
+    if (maximo > 0) ui::DefineMaximo(e, maximo);
     auto* r = new QLabel(rotulo, painel);
     r->setBuddy(e);
     const int linha = g->rowCount();
@@ -69,14 +69,10 @@ inline QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const
     return e;
 }
 
-// Puts a stored value into an edit whole: an edit limited for typing takes
-// a longer value as it is (the limit grows to hold it, and goes back to the
-// typing limit with the next shorter value).
-inline void PoeTexto(QLineEdit* e, const QString& texto) {
-    const int maximo = e->property("maximo").toInt();
-    if (maximo > 0) e->setMaxLength(std::max<int>(maximo, int(texto.size())));
-    e->setText(texto);
-}
+// Puts a stored value into an edit whole: one longer than the edit's typing
+// limit is shown whole, read-only, the edit's tip naming it
+// (ui::PoeTextoEditavel); the next shorter value finds the edit as it was.
+inline void PoeTexto(QLineEdit* e, const QString& texto) { ui::PoeTextoEditavel(e, texto); }
 
 // The text of a field of the grid's current row; empty without a row.
 inline QString CampoAtual(ui::DBGrid* grade, const QString& campo) {

@@ -104,17 +104,16 @@ namespace {
 void PoeValoresDaLinha(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query& linha) {
     for (int i = 0; i < caixas.size(); ++i) {
         const QLatin1String coluna(caixas.at(i).coluna);
-        for (int k = 0; k < linha.FieldCount(); ++k) {
-            const fb::FieldDef& d = linha.FieldDefs(k);
-            if (d.type == fb::FieldType::String && d.name.compare(coluna, Qt::CaseInsensitive) == 0)
-                ui::LimitaAColuna(edits.at(i), d.size);
-        }
+        ui::LimitaAColuna(edits.at(i), linha, coluna);
         ui::PoeTextoEditavel(edits.at(i), linha.FieldByName(coluna).AsString());
     }
 }
 
-void LimpaCaixas(const QList<QLineEdit*>& edits) {
-    for (QLineEdit* e : edits) ui::PoeTextoEditavel(e, QString());
+void LimpaCaixas(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query* linhas) {
+    for (int i = 0; i < caixas.size(); ++i) {
+        if (linhas && linhas->Active()) ui::LimitaAColuna(edits.at(i), *linhas, QLatin1String(caixas.at(i).coluna));
+        ui::PoeTextoEditavel(edits.at(i), QString());
+    }
 }
 
 QString LiteralDaCaixa(const Caixa& caixa, const QString& texto) {
@@ -358,7 +357,7 @@ void TFrAaIntima::AbreEditorIntimacao(int op, const QString& titulo) {
     LabelOperacao1->setText(text::TextoParaJanela(titulo));
     codIntimaEditor_.clear();
     if (op == 1) {
-        aaintima::LimpaCaixas(EditsIntimacao);
+        aaintima::LimpaCaixas(CaixasIntimacao(), EditsIntimacao, DBGrid1->dataSource() ? DBGrid1->DataSet() : nullptr);
     } else {
         fb::Query* q = DBGrid1->DataSet();
         if (!q || !q->Active() || q->IsEmpty()) {

@@ -66,8 +66,9 @@ QString NomeCaixa(const Caixa& caixa);
 // value longer than its box is shown whole, read-only, never cut
 // (ui::PoeTextoEditavel).
 void PoeValoresDaLinha(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query& linha);
-// Empty boxes for a new row, as editable as they were.
-void LimpaCaixas(const QList<QLineEdit*>& edits);
+// Empty boxes for a new row, as editable as they were, each as wide as the
+// column of the grid's rows (linhas, when open) it is bound to.
+void LimpaCaixas(const QList<Caixa>& caixas, const QList<QLineEdit*>& edits, const fb::Query* linhas);
 // The SQL value of a box's text by its kind. A text its kind does not
 // accept is refused with Rotinasgerais::Erro naming the box and the text.
 QString LiteralDaCaixa(const Caixa& caixa, const QString& texto);

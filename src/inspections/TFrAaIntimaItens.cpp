@@ -192,7 +192,7 @@ void TFrAaIntima::BitBtn6Click() { Panel2->hide(); }
 void TFrAaIntima::EditaItem() {
     codItemEditor_.clear();
     if (OpItem == 1) {
-        aaintima::LimpaCaixas(EditsItem);
+        aaintima::LimpaCaixas(CaixasItem(), EditsItem, DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr);
         const fb::Query* intimacao = LinhaAtual(DBGrid1);
         EditItem("CODIGO_INTIMA")->setText(text::TextoParaJanela(intimacao ? Campo(*intimacao, "CODIGO") : QString()));
         LabelDocumento->clear();

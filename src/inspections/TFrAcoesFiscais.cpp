@@ -409,6 +409,14 @@ void TFrAcoesFiscais::PoeTexto(QWidget* caixa, const QString& texto) {
     }
 }
 
+void TFrAcoesFiscais::LimitaAsColunas(const QList<Caixa>& caixas, const QList<QWidget*>& edits, ui::DBGrid* grade) {
+    const fb::Query* q = grade && grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    for (int i = 0; i < caixas.size(); ++i)
+        if (auto* e = qobject_cast<QLineEdit*>(edits.at(i)))
+            ui::LimitaAColuna(e, *q, QLatin1String(caixas.at(i).coluna));
+}
+
 QWidget* TFrAcoesFiscais::CaixaAcao(const char* coluna) const {
     return CaixaDaColuna(acoesfiscais::CaixasAcao(), EditsAcao, coluna);
 }
@@ -445,7 +453,7 @@ QList<QWidget*> acoesfiscais::MontaCaixas(QGroupBox* painel, QGridLayout* grade,
             auto* e = new QLineEdit(painel);
             e->setReadOnly(!c.editavel);
             if (!c.editavel) e->setEnabled(false);
-            if (c.largura > 0) e->setMaxLength(c.largura);
+            if (c.largura > 0) ui::DefineMaximo(e, c.largura);
             w = e;
             grade->addWidget(new QLabel(QString::fromUtf8(c.rotulo), painel), linha, coluna * 2);
             grade->addWidget(e, linha, coluna * 2 + 1);
@@ -712,6 +720,7 @@ void TFrAcoesFiscais::MostraContribPainel(const TInfCadContrib& c) {
 void TFrAcoesFiscais::EditaDados_OpAcaoFiscal() {
     auto* dte = qobject_cast<QLineEdit*>(CaixaAcao("SITUACAO_DTE"));
     dte->setReadOnly(false);
+    LimitaAsColunas(acoesfiscais::CaixasAcao(), EditsAcao, DBGrid1);
     if (OperacaoAcaoFiscal == 1) {
         LabelOperacaoAcao->setText(QStringLiteral("INCLUSÃO"));
         for (QWidget* e : std::as_const(EditsAcao)) PoeTexto(e, QString());

@@ -419,6 +419,10 @@ public:
     // The text of a box (an edit or a memo) and its setting.
     static QString TextoCaixa(const QWidget* caixa);
     static void PoeTexto(QWidget* caixa, const QString& texto);
+    // The line boxes of a panel take the widths of the grid's columns they
+    // are bound to, before any value goes in.
+    static void LimitaAsColunas(const QList<acoesfiscais::Caixa>& caixas, const QList<QWidget*>& edits,
+                                ui::DBGrid* grade);
 
     // Pages, with hidden tabs.
     ui::PageControl* PageControl1 = nullptr;

@@ -194,6 +194,7 @@ bool TFrAcoesFiscais::AbrePainel(int op, QGroupBox* painel, const QList<Caixa>& 
         if (auto* le = qobject_cast<QLineEdit*>(e)) le->setReadOnly(!escreve);
     }
     salva->setVisible(op != 4);
+    LimitaAsColunas(caixas, edits, grade);
     if (op == 1) {
         for (QWidget* e : edits) PoeTexto(e, QString());
         codigo.clear();

@@ -216,6 +216,7 @@ void TFrAcoesFiscais::BitBtn9Click() { GroupBox3->hide(); }
 
 void TFrAcoesFiscais::EditaDados_OpIntimaCad() {
     const QList<Caixa>& caixas = acoesfiscais::CaixasIntimacao();
+    LimitaAsColunas(caixas, EditsIntimacao, DBGrid2);
     if (OpIntimaCad == 1) {
         Label22->setText(QStringLiteral("INCLUSÃO"));
         for (QWidget* e : std::as_const(EditsIntimacao)) PoeTexto(e, QString());
@@ -491,6 +492,7 @@ void TFrAcoesFiscais::Button10Click() {
 void TFrAcoesFiscais::BitBtn15Click() { GroupBox4->hide(); }
 
 void TFrAcoesFiscais::EditaDados_OpIntimaItens() {
+    LimitaAsColunas(acoesfiscais::CaixasItem(), EditsItem, DBGrid3);
     if (OpIntimaItens == 1) {
         Label25->setText(QStringLiteral("INCLUSÃO"));
         for (QWidget* e : std::as_const(EditsItem)) PoeTexto(e, QString());

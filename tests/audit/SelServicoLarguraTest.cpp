@@ -6,6 +6,7 @@
 #include "SelecaoFixture.h"
 
 #include "text/Cp1252.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QFile>
 
@@ -57,6 +58,46 @@ TEST_F(Larguras, TheCompanyPanelRefusesANameLongerThanItsColumnNamingTheFieldAnd
         }
         EXPECT_EQ(Conta("AUD_01_EMPRESA"), QString::number(empresas.toInt() + incluidas));
     }
+}
+
+// An establishment's stored values longer than their boxes edit (a name of
+// the column's width put in by a file, a registration of 16 digits) are
+// shown whole, read-only, the box's tip naming it; the change of another box
+// writes them back whole.
+TEST_F(Larguras, AnEstablishmentsStoredValueLongerThanItsBoxIsShownWholeAndWrittenBackWhole) {
+    const QString nome = QString(999, QLatin1Char('n')) + QLatin1Char('N');
+    Sql(QStringLiteral("UPDATE AUD_02_ESTAB SET NOME = '%1', INSCRICAO = 1234567890123456 WHERE CODIGO = 101")
+            .arg(nome)
+            .toUtf8()
+            .constData());
+    w->IniciaSelecao();
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->DBGrid1DblClick();
+    Linha(w->DBGrid2, "CODIGO", QStringLiteral("101"));
+    w->Button25Click();
+    struct Caso {
+        QLineEdit* caixa;
+        QString guardado;
+        int maximo;
+    } const casos[] = {{w->Edit6, nome, 200}, {w->Edit5, QStringLiteral("1234567890123456"), 14}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        EXPECT_EQ(c.caixa->text(), c.guardado);
+        EXPECT_TRUE(c.caixa->isReadOnly());
+        EXPECT_EQ(c.caixa->toolTip(), ui::MotivoValorNaoEditavel(c.guardado.size(), c.maximo, true));
+    }
+    w->Edit10->setText(QStringLiteral("99"));
+    dialogos.answerYes();
+    EXPECT_EQ(Erro([&] { w->BitBtn5Click(); }), QStringLiteral("<nada lançado>"));
+    EXPECT_EQ(Valor("SELECT NOME || '|' || INSCRICAO || '|' || END_NUMERO FROM AUD_02_ESTAB WHERE CODIGO = 101"),
+              nome + QStringLiteral("|1234567890123456|99"));
+
+    // A value that fits finds the box editable again, at its own width.
+    Linha(w->DBGrid2, "CODIGO", QStringLiteral("102"));
+    w->Button25Click();
+    EXPECT_EQ(w->Edit6->text(), QStringLiteral("ALFA FILIAL"));
+    EXPECT_FALSE(w->Edit6->isReadOnly());
+    EXPECT_EQ(w->Edit6->maxLength(), 200);
 }
 
 // The company file: a name of 5 MB is refused naming its line, its column

@@ -10,6 +10,7 @@
 #include "common/QueryPool.h"
 #include "records/TInfUsuario.h"
 #include "TestSupport.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QFile>
 
@@ -492,30 +493,48 @@ TEST_F(DefesaAcao, SalvaNoCadastroAddsARowEachTimeAndRefusesAnEmptyMemo) {
     w->Button62Click();
     EXPECT_EQ(Linhas("SELECT * FROM AA0427_INFFIS_INTROD", "CODIGO DESCRICAO").join(""), "6|IMPORTADO DA TELA");
 
+    // An empty memo, or one shown in part (a line wider than the box
+    // holds), is refused naming its panel, nothing written.
+    const QString cortado = ui::RecusaTextoCortado(QStringLiteral("gravado"));
+    const QString longo = QStringLiteral("ALEGAÇÕES\n") + QString(70000, QLatin1Char('x'));
     const struct {
         const char* nome;
         QPlainTextEdit* TFrAcoesFiscais::*memo;
         void (TFrAcoesFiscais::*salva)();
         const char* tabela;
-        const char* recusa;
-    } vazios[] = {
-        {"titulos", &TFrAcoesFiscais::Memo5, &TFrAcoesFiscais::Button63Click, "AA0426_INFFIS_TITULOS",
+        bool emParte;
+        QString recusa;
+    } recusados[] = {
+        {"titulos", &TFrAcoesFiscais::Memo5, &TFrAcoesFiscais::Button63Click, "AA0426_INFFIS_TITULOS", false,
          "ÍTENS: o texto é obrigatório; nada foi gravado"},
-        {"introducao", &TFrAcoesFiscais::Memo7, &TFrAcoesFiscais::Button62Click, "AA0427_INFFIS_INTROD",
+        {"introducao", &TFrAcoesFiscais::Memo7, &TFrAcoesFiscais::Button62Click, "AA0427_INFFIS_INTROD", false,
          "INTRODUÇÃO: o texto é obrigatório; nada foi gravado"},
-        {"fechamento", &TFrAcoesFiscais::Memo8, &TFrAcoesFiscais::Button64Click, "AA0428_INFFIS_FECHAM",
+        {"fechamento", &TFrAcoesFiscais::Memo8, &TFrAcoesFiscais::Button64Click, "AA0428_INFFIS_FECHAM", false,
          "FECHAMENTO: o texto é obrigatório; nada foi gravado"},
+        {"titulos em parte", &TFrAcoesFiscais::Memo5, &TFrAcoesFiscais::Button63Click, "AA0426_INFFIS_TITULOS", true,
+         "ÍTENS: " + cortado},
+        {"introducao em parte", &TFrAcoesFiscais::Memo7, &TFrAcoesFiscais::Button62Click, "AA0427_INFFIS_INTROD", true,
+         "INTRODUÇÃO: " + cortado},
+        {"fechamento em parte", &TFrAcoesFiscais::Memo8, &TFrAcoesFiscais::Button64Click, "AA0428_INFFIS_FECHAM", true,
+         "FECHAMENTO: " + cortado},
     };
-    for (const auto& v : vazios) {
+    for (const auto& v : recusados) {
         SCOPED_TRACE(v.nome);
         const QStringList antes = Linhas(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(v.tabela)), "CODIGO");
-        const QString texto = (w.get()->*v.memo)->toPlainText();
-        (w.get()->*v.memo)->setPlainText("  \n");
+        QPlainTextEdit* memo = w.get()->*v.memo;
+        const QString texto = memo->toPlainText();
+        if (v.emParte) {
+            ui::PoeTextoEditavel(memo, longo);
+            ASSERT_FALSE(ui::TextoInteiro(memo));
+        } else {
+            memo->setPlainText("  \n");
+        }
         dialogs.clear();
         (w.get()->*v.salva)();
-        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(v.recusa)});
+        EXPECT_EQ(dialogs.messages(), QStringList{v.recusa});
+        EXPECT_TRUE(dialogs.questions().isEmpty());
         EXPECT_EQ(Linhas(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(v.tabela)), "CODIGO"), antes);
-        (w.get()->*v.memo)->setPlainText(texto);
+        memo->setPlainText(texto);
     }
 }
 

@@ -234,6 +234,65 @@ TEST_F(Intimacoes, TheTaxpayerRegisterFillsNoPeriodAndAUserWithoutFunctionFillsN
     EXPECT_EQ(dm->pool().Ocupados(), 1);  // the list of intimations only
 }
 
+// A picker's value longer than its box edits (a box narrower than the
+// register's column, a composed address) goes in whole, read-only with the
+// box's tip naming it, and the save writes it whole.
+TEST_F(Intimacoes, APickersValueLongerThanItsBoxGoesInWholeAndIsWrittenWhole) {
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, ANTCOD_EMP, ANTCOD_ESTAB, INSCRICAO, CNPJ, NOME, END_LOGRAD_TIPO, "
+        "END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_UF, END_CEP) VALUES (1, 0, 0, 161501112, "
+        "11222333000181, 'BETA LTDA', 'AV', 'BRASIL', '100', 'CENTRO', 'PATOS', 'PB', '58700000')");
+    FrSelServico = new TFrSelServico;
+    FrSelServico->MostraModal = [] {
+        TInfServico s;
+        s.Empresa.ok = s.Estab.ok = s.Exerc.ok = true;
+        s.Empresa.nome = "D'ÁVILA COMÉRCIO LTDA";
+        s.Estab.LOGRADOURO = "RUA DAS FLORES";
+        s.Estab.NUMERO = "12";
+        s.Estab.BAIRRO = "CENTRO";
+        s.Estab.MUNICIPIO = "SOUSA";
+        s.Estab.UF = "PB";
+        s.Exerc.DATAINICIO = "01/01/2019";
+        s.Exerc.DATAFIM = "31/12/2019";
+        FrSelServico->ServicoEscolhido = s;
+        return int(QDialog::Accepted);
+    };
+    struct Caso {
+        const char* picker;
+        std::function<void()> escolhe;
+        const char* nome;
+        const char* endereco;
+    } const casos[] = {
+        {"auditorias", [&] { w->Button15Click(); }, "D'ÁVILA COMÉRCIO LTDA", "RUA DAS FLORES, 12, CENTRO, SOUSA - PB"},
+        {"vistorias",
+         [&] {
+             EscolheNoCadastro(FrCadastrosApl->PaginaCadContrib->Grade, "INSCRICAO", "161501112");
+             w->Button18Click();
+         },
+         "BETA LTDA", "AV BRASIL, 100, CENTRO, PATOS, PB, CEP 58700000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.picker);
+        Sql("DELETE FROM AA_INTIMA_CAD10_CAD");
+        w->MostraIntimacoes(QString());
+        w->Button2Click();
+        QLineEdit* nome = w->EditIntimacao("NOME");
+        QLineEdit* endereco = w->EditIntimacao("ENDERECO");
+        ui::DefineMaximo(nome, 5);
+        ui::DefineMaximo(endereco, 20);
+        c.escolhe();
+        const QString oNome = QString::fromUtf8(c.nome), oEndereco = QString::fromUtf8(c.endereco);
+        EXPECT_EQ(Edit("NOME"), oNome);
+        EXPECT_EQ(Edit("ENDERECO"), oEndereco);
+        EXPECT_TRUE(endereco->isReadOnly());
+        EXPECT_EQ(endereco->toolTip(), ui::MotivoValorNaoEditavel(oEndereco.size(), 20, true));
+        EXPECT_TRUE(ui::TextoInteiro(endereco));
+        dialogs.clear();
+        dialogs.answerYes();
+        w->BitBtn3Click();
+        EXPECT_EQ(Linhas("SELECT * FROM AA_INTIMA_CAD10_CAD", "NOME ENDERECO"), QStringList{oNome + "|" + oEndereco});
+    }
+}
+
 // ============================================================ the frame
 
 TEST_F(Intimacoes, ExecuteOpensTheListInKeyOrderAndClosingGivesBackEveryGridsQuery) {

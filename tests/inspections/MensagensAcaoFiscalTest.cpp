@@ -15,6 +15,7 @@
 #include "report/Preview.h"
 #include "reports/TFrRelatorios2.h"
 #include "db/application/TListRelatorios.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,6 +263,21 @@ TEST_F(MensagemDteJanela, TheNoticeButtonFillsThePageAndSaveWritesTheEditedMemoI
 
     Botao("BitBtn49")->click();
     EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
+}
+
+// A message shown in part (a line wider than the box holds) is never
+// written as shown: refused before the file is asked for.
+TEST_F(MensagemDteJanela, AMessageShownInPartIsNotWritten) {
+    AbreAvisos(10);
+    Botao("Button92")->click();
+    ui::PoeTextoEditavel(w->Memo10, "PAF: AUTO DE INFRAÇÃO 123/2021\n" + QString(70000, QLatin1Char('x')));
+    ASSERT_FALSE(ui::TextoInteiro(w->Memo10));
+    dialogs.clear();
+    Botao("Button93")->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_EQ(UltimoSalvar(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(PastaDte()));
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 TEST_F(MensagemDteJanela, ACancelledSaveWritesNothingAndAnUnloadedNoticeIsRefused) {

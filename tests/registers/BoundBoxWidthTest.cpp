@@ -7,7 +7,10 @@
 #include "JanelasAntecTeste.h"
 
 #include "calc/anticipation/TFrCadastros3.h"
+#include "calc/stock/TFrEstoques.h"
 #include "common/CadastroPagina.h"
+#include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
 #include "registers/TFrCadNcm.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
@@ -18,6 +21,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <functional>
@@ -108,6 +113,149 @@ TEST_F(CaixasDasColunas, EveryBoxBoundToAStoredTextColumnTakesItsWidthAndNeverCu
     }
     EXPECT_GT(caixas, 0);
     EXPECT_GT(maisLargas, 0) << "the boxes of their own width are among them";
+}
+
+// The panels a window fills by hand from its grid's current row: each line
+// box with the column it shows and a width of its own (0 for none).
+struct CaixaDaLinha {
+    QLineEdit* caixa;
+    QString coluna;
+    int proprio;
+};
+struct PainelDaLinha {
+    const char* nome;
+    fb::Database* db;
+    QString tabela;
+    QString chave;  // the key column of the row of key 1
+    // Opens the panel on the row of key 1 and gives its line boxes.
+    std::function<QList<CaixaDaLinha>()> abre;
+};
+
+template <class Lista, class Caixas>
+QList<CaixaDaLinha> DaTabela(const Lista& edits, const Caixas& caixas, bool comProprio) {
+    QList<CaixaDaLinha> r;
+    for (int i = 0; i < caixas.size(); ++i)
+        if (auto* e = qobject_cast<QLineEdit*>(edits.at(i)))
+            r << CaixaDaLinha{e, QLatin1String(caixas.at(i).coluna), comProprio ? caixas.at(i).largura : 0};
+    return r;
+}
+
+template <class Caixas>
+QList<CaixaDaLinha> DaTabelaSemProprio(const QList<QLineEdit*>& edits, const Caixas& caixas) {
+    QList<CaixaDaLinha> r;
+    for (int i = 0; i < caixas.size(); ++i) r << CaixaDaLinha{edits.at(i), QLatin1String(caixas.at(i).coluna), 0};
+    return r;
+}
+
+void VaiPara(ui::DBGrid* g, const char* coluna, const QString& valor) {
+    fb::Query* q = g->DataSet();
+    ASSERT_TRUE(q && q->Active());
+    for (q->First(); !q->Eof(); q->Next())
+        if (std::as_const(*q).FieldByName(QLatin1String(coluna)).AsString() == valor) return;
+    FAIL() << "linha " << valor.toStdString() << " ausente";
+}
+
+TEST_F(CaixasDasColunas, EveryBoxAPanelFillsByHandFromItsGridTakesItsColumnsWidthAndShowsAStoredValueWhole) {
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO, TIPO) VALUES (1, 1, '2022-01-01', 'A', 'I')");
+    Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR, OBS) "
+        "VALUES (1, 1, 1, 1, 10, 4, 40, 'O')");
+    // A database whose column is narrower than the width the panel gives
+    // its box: the box takes the column's.
+    Sql(apl, "ALTER TABLE AA0361_INTIMA_CAD DROP PERIODO");
+    Sql(apl, "ALTER TABLE AA0361_INTIMA_CAD ADD PERIODO VARCHAR(40)");
+    Sql(apl, "INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (1, 1, 'A')");
+    Sql(apl, "INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (1, 1, 'I', 1)");
+    Sql(apl, "INSERT INTO AA_INTIMA_CAD10_CAD (CODIGO, DESCRICAO) VALUES (1, 'I')");
+
+    auto estoques = std::make_unique<TFrEstoques>();
+    estoques->MostraModal = [] { return 0; };
+    auto acoes = std::make_unique<TFrAcoesFiscais>();
+    auto intima = std::make_unique<TFrAaIntima>();
+    TFrEstoques* e = estoques.get();
+    TFrAcoesFiscais* a = acoes.get();
+    TFrAaIntima* t = intima.get();
+    const PainelDaLinha paineis[] = {
+        {"inventários", &aud, "AUD020_ESTQCAD", "CODIGO",
+         [e] {
+             e->Button1->click();
+             VaiPara(e->DBGrid1, "CODIGO", "1");
+             e->Button125->click();
+             return QList<CaixaDaLinha>{{e->EditInvDescricao, "DESCRICAO", 0}, {e->EditInvTipo, "TIPO", 0}};
+         }},
+        {"ítens de inventário", &aud, "AUD021_ESTQITENS", "CODIGO",
+         [e] {
+             e->Button1->click();
+             VaiPara(e->DBGrid1, "CODIGO", "1");
+             e->DBGrid1DblClick();
+             e->Button107->click();
+             return QList<CaixaDaLinha>{{e->EditItemObs, "OBS", 0}};
+         }},
+        {"ações fiscais", &apl, "AA0360_ACOESFISCAIS", "CODIGO",
+         [a] {
+             a->RadioCnpj->setChecked(true);
+             a->BitBtn1Click();
+             VaiPara(a->DBGrid1, "CODIGO", "1");
+             a->Button2Click();
+             return DaTabela(a->EditsAcao, acoesfiscais::CaixasAcao(), true);
+         }},
+        {"intimações da ação fiscal", &apl, "AA0361_INTIMA_CAD", "CODIGO",
+         [a] {
+             a->RadioCnpj->setChecked(true);
+             a->BitBtn1Click();
+             VaiPara(a->DBGrid1, "CODIGO", "1");
+             a->DBGrid1DblClick();
+             a->Button28Click();
+             VaiPara(a->DBGrid2, "CODIGO", "1");
+             a->Button5Click();
+             return DaTabela(a->EditsIntimacao, acoesfiscais::CaixasIntimacao(), true);
+         }},
+        {"intimações", &apl, "AA_INTIMA_CAD10_CAD", "CODIGO",
+         [t] {
+             t->MostraIntimacoes(QString());
+             VaiPara(t->DBGrid1, "CODIGO", "1");
+             t->Button3Click();
+             return DaTabelaSemProprio(t->EditsIntimacao, aaintima::CaixasIntimacao());
+         }},
+    };
+    for (const PainelDaLinha& p : paineis) {
+        SCOPED_TRACE(p.nome);
+        QList<CaixaDaLinha> caixas = p.abre();
+        ASSERT_FALSE(caixas.isEmpty());
+        // Every text column the panel shows, at its whole width (as far as
+        // a box lays a line out), the key left as it is.
+        QStringList atribuicoes;
+        QList<QString> guardados;
+        QList<int> esperados;
+        int medidas = 0;
+        for (const CaixaDaLinha& c : caixas) {
+            SCOPED_TRACE(c.coluna.toStdString());
+            const int largura = LarguraNoCatalogo(*p.db, p.tabela, c.coluna);
+            guardados << QString();
+            esperados << 0;
+            if (largura == 0 || c.coluna == p.chave) continue;
+            ++medidas;
+            const int esperado = c.proprio > 0 ? std::min(c.proprio, largura) : largura;
+            EXPECT_EQ(c.caixa->maxLength(), esperado) << "the column holds " << largura;
+            esperados.last() = esperado;
+            guardados.last() = QString(std::min(largura, text::kLarguraDaLinhaNaJanela), QLatin1Char('W'));
+            atribuicoes << c.coluna + QStringLiteral(" = '") + guardados.last() + QLatin1Char('\'');
+        }
+        EXPECT_GT(medidas, 0);
+        Sql(*p.db, QStringLiteral("UPDATE ") + p.tabela + QStringLiteral(" SET ") + atribuicoes.join(", ") +
+                       QStringLiteral(" WHERE ") + p.chave + QStringLiteral(" = 1"));
+        caixas = p.abre();
+        for (int i = 0; i < caixas.size(); ++i) {
+            if (guardados.at(i).isEmpty()) continue;
+            const CaixaDaLinha& c = caixas.at(i);
+            SCOPED_TRACE(c.coluna.toStdString());
+            EXPECT_EQ(c.caixa->text(), guardados.at(i));
+            EXPECT_TRUE(ui::TextoInteiro(c.caixa));
+            if (guardados.at(i).size() > esperados.at(i)) {
+                EXPECT_TRUE(c.caixa->isReadOnly());
+                EXPECT_EQ(c.caixa->toolTip(), ui::MotivoValorNaoEditavel(guardados.at(i).size(), esperados.at(i), true));
+            }
+        }
+    }
 }
 
 }  // namespace

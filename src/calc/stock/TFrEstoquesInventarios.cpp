@@ -18,6 +18,7 @@
 #include "editors/TFrCadProd.h"
 #include "registers/TFrCadProdComum.h"
 #include "records/TInfServico.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -89,6 +90,15 @@ QGroupBox* Painel(QWidget* pai, const char* nome, QVBoxLayout*& coluna) {
     return p;
 }
 
+// The boxes bound to the register's text columns take the widths of the
+// grid's columns (a column widened on the database too), before any value
+// goes in through ui::PoeTextoEditavel: a stored value is never cut to them.
+void LimitaAsColunas(ui::DBGrid* grade, std::initializer_list<std::pair<QLineEdit*, const char*>> caixas) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    for (const auto& [caixa, coluna] : caixas) ui::LimitaAColuna(caixa, *q, QLatin1String(coluna));
+}
+
 // Runs a save the way the register pattern reports it: a failure comes back
 // as "ERRO ROTINA <rotina>: " and the cause, the panel left open.
 void Salvando(const char* rotina, const std::function<void()>& acao) {
@@ -136,7 +146,6 @@ void TFrEstoques::MontaInventarios() {
     EditInvData = estoques::Caixa(PanelInventario, "EditInvData", QStringLiteral("Data:"), form);
     EditInvData->setInputMask(QStringLiteral("99/99/9999;_"));
     EditInvDescricao = estoques::Caixa(PanelInventario, "EditInvDescricao", QStringLiteral("Descrição:"), form);
-    EditInvDescricao->setMaxLength(300);
     EditInvTipo = estoques::Caixa(PanelInventario, "EditInvTipo", QStringLiteral("tipo:"), form);
     EditInvControle = estoques::Caixa(PanelInventario, "EditInvControle", QStringLiteral("Controle"), form, true);
     EditInvControle->setEnabled(false);
@@ -237,7 +246,6 @@ void TFrEstoques::MontaItens() {
     auto* form2 = new QFormLayout;
     coluna->addLayout(form2);
     EditItemObs = estoques::Caixa(PanelItem, "EditItemObs", QStringLiteral("OBS"), form2);
-    EditItemObs->setMaxLength(200);
     BitBtn6 = Botao(PanelItem, QStringLiteral("BitBtn6"), QStringLiteral("&Salva"));
     BitBtn7 = Botao(PanelItem, QStringLiteral("BitBtn7"), QStringLiteral("&Desiste"));
     estoques::Linha(coluna, {BitBtn6, BitBtn7});
@@ -268,9 +276,11 @@ void TFrEstoques::Button126Click() { AbrePainelInventario(3); }
 
 void TFrEstoques::AbrePainelInventario(int op) {
     QString estab = servico.Estab.CODIGO;
+    LimitaAsColunas(DBGrid1, {{EditInvDescricao, "DESCRICAO"}, {EditInvTipo, "TIPO"}});
     if (op == 1) {
         chaveInventario_.clear();
-        for (QLineEdit* e : {EditInvCodigo, EditInvData, EditInvDescricao, EditInvTipo, EditInvControle}) e->clear();
+        for (QLineEdit* e : {EditInvCodigo, EditInvData, EditInvControle}) e->clear();
+        for (QLineEdit* e : {EditInvDescricao, EditInvTipo}) ui::PoeTextoEditavel(e, QString());
         EditInvEstab->setText(estab);
     } else {
         if (Campo(DBGrid1, "CODIGO").isEmpty()) {
@@ -282,8 +292,8 @@ void TFrEstoques::AbrePainelInventario(int op) {
         const QString doRegistro = Campo(DBGrid1, "CODESTAB");
         EditInvEstab->setText(op == 2 && doRegistro.isEmpty() ? estab : doRegistro);
         EditInvData->setText(Campo(DBGrid1, "DATA"));
-        EditInvDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
-        EditInvTipo->setText(Campo(DBGrid1, "TIPO"));
+        ui::PoeTextoEditavel(EditInvDescricao, Campo(DBGrid1, "DESCRICAO"));
+        ui::PoeTextoEditavel(EditInvTipo, Campo(DBGrid1, "TIPO"));
         EditInvControle->setText(Campo(DBGrid1, "CONTROLE"));
     }
     OperacaoInventario = op;
@@ -397,7 +407,8 @@ void TFrEstoques::AbrePainelItem(int op) {
     QLineEdit* dados[] = {EditItemCodigo, EditItemCodEstoque, EditItemCodEstab, EditItemControle,
                           EditItemProduto, EditItemDescricao, EditItemUnidade, EditItemDepto,
                           EditItemQuantidade, EditItemValor, EditItemIcms, EditItemIpi,
-                          EditItemPis, EditItemCofins, EditItemObs};
+                          EditItemPis, EditItemCofins};
+    LimitaAsColunas(DBGrid2, {{EditItemObs, "OBS"}});
     if (op == 1) {
         if (Campo(DBGrid1, "CODIGO").isEmpty()) {
             Rotinasgerais::Aviso(kVazia);
@@ -405,6 +416,7 @@ void TFrEstoques::AbrePainelItem(int op) {
         }
         chaveItem_.clear();
         for (QLineEdit* e : dados) e->clear();
+        ui::PoeTextoEditavel(EditItemObs, QString());
         EditItemCodEstoque->setText(Campo(DBGrid1, "CODIGO"));
         EditItemCodEstab->setText(Campo(DBGrid1, "CODESTAB"));
     } else {
@@ -428,7 +440,7 @@ void TFrEstoques::AbrePainelItem(int op) {
         EditItemIpi->setText(Campo(DBGrid2, "IPI"));
         EditItemPis->setText(Campo(DBGrid2, "PIS"));
         EditItemCofins->setText(Campo(DBGrid2, "COFINS"));
-        EditItemObs->setText(Campo(DBGrid2, "OBS"));
+        ui::PoeTextoEditavel(EditItemObs, Campo(DBGrid2, "OBS"));
         if (cadastro.Pronto()) {
             EditItemDescricao->setText(cadastro.DESCRICAO);
             EditItemUnidade->setText(cadastro.UNIDADE);

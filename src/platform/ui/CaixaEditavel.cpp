@@ -1,5 +1,7 @@
 #include "ui/CaixaEditavel.h"
 
+#include "fb/DataSet.h"
+#include "fb/Query.h"
 #include "text/TextoNaJanela.h"
 
 #include <QLineEdit>
@@ -247,6 +249,13 @@ void LimitaAColuna(QLineEdit* caixa, int largura) {
     }
     const int p = proprio.toInt();
     DefineMaximo(caixa, p > 0 ? std::min(p, largura) : largura);
+}
+
+void LimitaAColuna(QLineEdit* caixa, const fb::DataSet& linhas, const QString& coluna) {
+    const int i = linhas.FieldIndex(coluna);
+    if (i < 0) return;
+    const fb::FieldDef& d = linhas.FieldDefs(i);
+    if (d.type == fb::FieldType::String) LimitaAColuna(caixa, d.size);
 }
 
 void PoeTextoSomenteLeitura(QPlainTextEdit* caixa, const QString& texto, const QString& motivo) {

@@ -21,6 +21,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
 
+namespace fb {
+class DataSet;
+}
+
 namespace ui {
 
 // How a text went into its box.
@@ -66,6 +70,10 @@ void DefineMaximo(QLineEdit* caixa, int maximo);
 // smaller one before it was first bound: it never takes more than the column
 // holds. A width of 0 (a column of no known width) leaves the box as it was.
 void LimitaAColuna(QLineEdit* caixa, int largura);
+// The same, the width that of the rows' column of that name (a box filled
+// by hand from a grid's row): a column that is no text, or that the rows do
+// not have, leaves the box as it was.
+void LimitaAColuna(QLineEdit* caixa, const fb::DataSet& linhas, const QString& coluna);
 // What a box showing a value longer than it edits says of it: "valor com N
 // caracteres, mais do que a caixa edita (M): mostrado inteiro, somente para
 // leitura" (or "mostrado em parte" for a quotation).

@@ -223,6 +223,9 @@ TEST_F(Estoques, InventoryIsAddedAlteredAndDeletedWithItsItems) {
 
 TEST_F(Estoques, InventoryValuesAreCheckedBeforeTheDatabaseAndThePanelStaysOpen) {
     Inventarios(*this);
+    // The type's box takes its column's width: on a database whose column
+    // was widened a longer type can be typed, and is refused.
+    Sql("ALTER TABLE AUD020_ESTQCAD ALTER TIPO TYPE CHAR(4)");
     janela->Button1->click();
     struct Caso {
         const char* estab;
@@ -251,6 +254,54 @@ TEST_F(Estoques, InventoryValuesAreCheckedBeforeTheDatabaseAndThePanelStaysOpen)
     }
     EXPECT_TRUE(dialogos.questions().isEmpty()) << "refused before the question";
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD020_ESTQCAD"), QStringList({"3"}));
+}
+
+// A column widened on the database holds a value longer than the register
+// gave its box: the box takes the column's width, shows the value whole and
+// editable, and the change of another box writes it back whole.
+TEST_F(Estoques, AValueOfAWidenedColumnIsShownWholeAndTheChangeOfAnotherBoxWritesItBackWhole) {
+    Inventarios(*this);
+    const QString longo = QString(2499, QLatin1Char('d')) + QLatin1Char('F');
+    struct Caso {
+        const char* alteracao;
+        const char* tabela;
+        const char* coluna;
+        QLineEdit* TFrEstoques::*caixa;
+        std::function<void(TFrEstoques&)> abre;  // the panel of the row of key 1
+        QLineEdit* TFrEstoques::*outra;          // the box changed
+        QPushButton* TFrEstoques::*salva;
+    } const casos[] = {
+        {"ALTER TABLE AUD020_ESTQCAD ALTER DESCRICAO TYPE VARCHAR(3000)", "AUD020_ESTQCAD", "DESCRICAO",
+         &TFrEstoques::EditInvDescricao, [](TFrEstoques& j) { j.Button125->click(); }, &TFrEstoques::EditInvTipo,
+         &TFrEstoques::BitBtn4},
+        {"ALTER TABLE AUD021_ESTQITENS ALTER OBS TYPE VARCHAR(3000)", "AUD021_ESTQITENS", "OBS",
+         &TFrEstoques::EditItemObs,
+         [](TFrEstoques& j) {
+             j.DBGrid1DblClick();
+             j.Button107->click();
+         },
+         &TFrEstoques::EditItemDepto, &TFrEstoques::BitBtn6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        Sql(c.alteracao);
+        Sql(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE CODIGO = 1")
+                .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), longo));
+        janela->Button1->click();
+        c.abre(*janela);
+        QLineEdit* caixa = (*janela).*c.caixa;
+        EXPECT_EQ(caixa->text(), longo);
+        EXPECT_EQ(caixa->maxLength(), 3000);
+        EXPECT_FALSE(caixa->isReadOnly());
+        ((*janela).*c.outra)->setText(QStringLiteral("2"));
+        dialogos.answerYes();
+        ((*janela).*c.salva)->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT %2 FROM %1 WHERE CODIGO = 1").arg(QLatin1String(c.tabela), QLatin1String(c.coluna))),
+                  QStringList{longo});
+    }
+    EXPECT_EQ(Linhas("SELECT TIPO FROM AUD020_ESTQCAD WHERE CODIGO = 1"), QStringList{"2"});
+    EXPECT_EQ(Linhas("SELECT DEPTO FROM AUD021_ESTQITENS WHERE CODIGO = 1"), QStringList{"2"});
 }
 
 TEST_F(Estoques, AlterOrDeleteOnAnEmptyRegisterSaysSoAndOpensNothing) {
