@@ -13,6 +13,8 @@
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "common/CadastroPagina.h"
 #include "editors/TFrCadProd.h"
+#include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,8 +116,12 @@ protected:
     void VerificaPainel(QWidget& janela, const PainelAchado& a) {
         PainelDigitado* guarda = PainelDigitado::De(a.painel);
         QWidget* pagina = PaginaDe(a.painel);
-        QAbstractButton* retorna = BotaoDaPagina(
-            pagina, a.painel, {QStringLiteral("Retorna"), QStringLiteral("<<< Voltar"), QStringLiteral("Voltar")});
+        // The way back of its page, or of the page that holds it (a panel on
+        // a tab of a note's page is left by the note page's "&Retornar").
+        QAbstractButton* retorna = nullptr;
+        for (QWidget* p = pagina; p && !retorna && p != &janela; p = PaginaDe(p->parentWidget()))
+            retorna = BotaoDaPagina(p, a.painel,
+                                    {QStringLiteral("Retorna"), QStringLiteral("<<< Voltar"), QStringLiteral("Voltar")});
 
         // Nothing typed: the window closes unasked.
         Abre(janela, a, *guarda);
@@ -197,10 +203,14 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
     auto cadProd = std::make_unique<TFrCadProd>();
     auto selecao = std::make_unique<TFrSelServico>();
     selecao->AtribuiModuloConsultas(&dmApl);
+    auto notasEnt = std::make_unique<TFrEditaNotaEnt>();
+    auto notasSai = std::make_unique<TFrEditaNotaSai>();
     const struct {
         const char* nome;
         QWidget* janela;
-    } janelas[] = {{"TFrCadProd", cadProd.get()}, {"TFrAuditorias", w.get()}, {"TFrSelServico", selecao.get()}};
+    } janelas[] = {{"TFrCadProd", cadProd.get()},       {"TFrAuditorias", w.get()},
+                   {"TFrSelServico", selecao.get()},    {"TFrEditaNotaEnt", notasEnt.get()},
+                   {"TFrEditaNotaSai", notasSai.get()}};
 
     int paineis = 0;
     for (const auto& j : janelas) {

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace saidasdigitadas {
@@ -219,9 +220,12 @@ struct Contagem {
 
 // Every register page of the window under every way out and every answer.
 // preparaPaginas: each page is first opened as its window opens it (a
-// detail page whose parent has no row still takes an add).
+// detail page whose parent has no row still takes an add). reabre: run
+// once the main window's close has gone through (a program whose close lets
+// go of its database takes it up again here, and the page with it).
 inline void VerificaPaginas(QWidget& janela, QWidget* principal, ui::ScriptedDialogs& dialogos, Contagem& contagem,
-                            bool preparaPaginas = true) {
+                            bool preparaPaginas = true,
+                            const std::function<void(registros::CadastroPagina&)>& reabre = {}) {
     using registros::CadastroPagina;
     for (CadastroPagina* p : Registros(janela)) {
         SCOPED_TRACE(p->objectName().toStdString() + " " + p->definicao().titulo.toStdString());
@@ -261,6 +265,7 @@ inline void VerificaPaginas(QWidget& janela, QWidget* principal, ui::ScriptedDia
                 if (r == Resposta::Salva) dialogos.answerYes().answerNo();
                 else dialogos.answerNo().answerQuestion(r == Resposta::Descarta);
                 Sai(s, janela, principal, *p);
+                if (s == Saida::FechaPrincipal && !principal->isVisible() && reabre) reabre(*p);
 
                 const int depois = LinhasDaTabela(*p);
                 const QStringList perguntas = dialogos.questions();
