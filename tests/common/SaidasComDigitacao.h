@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ inline bool BotaoDeSalvar(const QAbstractButton* b) {
             if (p->BotaoOk == b) return true;
     const QString t = b->text().remove(QLatin1Char('&')).trimmed().toUpper();
     return t == QStringLiteral("SALVA") || t == QStringLiteral("SALVAR") || t == QStringLiteral("GRAVA") ||
-           t == QStringLiteral("GRAVAR");
+           t == QStringLiteral("GRAVAR") || t == QStringLiteral("CONFIRMA");
 }
 
 // Every panel of typed boxes with a save of its own below the window, found
@@ -65,6 +66,8 @@ inline QList<PainelAchado> Paineis(QWidget& janela) {
     for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
         if (!BotaoDeSalvar(b)) continue;
         for (QWidget* painel = b->parentWidget(); painel && painel != &janela; painel = painel->parentWidget()) {
+            // A page control's stack holds pages, never one panel.
+            if (qobject_cast<QStackedWidget*>(painel)) break;
             PainelAchado a{painel, b, {}};
             for (QWidget* c : painel->findChildren<QWidget*>())
                 if (BoxDigitavel(c, painel)) a.caixas << c;
