@@ -498,7 +498,9 @@ bool EBotaoSalva(const QAbstractButton* b);
 bool EBotaoDesiste(const QAbstractButton* b);
 // Puts every panel of the window that holds its own save (the button's
 // parent) and is not a register page's on the question, with the panel's
-// cancel as its cancel. Called once the window is built; a panel
+// cancel as its cancel; the ways back of the pages that hold such a panel
+// ("&Retorna", "&Retornar", "&Voltar", "<<< Voltar", pressed by the mouse or
+// the space key) ask for it first. Called once the window is built; a panel
 // already put on it (with its own settings) is kept as it is.
 void PoeNaPergunta(QWidget* janela);
 
