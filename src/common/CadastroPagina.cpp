@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -918,7 +919,9 @@ void PainelDigitado::Desiste() {
     // that is also a way out asks nothing again.
     Preenchido();
     if (desiste_) desiste_->click();
-    else painel_->hide();
+    // A page of a page control stays (hidden, its control would show no
+    // page): its typing is let go, and the way out turns the page.
+    else if (!qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
     Preenchido();
 }
 
@@ -932,8 +935,77 @@ bool PainelDigitado::eventFilter(QObject* alvo, QEvent* evento) {
     return QObject::eventFilter(alvo, evento);
 }
 
+namespace {
+
+QString Legenda(const QAbstractButton* b) { return b->text().remove(QLatin1Char('&')).trimmed().toUpper(); }
+
+// The innermost page of a page control that holds w (null when none).
+QWidget* PaginaQueContem(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget())) return w;
+    return nullptr;
+}
+
+// A page's way back: "&Retorna", "&Retornar", "&Voltar", "<<< Voltar".
+bool EBotaoRetorna(const QAbstractButton* b) {
+    const QString t = Legenda(b);
+    return t.startsWith(QStringLiteral("RETORNA")) || t == QStringLiteral("VOLTAR") ||
+           t == QStringLiteral("<<< VOLTAR");
+}
+
+// A page's way back pressed by the mouse or the space key:
+// the typing of the page's panels is let go first; kept, the press goes no
+// further.
+class RetornoDaPagina : public QObject {
+public:
+    RetornoDaPagina(QAbstractButton* botao, QWidget* pagina) : QObject(botao), botao_(botao), pagina_(pagina) {
+        setObjectName(QStringLiteral("RetornoDaPagina"));
+        botao->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo != botao_) return false;
+        bool sai = false;
+        switch (evento->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            sai = m->button() == Qt::LeftButton && botao_->isDown() &&
+                  botao_->rect().contains(m->position().toPoint());
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            sai = !k->isAutoRepeat() && k->key() == Qt::Key_Space && botao_->isDown();
+            break;
+        }
+        default:
+            break;
+        }
+        if (!sai) return false;
+        bool pode = false;
+        ExecutaTratando([this, &pode] { pode = PaginasPodemSair(pagina_); });
+        if (pode) return false;
+        botao_->setDown(false);
+        return true;
+    }
+
+private:
+    QAbstractButton* botao_;
+    QWidget* pagina_;
+};
+
+}  // namespace
+
 bool EBotaoSalva(const QAbstractButton* b) {
-    return b && b->text().remove(QLatin1Char('&')).trimmed().compare(QStringLiteral("Salva"), Qt::CaseInsensitive) == 0;
+    static const QStringList salvas{QStringLiteral("SALVA"), QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),
+                                    QStringLiteral("GRAVAR"), QStringLiteral("CONFIRMA")};
+    return b && salvas.contains(Legenda(b));
+}
+
+bool EBotaoDesiste(const QAbstractButton* b) {
+    static const QStringList desistes{QStringLiteral("DESISTE"), QStringLiteral("CANCELA"), QStringLiteral("VOLTAR")};
+    return b && desistes.contains(Legenda(b));
 }
 
 void PoeNaPergunta(QWidget* janela) {
@@ -945,8 +1017,22 @@ void PoeNaPergunta(QWidget* janela) {
         if (naPagina) continue;
         QPushButton* desiste = nullptr;
         for (QPushButton* d : painel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-            if (d->text().remove(QLatin1Char('&')).trimmed() == QStringLiteral("Desiste")) desiste = d;
+            if (EBotaoDesiste(d)) desiste = d;
         new PainelDigitado(painel, b, desiste);
+    }
+    // The ways back of the pages that hold such a panel (the panel's own
+    // cancel aside) ask for it first.
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+        if (!EBotaoRetorna(b) || b->findChild<RetornoDaPagina*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+        QWidget* pagina = PaginaQueContem(b);
+        if (!pagina) continue;
+        bool naPagina = false;
+        for (QWidget* w = b; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
+        if (naPagina) continue;
+        const QList<PainelDigitado*> paineis = pagina->findChildren<PainelDigitado*>();
+        const bool guarda = std::any_of(paineis.cbegin(), paineis.cend(),
+                                        [b](PainelDigitado* p) { return !p->Painel()->isAncestorOf(b); });
+        if (guarda) new RetornoDaPagina(b, pagina);
     }
 }
 

@@ -491,11 +491,16 @@ private:
     bool reexibe_ = false;
 };
 
-// A panel's own save: a button captioned "&Salva".
+// A panel's own save: a button captioned "&Salva", "Salvar", "Grava",
+// "Gravar" or "&Confirma".
 bool EBotaoSalva(const QAbstractButton* b);
-// Puts every panel of the window that holds its own "&Salva" (the button's
+// A panel's own cancel: "&Desiste", "Cance&la" or "&Voltar".
+bool EBotaoDesiste(const QAbstractButton* b);
+// Puts every panel of the window that holds its own save (the button's
 // parent) and is not a register page's on the question, with the panel's
-// "&Desiste" as its cancel. Called once the window is built; a panel
+// cancel as its cancel; the ways back of the pages that hold such a panel
+// ("&Retorna", "&Retornar", "&Voltar", "<<< Voltar", pressed by the mouse or
+// the space key) ask for it first. Called once the window is built; a panel
 // already put on it (with its own settings) is kept as it is.
 void PoeNaPergunta(QWidget* janela);
 

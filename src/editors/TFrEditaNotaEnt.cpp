@@ -27,6 +27,7 @@
 #include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -89,7 +90,7 @@ QLineEdit* Data(QWidget* pai, const char* nome, const QString& rotulo, QFormLayo
 
 // ============================================================ construction
 
-TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
+TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrEditaNotaEnt"));
     setWindowTitle(QStringLiteral("NOTAS FISCAIS DE ENTRADAS"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -133,6 +134,9 @@ TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(StatusBar1);
     Memo5->clear();
     MostraPagina(TabSheet1);
+    // The note, payment, installment and item panels ask before their
+    // typing is dropped.
+    registros::PoeNaPergunta(this);
     MostraModal = [this] {
         setWindowState(windowState() | Qt::WindowMaximized);
         return exec();
@@ -353,10 +357,27 @@ void TFrEditaNotaEnt::FormShow() {
     }
 }
 
+void TFrEditaNotaEnt::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (PagTransf->Executando()) {
+        reject();
+        return;
+    }
+    if (!registros::PaginasPodemSair(this)) return;
+    // A note's page is left as its "&Retornar" leaves it (its totals
+    // checked) before the window closes.
+    if (PageControl1->ActivePage() == TabSheet11) BitBtn11->click();
+    if (isVisible()) BitBtn1->click();
+}
+
 void TFrEditaNotaEnt::reject() {
     QWidget* ativa = PageControl1->ActivePage();
+    // Over an open panel Esc is its "&Desiste", once its typing is let go.
+    const auto desiste = [](QWidget* painel, QPushButton* b) {
+        if (registros::PainelDigitado::De(painel)->PodeSair()) b->click();
+    };
     if (ativa == TabSheet1)
-        (!GroupBox1->isHidden() ? BitBtn5 : BitBtn1)->click();
+        !GroupBox1->isHidden() ? desiste(GroupBox1, BitBtn5) : BitBtn1->click();
     else if (ativa == TabSheet4)
         BitBtn8->click();
     else if (ativa == TabSheet3) {
@@ -377,7 +398,7 @@ void TFrEditaNotaEnt::reject() {
     else if (ativa == TabSheet11) {
         QWidget* interna = PageControlTab11->ActivePage();
         if (interna == TabSheet11_2)
-            BitBtn17->click();
+            desiste(TabSheet11_2, BitBtn17);
         else if (interna == TabSheet11_3)
             BitBtn18->click();
         else if (interna == TabSheet11_4)
@@ -387,9 +408,9 @@ void TFrEditaNotaEnt::reject() {
         else if (interna == TabSheet11_6)
             BitBtn33->click();
         else if (!GroupBoxPgto->isHidden())
-            BitBtn20->click();
+            desiste(GroupBoxPgto, BitBtn20);
         else if (!GroupBoxParcela->isHidden())
-            BitBtn22->click();
+            desiste(GroupBoxParcela, BitBtn22);
         else
             BitBtn11->click();
     } else

@@ -18,6 +18,8 @@
 //   import, a duplication;
 // - the auditor's own SQL runs through the script runner.
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -47,7 +49,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrEditaNotaEnt : public QDialog {
+class TFrEditaNotaEnt : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrEditaNotaEnt(QWidget* parent = nullptr);
@@ -301,6 +303,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box leaves the window (its panels asked first), not the
+    // page in front; during a transfer it is the interruption.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConstroiLista();

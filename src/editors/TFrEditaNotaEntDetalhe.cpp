@@ -425,6 +425,8 @@ bool TFrEditaNotaEnt::ConfereTotaisNota(const QString& codigoNota) {
 }
 
 void TFrEditaNotaEnt::BitBtn11Click() {
+    // The payment and installment panels and the item page are let go first.
+    if (!registros::PaginasPodemSair(TabSheet11)) return;
     ConfereTotaisNota(Label179->text());
     Tdmarquivos& dm = Dm();
     for (ui::DBGrid* g : {DBGrid12, DBGrid13, DBGrid14, DBGrid21}) dm.LiberaGrade(g);

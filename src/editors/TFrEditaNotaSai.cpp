@@ -18,6 +18,7 @@
 #include "text/TextoNaJanela.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -91,7 +92,7 @@ void TFrEditaNotaSai::Liga(ui::DBGrid* grade, ui::DataSource* ds, int largura) {
 
 // ============================================================ construction
 
-TFrEditaNotaSai::TFrEditaNotaSai(QWidget* parent) : QDialog(parent) {
+TFrEditaNotaSai::TFrEditaNotaSai(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrEditaNotaSai"));
     setWindowTitle(QStringLiteral("Notas Fiscais de Saídas"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -121,6 +122,9 @@ TFrEditaNotaSai::TFrEditaNotaSai(QWidget* parent) : QDialog(parent) {
     StatusBar1->addWidget(PainelBanco, 1);
     raiz->addWidget(StatusBar1);
     PageControl1->setActivePage(TabSheet1);
+    // The note, item, payment and installment panels ask before their
+    // typing is dropped.
+    registros::PoeNaPergunta(this);
     MostraModal = [this] {
         setWindowState(windowState() | Qt::WindowMaximized);
         return exec();
@@ -304,19 +308,33 @@ void TFrEditaNotaSai::showEvent(QShowEvent* event) {
     Protege([this] { FormShow(); });
 }
 
+void TFrEditaNotaSai::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!registros::PaginasPodemSair(this)) return;
+    // A note's page is left as its "&Retornar" leaves it (its totals
+    // checked, its grids given back) before the window closes.
+    if (PageControl1->ActivePage() == TabSheet2) BitBtn3->click();
+    if (PageControl1->ActivePage() == TabSheet6) BitBtn11->click();
+    if (isVisible()) done(QDialog::Rejected);
+}
+
 void TFrEditaNotaSai::reject() {
     QWidget* ativa = PageControl1->ActivePage();
     const auto pressiona = [](QPushButton* b) { b->click(); };
+    // Over an open panel Esc is its "&Desiste", once its typing is let go.
+    const auto desiste = [&pressiona](QWidget* painel, QPushButton* b) {
+        if (registros::PainelDigitado::De(painel)->PodeSair()) pressiona(b);
+    };
     if (ativa == TabSheet1)
-        pressiona(!PanelNota->isHidden() ? BitBtn5 : BitBtn1);
+        !PanelNota->isHidden() ? desiste(PanelNota, BitBtn5) : pressiona(BitBtn1);
     else if (ativa == TabSheet2) {
         QWidget* sub = PageControl2->ActivePage();
         if (sub == TabItens && !PanelItem->isHidden())
-            pressiona(BitBtn7);
+            desiste(PanelItem, BitBtn7);
         else if (sub == TabAVista && !PanelRcto->isHidden())
-            pressiona(BitBtn20);
+            desiste(PanelRcto, BitBtn20);
         else if (sub == TabAPrazo && !PanelParcela->isHidden())
-            pressiona(BitBtn10);
+            desiste(PanelParcela, BitBtn10);
         else
             pressiona(BitBtn3);
     } else if (ativa == TabSheet3)

@@ -21,6 +21,8 @@
 #include "fb/Value.h"
 #include "records/TInfProduto.h"
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -45,7 +47,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrEditaNotaSai : public QDialog {
+class TFrEditaNotaSai : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrEditaNotaSai(QWidget* parent = nullptr);
@@ -244,6 +246,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box leaves the window (its panels asked first), not the
+    // page in front.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConstroiLista();

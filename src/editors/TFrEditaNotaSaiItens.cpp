@@ -243,6 +243,8 @@ bool TFrEditaNotaSai::VerificaTotaisNota() {
 }
 
 void TFrEditaNotaSai::BitBtn3Click() {
+    // The item, payment and installment panels are let go first.
+    if (!registros::PaginasPodemSair(TabSheet2)) return;
     if (VoltaExibeNota != 1 && VoltaExibeNota != 2)
         throw Rotinasgerais::Erro(
             QStringLiteral("ERRO ROTINA TFrEditaNotaSai::BitBtn3Click: variável VoltaExibeNota com conteúdo não previsto"));

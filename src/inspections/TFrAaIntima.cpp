@@ -7,6 +7,7 @@
 // cannot be filled one way and written another.
 
 #include "inspections/TFrAaIntima.h"
+#include "common/CadastroPagina.h"
 #include "inspections/ControlesJanela.h"
 
 #include "records/Geralbrevanton.h"
@@ -213,6 +214,9 @@ TFrAaIntima::TFrAaIntima(QWidget* parent) : QDialog(parent) {
         Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
     PageControl2->setActivePage(TabSheet1_1);
+    // The intimation's and its items' panels and the text pages ask before
+    // their typing is dropped.
+    registros::PoeNaPergunta(this);
 }
 
 TFrAaIntima::~TFrAaIntima() {
@@ -234,6 +238,7 @@ int TFrAaIntima::Execute(int) {
 }
 
 void TFrAaIntima::done(int r) {
+    if (!registros::PaginasPodemSair(this)) return;
     // The window gives back the pair of every grid when it closes.
     LiberaGrades();
     QDialog::done(r);

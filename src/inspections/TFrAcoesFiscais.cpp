@@ -7,6 +7,7 @@
 // name and leaves the panel open as well.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "common/CadastroPagina.h"
 #include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "common/RotuloCaminho.h"
@@ -316,6 +317,9 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
                                PageControlTab6})
         Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
+    // The edit panels of the action's pages ask before their typing is
+    // dropped.
+    registros::PoeNaPergunta(this);
 }
 
 TFrAcoesFiscais::~TFrAcoesFiscais() {
@@ -358,6 +362,7 @@ void TFrAcoesFiscais::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrAcoesFiscais::done(int r) {
+    if (!registros::PaginasPodemSair(this)) return;
     // The window gives back the pair of every grid when it closes.
     LiberaGrades();
     QDialog::done(r);

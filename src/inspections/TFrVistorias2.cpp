@@ -8,6 +8,7 @@
 // a refusal names the box and leaves the editor open as it was.
 
 #include "inspections/TFrVistorias2.h"
+#include "common/CadastroPagina.h"
 #include "inspections/ControlesJanela.h"
 
 #include "common/JanelaSobDemanda.h"
@@ -191,6 +192,9 @@ TFrVistorias2::TFrVistorias2(QWidget* parent) : QDialog(parent) {
     ConstroiPaginaPareceres();
     for (ui::PageControl* p : {PageControl1, PageControl2, PageControl4}) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
+    // The process editor, the opinion and the attachment panels ask before
+    // their typing is dropped.
+    registros::PoeNaPergunta(this);
 }
 
 TFrVistorias2::~TFrVistorias2() {
@@ -234,6 +238,7 @@ void TFrVistorias2::Execute() {
 }
 
 void TFrVistorias2::done(int r) {
+    if (!registros::PaginasPodemSair(this)) return;
     LiberaGrades();
     QDialog::done(r);
 }

@@ -13,6 +13,11 @@
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "common/CadastroPagina.h"
 #include "editors/TFrCadProd.h"
+#include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
+#include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrVistorias2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,8 +119,12 @@ protected:
     void VerificaPainel(QWidget& janela, const PainelAchado& a) {
         PainelDigitado* guarda = PainelDigitado::De(a.painel);
         QWidget* pagina = PaginaDe(a.painel);
-        QAbstractButton* retorna = BotaoDaPagina(
-            pagina, a.painel, {QStringLiteral("Retorna"), QStringLiteral("<<< Voltar"), QStringLiteral("Voltar")});
+        // The way back of its page, or of the page that holds it (a panel on
+        // a tab of a note's page is left by the note page's "&Retornar").
+        QAbstractButton* retorna = nullptr;
+        for (QWidget* p = pagina; p && !retorna && p != &janela; p = PaginaDe(p->parentWidget()))
+            retorna = BotaoDaPagina(p, a.painel,
+                                    {QStringLiteral("Retorna"), QStringLiteral("<<< Voltar"), QStringLiteral("Voltar")});
 
         // Nothing typed: the window closes unasked.
         Abre(janela, a, *guarda);
@@ -142,7 +151,12 @@ protected:
                 }
                 try {
                     switch (s) {
-                    case Saida::Retorna: retorna->click(); break;
+                    // Pressed as the user presses it: by the mouse, or by
+                    // the space key.
+                    case Saida::Retorna:
+                        if (r == Resposta::Fica) QTest::keyClick(retorna, Qt::Key_Space);
+                        else QTest::mouseClick(retorna, Qt::LeftButton);
+                        break;
                     case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
                     case Saida::FechaJanela: janela.close(); break;
                     case Saida::FechaPrincipal: principal->close(); break;
@@ -175,7 +189,14 @@ protected:
                     EXPECT_EQ(perguntas, QStringList({kSalva, kSemSalvar}));
                     EXPECT_EQ(saiu, r == Resposta::Descarta);
                     EXPECT_EQ(guarda->TemDigitacao(), r == Resposta::Fica);
-                    if (r == Resposta::Descarta) EXPECT_TRUE(a.painel->isHidden());
+                    if (r == Resposta::Descarta) {
+                        // Dropped: no page control above the panel is left
+                        // showing a page hidden.
+                        for (QWidget* w = a.painel; w; w = w->parentWidget())
+                            if (auto* pilha = qobject_cast<QStackedWidget*>(w))
+                                EXPECT_FALSE(pilha->currentWidget() && pilha->currentWidget()->isHidden())
+                                    << pilha->currentWidget()->objectName().toStdString();
+                    }
                 }
                 // Typing kept stays on show, where it was typed.
                 if (guarda->TemDigitacao()) {
@@ -197,10 +218,18 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
     auto cadProd = std::make_unique<TFrCadProd>();
     auto selecao = std::make_unique<TFrSelServico>();
     selecao->AtribuiModuloConsultas(&dmApl);
+    auto notasEnt = std::make_unique<TFrEditaNotaEnt>();
+    auto notasSai = std::make_unique<TFrEditaNotaSai>();
+    auto vistorias = std::make_unique<TFrVistorias2>();
+    auto intimacoes = std::make_unique<TFrAaIntima>();
+    auto acoes = std::make_unique<TFrAcoesFiscais>();
     const struct {
         const char* nome;
         QWidget* janela;
-    } janelas[] = {{"TFrCadProd", cadProd.get()}, {"TFrAuditorias", w.get()}, {"TFrSelServico", selecao.get()}};
+    } janelas[] = {{"TFrCadProd", cadProd.get()},         {"TFrAuditorias", w.get()},
+                   {"TFrSelServico", selecao.get()},      {"TFrEditaNotaEnt", notasEnt.get()},
+                   {"TFrEditaNotaSai", notasSai.get()},   {"TFrVistorias2", vistorias.get()},
+                   {"TFrAaIntima", intimacoes.get()},     {"TFrAcoesFiscais", acoes.get()}};
 
     int paineis = 0;
     for (const auto& j : janelas) {

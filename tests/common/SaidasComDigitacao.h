@@ -20,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace saidasdigitadas {
@@ -48,7 +50,7 @@ inline bool BotaoDeSalvar(const QAbstractButton* b) {
             if (p->BotaoOk == b) return true;
     const QString t = b->text().remove(QLatin1Char('&')).trimmed().toUpper();
     return t == QStringLiteral("SALVA") || t == QStringLiteral("SALVAR") || t == QStringLiteral("GRAVA") ||
-           t == QStringLiteral("GRAVAR");
+           t == QStringLiteral("GRAVAR") || t == QStringLiteral("CONFIRMA");
 }
 
 // Every panel of typed boxes with a save of its own below the window, found
@@ -64,6 +66,8 @@ inline QList<PainelAchado> Paineis(QWidget& janela) {
     for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
         if (!BotaoDeSalvar(b)) continue;
         for (QWidget* painel = b->parentWidget(); painel && painel != &janela; painel = painel->parentWidget()) {
+            // A page control's stack holds pages, never one panel.
+            if (qobject_cast<QStackedWidget*>(painel)) break;
             PainelAchado a{painel, b, {}};
             for (QWidget* c : painel->findChildren<QWidget*>())
                 if (BoxDigitavel(c, painel)) a.caixas << c;
@@ -219,9 +223,12 @@ struct Contagem {
 
 // Every register page of the window under every way out and every answer.
 // preparaPaginas: each page is first opened as its window opens it (a
-// detail page whose parent has no row still takes an add).
+// detail page whose parent has no row still takes an add). reabre: run
+// once the main window's close has gone through (a program whose close lets
+// go of its database takes it up again here, and the page with it).
 inline void VerificaPaginas(QWidget& janela, QWidget* principal, ui::ScriptedDialogs& dialogos, Contagem& contagem,
-                            bool preparaPaginas = true) {
+                            bool preparaPaginas = true,
+                            const std::function<void(registros::CadastroPagina&)>& reabre = {}) {
     using registros::CadastroPagina;
     for (CadastroPagina* p : Registros(janela)) {
         SCOPED_TRACE(p->objectName().toStdString() + " " + p->definicao().titulo.toStdString());
@@ -261,6 +268,7 @@ inline void VerificaPaginas(QWidget& janela, QWidget* principal, ui::ScriptedDia
                 if (r == Resposta::Salva) dialogos.answerYes().answerNo();
                 else dialogos.answerNo().answerQuestion(r == Resposta::Descarta);
                 Sai(s, janela, principal, *p);
+                if (s == Saida::FechaPrincipal && !principal->isVisible() && reabre) reabre(*p);
 
                 const int depois = LinhasDaTabela(*p);
                 const QStringList perguntas = dialogos.questions();

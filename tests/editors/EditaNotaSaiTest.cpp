@@ -1126,3 +1126,33 @@ TEST_F(ListaNotas, TheWaitingWindowHearsTheMouseAndEscWhileTheEditorRunsModal) {
 }
 
 }  // namespace
+
+// ========================================================= the close box
+
+// Over a note's page, the close box leaves the page as its "&Retornar" does
+// (the totals checked, the view's grids given back) before the window
+// closes.
+TEST_F(ItensNota, TheCloseBoxLeavesANotesPageAsItsReturnDoes) {
+    janela->show();
+    AbreNota(100);
+    ASSERT_EQ(Ativa(), QStringLiteral("TabSheet2"));
+    dialogos.clear();
+    janela->BitBtn3->click();
+    const QStringList peloRetornar = Mensagens();
+    // Note 100 has no item: its totals diverge.
+    ASSERT_FALSE(peloRetornar.isEmpty());
+    janela->show();
+    AbreNota(100);
+    dialogos.clear();
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(Mensagens(), peloRetornar);
+
+    janela->ExecutePeloCodigo(QStringLiteral("100"));
+    janela->show();
+    ASSERT_EQ(Ativa(), QStringLiteral("TabSheet6"));
+    ASSERT_TRUE(janela->DBGrid6->dataSource());
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(janela->DBGrid6->dataSource());
+}
