@@ -66,6 +66,10 @@ bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& fa
             return false;
         }
         if (ba != bb) return false;
+        if (ContinuaCopia && !fa.atEnd() && !ContinuaCopia()) {
+            falha = Falha(ECANCELED);
+            return false;
+        }
     }
     return true;
 }

@@ -47,8 +47,9 @@ public:
     // True when the user may not write the file.
     virtual bool SomenteLeitura(const QString& caminho) const;
 
-    // Asked between two blocks of a copy: false stops the copy there,
-    // nothing of it left, with ECANCELED. Empty: a copy runs to its end.
+    // Asked between two blocks of a copy or a comparison: false stops it
+    // there, nothing of a copy left, with ECANCELED. Empty: each runs to its
+    // end.
     std::function<bool()> ContinuaCopia;
 
 protected:

@@ -106,7 +106,9 @@ public:
     void BtCopiarClick(QObject* Sender);
     bool CopiaParaDestinos(int k);
     bool MoveParaDestinos(int k);
-    bool ConfereDestinos();
+    // interrompida: a "Cancela" or a close stopped its comparison of the
+    // files already at the destinations.
+    bool ConfereDestinos(bool& interrompida);
     static bool DiretorioVazio(const QString& pasta);
     void BtVoltarClick();
     void BtExcluirDestinoClick();

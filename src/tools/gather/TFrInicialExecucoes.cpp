@@ -4,7 +4,8 @@
 // appears only complete, a file it would replace goes to the trash first
 // and only when it differs, a run never writes a file onto itself, and
 // every failure is told with the system's number and text. A run stops at
-// its first failure and undoes nothing done before it. A copy or move runs
+// its first failure and undoes nothing done before it. A copy or move, and
+// the comparison with the files at the destinations before a copy, run
 // under the waiting window, heard at every file and between the blocks of
 // a long one: its "Cancela", or a close asked for from outside, stops the
 // run there, the copy under way dropped whole (a move's origin goes only
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace sorvanela {
 
@@ -166,6 +168,21 @@ Resultado CopiaUm(const QString& origem, const QString& alvo, bool substitui, Fa
 
 QString Proprio(const QString& alvo) { return QStringLiteral("ignorado ") + alvo + QStringLiteral(": é o próprio arquivo de origem"); }
 
+// While it lives, the file layer asks the wait between the blocks of a
+// long copy or comparison; then it asks whom it asked before.
+class OuveBlocos {
+public:
+    explicit OuveBlocos(EsperaLinhas& espera) : antes_(Arquivos().ContinuaCopia) {
+        Arquivos().ContinuaCopia = [&espera] { return espera.ContinuaNaLinha(); };
+    }
+    ~OuveBlocos() { Arquivos().ContinuaCopia = antes_; }
+    OuveBlocos(const OuveBlocos&) = delete;
+    OuveBlocos& operator=(const OuveBlocos&) = delete;
+
+private:
+    std::function<bool()> antes_;
+};
+
 }  // namespace
 
 void TFrInicial::ligaExecucoes() {
@@ -216,8 +233,14 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         ~Solta() { e = nullptr; }
     } solta{execucao_};
     movendo_ = mover;
-    const bool conferido = ConfereDestinos();
+    bool interrompida = false;
+    const bool conferido = ConfereDestinos(interrompida);
     movendo_ = false;
+    if (interrompida) {
+        ShowMessage(QStringLiteral("operação interrompida na comparação com os arquivos do(s) destino(s): nenhum arquivo "
+                                   "foi copiado"));
+        return;
+    }
     if (!conferido) {
         ShowMessage(QStringLiteral("operação não pode ser realizada"));
         return;
@@ -291,12 +314,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                         (mover ? QStringLiteral("movendo ") : QStringLiteral("copiando ")) + Str(marcados) +
                             QStringLiteral(" arquivo(s) marcado(s) para o(s) destino(s) ..."),
                         CheckListBox1->count(), 0, 1);
-    struct DevolveContinua {
-        CamadaArquivos& arquivos;
-        std::function<bool()> antes;
-        ~DevolveContinua() { arquivos.ContinuaCopia = antes; }
-    } devolveContinua{Arquivos(), Arquivos().ContinuaCopia};
-    Arquivos().ContinuaCopia = [&espera] { return espera.ContinuaNaLinha(); };
+    const OuveBlocos ouve(espera);
     // Where a stop found the run: what it says besides the counts.
     QString parada;
     bool parou = false;
@@ -446,7 +464,8 @@ bool TFrInicial::MoveParaDestinos(int k) {
     return true;
 }
 
-bool TFrInicial::ConfereDestinos() {
+bool TFrInicial::ConfereDestinos(bool& interrompida) {
+    interrompida = false;
     if (CheckListBox1->count() == 0) {
         ShowMessage(QStringLiteral("nenhum arquivo na origem"));
         return false;
@@ -465,19 +484,34 @@ bool TFrInicial::ConfereDestinos() {
     for (int i = 0; i < CheckListBox2->count(); ++i) pergunta += CheckListBox2->item(i)->text() + QStringLiteral("\n");
     // Targets that hold a different file now go to the trash (a move never
     // replaces one).
-    int substituidos = 0;
+    QList<std::pair<QString, QString>> pares;
     for (int i = 0; i < CheckListBox1->count() && !movendo_; ++i) {
         const QString origem = CheckListBox1->item(i)->text();
         if (!Marcada(CheckListBox1->item(i)) || !ExisteArquivo(origem)) continue;
         for (int j = 0; j < CheckListBox2->count(); ++j) {
             if (!Marcada(CheckListBox2->item(j))) continue;
             const QString alvo = CheckListBox2->item(j)->text() + NomeDoArquivo(origem);
-            FalhaArquivo falha;
-            if (QFileInfo(alvo).isFile() && !Arquivos().MesmoArquivo(origem, alvo) &&
-                !IguaisLembrando(origem, alvo, falha, execucao_ ? &execucao_->comparacoes : nullptr))
-                ++substituidos;
+            if (QFileInfo(alvo).isFile() && !Arquivos().MesmoArquivo(origem, alvo)) pares.append({origem, alvo});
         }
     }
+    // The comparison reads both files of every pair: under the waiting
+    // window, heard at every pair and between the blocks of a large file,
+    // as the run itself. A stop there leaves every file as it was.
+    int substituidos = 0;
+    {
+        EsperaLinhas espera(janelaAguarde(),
+                            QStringLiteral("comparando ") + Str(int(pares.size())) +
+                                QStringLiteral(" arquivo(s) marcado(s) com os do(s) destino(s) ..."),
+                            int(pares.size()), 1, 1);
+        const OuveBlocos ouve(espera);
+        for (const auto& [origem, alvo] : std::as_const(pares)) {
+            if (!espera.Continua()) break;
+            FalhaArquivo falha;
+            if (!IguaisLembrando(origem, alvo, falha, execucao_ ? &execucao_->comparacoes : nullptr)) ++substituidos;
+        }
+        interrompida = espera.Parou();
+    }
+    if (interrompida) return false;
     if (substituidos > 0)
         pergunta += QStringLiteral("\n") + Str(substituidos) +
                     QStringLiteral(" arquivo(s) diferente(s) já existe(m) no destino: a cópia os substitui e as versões "

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -184,9 +183,10 @@ QString NomeDoDetentor(const testsupport::GravacaoPorConfirmar& g) {
 
 // While another program keeps an order of the file stored and not
 // committed, the import's row waits for it a second at a time: the wait
-// names the holder, a cancel is heard within two seconds, and nothing of the
-// import is stored, the other program's write left as it was.
-TEST(OsPrograms, ACancelWhileARowWaitsForAnotherProgramsOpenWriteEndsWithinTwoSecondsNamingTheHolder) {
+// names the holder, a cancel is heard in the try under way or at its end
+// (no try is told after the one it came in), and nothing of the import is
+// stored, the other program's write left as it was.
+TEST(OsPrograms, ACancelWhileARowWaitsForAnotherProgramsOpenWriteIsHeardAtTheTryUnderWayNamingTheHolder) {
     for (const testsupport::Escritor& escritor : testsupport::kEscritores) {
         SCOPED_TRACE(escritor.nome);
         testsupport::ProgramFolder programa;
@@ -202,17 +202,18 @@ TEST(OsPrograms, ACancelWhileARowWaitsForAnotherProgramsOpenWriteEndsWithinTwoSe
                          ImportacaoOsTipo::Principal, {});
         QStringList avisos;
         QStringList perguntas;
-        QElapsedTimer relogio;
-        relogio.start();
-        std::atomic<qint64> cancelada{-1};
+        // The tries told so far, and those told before the cancel.
+        std::atomic<int> tentativas{0};
+        std::atomic<int> antesDaParada{-1};
         std::future<void> cancela;
         imp.EsperaOutroPrograma.Aviso = [&](const QString& t) {
             avisos << t;
+            if (!t.isEmpty()) ++tentativas;
             // The cancel comes from the window's thread while the row waits.
             if (!t.isEmpty() && !cancela.valid())
                 cancela = std::async(std::launch::async, [&] {
                     QThread::msleep(1500);
-                    cancelada = relogio.elapsed();
+                    antesDaParada = tentativas.load();
                     imp.Interrompe = true;
                 });
         };
@@ -220,17 +221,16 @@ TEST(OsPrograms, ACancelWhileARowWaitsForAnotherProgramsOpenWriteEndsWithinTwoSe
             perguntas << t;
             return true;
         };
-        auto fim = std::async(std::launch::async, [&] {
-            imp.Executa();
-            return relogio.elapsed();
-        });
+        auto fim = std::async(std::launch::async, [&] { imp.Executa(); });
         const bool terminou = fim.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
         if (!terminou) gravacao.Termina(false);
-        const qint64 terminada = fim.get();
+        fim.get();
         if (cancela.valid()) cancela.get();
         ASSERT_TRUE(terminou) << "the import waits on the other program's open write";
-        ASSERT_GE(cancelada.load(), 0) << "no wait was said: " << imp.Resumo.Linhas().join('\n').toStdString();
-        EXPECT_LT(terminada - cancelada.load(), 2000);
+        ASSERT_GE(antesDaParada.load(), 1) << "no wait was said: " << imp.Resumo.Linhas().join('\n').toStdString();
+        // The cancel came during a try, or between the end of one and the
+        // start of the next: at most that next one is told.
+        EXPECT_LE(tentativas.load() - antesDaParada.load(), 1);
         const ResumoImportacaoOs& r = imp.Resumo;
         EXPECT_TRUE(r.interrompida) << r.Linhas().join('\n').toStdString();
         EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();

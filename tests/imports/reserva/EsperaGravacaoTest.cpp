@@ -299,7 +299,8 @@ void RodaUmTempo(fb::Database& db) {
 }
 
 // The run's stop flag, set from another thread while the statement waits,
-// stops it at once, not at the end of its try's second; the holder named
+// stops the try under way by the engine's cancel, not by the end of its
+// try's second (the try that ended the wait says which); the holder named
 // is the one the wait said, and once stopped nothing of this connection is
 // cancelled any more though the flag stays set.
 TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
@@ -313,23 +314,27 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     EsperaGravacao espera;
     std::atomic<bool> parada{false};
     QStringList avisos;
-    QElapsedTimer relogio;
-    std::atomic<qint64> parou{-1};
     std::future<void> para;
     espera.Aviso = [&](const QString& t) {
         avisos << t;
-        if (!para.valid())
-            para = std::async(std::launch::async, [&] {
-                // Well inside the next try, which lasts up to a second.
-                QThread::msleep(100);
-                relogio.start();
-                parou = 0;
-                parada = true;
-            });
+        if (!para.valid()) para = std::async(std::launch::async, [&] { parada = true; });
     };
-    espera.Continua = [&] { return !parada.load(); };
+    // Only the flag stops this wait: the question between two tries always
+    // lets it go on.
+    espera.Continua = [] { return true; };
     espera.Parada = &parada;
     espera.Aplica(tr);
+    // Each refusal the statement met, as the wait was told it.
+    struct Tentativa {
+        int tries;
+        bool cancelled;
+    };
+    QList<Tentativa> tentativas;
+    const auto esperaDaTransacao = tr.OnLockWait;
+    tr.OnLockWait = [&](const fb::LockWait& w) {
+        tentativas.append({w.tries, w.cancelled});
+        return esperaDaTransacao(w);
+    };
     tr.StartTransaction();
     QString mensagem;
     try {
@@ -339,8 +344,13 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
         mensagem = e.message();
     }
     if (para.valid()) para.get();
-    ASSERT_EQ(parou.load(), 0);
-    EXPECT_LT(relogio.elapsed(), 500);
+    EXPECT_TRUE(parada.load());
+    // The first try ended by its time-out, which told the wait; the one
+    // after it, under way when the flag came, by the cancel.
+    ASSERT_EQ(tentativas.size(), 2);
+    EXPECT_FALSE(tentativas.first().cancelled);
+    EXPECT_EQ(tentativas.last().tries, 2);
+    EXPECT_TRUE(tentativas.last().cancelled);
     EXPECT_TRUE(espera.Cancelada());
     const QString holder = EsteDetentor();
     EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "

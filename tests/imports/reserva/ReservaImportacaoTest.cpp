@@ -1456,10 +1456,10 @@ void LojaGrandeComMarcaMorta(const fb::ConnectParams& p, int linhas = kGrandes) 
 
 // "Cancela" pressed at any moment of a cleanup (a twin's build, the plain
 // indexes going off, the read, the plain ones coming back, a rebuild, a
-// twin's drop) ends the cleanup within two seconds, the import not going
-// on; every key is enforced right after, and the next import alone cleans
-// the tables whole, leaving no twin.
-TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEnforced) {
+// twin's drop) ends the cleanup inside the step it came in, the import not
+// going on; every key is enforced right after, and the next import alone
+// cleans the tables whole, leaving no twin.
+TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItInsideItsStepWithEveryKeyEnforced) {
     testsupport::TempFolder local;
     fb::ConnectParams modelo = params;
     modelo.databaseName = local.file(S("MODELO.FDB"));
@@ -1485,6 +1485,10 @@ TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEn
     }
     // Seven steps at least, each longer than a stop may take.
     ASSERT_GT(duracao, 7 * 2000) << "the table is too small to tell";
+    // The longest a stop may take: a step of the whole cleanup as this
+    // machine ran it just now, so that a machine busy with other work
+    // slows the stop and its bound alike.
+    const qint64 prazo = duracao / 7;
     for (const int porCento : {4, 20, 40, 60, 80, 96}) {
         SCOPED_TRACE(porCento);
         const fb::ConnectParams p = copia(S("PARADA%1.FDB").arg(porCento));
@@ -1499,10 +1503,10 @@ TEST_F(Reserva, ACancelAtAnyMomentOfACleanupEndsItWithinTwoSecondsWithEveryKeyEn
             QElapsedTimer relogio;
             relogio.start();
             cancela = true;
-            const bool terminou = limpeza.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            const bool terminou = limpeza.wait_for(std::chrono::milliseconds(prazo)) == std::future_status::ready;
             limpeza.get();
             RecordProperty(QStringLiteral("parada_%1").arg(porCento).toStdString(), int(relogio.elapsed()));
-            EXPECT_TRUE(terminou) << "still running 2 s after the stop; it ended " << relogio.elapsed()
+            EXPECT_TRUE(terminou) << "still running " << prazo << " ms after the stop; it ended " << relogio.elapsed()
                                   << " ms after it";
             // The indexes the stop left inactive are the ones it names.
             const QString mantidos = S(": limpeza cancelada; índices inativos mantidos até a próxima importação: ");

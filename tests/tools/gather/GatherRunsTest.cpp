@@ -957,6 +957,102 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
     }
 }
 
+const QString kComparacaoInterrompida =
+    "operação interrompida na comparação com os arquivos do(s) destino(s): nenhum arquivo foi copiado";
+
+// The system's layer, counting the comparisons and noting whether one of
+// the large file is under way and how the last one ended.
+class ContaComparacoes : public sorvanela::CamadaArquivos {
+public:
+    bool Iguais(const QString& a, const QString& b, sorvanela::FalhaArquivo& falha) const override {
+        ++feitas;
+        const bool grande = a.endsWith(".bin");
+        dentro = grande;
+        const bool r = CamadaArquivos::Iguais(a, b, falha);
+        dentro = false;
+        if (grande) falhaGrande = falha.numero;
+        return r;
+    }
+    mutable int feitas = 0;
+    mutable bool dentro = false;
+    mutable int falhaGrande = -1;
+};
+
+TEST_F(GatherRuns, AStopWhileTheCopyComparesWithTheDestinationsFilesAsksNothingAndWritesNothing) {
+    constexpr int kArquivos = 1500;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    int n = 0;
+    for (const Parada parada : {Parada::Cancela, Parada::Sigterm}) {
+        for (const int linha : {1, kArquivos / 2, kArquivos - 1}) {
+            const std::string porque = std::string(parada == Parada::Cancela ? "Cancela" : "SIGTERM") + " at pair " +
+                                       std::to_string(linha);
+            r = j.dados.file("compara" + QString::number(n++));
+            w().CheckListBox1->clear();
+            w().CheckListBox2->clear();
+            j.dialogos.clear();
+            // Every origin has a file of its name and size at the
+            // destination, with other bytes: each pair is read to its end.
+            for (int i = 0; i < kArquivos; ++i) {
+                Arquivo("o/" + nome(i), "novo " + QByteArray::number(i + 10000));
+                Arquivo("d1/" + nome(i), "velh " + QByteArray::number(i + 10000));
+                Origem("o/" + nome(i));
+            }
+            Destino("d1");
+            const Arvore arvore = Le(r);
+            ContaComparacoes camada;
+            sorvanela::DefineCamadaArquivos(&camada);
+            j.dialogos.answerYes();
+            bool oferecida = false, principalFechada = false;
+            const QStringList mensagens =
+                ExecutaInterrompido(*this, w().BtCopiar, {parada, linha, {}}, oferecida, principalFechada);
+            sorvanela::DefineCamadaArquivos(nullptr);
+            EXPECT_TRUE(oferecida) << porque;
+            // The pairs before the stop were compared, none after it.
+            EXPECT_EQ(camada.feitas, linha) << porque;
+            EXPECT_EQ(mensagens, QStringList{kComparacaoInterrompida}) << porque;
+            EXPECT_TRUE(j.dialogos.questions().isEmpty()) << porque;
+            EXPECT_EQ(Le(r), arvore) << porque;
+            EXPECT_EQ(Lixeira(), Arvore{}) << porque;
+            EXPECT_FALSE(AguardeVisivel()) << porque;
+            EXPECT_TRUE(ProgressoEscondido()) << porque;
+        }
+    }
+}
+
+TEST_F(GatherRuns, AStopInsideTheComparisonOfALargeFileEndsItThere) {
+    QByteArray grande(6 << 20, 'g');
+    QByteArray outro = grande;
+    outro.back() = 'h';
+    int n = 0;
+    for (const Parada parada : {Parada::Cancela, Parada::Sigterm}) {
+        const std::string porque = parada == Parada::Cancela ? "Cancela" : "SIGTERM";
+        r = j.dados.file("comparagrande" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
+        ContaComparacoes camada;
+        sorvanela::DefineCamadaArquivos(&camada);
+        Arquivo("o/a.txt", "a");
+        Arquivo("o/b.bin", grande);
+        Arquivo("d1/b.bin", outro);
+        Origem("o/a.txt");
+        Origem("o/b.bin");
+        Destino("d1");
+        const Arvore arvore = Le(r);
+        j.dialogos.answerYes();
+        bool oferecida = false, principalFechada = false;
+        const QStringList mensagens = ExecutaInterrompido(
+            *this, w().BtCopiar, {parada, 0, [&camada] { return camada.dentro; }}, oferecida, principalFechada);
+        sorvanela::DefineCamadaArquivos(nullptr);
+        EXPECT_TRUE(oferecida) << porque;
+        EXPECT_EQ(camada.falhaGrande, ECANCELED) << porque;
+        EXPECT_EQ(mensagens, QStringList{kComparacaoInterrompida}) << porque;
+        EXPECT_TRUE(j.dialogos.questions().isEmpty()) << porque;
+        EXPECT_EQ(Le(r), arvore) << porque;
+        EXPECT_FALSE(AguardeVisivel()) << porque;
+    }
+}
+
 // The scripted dialogs, each message noted with whether the waiting window
 // was up behind it.
 class DialogosComAguarde : public ui::ScriptedDialogs {
