@@ -106,7 +106,7 @@ PosicoesLidas LePosicoes(const QString& arquivo) {
             throw Rotinasgerais::Erro(recusado + QStringLiteral("o arquivo não é do tipo esperado: as ") +
                                       QString::number(lido.Recusas.size()) +
                                       QStringLiteral(" linhas lidas foram recusadas (") +
-                                      lido.Recusas.first().section(QLatin1Char('\n'), 0, 0) + QLatin1Char(')'));
+                                      lido.Recusas.first() + QLatin1Char(')'));
         throw Rotinasgerais::Erro(recusado + text::ResumoRecusas(lido.Recusas));
     }
     if (lido.Registros.isEmpty())
