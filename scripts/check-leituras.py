@@ -37,8 +37,10 @@ refuses:
 - the lines of a file cut into fields outside text::LeitorRegistros, the
   one record reading of delimited files: SeparaCamposCsv anywhere, and a
   split, section, indexOf or SeparaTexto at ";" or "|" (or at a separator
-  held in a variable) of a line read through the routine or of anything
-  made from it in the same function (in the whole file for a member); the
+  held in a variable) of a line read through the routine, or handed out by
+  a reader's Linhas() built on it, or of anything made from it in the same
+  function (in the whole file for a member), the line standing before a
+  member cut or among the arguments of SeparaTexto; the
   files still to move onto the record reading (STILL_TO_MOVE) are let
   through for now.
 
@@ -83,7 +85,15 @@ STILL_TO_MOVE = frozenset({
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",
+    "src/db/application/Tdmdbapl_Preenche.cpp",
     "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
+    # The company file of the XML tool, a layout for each kind of line.
+    "src/tools/xmlcontrol/TFrSelServico.cpp",
+    # The application's MVA items list, the signature patterns and the
+    # inspections' text shown a line at a time.
+    "src/registers/TFrCadastrosApl2Mva.cpp",
+    "src/registers/TFrCadastrosAplAssinaturas.cpp",
+    "src/registers/TFrCadastrosAplVistorias.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
 
@@ -513,7 +523,7 @@ def tainted_names(src, lo, hi):
 # A file naming none of these holds no reading.
 WORTH_READING = re.compile(
     r"open\s*\(|fstream|fopen|freopen|fdopen|readLine|getline|fget|getdelim|readAll|read\s*\(|QTextStream|istream|cin\b"
-    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeArquivoInteiro|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
+    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeArquivoInteiro|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings|\bLinhas\s*\(\s*\)"
 )
 
 
@@ -595,7 +605,7 @@ CUT_FIELDS = re.compile(
 CSV_CUT = re.compile(r"(?<![\w])(?<!bool\s)SeparaCamposCsv\s*\(")
 # Where the lines of a file come from: the routine and what it fills.
 LINE_SOURCES = re.compile(
-    r"(?:\.|->)\s*Linhas\b(?!\s*\()|\bProxima\s*\(|\bLeLinhasArquivo\s*\(|\bSeparaLinhas\s*\(|\bLeArquivoTexto\s*\("
+    r"(?:\.|->)\s*Linhas\b(?:\s*\(\s*\))?|\bProxima\s*\(|\bLeLinhasArquivo\s*\(|\bSeparaLinhas\s*\(|\bLeArquivoTexto\s*\("
 )
 SEEDED = re.compile(r"\b(?:LeLinhasArquivo|LeArquivoTexto)\s*\(|\bProxima\s*\(")
 
@@ -657,15 +667,17 @@ def field_cuts(src):
 
 
 def cuts_of(src, lo, hi, names):
-    if not names:
-        return []
-    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b")
+    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
     out = []
     for s, e in src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]:
         text = src.code[s:e]
-        cut = CUT_FIELDS.search(text)
-        if cut and held.search(text, 0, cut.start() + 1):
-            out.append(s)
+        for cut in CUT_FIELDS.finditer(text):
+            # A member cut (x.split) cuts what stands before it; a function
+            # (SeparaTexto) what it is given, up to the separator.
+            upto = cut.end() if cut.group().lstrip().startswith("SeparaTexto") else cut.start() + 1
+            if (held and held.search(text, 0, upto)) or LINE_SOURCES.search(text, 0, upto):
+                out.append(s)
+                break
     return out
 
 
