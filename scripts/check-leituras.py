@@ -89,8 +89,6 @@ STILL_TO_MOVE = frozenset({
     "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
     # The company file of the XML tool, a layout for each kind of line.
     "src/tools/xmlcontrol/TFrSelServico.cpp",
-    # The application's MVA items list.
-    "src/registers/TFrCadastrosApl2Mva.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
 

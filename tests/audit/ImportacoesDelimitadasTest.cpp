@@ -204,7 +204,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
           "motivos de cancelamento: importa CSV", "ítens da nota de entrada: importa TXT",
           "NCM: lista de posições", "municípios das auditorias: AA_010CAD_MUNIC.txt",
-          "assinaturas padrão dos relatórios: importa TXT"})
+          "assinaturas padrão dos relatórios: importa TXT",
+          "ítens de MVA da aplicação: importa CSV"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
