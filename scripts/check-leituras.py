@@ -79,6 +79,7 @@ STILL_TO_MOVE = frozenset({
     # company file, the MVA transfer file, the Simples Nacional tables.
     "src/audit/TFrSelServicoArquivos.cpp",
     "src/registers/ArquivoTransfereMva.cpp",
+    "src/registers/TFrCadastrosApl2TransfereMva.cpp",
     "src/registers/TFrCadastrosAplSimplesNacional.cpp",
     # A layout read from its own heading: the offices.
     "src/registers/TFrCadastrosApl.cpp",
@@ -629,7 +630,10 @@ def line_names(src, lo, hi, seeds=()):
             if not source:
                 continue
             found = []
-            for m in re.finditer(r"(?:^|[^\w.>:])(\w+)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text):
+            # A variable, or a member of one (w.linha, p->linha), given it.
+            for m in re.finditer(
+                r"(?:^|[^\w.>:])(\w+(?:\s*(?:\.|->)\s*\w+)*)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text
+            ):
                 if m.end() <= source.start():
                     found.append(m.group(1))
             # A range-for over the lines: its variable holds one.
@@ -637,6 +641,7 @@ def line_names(src, lo, hi, seeds=()):
                 if m.end() - 1 <= source.start():
                     found.append(m.group(1))
             for v in found:
+                v = re.sub(r"\s+", "", v)
                 if v not in names and v not in ("return", "const", "auto"):
                     names.add(v)
                     changed = True

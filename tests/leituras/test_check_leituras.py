@@ -176,6 +176,11 @@ REFUSED = [
      "    for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {\n"
      "        const QStringList campos = lido.Linhas().at(i).split(QLatin1Char(';'));\n    }\n}\n",
      [(4, FIELDS)]),
+    ("SeparaTexto of a line given to a member of another object", "a/Um.cpp",
+     "void f(Janela& w, const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
+     "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    for (int i = 0; i < linhas.size(); ++i) {\n"
+     "        w.LinhaArquivo = linhas[i];\n        Rotinasgerais::SeparaTexto(w.Campos, w.LinhaArquivo, ';');\n    }\n}\n",
+     [(8, FIELDS)]),
     ("a device routed in another function only", "a/Um.cpp",
      "void f(const QString& c) {\n    QFile f(c);\n    f.open(QIODevice::ReadOnly);\n    g(f.readAll());\n}\n"
      "void h(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    k(leitor.Relatorio());\n}\n",
