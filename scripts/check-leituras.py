@@ -39,8 +39,9 @@ refuses:
   split, section, indexOf or SeparaTexto at ";" or "|" (or at a separator
   held in a variable) of a line read through the routine, or handed out by
   a reader's Linhas() built on it, or of anything made from it in the same
-  function (in the whole file for a member), the line standing before a
-  member cut or among the arguments of SeparaTexto; the
+  function (a variable or a member of one given it; in the whole file for a
+  member), the line standing before a member cut or among the arguments of
+  SeparaTexto; the
   files still to move onto the record reading (STILL_TO_MOVE) are let
   through for now.
 
@@ -76,7 +77,8 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
     # Formats of several kinds of record, a layout for each kind: the
-    # company file, the MVA transfer file, the Simples Nacional tables.
+    # company file, the MVA transfer file and window, the Simples Nacional
+    # tables.
     "src/audit/TFrSelServicoArquivos.cpp",
     "src/registers/ArquivoTransfereMva.cpp",
     "src/registers/TFrCadastrosApl2TransfereMva.cpp",
