@@ -37,8 +37,11 @@ refuses:
 - the lines of a file cut into fields outside text::LeitorRegistros, the
   one record reading of delimited files: SeparaCamposCsv anywhere, and a
   split, section, indexOf or SeparaTexto at ";" or "|" (or at a separator
-  held in a variable) of a line read through the routine or of anything
-  made from it in the same function (in the whole file for a member); the
+  held in a variable) of a line read through the routine, or handed out by
+  a reader's Linhas() built on it, or of anything made from it in the same
+  function (a variable or a member of one given it; in the whole file for a
+  member), the line standing before a member cut or among the arguments of
+  SeparaTexto; the
   files still to move onto the record reading (STILL_TO_MOVE) are let
   through for now.
 
@@ -76,11 +79,14 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # move onto text::LeitorRegistros (and out of this list) in its turn: their
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
+    # The MVA transfer window.
+    "src/registers/TFrCadastrosApl2TransfereMva.cpp",
     # A layout read from its own heading: the offices.
     "src/registers/TFrCadastrosApl.cpp",
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",
+    "src/db/application/Tdmdbapl_Preenche.cpp",
     "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
@@ -511,7 +517,7 @@ def tainted_names(src, lo, hi):
 # A file naming none of these holds no reading.
 WORTH_READING = re.compile(
     r"open\s*\(|fstream|fopen|freopen|fdopen|readLine|getline|fget|getdelim|readAll|read\s*\(|QTextStream|istream|cin\b"
-    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeArquivoInteiro|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings"
+    r"|LeitorLinhas|SeparaLinhas|LeArquivoTexto|LeArquivoInteiro|LeLinhasArquivo|SeparaCamposCsv|copy\s*\(|QImage|QPixmap|QPicture|QMovie|setContent|QXmlStreamReader|QSettings|\bLinhas\s*\(\s*\)"
 )
 
 
@@ -593,7 +599,7 @@ CUT_FIELDS = re.compile(
 CSV_CUT = re.compile(r"(?<![\w])(?<!bool\s)SeparaCamposCsv\s*\(")
 # Where the lines of a file come from: the routine and what it fills.
 LINE_SOURCES = re.compile(
-    r"(?:\.|->)\s*Linhas\b(?!\s*\()|\bProxima\s*\(|\bLeLinhasArquivo\s*\(|\bSeparaLinhas\s*\(|\bLeArquivoTexto\s*\("
+    r"(?:\.|->)\s*Linhas\b(?:\s*\(\s*\))?|\bProxima\s*\(|\bLeLinhasArquivo\s*\(|\bSeparaLinhas\s*\(|\bLeArquivoTexto\s*\("
 )
 SEEDED = re.compile(r"\b(?:LeLinhasArquivo|LeArquivoTexto)\s*\(|\bProxima\s*\(")
 
@@ -622,7 +628,10 @@ def line_names(src, lo, hi, seeds=()):
             if not source:
                 continue
             found = []
-            for m in re.finditer(r"(?:^|[^\w.>:])(\w+)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text):
+            # A variable, or a member of one (w.linha, p->linha), given it.
+            for m in re.finditer(
+                r"(?:^|[^\w.>:])(\w+(?:\s*(?:\.|->)\s*\w+)*)\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|\+=|<<)", text
+            ):
                 if m.end() <= source.start():
                     found.append(m.group(1))
             # A range-for over the lines: its variable holds one.
@@ -630,6 +639,7 @@ def line_names(src, lo, hi, seeds=()):
                 if m.end() - 1 <= source.start():
                     found.append(m.group(1))
             for v in found:
+                v = re.sub(r"\s+", "", v)
                 if v not in names and v not in ("return", "const", "auto"):
                     names.add(v)
                     changed = True
@@ -655,15 +665,17 @@ def field_cuts(src):
 
 
 def cuts_of(src, lo, hi, names):
-    if not names:
-        return []
-    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b")
+    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
     out = []
     for s, e in src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]:
         text = src.code[s:e]
-        cut = CUT_FIELDS.search(text)
-        if cut and held.search(text, 0, cut.start() + 1):
-            out.append(s)
+        for cut in CUT_FIELDS.finditer(text):
+            # A member cut (x.split) cuts what stands before it; a function
+            # (SeparaTexto) what it is given, up to the separator.
+            upto = cut.end() if cut.group().lstrip().startswith("SeparaTexto") else cut.start() + 1
+            if (held and held.search(text, 0, upto)) or LINE_SOURCES.search(text, 0, upto):
+                out.append(s)
+                break
     return out
 
 

@@ -11,6 +11,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <memory>
 
@@ -39,39 +40,11 @@ bool Inteiro32(const QString& t, qint64& n) {
     return ok && n >= INT32_MIN && n <= INT32_MAX;
 }
 
-// Fields split at the separator; with aspas a value may stand between
-// double quotes, separators and doubled quotes inside it kept.
-QStringList Separa(const QString& linha, QChar sep, bool aspas) {
-    if (!aspas) return linha.split(sep, Qt::KeepEmptyParts);
-    QStringList campos;
-    const qsizetype n = linha.size();
-    qsizetype i = 0;
-    while (true) {
-        QString campo;
-        if (i < n && linha.at(i) == QLatin1Char('"')) {
-            ++i;
-            while (i < n) {
-                if (linha.at(i) == QLatin1Char('"')) {
-                    if (i + 1 < n && linha.at(i + 1) == QLatin1Char('"')) {
-                        campo += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                campo += linha.at(i++);
-            }
-            // Anything between the closing quote and the separator is kept.
-            while (i < n && linha.at(i) != sep) campo += linha.at(i++);
-        } else {
-            while (i < n && linha.at(i) != sep) campo += linha.at(i++);
-        }
-        campos << campo;
-        if (i >= n) break;
-        ++i;  // the separator
-    }
-    return campos;
+// Fields split at the separator by the record reading's one cut; with aspas
+// a value may stand between double quotes, separators and doubled quotes
+// inside it kept. False when a quote is left open at the line's end.
+bool Separa(const QString& linha, QChar sep, bool aspas, QStringList& campos) {
+    return text::CortaCampos(linha, sep, aspas, campos);
 }
 
 // The checked value of one field; an empty text names the fault.
@@ -153,7 +126,11 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
             continue;
         }
         const QString ondeLinha = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
-        const QStringList campos = Separa(linha, leiaute.separador, leiaute.aspas);
+        QStringList campos;
+        if (!Separa(linha, leiaute.separador, leiaute.aspas, campos)) {
+            r.erros << ondeLinha + QStringLiteral("aspas sem fechamento até o fim da linha");
+            continue;
+        }
         int registro = -1;
         if (leiaute.semCodigo) {
             registro = 0;

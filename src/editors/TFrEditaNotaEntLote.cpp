@@ -18,7 +18,7 @@
 #include "records/TInfNotas.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/ItensNaJanela.h"
@@ -49,29 +49,97 @@ namespace {
 
 const QString kFiltroTexto = QStringLiteral("arquivos texto (*.txt *.svc);;todos os arquivos (*.*)");
 
-// A text file read into a page's box, its lines as they were. A line
-// holding a NUL byte refuses the file naming the line, and a file of no
-// text is said: the box keeps what it held, so nothing of that file runs. A
-// last line without its end is read and named, the file may be cut.
-void LeTextoNoQuadro(const QString& arquivo, QPlainTextEdit* quadro) {
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(arquivo, lido))
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
-    const text::RelatorioLeitura& leitura = lido.Relatorio;
-    if (!leitura.LinhasComNul().isEmpty()) {
-        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi lido: ") +
-                                  leitura.RecusaNul());
-    }
-    if (leitura.LinhasEmBranco() == leitura.Linhas()) {
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" vazio: nada foi lido"));
-        return;
-    }
-    QStringList linhas;
-    for (const QByteArray& l : lido.Linhas) linhas << text::Cp1252::decode(l);
-    ui::PoeTextoEditavel(quadro, linhas.join(QLatin1Char('\n')));
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + aviso);
+// The item lines of a note as the import page reads them, from a file or
+// from its box: the product's code, the quantity, the unit value and the
+// total, cut at commas, each number with a point before its decimals (the
+// quantity in six places, the values in the two of their columns). An empty
+// number is NULL, the product never; every line writes the four and no
+// more (decimals after a comma would cut a value in two fields).
+const text::LeiauteRegistros& LeiauteItens() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char(',');
+        l.todosOsSeparadores = true;
+        l.campos = {text::CampoCodigo(QStringLiteral("código do produto"), 0),
+                    text::CampoNumero(QStringLiteral("quantidade"), 6, true),
+                    text::CampoNumero(QStringLiteral("valor unitário"), 2, true),
+                    text::CampoNumero(QStringLiteral("valor total"), 2, true)};
+        for (qsizetype k = 1; k < l.campos.size(); ++k) l.campos[k].decimal = QLatin1Char('.');
+        return l;
+    }();
+    return leiaute;
 }
+
+// One item line as its statement takes it: the product's code and each
+// number as its literal (NULL when empty).
+struct ItemLido {
+    int linha = 0;
+    QStringList valores;
+};
+
+// The items of a reading. Every refused line (one the reading refused, or a
+// number below zero) refuses the whole text, named: origem + the refusals.
+QList<ItemLido> ItensDaLeitura(const text::RegistrosLidos& lido, const QString& origem) {
+    QStringList recusas = lido.Recusas;
+    QList<ItemLido> itens;
+    const text::LeiauteRegistros& l = LeiauteItens();
+    for (const text::Registro& r : lido.Registros) {
+        ItemLido item{r.Linha(), {QString::number(r.Numero(0))}};
+        for (int k = 1; k < int(l.campos.size()); ++k) {
+            if (r.Numero(k) < 0) {
+                recusas << QStringLiteral("linha ") + QString::number(r.Linha()) + QStringLiteral(": campo ") +
+                               QString::number(k + 1) + QStringLiteral(" (") + l.campos.at(k).nome +
+                               QStringLiteral("): '") + text::Cita(r.Texto(k).trimmed()) +
+                               QStringLiteral("' é negativo");
+                break;
+            }
+            // Checked in its column's places, written as the line writes it.
+            item.valores << (r.Vazio(k) ? QStringLiteral("NULL") : r.Texto(k).trimmed());
+        }
+        itens << item;
+    }
+    if (!recusas.isEmpty())
+        throw Rotinasgerais::Erro(origem + QStringLiteral(" recusado, nenhum ítem importado:\n") +
+                                  text::ResumoRecusas(recusas));
+    return itens;
+}
+
+// A file of item lines read through the record reading: refused whole,
+// naming each bad line and its field, or every item of it.
+QList<ItemLido> LeArquivoItens(const QString& arquivo, QString& aviso) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteItens(), lido))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
+    QList<ItemLido> itens = ItensDaLeitura(lido, QStringLiteral("arquivo ") + arquivo);
+    aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return itens;
+}
+
+// The import in the list of imports of delimited files: the reading of the
+// file the page puts in its box.
+const bool kImportacaoItens = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("ítens da nota de entrada: importa TXT");
+    i.leiaute = LeiauteItens();
+    i.linhaBoa = "130,2.5,10.50,21.00";
+    i.gravadoBom = QStringLiteral("130|2.5|10.50|21.00");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            QString aviso;
+            const QList<ItemLido> itens = LeArquivoItens(arquivo, aviso);
+            r.aceito = !itens.isEmpty();
+            r.mensagem = QString::number(itens.size()) + QStringLiteral(" ítem(ns) lido(s)") +
+                         (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
+            for (const ItemLido& item : itens) r.gravados << item.valores.join(QLatin1Char('|'));
+        } catch (const Rotinasgerais::Erro& e) {
+            r.mensagem = QString::fromUtf8(e.what());
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 void GravaTexto(const QString& arquivo, const QString& texto) {
     QString t = texto;
@@ -230,34 +298,35 @@ void TFrEditaNotaEnt::Button68Click() {
     dm.OpenDialog1.Filter = kFiltroTexto;
     if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.OpenDialog1.Execute()) return;
-    LeTextoNoQuadro(dm.OpenDialog1.FileName, Memo6);
+    const QString arquivo = dm.OpenDialog1.FileName;
+    QString aviso;
+    const QList<ItemLido> itens = LeArquivoItens(arquivo, aviso);
+    if (itens.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" sem ítens: nada foi lido"));
+        return;
+    }
+    // The box holds the items as read, a line each.
+    QStringList linhas;
+    for (const ItemLido& item : itens) {
+        QStringList campos = item.valores;
+        for (QString& c : campos)
+            if (c == QLatin1String("NULL")) c.clear();
+        linhas << campos.join(QLatin1Char(','));
+    }
+    ui::PoeTextoEditavel(Memo6, linhas.join(QLatin1Char('\n')));
+    if (!aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + aviso);
 }
-
-namespace {
-
-// A field of an import line: blank is NULL; otherwise digits, with at most
-// one decimal point where a whole number is not asked for (the comma
-// separates the fields).
-QString NumeroImportado(int linha, const QString& campo, const QString& texto, bool inteiro) {
-    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,6})?$"));
-    static const QRegularExpression codigo(QStringLiteral("^[0-9]{1,18}$"));
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return QStringLiteral("NULL");
-    if (!(inteiro ? codigo : decimal).match(t).hasMatch())
-        throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(linha) + QStringLiteral(": campo ") +
-                                  campo + QStringLiteral(" inválido: '") + text::Cita(texto) + QLatin1Char('\''));
-    return t;
-}
-
-}  // namespace
 
 void TFrEditaNotaEnt::Button70Click() {
     const QString nota = Label179->text();
-    const QStringList linhas = Memo6->toPlainText().split(QLatin1Char('\n'));
     if (Memo6->toPlainText().trimmed().isEmpty()) {
         ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
         return;
     }
+    // The box is seen whole: its last line ends where it shows it.
+    const QList<ItemLido> lidos =
+        ItensDaLeitura(text::SeparaRegistros(LeiauteItens(), (Memo6->toPlainText() + QLatin1Char('\n')).toUtf8()),
+                       QStringLiteral("texto dos ítens"));
     Tdmarquivos& dm = Dm();
     const QString chaveNota = editornota::ChaveInteira(QStringLiteral("CÓDIGO DA NOTA"), nota);
     const TInfCadNotaEnt cab = dm.Aud_ObtemCadNotaEnt(chaveNota);
@@ -286,31 +355,14 @@ void TFrEditaNotaEnt::Button70Click() {
         QString trib;
     };
     std::vector<Item> itens;
-    for (int i = 0; i < linhas.size(); ++i) {
-        QString linha = linhas.at(i);
-        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-        if (linha.trimmed().isEmpty()) continue;
-        QStringList f;
-        Rotinasgerais::SeparaTexto(f, linha, QLatin1Char(','));
-        const int n = i + 1;
-        if (f.size() < 4)
-            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) +
-                                      QStringLiteral(": são esperados 4 campos (produto, quantidade, valor unitário, "
-                                                     "valor total): '") +
-                                      text::Cita(linha) + QLatin1Char('\''));
+    for (const ItemLido& lido : lidos) {
         Item it;
-        it.campos << NumeroImportado(n, QStringLiteral("código do produto"), f.at(0), true)
-                  << NumeroImportado(n, QStringLiteral("quantidade"), f.at(1), false)
-                  << NumeroImportado(n, QStringLiteral("valor unitário"), f.at(2), false)
-                  << NumeroImportado(n, QStringLiteral("valor total"), f.at(3), false);
-        if (it.campos.at(0) == QLatin1String("NULL"))
-            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) +
-                                      QStringLiteral(": código do produto vazio"));
+        it.campos = lido.valores;
         const TInfProdTrib trib = dm.PegaDadosTribProduto(it.campos.at(0), cab.DATAENT_CONFIRM);
         if (!trib.Ok())
-            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) + QStringLiteral(": o produto ") +
-                                      it.campos.at(0) + QStringLiteral(" não tem tributação em vigor em ") +
-                                      cab.DATAENT_CONFIRM);
+            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(lido.linha) +
+                                      QStringLiteral(": o produto ") + it.campos.at(0) +
+                                      QStringLiteral(" não tem tributação em vigor em ") + cab.DATAENT_CONFIRM);
         it.trib = Rotinasgerais::Str(trib.CODIGO);
         itens.push_back(it);
     }

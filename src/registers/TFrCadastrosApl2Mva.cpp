@@ -27,6 +27,7 @@
 
 #include <tuple>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
@@ -669,6 +670,85 @@ void TFrCadastrosApl2::Button152Click() {
     MostraItensMva(QString());
 }
 
+namespace {
+
+// The items' list as its export writes it: a heading, then
+// CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1 a line, quoted or not (NCM_ANEXO1
+// after, not read); a line may leave out the annex reference. CODIGO and
+// the subgroup are not read back: each row goes under the subgroup chosen.
+const text::LeiauteRegistros& LeiauteItensMva() {
+    static const text::LeiauteRegistros l = [] {
+        text::LeiauteRegistros r;
+        r.aspas = true;
+        r.cabecalho = 1;
+        r.camposAMais = true;
+        r.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true),
+                    text::CampoTexto(QStringLiteral("CODSUBGRUPO"), 0, true),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 1000, true),
+                    text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 100, true)};
+        r.minimo = 3;
+        return r;
+    }();
+    return l;
+}
+
+struct ItensMvaLidos {
+    QList<std::pair<QString, QString>> itens;  // DESCRICAO, ITEM_ANEXO1
+    QString aviso;
+};
+
+// The list read whole: false when it cannot be opened; raises the refusal
+// of every bad line (a NUL in the heading too), nothing taken.
+bool LeItensMva(const QString& arquivo, ItensMvaLidos& r) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteItensMva(), lido)) return false;
+    // The heading is never stored, but a NUL in it is still a broken file.
+    QStringList recusas;
+    if (!lido.Relatorio.Utf16() && !lido.Relatorio.LinhasComNul().isEmpty() &&
+        lido.Relatorio.LinhasComNul().first().linha == 1)
+        recusas << text::AvisoLinhaComNul(1, lido.Relatorio.LinhasComNul().first().posicao);
+    recusas << lido.Recusas;
+    if (!recusas.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo +
+                                      QStringLiteral(" recusado, nada foi gravado:\n") + text::ResumoRecusas(recusas));
+    r = ItensMvaLidos();
+    for (const text::Registro& l : std::as_const(lido.Registros)) r.itens.append({l.Texto(2), l.Texto(3)});
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return true;
+}
+
+// The list in the list of imports of delimited files.
+const bool kImportacaoItensMva = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("ítens de MVA da aplicação: importa CSV");
+    i.leiaute = LeiauteItensMva();
+    i.cabecalho = "CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1\r\n";
+    i.linhaBoa = "7;3;DISCOS DE FREIO \xC0 DISCO;14.1.4";
+    i.gravadoBom = QStringLiteral("DISCOS DE FREIO À DISCO|14.1.4");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            ItensMvaLidos lidos;
+            if (!LeItensMva(arquivo, lidos)) {
+                r.mensagem = QStringLiteral("arquivo não pode ser aberto");
+                return r;
+            }
+            r.aceito = !lidos.itens.isEmpty();
+            r.mensagem = QStringLiteral("Importado ") + QString::number(lidos.itens.size()) +
+                         QStringLiteral(" registros") + (lidos.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidos.aviso);
+            for (const auto& [descricao, anexo] : std::as_const(lidos.itens))
+                r.gravados << descricao + QLatin1Char('|') + anexo;
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
+
 void TFrCadastrosApl2::Button209Click() {
     const QString subgrupo = CampoDaLinha(DBGrid22, "CODIGO");
     ExigeLinha(DBGrid22);
@@ -682,55 +762,31 @@ void TFrCadastrosApl2::Button209Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não existe"));
         return;
     }
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(ArquivoImporta, linhas, leitura)) {
+    // Every line is read and checked before the question; a last line
+    // without its end is read as the others and named in the summary.
+    ItensMvaLidos lidos;
+    if (!LeItensMva(ArquivoImporta, lidos)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não pode ser aberto"));
         return;
     }
-    // A NUL inside a line refuses the file before the question; a last line
-    // without its end is read as the others and named in the summary.
-    RecusaLinhaComNul(linhas, ArquivoImporta);
-    const QString aviso = leitura.Aviso();
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + ArquivoImporta)) return;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO ") + QLatin1String(kItens) +
                                 QStringLiteral(" (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (?, ?, ?, ?)"));
-    // Every line is read and checked before anything is written; a line
-    // missing its trailing fields has them empty.
-    QList<std::pair<QString, QString>> itens;
-    const char* nomes[] = {"DESCRICAO", "ITEM_ANEXO1"};
-    for (int i = 1; i < linhas.size(); ++i) {
-        LinhaArquivo = linhas[i];
-        if (Rotinasgerais::Trim(LinhaArquivo).isEmpty()) continue;
-        Rotinasgerais::SeparaTexto(CamposLinha, LinhaArquivo, QLatin1Char(';'));
-        while (CamposLinha.size() < 4) CamposLinha << QString();
-        for (int c = 0; c < 2; ++c) {
-            const QString& v = CamposLinha[2 + c];
-            const int largura = insere.TextWidth(2 + c);
-            if (largura > 0 && v.size() > largura)
-                throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
-                                              QStringLiteral(" do arquivo ") + ArquivoImporta + QStringLiteral(": ") +
-                                              QLatin1String(nomes[c]) + QStringLiteral(" com ") +
-                                              QString::number(v.size()) + QStringLiteral(" caracteres, mais que os ") +
-                                              QString::number(largura) + QStringLiteral(" da coluna; nada foi gravado"));
-        }
-        itens.append({CamposLinha[2], CamposLinha[3]});
-    }
     const qint64 pai = subgrupo.toLongLong();
     // The rows go in as one unit that waits within a bound beside another
     // program's open write; the waiting window's "Cancela" leaves the table
     // as it was.
     dm.UnidadeComEspera(QStringLiteral("arquivo ") + ArquivoImporta + QStringLiteral(" não importado"), [&] {
-        for (const auto& [descricao, anexo] : std::as_const(itens))
+        for (const auto& [descricao, anexo] : std::as_const(lidos.itens))
             insere.Execute({Inteiro(dm.ProximoCodigo(QLatin1String(kItens))), Inteiro(pai), Texto(descricao),
                             Texto(anexo)});
     });
     MostraItensMva(QString());
-    ui::dialogs().Message(QStringLiteral("Operação concluída. Importado ") + QString::number(itens.size()) +
-                          QStringLiteral(" registros") + (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso));
+    ui::dialogs().Message(QStringLiteral("Operação concluída. Importado ") + QString::number(lidos.itens.size()) +
+                          QStringLiteral(" registros") + (lidos.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidos.aviso));
 }
 
 void TFrCadastrosApl2::Button224Click() {

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -58,21 +59,94 @@ struct LinhaAssPadrao {
     fb::Value numeros[7];  // N_ORDEM, the four placement fields, STRETCH_ASSINA, CONTROLE
 };
 
-[[noreturn]] void RecusaLinha(const QString& arquivo, int linha, const QString& motivo) {
-    throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(", linha ") + QString::number(linha) +
-                       QStringLiteral(": ") + motivo + QStringLiteral("; nada foi importado"));
+// The signature patterns' file as the export writes it: a heading line,
+// then the table's 13 columns a line, each between quotes or not. The code,
+// the user and the picture are not read back.
+const text::LeiauteRegistros& LeiauteAssPadrao() {
+    static const text::LeiauteRegistros l = [] {
+        text::LeiauteRegistros r;
+        r.aspas = true;
+        r.cabecalho = 1;
+        r.todosOsSeparadores = true;
+        r.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true),
+                    text::CampoTexto(QStringLiteral("CODUSUARIO"), 0, true),
+                    text::CampoTexto(QStringLiteral("RELATORIO"), 500),
+                    text::CampoNumero(QStringLiteral("N_ORDEM"), 0),
+                    text::CampoTexto(QStringLiteral("PREFIXO"), 10),
+                    text::CampoTexto(QStringLiteral("FOTO_ASSINA"), 0, true),
+                    text::CampoTexto(QStringLiteral("PATH_ASSINA"), 2000, true)};
+        for (const char* n : {"LARGURA_ASSINA", "ALTURA_ASSINA", "POS_TOPO_ASSINA", "POS_ESQ_ASSINA", "STRETCH_ASSINA",
+                              "CONTROLE"})
+            r.campos << text::CampoNumero(QString::fromLatin1(n), 0, true);
+        return r;
+    }();
+    return l;
 }
 
-// A whole number as the file writes it (quotes around it fall away): empty
-// is NULL; otherwise an optional minus and digits only.
-fb::Value NumeroDoArquivo(const QString& campo, const QString& arquivo, int linha, const QString& coluna) {
-    const QString v = Rotinasgerais::Trim(Rotinasgerais::RetiraAspas(campo));
-    if (v.isEmpty()) return fb::Value();
-    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,9}$"));
-    if (!inteiro.match(v).hasMatch())
-        RecusaLinha(arquivo, linha, coluna + QStringLiteral(" '") + v + QStringLiteral("' não é um número inteiro"));
-    return Inteiro(v.toLongLong());
+struct AssPadraoLidas {
+    QList<LinhaAssPadrao> registros;
+    // What the closing words say of the reading.
+    QString aviso;
+};
+
+// The file read whole through the record reading: false when it cannot be
+// opened; raises the refusal of every bad line, the file named, nothing
+// taken.
+bool LeAssPadrao(const QString& arquivo, AssPadraoLidas& r) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteAssPadrao(), lido)) return false;
+    if (!lido.Recusas.isEmpty())
+        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi importado:\n") +
+                           text::ResumoRecusas(lido.Recusas));
+    r = AssPadraoLidas();
+    static const int kCamposNumeros[] = {3, 7, 8, 9, 10, 11, 12};
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        LinhaAssPadrao a;
+        a.relatorio = l.Texto(2);
+        a.prefixo = l.Texto(4);
+        a.path = l.Texto(6);
+        for (int k = 0; k < 7; ++k)
+            a.numeros[k] = l.Vazio(kCamposNumeros[k]) ? fb::Value() : Inteiro(l.Numero(kCamposNumeros[k]));
+        r.registros << a;
+    }
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return true;
 }
+
+QString Valor(const fb::Value& v) { return v.isNull() ? QString() : v.toString(); }
+
+// The import in the list of imports of delimited files.
+const bool kImportacaoAssPadrao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("assinaturas padrão dos relatórios: importa TXT");
+    i.leiaute = LeiauteAssPadrao();
+    i.cabecalho = "\"CODIGO\";\"CODUSUARIO\";\"RELATORIO\"\r\n";
+    i.linhaBoa = "1;2;(31) ANTECIPA\xC7\xC3O;1;31;;a.bmp;1;2;3;4;0;17";
+    i.gravadoBom = QStringLiteral("(31) ANTECIPAÇÃO|1|31|a.bmp|1|2|3|4|0|17");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            AssPadraoLidas lidas;
+            if (!LeAssPadrao(arquivo, lidas)) {
+                r.mensagem = QStringLiteral("arquivo não pode ser aberto");
+                return r;
+            }
+            r.aceito = !lidas.registros.isEmpty();
+            r.mensagem = QStringLiteral("registros importados de \n") + arquivo +
+                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+            for (const LinhaAssPadrao& a : lidas.registros) {
+                QStringList v{a.relatorio, Valor(a.numeros[0]), a.prefixo, a.path};
+                for (int k = 1; k < 7; ++k) v << Valor(a.numeros[k]);
+                r.gravados << v.join(QLatin1Char('|'));
+            }
+        } catch (const ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 }  // namespace
 
@@ -321,46 +395,14 @@ void TFrCadastrosApl::Button206Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Importa Txt"), Rotinasgerais::PastaExportaTxt(),
                                                    QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
+    // Every line is checked before anything changes. The rows take the
+    // selected user's code, whatever user the file was written for.
+    AssPadraoLidas lidas;
+    if (!LeAssPadrao(arquivo, lidas)) {
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
-    // A NUL inside a line refuses the file; a last line without its end is
-    // read as the others and named in the closing word.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::ByteNulDaLinha(linhas.at(i)); !nul.isEmpty())
-            RecusaLinha(arquivo, i + 1, nul);
-
-    // Every line is checked before anything changes; the first is the
-    // column names. The rows take the selected user's code, whatever user
-    // the file was written for; FOTO_ASSINA is not read back.
-    static const char* const kNumeros[] = {"N_ORDEM",        "LARGURA_ASSINA", "ALTURA_ASSINA", "POS_TOPO_ASSINA",
-                                           "POS_ESQ_ASSINA", "STRETCH_ASSINA", "CONTROLE"};
-    static const int kCamposNumeros[] = {3, 7, 8, 9, 10, 11, 12};
-    QList<LinhaAssPadrao> registros;
-    for (int i = 1; i < linhas.size(); ++i) {
-        const int numero = i + 1;
-        const QString& linha = linhas[i];
-        if (Rotinasgerais::Trim(linha).isEmpty()) continue;
-        if (linha.size() > 10000) RecusaLinha(arquivo, numero, QStringLiteral("linha com mais de 10000 caracteres"));
-        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));
-        if (ListaAux.size() != 13)
-            RecusaLinha(arquivo, numero,
-                        QString::number(ListaAux.size()) + QStringLiteral(" campos (devem ser 13)"));
-        LinhaAssPadrao r;
-        r.relatorio = Rotinasgerais::RetiraAspas(ListaAux[2]);
-        r.prefixo = Rotinasgerais::RetiraAspas(ListaAux[4]);
-        r.path = Rotinasgerais::RetiraAspas(ListaAux[6]);
-        if (Rotinasgerais::Trim(r.relatorio).isEmpty()) RecusaLinha(arquivo, numero, QStringLiteral("RELATORIO vazio"));
-        if (Rotinasgerais::Trim(r.prefixo).isEmpty()) RecusaLinha(arquivo, numero, QStringLiteral("PREFIXO vazio"));
-        for (int k = 0; k < 7; ++k)
-            r.numeros[k] =
-                NumeroDoArquivo(ListaAux[kCamposNumeros[k]], arquivo, numero, QString::fromLatin1(kNumeros[k]));
-        if (r.numeros[0].isNull()) RecusaLinha(arquivo, numero, QStringLiteral("N_ORDEM vazio"));
-        registros << r;
-    }
+    const QList<LinhaAssPadrao>& registros = lidas.registros;
 
     Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
@@ -386,7 +428,6 @@ void TFrCadastrosApl::Button206Click() {
     });
     PreparaTelaAssPadraoRels(QString());
     QString fim = QStringLiteral("registros importados de \n") + arquivo;
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        fim += QLatin1Char('\n') + aviso;
+    if (!lidas.aviso.isEmpty()) fim += QLatin1Char('\n') + lidas.aviso;
     ui::dialogs().Message(fim);
 }

@@ -544,7 +544,7 @@ void TFrCadastrosApl::Button175Click() {
     constexpr int kBuffer = 15000;
     for (const QString& linha : std::as_const(linhas)) {
         for (qsizetype inicio = 0; inicio == 0 || inicio < linha.size(); inicio += kBuffer) {
-            Rotinasgerais::SeparaTexto(ListaAux, linha.mid(inicio, kBuffer), QLatin1Char(';'));
+            text::CortaCampos(linha.mid(inicio, kBuffer), QLatin1Char(';'), false, ListaAux);
             if (!Rotinasgerais::Pergunta(ListaAux.join(QLatin1Char('\n')))) return;
         }
     }

@@ -19,21 +19,23 @@ inline const QString ArqMunicipios = QStringLiteral("AA_010CAD_MUNIC.txt");
 QString ArquivoMunicipios();
 
 // Appends one statement per row of the file, in the file's order, after the
-// lines the list already holds; nothing else of the list is touched. Blank
-// lines are skipped and the fields are trimmed. The whole file is checked
-// before anything is appended: a missing or unreadable file, a line without
-// exactly four fields, a code or state code that is not a whole number
-// (CODIGO above 0), a duplicate CODIGO, an empty NOME or one longer than 200
-// characters, a UF that is not two capital letters, or a line holding a
-// NUL byte raises
-// Rotinasgerais::Erro naming the file and the line, and leaves the list as
-// it was; a refused last line without its line end is said to be perhaps
-// cut. An apostrophe in a name is doubled. A last line without its line end
-// that passes every check is appended, and semFim (when given) names it
-// ("arquivo de municípios <file>: linha N: última linha sem fim de linha:
-// ..."); it is emptied otherwise. maiorCodigo (when given) receives the
-// highest CODIGO appended (0 for a file of no row), for the caller that sets
-// the table's generator with the rows.
+// lines the list already holds; nothing else of the list is touched. The
+// file is read through the record reading of delimited files: blank lines
+// are skipped and the fields are trimmed. The whole file is checked before
+// anything is appended: a missing or unreadable file, a line without
+// exactly four fields (a ";" closing the fourth aside), a code or state
+// code that is not a whole number of the database's integer (CODIGO above
+// 0), a duplicate CODIGO, an empty NOME or one longer than 200 characters, a
+// UF that is not a state's in capitals, or a line holding a NUL byte raises
+// Rotinasgerais::Erro naming the file and every refused line with its field,
+// and leaves the list as it was; a refused last line without its line end
+// is said to be perhaps cut. An apostrophe in a name is doubled. A last line
+// without its line end that passes every check is appended, and semFim
+// (when given) names it ("arquivo de municípios <file>: linha N: última
+// linha sem fim de linha: ...") as it names lines read as UTF-8; it is
+// emptied otherwise. maiorCodigo (when given) receives the highest CODIGO
+// appended (0 for a file of no row), for the caller that sets the table's
+// generator with the rows.
 void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo, QString* semFim = nullptr,
                              int* maiorCodigo = nullptr);
 // The same from ArquivoMunicipios().

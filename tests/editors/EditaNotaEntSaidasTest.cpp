@@ -9,6 +9,7 @@
 #include "ini/IniFile.h"
 #include "report/Preview.h"
 #include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
 #include "ui/CaixaEditavel.h"
 
 #include <QDir>
@@ -219,17 +220,32 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
         const char *texto, *erro;
     } recusas[] = {
         {"10,2,5.5,11\n11,1,1,1", "linha 2: o produto 11 não tem tributação em vigor em 03/01/2024"},
-        {"10,2,5", "linha 1: são esperados 4 campos (produto, quantidade, valor unitário, valor total): '10,2,5'"},
-        {"10,a,1,1", "linha 1: campo quantidade inválido: 'a'"},
-        {"1.5,1,1,1", "linha 1: campo código do produto inválido: '1.5'"},
-        {"10,1,1,12.5.0", "linha 1: campo valor total inválido: '12.5.0'"},
-        {",1,1,1", "linha 1: código do produto vazio"},
+        {"10,2,5", "linha 1: 3 campo(s), o leiaute pede 4"},
+        {"10,a,1,1", "linha 1: campo 2 (quantidade): 'a' não é um número de até 6 casas decimais"},
+        {"1.5,1,1,1", "linha 1: campo 1 (código do produto): '1.5' não é um código de dígitos"},
+        {"10,1,1,12.5.0", "linha 1: campo 4 (valor total): '12.5.0' não é um número de até 2 casas decimais"},
+        {",1,1,1", "linha 1: campo 1 (código do produto): vazio"},
+        // A value past its column's places is never stored rounded, a
+        // thousands' point is no decimal one, and no amount is below zero.
+        {"10,1,5.555,1", "linha 1: campo 3 (valor unitário): '5.555' não é um número de até 2 casas decimais"},
+        {"10,1,1.234,1", "linha 1: campo 3 (valor unitário): '1.234' não é um número de até 2 casas decimais"},
+        {"10,-2,1,1", "linha 1: campo 2 (quantidade): '-2' é negativo"},
+        // Decimals written after a comma cut a value in two fields.
+        {"10,2,5,50,11,00", "linha 1: 6 campos, o leiaute pede 4"},
+        // Every bad line named, nothing written of the good ones.
+        {"10,2,5.5,11\n10,2\n10,1,x,1",
+         "linha 2: 2 campo(s), o leiaute pede 4\nlinha 3: campo 3 (valor unitário): 'x' não é um número de até 2 casas "
+         "decimais"},
     };
     for (const auto& r : recusas) {
         dialogos.clear();
         janela->Memo6->setPlainText(QString::fromUtf8(r.texto));
         janela->Button70->click();
-        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(r.erro)}) << r.texto;
+        const QString esperado = QString::fromUtf8(r.erro);
+        EXPECT_EQ(Erros(), QStringList{esperado.startsWith(QStringLiteral("linha 2: o produto"))
+                                           ? esperado
+                                           : QStringLiteral("texto dos ítens recusado, nenhum ítem importado:\n") + esperado})
+            << r.texto;
         EXPECT_TRUE(dialogos.questions().isEmpty()) << r.texto;
     }
     // A sender the register does not hold gives the items nothing to
@@ -244,7 +260,7 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
     EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
     // Two items after a blank line; the first declined, the second accepted.
     dialogos.clear();
-    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11\n\n10,1,0.25,0.25,EXTRA"));
+    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11\n\n10,1,0.25,0.25"));
     dialogos.answerNo().answerYes();
     janela->Button70->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
@@ -256,6 +272,47 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
                      "VALORUNITPROD, VALORPRODUTO FROM AUD_ENT001_ITENS WHERE CODIGO > 5000"),
                  QStringList{"5002|1|501|99888777000166|3|10|1|0,25|0,25"});
     EXPECT_EQ(Grade(janela->DBGrid12, {"CODIGO"}), (QStringList{"1001", "1002", "5002"}));
+}
+
+// The item file is read into the box through the same reading: a file of a
+// line cut or bad is refused whole, the box left as it was; a good one shows
+// its items a line each, a last line without its end named.
+TEST_F(Saidas, AnItemFileIsShownInTheBoxOnlyWhenEveryLineIsWhole) {
+    AbreDetalhe("1");
+    janela->Button67->click();
+    const QString arquivo = saida.file(QStringLiteral("itens.txt"));
+    const auto grava = [&](const QByteArray& conteudo) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    };
+    const struct {
+        const char* conteudo;
+        const char* erro;
+    } recusados[] = {
+        {"10,2,5.5,11.00\r\n10,1,0.25,0.2", "linha 2: campo 4 (valor total): '0.2', último da linha, sem as 2 casas"},
+        {"10,2,5.5,11\r\n10,2,5.5,11\r\n10,1,1.234,1\r\n",
+         "linha 3: campo 3 (valor unitário): '1.234' não é um número de até 2 casas decimais"},
+    };
+    for (const auto& r : recusados) {
+        janela->Memo6->setPlainText(QStringLiteral("já digitado"));
+        grava(r.conteudo);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        janela->Button68->click();
+        ASSERT_EQ(Erros().size(), 1) << r.conteudo;
+        EXPECT_TRUE(Erros().first().contains(QString::fromUtf8(r.erro))) << Erros().first().toStdString();
+        EXPECT_EQ(janela->Memo6->toPlainText(), QStringLiteral("já digitado"));
+    }
+    grava("10,2,5.5,11\r\n\r\n 10 ,1,,0.25");
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button68->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(janela->Memo6->toPlainText(), QStringLiteral("10,2,5.5,11\n10,1,,0.25"));
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(text::AvisoUltimaLinhaSemFim(3)))
+        << dialogos.messages().first().toStdString();
 }
 
 TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {

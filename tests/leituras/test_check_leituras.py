@@ -168,6 +168,21 @@ REFUSED = [
      "        g(r.Aviso());\n    }\n    void Usa() {\n        const qsizetype p = Linhas[0].indexOf(separador);\n    }\n"
      "    QStringList Linhas;\n};\n",
      [(8, FIELDS)]),
+    ("SeparaTexto given a line read, after the list it fills", "a/Um.cpp",
+     "void f(const QString& c) {\n    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+     "    for (const QByteArray& b : lido.Linhas) {\n        const QString linha = QString::fromLatin1(b);\n"
+     "        QStringList campos;\n        Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));\n    }\n}\n",
+     [(8, FIELDS)]),
+    ("a split of the lines a reader of the tree hands out by a call", "a/Um.cpp",
+     "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
+     "    for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {\n"
+     "        const QStringList campos = lido.Linhas().at(i).split(QLatin1Char(';'));\n    }\n}\n",
+     [(4, FIELDS)]),
+    ("SeparaTexto of a line given to a member of another object", "a/Um.cpp",
+     "void f(Janela& w, const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
+     "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    for (int i = 0; i < linhas.size(); ++i) {\n"
+     "        w.LinhaArquivo = linhas[i];\n        Rotinasgerais::SeparaTexto(w.Campos, w.LinhaArquivo, ';');\n    }\n}\n",
+     [(8, FIELDS)]),
     ("a device routed in another function only", "a/Um.cpp",
      "void f(const QString& c) {\n    QFile f(c);\n    f.open(QIODevice::ReadOnly);\n    g(f.readAll());\n}\n"
      "void h(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    k(leitor.Relatorio());\n}\n",

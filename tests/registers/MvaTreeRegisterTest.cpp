@@ -480,10 +480,16 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
             "linha 2: última linha sem fim de linha: o arquivo pode estar cortado")},
          "<nada lançado>"},
         {"a NUL", QByteArray("CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DIS#CO\r\n").replace('#', '\0'), {},
-         "linha 2 do arquivo %1: byte NUL na posição 8; nada foi gravado"},
+         "arquivo %1 recusado, nada foi gravado:\nlinha 2: byte NUL na posição 8"},
+        // A ";" between quotes is the description's; a line without its
+        // description refuses the file.
+        {"a separator quoted", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;\"DISCO; TAMBOR\";14.1\r\n",
+         {U("Operação concluída. Importado 1 registros")}, "<nada lançado>"},
+        {"a line short of its description", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO\r\n2;3\r\n", {},
+         "arquivo %1 recusado, nada foi gravado:\nlinha 3: 2 campo(s), o leiaute pede de 3 a 4"},
         // The header is never stored, but a NUL in it is still a broken file.
         {"a NUL in the header", QByteArray("CODI#GO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO\r\n").replace('#', '\0'), {},
-         "linha 1 do arquivo %1: byte NUL na posição 5; nada foi gravado"},
+         "arquivo %1 recusado, nada foi gravado:\nlinha 1: byte NUL na posição 5"},
     };
     for (const auto& a : arquivos) {
         SCOPED_TRACE(a.nome);
@@ -494,7 +500,7 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
         EXPECT_EQ(dialogs.messages(), a.mensagens);
     }
     EXPECT_EQ(Coluna("SELECT DESCRICAO X FROM AA0143MVA_ITENS WHERE CODIGO > 104 ORDER BY CODIGO", "X"),
-              QStringList{"DISCO"});
+              (QStringList{"DISCO", "DISCO; TAMBOR"}));
 }
 
 TEST_F(MvaTree, TheSelectionPageWritesTheChosenParentIntoThePanelField) {

@@ -710,6 +710,11 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
          "\"CODIGO\";\"X\"\r\n\"3\";\"II\";\"A \"\"B\"\"\";\"6\";\"14\"\r\n", 1, 0, 0, ""},
         {"section list: four columns", &NcmArquivos::ListaSecoes(), "h\r\n\"3\";\"II\";\"A\";\"6\"\r\n", 0, 0, 0,
          "linha 2: registro com 4 campos, são necessários 5"},
+        // A quote never closed ends at its line: the good line after it is
+        // read as its own, never joined into the field.
+        {"section list: a quote left open", &NcmArquivos::ListaSecoes(),
+         "h\r\n\"3\";\"II\";\"A;\"6\";\"14\r\n\"4\";\"III\";\"B\";\"15\";\"24\"\r\n", 1, 0, 0,
+         "linha 2: aspas sem fechamento até o fim da linha"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -276,12 +276,17 @@ TEST_F(ReportSignatures, ABadLineIsNamedAndTheImportChangesNothing) {
     };
     const Caso casos[] = {
         {"eleven fields", "\"1\";\"2\";\"T\";\"1\";\"31\";\"\";\"a.bmp\";\"1\";\"2\";\"3\";\"4\"",
-         "linha 5: 11 campos (devem ser 13)"},
+         "linha 5: 11 campo(s), o leiaute pede 13"},
         {"a width that is not a whole number", QString(boa).replace("\"a.bmp\";\"1\"", "\"a.bmp\";\"1,5\""),
-         "linha 5: LARGURA_ASSINA '1,5' não é um número inteiro"},
-        {"an empty report code", QString(boa).replace("\"31\"", "\"\""), "linha 5: PREFIXO vazio"},
-        {"a line past 10000 characters", QString(boa).replace("a.bmp", QString(10001, QLatin1Char('x'))),
-         "linha 5: linha com mais de 10000 caracteres"},
+         "linha 5: campo 8 (LARGURA_ASSINA): '1,5' não é um número inteiro"},
+        {"an empty report code", QString(boa).replace("\"31\"", "\"\""), "linha 5: campo 5 (PREFIXO): vazio"},
+        {"a path past its column", QString(boa).replace("a.bmp", QString(2001, QLatin1Char('x'))),
+         "linha 5: campo 7 (PATH_ASSINA): texto de 2001 caracteres, a coluna guarda até 2000"},
+        {"a report past its column", QString(boa).replace("\"T\"", "\"" + QString(501, QLatin1Char('T')) + "\""),
+         "linha 5: campo 3 (RELATORIO): texto de 501 caracteres, a coluna guarda até 500"},
+        // A ";" between quotes is the report's: the line holds its 13 fields.
+        {"a separator quoted, then an empty order", QString(boa).replace("\"T\";\"1\"", "\"T;U\";\"\""),
+         "linha 5: campo 4 (N_ORDEM): vazio"},
     };
     AbrePara(2);
     for (const Caso& c : casos) {
@@ -327,7 +332,7 @@ TEST_F(ReportSignatures, ACutLastLineIsStoredAndNamedAndANulChangesNothing) {
          (QString(kCabecalho) + "\r\n" + linha2 + "\r\n" + QString(linha3).replace("b.bmp", QString("b") + QChar(0) + ".bmp") +
           "\r\n")
              .toLatin1(),
-         {}, "arquivo " + arquivo + ", linha 3: byte NUL na posição 26; nada foi importado"},
+         {}, "arquivo " + arquivo + " recusado, nada foi importado:\nlinha 3: byte NUL na posição 26"},
     };
     AbrePara(2);
     QDir().mkpath(Rotinasgerais::PastaExportaTxt());

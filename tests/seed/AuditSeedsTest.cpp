@@ -267,7 +267,7 @@ TEST_F(AuditSeeds, WithoutAUsableListFileTheStepIsReportedAndTheRegisterStaysEmp
     EXPECT_EQ(Conta(QStringLiteral("AA_010CAD_MUNIC")), 0);
     ASSERT_EQ(M().EtapasNaoExecutadas.filter(QStringLiteral("AA_010CAD_MUNIC")).size(), 1);
     EXPECT_TRUE(M().EtapasNaoExecutadas.filter(QStringLiteral("AA_010CAD_MUNIC")).first().contains(
-        QStringLiteral("linha 2: esperados 4 campos")));
+        QStringLiteral("linha 2: 3 campo(s), o leiaute pede 4")));
 
     // A last line without its end that passes every check is written, and
     // the opening's step names it.

@@ -83,24 +83,26 @@ TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {
         QByteArray segunda;
         const char* motivo;
     } casos[] = {
-        {"three fields", "2;ABAETE;203", "linha 2: esperados 4 campos"},
-        {"five fields", "2;ABAETE;203;MG;", "linha 2: esperados 4 campos"},
-        {"code with a letter", "2x;ABAETE;203;MG", "linha 2: CODIGO inválido: 2x"},
-        {"code zero", "0;ABAETE;203;MG", "linha 2: CODIGO inválido: 0"},
-        {"negative code", "-2;ABAETE;203;MG", "linha 2: CODIGO inválido: -2"},
-        {"code beyond an integer", "99999999999;ABAETE;203;MG", "linha 2: CODIGO inválido"},
-        {"code that repeats", "1;ABAETE;203;MG", "linha 2: CODIGO 1 repetido (linha 1)"},
-        {"empty name", "2; ;203;MG", "linha 2: NOME vazio"},
-        {"name of 201 characters", "2;" + QByteArray(201, 'A') + ";203;MG", "linha 2: NOME vazio ou com mais de 200"},
-        {"state code with a decimal", "2;ABAETE;2,3;MG", "linha 2: COD_SEFAZ inválido: 2,3"},
-        {"empty state code", "2;ABAETE;;MG", "linha 2: COD_SEFAZ inválido"},
-        {"one-letter UF", "2;ABAETE;203;M", "linha 2: UF inválida: M"},
-        {"lower-case UF", "2;ABAETE;203;mg", "linha 2: UF inválida: mg"},
-        {"SQL in the UF", "2;ABAETE;203;' OR 1=1 --", "linha 2: UF inválida"},
+        {"three fields", "2;ABAETE;203", "linha 2: 3 campo(s), o leiaute pede 4"},
+        {"five fields", "2;ABAETE;203;MG;X", "linha 2: 5 campos, o leiaute pede 4"},
+        {"code with a letter", "2x;ABAETE;203;MG", "linha 2: campo 1 (CODIGO): '2x' não é um código de dígitos"},
+        {"code zero", "0;ABAETE;203;MG", "linha 2: campo 1 (CODIGO): '0' não é um código de 1 a 2147483647"},
+        {"negative code", "-2;ABAETE;203;MG", "linha 2: campo 1 (CODIGO): '-2' não é um código de dígitos"},
+        {"code beyond an integer", "99999999999;ABAETE;203;MG", "linha 2: campo 1 (CODIGO): '99999999999' não é um código de 1"},
+        {"state code beyond an integer", "2;ABAETE;2147483648;MG", "linha 2: campo 3 (COD_SEFAZ): '2147483648' não é um código até"},
+        {"code that repeats", "1;ABAETE;203;MG", "linha 2: campo 1 (CODIGO): 1 repetido (linha 1)"},
+        {"empty name", "2; ;203;MG", "linha 2: campo 2 (NOME): vazio"},
+        {"name of 201 characters", "2;" + QByteArray(201, 'A') + ";203;MG", "linha 2: campo 2 (NOME): texto de 201 caracteres, a coluna guarda até 200"},
+        {"state code with a decimal", "2;ABAETE;2,3;MG", "linha 2: campo 3 (COD_SEFAZ): '2,3' não é um código de dígitos"},
+        {"empty state code", "2;ABAETE;;MG", "linha 2: campo 3 (COD_SEFAZ): vazio"},
+        {"one-letter UF", "2;ABAETE;203;M", "linha 2: campo 4 (UF): 'M' não é um de: AC, AL"},
+        {"UF of no state", "2;ABAETE;203;EX", "linha 2: campo 4 (UF): 'EX' não é um de: AC"},
+        {"lower-case UF", "2;ABAETE;203;mg", "linha 2: campo 4 (UF): 'mg' não está em maiúsculas"},
+        {"SQL in the UF", "2;ABAETE;203;' OR 1=1 --", "linha 2: campo 4 (UF): '' OR 1=1 --' não é um de: AC"},
         // A NUL would go into the statement; a field of megabytes is quoted
         // cut, its length said.
         {"NUL in the name", QByteArray("2;ABA#ETE;203;MG").replace('#', '\0'), "linha 2: byte NUL na posição 6"},
-        {"code of 5 MB", QByteArray(5000000, '7') + ";ABAETE;203;MG", "linha 2: CODIGO inválido: 7777"},
+        {"code of 5 MB", QByteArray(5000000, '7') + ";ABAETE;203;MG", "linha 2: campo 1 (CODIGO): '7777"},
     };
     testsupport::TempFolder pasta;
     const QString arquivo = pasta.file(QStringLiteral("lista.txt"));

@@ -123,6 +123,16 @@ bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas)
     return true;
 }
 
+bool LeNumero(QStringView campo, QChar decimal, int casas, qint64& valor, int* casasEscritas) {
+    if (decimal == QLatin1Char(',')) return LeNumeroBr(campo, casas, valor, casasEscritas);
+    if (campo.contains(QLatin1Char(','))) return false;
+    QString t = campo.toString();
+    const qsizetype ponto = t.indexOf(decimal);
+    if (ponto >= 0 && t.indexOf(decimal, ponto + 1) >= 0) return false;
+    if (ponto >= 0) t[ponto] = QLatin1Char(',');
+    return LeNumeroBr(t, casas, valor, casasEscritas);
+}
+
 bool NumeroInteiroNaForma(QStringView campo, int escala) {
     if (escala <= 0) return false;
     QStringView v = campo.trimmed();
@@ -148,7 +158,7 @@ bool Registro::Vazio(int i) const { return SoBrancos(campos_.at(i)); }
 
 qint64 Registro::Numero(int i) const {
     qint64 v = 0;
-    if (!LeNumeroBr(campos_.at(i), casas_.value(i), v)) return 0;
+    if (!LeNumero(campos_.at(i), decimais_.value(i, QLatin1Char(',')), casas_.value(i), v)) return 0;
     return v;
 }
 
@@ -246,7 +256,7 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     case TipoCampo::Numero: {
         qint64 n = 0;
         int escritas = 0;
-        if (!LeNumeroBr(v, c.casas, n, &escritas))
+        if (!LeNumero(v, c.decimal, c.casas, n, &escritas))
             return Citado(valor) + (c.casas > 0 ? QStringLiteral(" não é um número de até %1 casas decimais").arg(c.casas)
                                                 : QStringLiteral(" não é um número inteiro"));
         if (c.casasExatas && escritas != c.casas)
@@ -428,9 +438,11 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     registro.tipo_ = tipo_;
     registro.campos_.clear();
     registro.casas_.clear();
+    registro.decimais_.clear();
     for (qsizetype k = 0; k < n; ++k) {
         registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
         registro.casas_ << leiaute_->campos.at(k).casas;
+        registro.decimais_ << leiaute_->campos.at(k).decimal;
     }
     return true;
 }

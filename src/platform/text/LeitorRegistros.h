@@ -67,6 +67,10 @@ struct CampoRegistro {
     int casas = 0;
     // Numero: every value written with all its decimal places.
     bool casasExatas = false;
+    // Numero: what writes its decimals: a comma, the thousands grouped by
+    // points or not (the Brazilian form), or a point, with no grouping (a
+    // comma is then no part of a number).
+    QChar decimal = QLatin1Char(',');
     // Palavra: the words it may hold (compared without case and blanks).
     QStringList palavras;
     // Whether it may be empty (blanks only).
@@ -132,6 +136,9 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
 // units of its last place: 1.234,5 in 2 places is 123450. False when the
 // text is no such number, has more places than casas or more than 18 digits.
 bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas = nullptr);
+// The same of a number whose decimals follow decimal: a comma as above, or a
+// point ("1234.5", no thousands grouped, no comma).
+bool LeNumero(QStringView campo, QChar decimal, int casas, qint64& valor, int* casasEscritas = nullptr);
 // A dd/mm/yyyy text as the date it writes; invalid when it is none.
 QDate LeDataBr(QStringView campo);
 
@@ -160,6 +167,7 @@ private:
     int tipo_ = 0;
     QStringList campos_;
     QList<int> casas_;
+    QList<QChar> decimais_;
 };
 
 class LeitorRegistros {

@@ -24,6 +24,7 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "tools/ncm/ConfiguracaoZelmonte.h"
 #include "tools/ncm/Dmoddb.h"
 #include "tools/ncm/Libncm_geral.h"
@@ -61,23 +62,95 @@ const Leiaute& LeiauteSecoes() {
     return l;
 }
 
-// "<not read>;<position>;<chapter>;<description>[;...]", double quotes
-// dropped before the line is read.
-const Leiaute& LeiautePosicoes() {
-    static const Leiaute l = [] {
-        Leiaute r;
-        r.registros = {{"",
-                        &TabPosicoes,
-                        {Coluna{"CAMPO1", Tipo::Texto, false, false, 0},
-                         Coluna{"CODIGO", Tipo::Inteiro, true, false, 0, "código da posição"},
-                         Coluna{"COD_CAPITULO", Tipo::Inteiro, true, false, 0, "código do capítulo"},
-                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000, "descrição"}}}};
-        r.separador = QLatin1Char(';');
-        r.semCodigo = true;
+// "<not read>;<position>;<chapter>;<description>[;...]", any field between
+// double quotes (a ";" inside one is the field's); the quotes left inside a
+// description are dropped.
+const text::LeiauteRegistros& LeiautePosicoes() {
+    static const text::LeiauteRegistros l = [] {
+        text::LeiauteRegistros r;
+        r.aspas = true;
+        r.camposAMais = true;
+        r.campos = {text::CampoTexto(QStringLiteral("não lido"), 0, true),
+                    text::CampoCodigo(QStringLiteral("código da posição"), 0),
+                    text::CampoCodigo(QStringLiteral("código do capítulo"), 0),
+                    text::CampoTexto(QStringLiteral("descrição"), 8000)};
         return r;
     }();
     return l;
 }
+
+struct PosicaoLida {
+    int numero = 0;
+    std::vector<fb::Value> valores;  // CODIGO, COD_CAPITULO, DESCRICAO
+};
+
+struct PosicoesLidas {
+    std::vector<PosicaoLida> posicoes;
+    // The line read without its end (0: none) and what the closing words say
+    // of the reading.
+    int ultimaSemFim = 0;
+    QString aviso;
+};
+
+// The positions list read whole through the record reading. Raises the
+// refusal, nothing taken: a file that cannot be opened, every refused line
+// (or, when none was taken of several, the file as one of another kind), a
+// file that gives no position.
+PosicoesLidas LePosicoes(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiautePosicoes(), lido))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    const QString recusado = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n");
+    if (!lido.Recusas.isEmpty()) {
+        if (lido.Registros.isEmpty() && lido.Recusas.size() > 1)
+            throw Rotinasgerais::Erro(recusado + QStringLiteral("o arquivo não é do tipo esperado: as ") +
+                                      QString::number(lido.Recusas.size()) +
+                                      QStringLiteral(" linhas lidas foram recusadas (") +
+                                      lido.Recusas.first() + QLatin1Char(')'));
+        throw Rotinasgerais::Erro(recusado + text::ResumoRecusas(lido.Recusas));
+    }
+    if (lido.Registros.isEmpty())
+        throw Rotinasgerais::Erro(recusado + (lido.Relatorio.Linhas() == 0
+                                                  ? QStringLiteral("o arquivo está vazio, nenhum registro lido")
+                                                  : QStringLiteral("nenhum registro lido: o arquivo tem ") +
+                                                        QString::number(lido.Relatorio.Linhas()) +
+                                                        QStringLiteral(" linha(s), vazias")));
+    PosicoesLidas r;
+    for (const text::Registro& l : std::as_const(lido.Registros))
+        r.posicoes.push_back({l.Linha(),
+                              {fb::Value(fb::Value::Storage(int64_t(l.Numero(1)))),
+                               fb::Value(fb::Value::Storage(int64_t(l.Numero(2)))),
+                               fb::Value(fb::Value::Storage(QString(l.Texto(3)).remove(QLatin1Char('"'))))}});
+    r.ultimaSemFim = lido.Relatorio.UltimaSemFim();
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return r;
+}
+
+// The positions list in the list of imports of delimited files.
+const bool kImportacaoPosicoes = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("NCM: lista de posições");
+    i.leiaute = LeiautePosicoes();
+    i.linhaBoa = "1;101;1;Cavalos e \xE1sinos";
+    i.gravadoBom = QStringLiteral("101|1|Cavalos e ásinos");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            const PosicoesLidas lidas = LePosicoes(arquivo);
+            r.aceito = true;
+            r.mensagem = QString::number(lidas.posicoes.size()) + QStringLiteral(" posição(ões) lida(s)") +
+                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+            for (const PosicaoLida& p : lidas.posicoes)
+                r.gravados << p.valores.at(0).toString() + QLatin1Char('|') + p.valores.at(1).toString() +
+                                  QLatin1Char('|') + p.valores.at(2).toString();
+        } catch (const Rotinasgerais::Erro& e) {
+            r.mensagem = e.message();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
 
 QString Literal(const fb::Value& v) {
     if (v.isNull()) return QStringLiteral("NULL");
@@ -204,7 +277,7 @@ void TFrEditaTabelasNcm::Button2Click() {
             secoes.push_back({l.numero, std::move(valores)});
         } else if (!Rotinasgerais::Trim(linha).isEmpty()) {
             QStringList campos;
-            Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
+            text::CortaCampos(linha, QLatin1Char(';'), false, campos);
             for (QString& c : campos) c = text::Cita(c);
             mostradas << QStringLiteral("capitulo: ") + campos.join(QStringLiteral("; "));
             ++capitulos;
@@ -231,34 +304,23 @@ void TFrEditaTabelasNcm::Button2Click() {
 
 void TFrEditaTabelasNcm::Button9Click() {
     const QString arquivo = ArquivoListaPosicoes();
-    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
-    if (!bytesLidos) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        return;
-    }
-    QByteArray conteudo = *bytesLidos;
-    conteudo.replace('"', QByteArray());
-    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiautePosicoes(), conteudo);
-    if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
-    if (leitura.linhas.empty()) RecusaSemRegistro(arquivo, leitura);
+    const PosicoesLidas lidas = LePosicoes(arquivo);
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     const QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("COD_CAPITULO"), QStringLiteral("DESCRICAO")};
-    const QString semFim = leitura.AvisoUltimaSemFim();
+    const QString semFim = lidas.ultimaSemFim > 0 ? text::AvisoUltimaLinhaSemFim(lidas.ultimaSemFim) : QString();
     std::vector<Confirmada> confirmadas;
-    for (const NcmArquivos::Linha& l : leitura.linhas) {
-        std::vector<fb::Value> valores(l.valores.begin() + 1, l.valores.end());
-        QString pergunta = TextoInsert(TabPosicoes, colunas, LiteraisCitados(valores));
+    for (const PosicaoLida& l : lidas.posicoes) {
+        QString pergunta = TextoInsert(TabPosicoes, colunas, LiteraisCitados(l.valores));
         // The line that may have been cut is named in its own question.
-        if (l.numero == leitura.ultimaSemFim) pergunta += QStringLiteral("\n") + semFim;
-        if (Rotinasgerais::Pergunta(pergunta)) confirmadas.push_back({l.numero, std::move(valores)});
+        if (l.numero == lidas.ultimaSemFim) pergunta += QStringLiteral("\n") + semFim;
+        if (Rotinasgerais::Pergunta(pergunta)) confirmadas.push_back({l.numero, l.valores});
     }
     GravaConfirmadas(arquivo, QStringLiteral("INSERT INTO ") + TabPosicoes +
                          QStringLiteral(" (CODIGO, COD_CAPITULO, DESCRICAO) VALUES (?, ?, ?)"),
                      confirmadas);
     ui::dialogs().Message(
-        TextoGravadas(arquivo, leitura.linhas.size(), confirmadas.size(), QStringLiteral("posição(ões)"),
-                      leitura.AvisoLeitura()));
+        TextoGravadas(arquivo, lidas.posicoes.size(), confirmadas.size(), QStringLiteral("posição(ões)"), lidas.aviso));
 }
 
 // ------------------------------------------------------------ transport

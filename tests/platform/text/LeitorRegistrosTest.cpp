@@ -186,6 +186,36 @@ TEST(LeitorRegistros, ValoresNaFormaBrasileira) {
     EXPECT_TRUE(curto.Recusas.first().contains(QStringLiteral("campo 4 (VALOR): '142,5' não tem as 2 casas")));
 }
 
+// A column whose decimals follow a point, in a file cut at commas: the point
+// is the decimals' and never a thousands' mark.
+TEST(LeitorRegistros, NumeroComPontoDecimal) {
+    struct Numero {
+        const char* texto;
+        bool valido;
+        qint64 valor;
+    };
+    const Numero numeros[] = {
+        {"12.5", true, 1250}, {"1.234", false, 0}, {"1234.56", true, 123456}, {"-0.07", true, -7}, {"12", true, 1200},
+        {"1.2.3", false, 0},  {"1,5", false, 0},   {".5", false, 0},          {"1.", false, 0},
+    };
+    for (const Numero& n : numeros) {
+        qint64 v = 0;
+        EXPECT_EQ(LeNumero(QString::fromLatin1(n.texto), QLatin1Char('.'), 2, v), n.valido) << n.texto;
+        if (n.valido) EXPECT_EQ(v, n.valor) << n.texto;
+    }
+    LeiauteRegistros l;
+    l.separador = QLatin1Char(',');
+    l.campos = {CampoCodigo(QStringLiteral("PRODUTO"), 0), CampoNumero(QStringLiteral("VALOR"), 2)};
+    l.campos[1].decimal = QLatin1Char('.');
+    const RegistrosLidos lido = SeparaRegistros(l, "7,1234.5\n8,1.234\n9,12.50");
+    ASSERT_EQ(lido.Registros.size(), 2);
+    EXPECT_EQ(lido.Registros.at(0).Numero(1), 123450);
+    EXPECT_EQ(lido.Registros.at(1).Numero(1), 1250);
+    ASSERT_EQ(lido.Recusas.size(), 1);
+    EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 2: campo 2 (VALOR): '1.234'")))
+        << lido.Recusas.first().toStdString();
+}
+
 // Each line decoded by what the reading found of it: a line in UTF-8 among
 // lines in the code page, and a character the code page cannot hold.
 TEST(LeitorRegistros, CadaLinhaDecodificadaPeloQueELida) {

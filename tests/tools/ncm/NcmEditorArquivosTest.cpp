@@ -217,8 +217,8 @@ TEST_F(NcmEditorArquivos, AFaultyPositionsListNamesTheFilesFieldAndAFileOfAnothe
         const char* recusa;  // part of the error box's text
         int linhasDaCaixa;   // lines of the box's text
     } casos[] = {
-        {"no number", {"1;101;1;Cavalos", "2;1O2;1;Asininos"}, "linha 2: código da posição (campo 2) não é um número inteiro: '1O2'", 2},
-        {"blank chapter", {"1;101; ;Cavalos"}, "linha 1: código do capítulo (campo 3) vazio", 2},
+        {"no number", {"1;101;1;Cavalos", "2;1O2;1;Asininos"}, "linha 2: campo 2 (código da posição): '1O2' não é um código de dígitos", 2},
+        {"blank chapter", {"1;101; ;Cavalos"}, "linha 1: campo 3 (código do capítulo): vazio", 2},
         {"another kind", outroTipo, "o arquivo não é do tipo esperado: as 179 linhas lidas foram recusadas (linha 1: ", 2},
     };
     for (const auto& c : casos) {
@@ -317,6 +317,9 @@ TEST_F(NcmEditorArquivos, EveryPositionsListIsAskedByLineOrRefusedBeforeAnyQuest
          "2 posição(ões) lida(s), 2 gravada(s)\n"
          "linha 2: o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8",
          {"101|1|Cavalos", "102|1|JOSÉ DA CONCEIÇÃO"}},
+        // a ";" between quotes is the description's, never a cut of it
+        {"separator quoted", "1;101;1;\"Cavalos; asininos\"\r\n2;102;1;Muares\r\n", 2,
+         "2 posição(ões) lida(s), 2 gravada(s)", {"101|1|Cavalos; asininos", "102|1|Muares"}},
         {"NUL", QByteArray("1;101;1;Cava#los\r\n").replace('#', '\0'), 0, "linha 1: byte NUL na posição 13", {}},
         {"only CRs", QByteArray(3000, '\r'), 0, "nada foi gravado:\nnenhum registro lido", {}},
         {"empty", QByteArray(), 0, "nada foi gravado:\no arquivo está vazio", {}},

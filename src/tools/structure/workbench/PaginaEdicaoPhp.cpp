@@ -2,6 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "queries/builder/TPaginaPhp.h"
+#include "text/LeitorRegistros.h"
 
 namespace pranchelo {
 
@@ -341,7 +342,7 @@ bool LeLinhasDefinicaoPhp(const QStringList& linhas, const QString& sep, Definic
         else if (tipo == QLatin1String("101") || tipo == QLatin1String("150") || tipo == QLatin1String("160") ||
                  tipo == QLatin1String("170")) {
             QStringList pecas;
-            Rotinasgerais::SeparaTexto(pecas, l, sep.at(0));
+            text::CortaCampos(l, sep.at(0), false, pecas);
             if (tipo == QLatin1String("101"))
                 d.Links << LinkPaginaPhp{pecas.value(1), pecas.value(2).toUpper() == QLatin1String("SIM")};
             else if (tipo == QLatin1String("150")) GravaCelulas(d.Subordinadas, sub++, pecas, 4);
