@@ -152,20 +152,60 @@ qint64 Registro::Numero(int i) const {
     return v;
 }
 
+// The cut of one record as it goes: a record whose quote runs on past its
+// line's end is cut on from where it stood with the next line.
+struct LeitorRegistros::Corte {
+    QList<Pedaco> pedacos;
+    Pedaco atual;
+    // The layout of the record's kind (null while its first field is cut).
+    const LeiauteRegistros* leiaute = nullptr;
+    bool aberto = false;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    bool restoNaoLido = false;
+    // The line the record opened at and the one its open quote did.
+    int linha = 0;
+    int linhaAspas = 0;
+    // Lines read into it.
+    int linhas = 0;
+};
+
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
-    : leiaute_(leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+    : leiaute_(leiaute), corte_(std::make_unique<Corte>()), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
+    for (const LeiauteRegistros::Tipo& t : leiaute_.tipos) {
+        LeiauteRegistros l = leiaute_;
+        l.tipos.clear();
+        l.campos = t.campos;
+        l.minimo = -1;
+        porTipo_ << l;
+    }
+}
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
-    : leiaute_(leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+    : leiaute_(leiaute), corte_(std::make_unique<Corte>()), linhas_(conteudo, EntregaUtf8::ComoEstao) {
+    for (const LeiauteRegistros::Tipo& t : leiaute_.tipos) {
+        LeiauteRegistros l = leiaute_;
+        l.tipos.clear();
+        l.campos = t.campos;
+        l.minimo = -1;
+        porTipo_ << l;
+    }
+}
 
-QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
+LeitorRegistros::~LeitorRegistros() = default;
+
+// Keeps the refusal of a record named by its line (semFim: the number of a
+// last line without its end read into it, 0 when none was).
+void LeitorRegistros::recusa(const LeiauteRegistros& leiaute, int numero, int semFim, int campo, const QString& motivo) {
     QString t = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
-    if (campo >= 0)
+    if (campo >= 0 && campo < leiaute.campos.size())
         t += QStringLiteral("campo ") + QString::number(campo + 1) + QStringLiteral(" (") +
-             leiaute_.campos.at(campo).nome + QStringLiteral("): ");
+             leiaute.campos.at(campo).nome + QStringLiteral("): ");
     t += motivo;
-    if (semFim) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero);
-    return t;
+    if (semFim > 0) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(semFim);
+    recusas_ << t;
+    if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+    if (semFim > 0) primeiraRecusaSemFim_ = semFim;
 }
 
 // Why a value is not one of its field: empty when it is.
@@ -240,88 +280,140 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
     return !entreAspas;
 }
 
-// Cuts the line into its fields in one pass and checks each; false, with
-// the line's refusal kept, when it is not a record of the layout.
-bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
+// Takes the layout of the record's kind by its first field, cut; false,
+// the line refused, when it names no kind.
+bool LeitorRegistros::escolheTipo(Corte& k, int semFim) {
+    const QString codigo = k.pedacos.isEmpty() ? k.atual.texto.trimmed() : k.pedacos.constFirst().texto.trimmed();
+    for (qsizetype t = 0; t < leiaute_.tipos.size(); ++t)
+        if (leiaute_.tipos.at(t).codigo == codigo) {
+            k.leiaute = &porTipo_.at(t);
+            return true;
+        }
+    QStringList codigos;
+    for (const LeiauteRegistros::Tipo& t : leiaute_.tipos) codigos << t.codigo;
+    recusa(leiaute_, k.linha, semFim, 0,
+           Citado(codigo) + QStringLiteral(" não é um tipo de registro de: ") + codigos.join(QStringLiteral(", ")));
+    return false;
+}
+
+void LeitorRegistros::fechaAberto(bool fimDoTexto, int semFim) {
+    Corte& k = *corte_;
+    k.aberto = false;
+    const LeiauteRegistros& l = k.leiaute ? *k.leiaute : leiaute_;
+    const int campo = int(std::min<qsizetype>(k.pedacos.size(), l.campos.size() - 1));
+    QString motivo;
+    if (k.linhas == 1 && !fimDoTexto)
+        motivo = QStringLiteral("aspas sem fechamento até o fim da linha");
+    else if (fimDoTexto)
+        motivo = QStringLiteral("aspas sem fechamento até o fim do arquivo");
+    else
+        motivo = QStringLiteral("aspas sem fechamento nas %1 linhas que um registro pode ocupar").arg(k.linhas);
+    recusa(l, k.linhaAspas, semFim, campo, motivo);
+}
+
+// Cuts the line into its fields in one pass, going on with the record left
+// open by the line before it, and checks each field once the record is
+// whole; a refusal is kept.
+LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
+    Corte& k = *corte_;
+    const int fimAusente = semFim ? numero : 0;
+    if (k.aberto) {
+        k.atual.texto += QStringLiteral("\r\n");
+        k.aberto = false;
+    } else {
+        k = Corte();
+        k.linha = numero;
+        if (leiaute_.tipos.isEmpty()) k.leiaute = &leiaute_;
+    }
+    ++k.linhas;
     const QChar sep = leiaute_.separador;
-    const qsizetype n = leiaute_.campos.size();
-    QList<Pedaco> pedacos;
-    Pedaco atual;
-    bool entreAspas = false;
-    bool inicioDoCampo = true;
-    bool restoNaoLido = false;
     cortados_ += linha.size();
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const QChar c = linha[i];
-        if (entreAspas) {
+        if (k.entreAspas) {
             if (c != QLatin1Char('"')) {
-                atual.texto += c;
+                k.atual.texto += c;
             } else if (i + 1 < linha.size() && linha[i + 1] == QLatin1Char('"')) {
-                atual.texto += c;
+                k.atual.texto += c;
                 ++i;
             } else {
-                entreAspas = false;
+                k.entreAspas = false;
             }
         } else if (c == sep) {
-            pedacos << atual;
-            atual = Pedaco();
-            inicioDoCampo = true;
+            k.pedacos << k.atual;
+            k.atual = Pedaco();
+            k.inicioDoCampo = true;
+            if (!k.leiaute && !escolheTipo(k, fimAusente)) return Cortado::Recusado;
+            const qsizetype n = k.leiaute->campos.size();
+            // The last field as the rest of the line stands.
+            if (k.leiaute->restoNoUltimo && k.pedacos.size() == n - 1) {
+                k.atual.texto = linha.sliced(i + 1).toString();
+                k.inicioDoCampo = false;
+                break;
+            }
             // The fields after the layout's are not read, whatever they hold.
-            if (leiaute_.camposAMais && pedacos.size() == n) {
+            if (k.leiaute->camposAMais && k.pedacos.size() == n) {
                 cortados_ -= linha.size() - i - 1;
-                restoNaoLido = true;
+                k.restoNaoLido = true;
                 break;
             }
             continue;
-        } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_.aspas) {
-            entreAspas = true;
-            atual.entreAspas = true;
+        } else if (c == QLatin1Char('"') && k.inicioDoCampo && leiaute_.aspas) {
+            k.entreAspas = true;
+            k.atual.entreAspas = true;
+            k.linhaAspas = numero;
         } else {
-            atual.texto += c;
+            k.atual.texto += c;
         }
-        inicioDoCampo = false;
+        k.inicioDoCampo = false;
     }
-    if (entreAspas) {
-        const int campo = int(std::min<qsizetype>(pedacos.size(), n - 1));
-        recusas_ << recusa(numero, semFim, campo, QStringLiteral("aspas sem fechamento até o fim da linha"));
-        return false;
+    if (k.entreAspas) {
+        // A field of a format that writes line breaks goes on in the next.
+        if (k.linhas < leiaute_.linhasPorRegistro && !semFim) {
+            k.aberto = true;
+            return Cortado::Aberto;
+        }
+        fechaAberto(semFim && k.linhas > 1, fimAusente);
+        return Cortado::Recusado;
     }
-    if (!restoNaoLido) pedacos << atual;
+    if (!k.restoNaoLido) k.pedacos << k.atual;
+    if (!k.leiaute && !escolheTipo(k, fimAusente)) return Cortado::Recusado;
+    const LeiauteRegistros& l = *k.leiaute;
+    const int linhaRegistro = k.linha;
+    QList<Pedaco>& pedacos = k.pedacos;
+    const qsizetype n = l.campos.size();
     // Fields cut, one more when the rest of the line was left unread.
-    const qsizetype cortados = pedacos.size() + (restoNaoLido ? 1 : 0);
+    const qsizetype cortados = pedacos.size() + (k.restoNaoLido ? 1 : 0);
     // An empty field after the layout's last is its separator closing it.
     if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
         pedacos.removeLast();
-    if (pedacos.size() > n && !leiaute_.camposAMais) {
-        recusas_ << recusa(numero, semFim, -1,
-                           QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") +
-                               QString::number(n));
-        return false;
+    if (pedacos.size() > n && !l.camposAMais) {
+        recusa(l, linhaRegistro, fimAusente, -1,
+               QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") + QString::number(n));
+        return Cortado::Recusado;
     }
-    if (leiaute_.todosOsSeparadores && pedacos.size() < n) {
-        recusas_ << recusa(numero, semFim, -1,
-                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               QString::number(n));
-        return false;
+    if (l.todosOsSeparadores && pedacos.size() < n) {
+        recusa(l, linhaRegistro, fimAusente, -1,
+               QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") + QString::number(n));
+        return Cortado::Recusado;
     }
-    if (pedacos.size() < leiaute_.Minimo()) {
-        recusas_ << recusa(numero, semFim, -1,
-                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               (leiaute_.Minimo() == n ? QString::number(n)
-                                                       : QStringLiteral("de %1 a %2").arg(leiaute_.Minimo()).arg(n)));
-        return false;
+    if (pedacos.size() < l.Minimo()) {
+        recusa(l, linhaRegistro, fimAusente, -1,
+               QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
+                   (l.Minimo() == n ? QString::number(n) : QStringLiteral("de %1 a %2").arg(l.Minimo()).arg(n)));
+        return Cortado::Recusado;
     }
     const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
-    for (qsizetype k = 0; k < lidos; ++k) {
-        if (const QString motivo = confere(leiaute_.campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
-            recusas_ << recusa(numero, semFim, int(k), motivo);
-            return false;
+    for (qsizetype c = 0; c < lidos; ++c) {
+        if (const QString motivo = confere(l.campos.at(c), pedacos.at(c).texto); !motivo.isEmpty()) {
+            recusa(l, linhaRegistro, fimAusente, int(c), motivo);
+            return Cortado::Recusado;
         }
     }
     // A last line without its end is whole when its last field shows it.
     // (closed by a separator after it or by its quote, or empty).
     if (semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas && !SoBrancos(pedacos.at(lidos - 1).texto)) {
-        const CampoRegistro& c = leiaute_.campos.at(lidos - 1);
+        const CampoRegistro& c = l.campos.at(lidos - 1);
         const QString& v = pedacos.at(lidos - 1).texto;
         QString motivo;
         switch (c.tipo) {
@@ -349,18 +441,18 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             break;
         }
         if (!motivo.isEmpty()) {
-            recusas_ << recusa(numero, true, int(lidos - 1), motivo);
-            return false;
+            recusa(l, linhaRegistro, numero, int(lidos - 1), motivo);
+            return Cortado::Recusado;
         }
     }
-    registro.linha_ = numero;
+    registro.linha_ = linhaRegistro;
     registro.campos_.clear();
     registro.casas_.clear();
-    for (qsizetype k = 0; k < n; ++k) {
-        registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
-        registro.casas_ << leiaute_.campos.at(k).casas;
+    for (qsizetype c = 0; c < n; ++c) {
+        registro.campos_ << (c < lidos ? pedacos.at(c).texto : QString());
+        registro.casas_ << l.campos.at(c).casas;
     }
-    return true;
+    return Cortado::Lido;
 }
 
 bool LeitorRegistros::Proximo(Registro& registro) {
@@ -384,6 +476,8 @@ bool LeitorRegistros::Proximo(Registro& registro) {
         }
         const bool semFim = !linhas_.FimDeLinha();
         if (linhas_.LinhaTemNul()) {
+            // A record left open takes no line that holds a NUL.
+            if (corte_->aberto) fechaAberto(false, 0);
             const qsizetype nul = bytes.indexOf('\0');
             recusas_ << AvisoLinhaComNul(numero, nul + 1) + (semFim ? QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero)
                                                                      : QString());
@@ -392,18 +486,26 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             continue;
         }
         const QString linha = linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
-        if (SoBrancos(linha)) {
-            ++emBranco_;
-            continue;
+        // A blank line or a note inside an open quote is of its field.
+        if (!corte_->aberto) {
+            if (SoBrancos(linha)) {
+                ++emBranco_;
+                continue;
+            }
+            if (!leiaute_.comentario.isNull()) {
+                const QStringView v = QStringView(linha).trimmed();
+                if (!v.isEmpty() && v.front() == leiaute_.comentario) {
+                    ++emBranco_;
+                    continue;
+                }
+            }
         }
-        if (!corta(linha, numero, semFim, registro)) {
-            if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
-            if (semFim) primeiraRecusaSemFim_ = numero;
-            continue;
-        }
+        if (corta(linha, numero, semFim, registro) != Cortado::Lido) continue;
         ++lidos_;
         return true;
     }
+    // A quote left open to the end of the text.
+    if (corte_->aberto) fechaAberto(true, 0);
     return false;
 }
 

@@ -45,6 +45,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -97,6 +98,28 @@ struct LeiauteRegistros {
     // optional fields closing a line left out with their separators); -1:
     // Minimo() as it says.
     int minimo = -1;
+    // With aspas: the most lines a record may take, a field between quotes
+    // holding the line breaks of a format that writes them (each read into
+    // it as CR LF); 1: a quote ends with its line. A quote still open past
+    // them, or at the end of the text, refuses the record naming the line
+    // where it opened, the lines read into it with it; each line is cut
+    // once, whatever the bound.
+    int linhasPorRegistro = 1;
+    // A line opening with this character (after blanks) is a note, no
+    // record; none when null.
+    QChar comentario;
+    // Whether the last field takes the rest of its line as it stands, the
+    // separators in it too.
+    bool restoNoUltimo = false;
+    // A format of several kinds of record: the first field (campos holds it
+    // alone, a word of the kinds' codes) names the kind of its line, and the
+    // line is read by that kind's fields, the first of them the kind's own.
+    // Empty: every line of the one kind campos gives.
+    struct Tipo {
+        QString codigo;
+        QList<CampoRegistro> campos;
+    };
+    QList<Tipo> tipos;
 
     // The fields every line holds: all of them, but for the last when it may
     // be empty (or minimo when given).
@@ -155,6 +178,7 @@ public:
     LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo);
     // Reads the bytes given.
     LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
+    ~LeitorRegistros();
     LeitorRegistros(const LeitorRegistros&) = delete;
     LeitorRegistros& operator=(const LeitorRegistros&) = delete;
 
@@ -169,7 +193,8 @@ public:
     int PrimeiraRecusa() const { return primeiraRecusa_; }
     // Records handed out.
     int Lidos() const { return lidos_; }
-    // Lines left out for holding nothing (blanks only) and the heading.
+    // Lines left out for holding nothing (blanks only), the notes and the
+    // heading.
     int EmBranco() const { return emBranco_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
     // reading found it, as read so far.
@@ -184,11 +209,19 @@ public:
     qint64 Olhados() const { return linhas_.BytesProcurados() + cortados_; }
 
 private:
-    bool corta(QStringView linha, int numero, bool semFim, Registro& registro);
-    QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
+    struct Corte;
+    enum class Cortado { Lido, Recusado, Aberto };
+    Cortado corta(QStringView linha, int numero, bool semFim, Registro& registro);
+    // Refuses the record left open at the end of its bound or of the text.
+    void fechaAberto(bool fimDoTexto, int semFim);
+    bool escolheTipo(Corte& k, int semFim);
+    void recusa(const LeiauteRegistros& leiaute, int numero, int semFim, int campo, const QString& motivo);
     QString confere(const CampoRegistro& c, QStringView valor) const;
 
     LeiauteRegistros leiaute_;
+    // The layout of each kind of record, in the order of leiaute_.tipos.
+    QList<LeiauteRegistros> porTipo_;
+    std::unique_ptr<Corte> corte_;
     LeitorLinhas linhas_;
     QStringList recusas_;
     QStringList cabecalho_;
