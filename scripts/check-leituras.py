@@ -78,8 +78,6 @@ STILL_TO_MOVE = frozenset({
     "src/audit/TFrSelServicoArquivos.cpp",
     "src/registers/ArquivoTransfereMva.cpp",
     "src/registers/TFrCadastrosAplSimplesNacional.cpp",
-    # A layout read from its own heading: the offices.
-    "src/registers/TFrCadastrosApl.cpp",
     # The fill files of the openings (fields at "|"), read through
     # ArquivoPreenche, and the DANFE tool's table of its own.
     "src/db/application/PreencheTabelasApl.cpp",
