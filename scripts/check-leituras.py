@@ -79,9 +79,8 @@ STILL_TO_MOVE = frozenset({
     "src/registers/ArquivoTransfereMva.cpp",
     "src/registers/TFrCadastrosAplSimplesNacional.cpp",
     # The fill files of the openings (fields at "|"), read through
-    # ArquivoPreenche, and the DANFE tool's table of its own.
+    # ArquivoPreenche.
     "src/db/application/PreencheTabelasApl.cpp",
-    "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
 

@@ -202,7 +202,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
           "inventário: lista de contagem",
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
-          "motivos de cancelamento: importa CSV", "órgãos: importa CSV"})
+          "motivos de cancelamento: importa CSV", "órgãos: importa CSV",
+          "DANFE: tabela de serviços NFC-e"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
