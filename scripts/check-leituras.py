@@ -78,9 +78,6 @@ STILL_TO_MOVE = frozenset({
     "src/audit/TFrSelServicoArquivos.cpp",
     "src/registers/ArquivoTransfereMva.cpp",
     "src/registers/TFrCadastrosAplSimplesNacional.cpp",
-    # The fill files of the openings (fields at "|"), read through
-    # ArquivoPreenche.
-    "src/db/application/PreencheTabelasApl.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
 

@@ -551,6 +551,8 @@ TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) 
          "linha 2: 6 campo(s), o leiaute pede de 7 a 11"},
         {"a state of three letters", {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX;T;F;C;PAR"},
          "linha 2: campo 11 (UF): texto de 3 caracteres, a coluna guarda até 2: 'PAR'"},
+        {"a NUL in the heading", {QStringLiteral("cod;a") + QChar(0) + QStringLiteral(";b;c;d;e;f"), "9;QUZ X;QX;MURZA X;MX;RX;REPX"},
+         "linha 1: byte NUL na posição 6"},
         {"named heading without QUZ", {"CODIGO;MURZA;QUZ_ABREV;MURZA_ABREV;RESUMIDO;REPART_INTIMA", "9;M;Q;MA;R;REP"},
          "linha 1: o cabeçalho não tem a(s) coluna(s) QUZ"},
         {"named heading, a line short", {"CODIGO;REPART_INTIMA;QUZ;QUZ_ABREV;MURZA;MURZA_ABREV;RESUMIDO;UF", "9;REP;Q"},

@@ -146,9 +146,24 @@ bool DataInteiraNaForma(QStringView campo) { return LeDataBr(campo).isValid(); }
 
 bool Registro::Vazio(int i) const { return SoBrancos(campos_.at(i)); }
 
+namespace {
+
+// A number field by its form: with pontoDecimal, a point and no comma is
+// read as the comma.
+bool LeNumeroCampo(QStringView campo, int casas, bool pontoDecimal, qint64& valor, int* casasEscritas = nullptr) {
+    if (pontoDecimal && !campo.contains(QLatin1Char(',')) && campo.count(QLatin1Char('.')) == 1) {
+        QString t = campo.toString();
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return LeNumeroBr(t, casas, valor, casasEscritas);
+    }
+    return LeNumeroBr(campo, casas, valor, casasEscritas);
+}
+
+}  // namespace
+
 qint64 Registro::Numero(int i) const {
     qint64 v = 0;
-    if (!LeNumeroBr(campos_.at(i), casas_.value(i), v)) return 0;
+    if (!LeNumeroCampo(campos_.at(i), casas_.value(i), pontos_.value(i), v)) return 0;
     return v;
 }
 
@@ -224,7 +239,7 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     case TipoCampo::Numero: {
         qint64 n = 0;
         int escritas = 0;
-        if (!LeNumeroBr(v, c.casas, n, &escritas))
+        if (!LeNumeroCampo(v, c.casas, c.pontoDecimal, n, &escritas))
             return Citado(valor) + (c.casas > 0 ? QStringLiteral(" não é um número de até %1 casas decimais").arg(c.casas)
                                                 : QStringLiteral(" não é um número inteiro"));
         if (c.casasExatas && escritas != c.casas)
@@ -448,9 +463,11 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     registro.linha_ = linhaRegistro;
     registro.campos_.clear();
     registro.casas_.clear();
+    registro.pontos_.clear();
     for (qsizetype c = 0; c < n; ++c) {
         registro.campos_ << (c < lidos ? pedacos.at(c).texto : QString());
         registro.casas_ << l.campos.at(c).casas;
+        registro.pontos_ << l.campos.at(c).pontoDecimal;
     }
     return Cortado::Lido;
 }

@@ -67,6 +67,9 @@ struct CampoRegistro {
     int casas = 0;
     // Numero: every value written with all its decimal places.
     bool casasExatas = false;
+    // Numero: a point with no comma in the number stands for the decimal
+    // comma ("40.00" as 40,00), as some writers of the format put it.
+    bool pontoDecimal = false;
     // Palavra: the words it may hold (compared without case and blanks).
     QStringList palavras;
     // Whether it may be empty (blanks only).
@@ -170,6 +173,7 @@ private:
     int linha_ = 0;
     QStringList campos_;
     QList<int> casas_;
+    QList<bool> pontos_;
 };
 
 class LeitorRegistros {

@@ -475,3 +475,34 @@ TEST(LeitorRegistros, NotasRestoNoUltimoETiposDeRegistro) {
                                           "pode estar incompleto\n") +
                                AvisoUltimaLinhaSemFim(6)}));
 }
+
+// A number field whose format may write its decimals after a point: a
+// point with no comma is the comma; with a comma the points are thousands;
+// without the rule a point alone is no decimal separator.
+TEST(LeitorRegistros, PontoDecimalDeUmFormatoQueOEscreve) {
+    const struct {
+        const char* campo;
+        bool ponto;
+        qint64 valor;  // -1: refused
+    } casos[] = {
+        {"40.00", true, 4000}, {"12.5", true, 1250},     {"1.234,5", true, 123450}, {"7", true, 700},
+        {"1.2.3", true, -1},   {"1,2.5", true, -1},      {"40.00", false, -1},      {"1.234,5", false, 123450},
+        {"12.555", true, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + (c.ponto ? " com ponto" : " sem ponto"));
+        LeiauteRegistros l;
+        l.separador = QLatin1Char('|');
+        l.campos = {CampoCodigo(QStringLiteral("TIPO"), 1), CampoNumero(QStringLiteral("VALOR"), 2)};
+        l.campos[1].pontoDecimal = c.ponto;
+        const RegistrosLidos lido = SeparaRegistros(l, QByteArray("1|") + c.campo + "\r\n");
+        if (c.valor < 0) {
+            EXPECT_TRUE(lido.Registros.isEmpty());
+            ASSERT_EQ(lido.Recusas.size(), 1);
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 1: campo 2 (VALOR): ")));
+        } else {
+            ASSERT_EQ(lido.Registros.size(), 1) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(lido.Registros.first().Numero(1), c.valor);
+        }
+    }
+}
