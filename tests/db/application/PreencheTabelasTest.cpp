@@ -1235,4 +1235,55 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
     EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AA0142MVA_SUBGR"), QStringList{"1|CA"});
 }
 
+// The MVA file read line by line through the record reading: a file in
+// UTF-8 with one line in the code page stores every text in its letters;
+// a last line cut inside a date (before its description) refuses the file
+// naming it; a field holding its column's whole text and one that does
+// not fit it are told apart.
+TEST_F(PreencheTabelasTest, AnMvaFileIsDecodedByLineAndACutDateRefusesIt) {
+    const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QString caminho = Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QStringList bom = LeCp1252(mva);
+    ASSERT_EQ(bom.size(), 14);
+    QByteArray misto;
+    for (qsizetype i = 0; i < bom.size(); ++i)
+        misto += (i == 2 ? text::Cp1252::encode(bom.at(i)) : bom.at(i).toUtf8()) + "\r\n";
+    EscreveBytes(mva, misto);
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AA0142MVA_SUBGR ORDER BY CODIGO"),
+              (QStringList{QString::fromUtf8("CAFÉ"), QString::fromUtf8("ÁGUAS MINERAIS")}));
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AA0141MVA_GR ORDER BY CODIGO"),
+              (QStringList{QString::fromUtf8("PRODUTOS ALIMENTÍCIOS"), QStringLiteral("BEBIDAS")}));
+    QStringList tabelas = Tdmdbapl::TabelasMva();
+    std::reverse(tabelas.begin(), tabelas.end());
+    for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
+    m->FechaBancoDeDados();
+
+    const struct {
+        const char* nome;
+        QByteArray ultima;
+        QString recusa;
+    } casos[] = {
+        {"cut inside a date", "0001|2|2|01/01/2021|31/12/202",
+         QStringLiteral(", linha 15: 5 campo(s), o leiaute pede 6\nlinha 15: última linha sem fim de linha")},
+        {"a date that is cut but whole in its form", "0001|2|2|01/01/2021|31/12/20|",
+         QStringLiteral(", linha 15: campo 5 (DATA_FIM): '31/12/20' não é uma data dd/mm/aaaa")},
+        {"a code of letters", "0003|3|X|BEBIDAS QUENTES\r\n",
+         QStringLiteral(", linha 15: campo 3 (CODGRUPO): 'X' não é um número inteiro")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray t;
+        for (const QString& l : bom) t += text::Cp1252::encode(l) + "\r\n";
+        EscreveBytes(mva, t + c.ultima);
+        Abre();
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).contains(QStringLiteral("arquivo ") + caminho + c.recusa)) << relatos.at(0).toStdString();
+        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        m->FechaBancoDeDados();
+    }
+}
+
 }  // namespace
