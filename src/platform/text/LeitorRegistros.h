@@ -7,7 +7,9 @@
 //
 // - a line is cut into its fields once, in one pass; a field that opens a
 //   quote and never closes it ends at its line's end and refuses its line,
-//   named: no later line is ever joined to it;
+//   named: no later line is joined to it, but for a format that writes line
+//   breaks inside its quotes, whose record takes the lines of its bound
+//   (LeiauteRegistros::linhasPorRegistro) and no more, each cut once;
 // - each value is taken by its form (LeiauteRegistros): a text no longer
 //   than its column, a number in the decimal places of its column, a date
 //   dd/mm/yyyy that is a real date, a code of its digits, a word of its list;
