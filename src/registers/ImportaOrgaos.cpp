@@ -109,7 +109,66 @@ const bool kImportacao = [] {
     return true;
 }();
 
+const text::LeiauteRegistros& LeiauteTxt() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char(',');
+        l.cabecalho = 1;
+        l.camposAMais = true;
+        for (qsizetype c = 1; c <= 5; ++c)
+            l.campos << text::CampoTexto(QString::fromLatin1(kColunas[c].nome), kColunas[c].largura, true);
+        return l;
+    }();
+    return leiaute;
+}
+
+const bool kImportacaoTxt = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("órgãos: importa TXT");
+    i.leiaute = LeiauteTxt();
+    i.cabecalho = "QUZ,QUZ_ABREV,MURZA,MURZA_ABREV,RESUMIDO\r\n";
+    i.linhaBoa = "SECRETARIA DA FAZENDA,SEFAZ,GER\xCANCIA REGIONAL,GR,GR S\xC3O JO\xC3O";
+    i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|GR SÃO JOÃO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        try {
+            const Leitura lida = LeTxt(arquivo);
+            r.aceito = !lida.orgaos.isEmpty();
+            r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
+                         (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+            for (const Orgao& o : lida.orgaos)
+                r.gravados << QStringList{o.orgao.QUZ,         o.orgao.QUZ_ABREV, o.orgao.MURZA,
+                                          o.orgao.MURZA_ABREV, o.orgao.RESUMIDO,  o.orgao.REPART_INTIMA}
+                                  .join(QLatin1Char('|'));
+        } catch (const registros::ErroCadastro& e) {
+            r.mensagem = e.texto();
+        }
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
 }  // namespace
+
+Leitura LeTxt(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteTxt(), lido, &erro))
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto") +
+                                      (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
+    if (!lido.Recusas.isEmpty()) Recusa(arquivo, lido.Recusas);
+    Leitura r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        Orgao o;
+        o.linha = l.Linha();
+        for (int c = 1; c <= 5; ++c) o.orgao.*kColunas[c].campo = l.Texto(c - 1);
+        o.orgao.REPART_INTIMA = o.orgao.RESUMIDO;
+        r.orgaos << o;
+    }
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return r;
+}
 
 Leitura LeCsv(const QString& arquivo) {
     const QString naoAbre = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");

@@ -41,4 +41,9 @@ struct Leitura {
 // recusado, nada foi gravado:" and every refused line).
 Leitura LeCsv(const QString& arquivo);
 
+// The offices' text: QUZ,QUZ_ABREV,MURZA,MURZA_ABREV,RESUMIDO a line after
+// a heading line, whatever follows the fifth field not read; RESUMIDO is
+// the office's REPART_INTIMA too. Read and refused as LeCsv.
+Leitura LeTxt(const QString& arquivo);
+
 }  // namespace importaorgaos

@@ -408,76 +408,35 @@ void TFrCadastrosApl::Button145Click() {
     Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false, ColunasCsvOrgaos());
 }
 
-void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt) {
+void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, bool txt) {
     const QString arquivo =
         ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
     if (arquivo.isEmpty()) return;
     const QString recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado");
-    if (!txt) {
-        // Every line read and checked before the question: a refused line
-        // names its field, and nothing is stored.
-        const importaorgaos::Leitura lida = importaorgaos::LeCsv(arquivo);
-        if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
-        int importados = 0;
-        // The offices go in as one unit: beside another program's open
-        // write they wait within a bound under the waiting window, whose
-        // "Cancela" leaves the register as it was.
-        ModuloAplicacao().UnidadeComEspera(recusa, [&] {
-            for (const importaorgaos::Orgao& o : lida.orgaos) {
-                InsereOrgaoParcial(o.orgao);
-                ++importados;
-            }
-        });
-        PreparaTelaOrgaos(QString());
-        if (!lida.aviso.isEmpty())
-            ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + lida.aviso);
-        return;
-    }
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        return;
-    }
-    // A NUL inside a line refuses the file before the question; a last line
-    // without its end is read as the others and named once stored.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty())
-            throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi gravado: ") +
-                                          nul);
+    // Every line read and checked before the question: a refused line names
+    // its field, and nothing is stored.
+    const importaorgaos::Leitura lida = txt ? importaorgaos::LeTxt(arquivo) : importaorgaos::LeCsv(arquivo);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     int importados = 0;
-    const auto camposDeMenos = [](int linha, const QString& texto) {
-        return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
-    };
-    // The offices go in as one unit: a line refused stores none of them,
-    // and beside another program's open write they wait within a bound
-    // under the waiting window, whose "Cancela" leaves the register as it was.
+    // The offices go in as one unit: beside another program's open write
+    // they wait within a bound under the waiting window, whose "Cancela"
+    // leaves the register as it was.
     ModuloAplicacao().UnidadeComEspera(recusa, [&] {
-        for (int i = 1; i < linhas.size(); ++i) {
-            Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
-            if (ListaAux.size() < 5) throw camposDeMenos(i + 1, linhas[i]);
-            TInfOrgao o;
-            o.QUZ = ListaAux[0];
-            o.QUZ_ABREV = ListaAux[1];
-            o.MURZA = ListaAux[2];
-            o.MURZA_ABREV = ListaAux[3];
-            o.RESUMIDO = ListaAux[4];
-            o.REPART_INTIMA = ListaAux[4];
-            InsereOrgaoParcial(o);
+        for (const importaorgaos::Orgao& o : lida.orgaos) {
+            InsereOrgaoParcial(o.orgao);
             ++importados;
         }
     });
     PreparaTelaOrgaos(QString());
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + aviso);
+    if (!lida.aviso.isEmpty())
+        ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + lida.aviso);
 }
 
 void TFrCadastrosApl::Button146Click() {
-    ImportaOrgaos(QStringLiteral("ExportaOrgaosBrevanton.csv"), QLatin1Char(';'), false);
+    ImportaOrgaos(QStringLiteral("ExportaOrgaosBrevanton.csv"), false);
 }
 
-void TFrCadastrosApl::Button155Click() { ImportaOrgaos(QStringLiteral("orgaos.txt"), QLatin1Char(','), true); }
+void TFrCadastrosApl::Button155Click() { ImportaOrgaos(QStringLiteral("orgaos.txt"), true); }
 
 // --------------------------------------------------------------- users
 

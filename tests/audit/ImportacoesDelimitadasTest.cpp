@@ -202,7 +202,7 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "conversões de CFOP: importa TXT", "inventário: importa TXT", "TEF: importa TXT",
           "inventário: lista de contagem",
           "infrações da SEFAZ: importa TXT", "motivos de indeferimento: importa TXT",
-          "motivos de cancelamento: importa CSV", "órgãos: importa CSV",
+          "motivos de cancelamento: importa CSV", "órgãos: importa CSV", "órgãos: importa TXT",
           "DANFE: tabela de serviços NFC-e"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;

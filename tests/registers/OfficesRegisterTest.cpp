@@ -446,18 +446,17 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
         const char* arquivo;
         QStringList linhas;
         const char* curta;  // a third office short of its fields
-        // How its refusal starts, after "arquivo F recusado, nada foi
-        // gravado: " for a file read whole before the question.
+        // Its refusal, before the question, after "arquivo F recusado,
+        // nada foi gravado: ".
         const char* recusa;
-        bool antesDaPergunta;
     };
     const Caso casos[] = {
         {"CSV", &TFrCadastrosApl::Button146Click, "importa.csv",
          {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;QUZ Y;QY;MURZA Y;MY;RY;REPY"}, "11;QUZ Z;QZ",
-         "linha 4: 3 campo(s), o leiaute pede de 7 a 11", true},
+         "linha 4: 3 campo(s), o leiaute pede de 7 a 11"},
         {"TXT", &TFrCadastrosApl::Button155Click, "orgaos.txt",
-         {"cabecalho", "QUZ X,QX,MURZA X,MX,RX", "QUZ Y,QY,MURZA Y,MY,RY"}, "QUZ Z,QZ", "linha 4 com campos de menos: ",
-         false},
+         {"cabecalho", "QUZ X,QX,MURZA X,MX,RX", "QUZ Y,QY,MURZA Y,MY,RY"}, "QUZ Z,QZ",
+         "linha 4: 2 campo(s), o leiaute pede de 4 a 5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -487,11 +486,11 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
             EXPECT_EQ(Quzes(), QStringList());
         }
         Escreve(arquivo, c.linhas + QStringList{QString::fromLatin1(c.curta)});
+        dialogs.clear();
         dialogs.answerOpenFile(arquivo);
-        if (!c.antesDaPergunta) dialogs.answerYes();
         const QString erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
-        const QString inicio = c.antesDaPergunta ? "arquivo " + arquivo + " recusado, nada foi gravado: " : QString();
-        EXPECT_TRUE(erro.startsWith(inicio + QString::fromUtf8(c.recusa))) << erro.toStdString();
+        EXPECT_EQ(erro, "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: ") + QString::fromUtf8(c.recusa));
+        EXPECT_TRUE(dialogs.questions().isEmpty());
         EXPECT_EQ(Quzes(), QStringList());
     }
 }
