@@ -81,13 +81,8 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 STILL_TO_MOVE = frozenset({
     # The MVA transfer window.
     "src/registers/TFrCadastrosApl2TransfereMva.cpp",
-    # A layout read from its own heading: the offices.
-    "src/registers/TFrCadastrosApl.cpp",
-    # The fill files of the openings (fields at "|"), read through
-    # ArquivoPreenche, and the DANFE tool's table of its own.
-    "src/db/application/PreencheTabelasApl.cpp",
+    # The fill files of the application's opening.
     "src/db/application/Tdmdbapl_Preenche.cpp",
-    "src/tools/danfe/nfe/LmqNFeDocumento.cpp",
 })
 UNSAID = "reads a text through {} without saying what the reading found"
 

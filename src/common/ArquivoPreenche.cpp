@@ -19,6 +19,7 @@ ColunasPreenche::ColunasPreenche(fb::Database& db, const QString& tabela) {
         } else if (c.typeName == QLatin1String("FLOAT") || c.typeName == QLatin1String("DOUBLE PRECISION")) {
             // Written in no fixed number of decimals: no form tells one whole.
             escalas_.insert(nome, 0);
+            flutuantes_.insert(nome, true);
         } else if (c.typeName == QLatin1String("DATE") || c.typeName == QLatin1String("TIMESTAMP")) {
             datas_.insert(nome, true);
         }
@@ -56,6 +57,34 @@ ArquivoPreenche::ArquivoPreenche(const QString& caminho, const QString& rotulo) 
     }
 }
 
+template <class Leiaute>
+void ArquivoPreenche::leRegistros(const Leiaute& leiaute) {
+    if (!Rotinasgerais::ExisteArquivo(caminho_)) return;
+    existe_ = true;
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(caminho_, leiaute, lido, &erro))
+        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(" não pode ser lido") +
+                                  (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
+    if (!lido.Recusas.isEmpty())
+        throw Rotinasgerais::Erro(rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(", ") +
+                                  text::ResumoRecusas(lido.Recusas));
+    leitura_ = lido.Relatorio;
+    registros_ = lido.Registros;
+    avisos_ = lido.Avisos;
+}
+
+ArquivoPreenche::ArquivoPreenche(const QString& caminho, const text::LeiauteRegistros& leiaute, const QString& rotulo)
+    : caminho_(caminho), rotulo_(rotulo), porLeiaute_(true) {
+    leRegistros(leiaute);
+}
+
+ArquivoPreenche::ArquivoPreenche(const QString& caminho, const QList<text::LeiauteRegistros>& tipos,
+                                 const QString& rotulo)
+    : caminho_(caminho), rotulo_(rotulo), porLeiaute_(true) {
+    leRegistros(tipos);
+}
+
 void ArquivoPreenche::Recusa(qsizetype i, const QString& motivo) const {
     const int numero = Numero(i);
     QString t = rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(", linha ") + QString::number(numero) +
@@ -80,7 +109,7 @@ void ArquivoPreenche::ConfereFimDaLinha(qsizetype i, const ColunasPreenche& colu
 }
 
 QString ArquivoPreenche::Aviso() const {
-    const QString a = leitura_.Aviso();
+    const QString a = porLeiaute_ ? avisos_.join(QLatin1Char('\n')) : leitura_.Aviso();
     return a.isEmpty() ? a : rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") + a;
 }
 

@@ -46,6 +46,9 @@ public:
     // number or unknown.
     int Escala(const QString& coluna) const { return escalas_.value(coluna.toUpper(), -1); }
     bool EhData(const QString& coluna) const { return datas_.contains(coluna.toUpper()); }
+    // Whether a column of numbers is a floating one (written in no fixed
+    // number of decimal places).
+    bool EhFlutuante(const QString& coluna) const { return flutuantes_.contains(coluna.toUpper()); }
 
     // The refusal of a text that its column cannot hold ("NOME com 201
     // caracteres, a coluna guarda até 200: ..."); empty when it fits or the
@@ -56,6 +59,7 @@ private:
     QHash<QString, int> larguras_;
     QHash<QString, int> escalas_;
     QHash<QString, bool> datas_;
+    QHash<QString, bool> flutuantes_;
 };
 
 // The forms that tell a number or a date whole are those of the record
@@ -70,6 +74,20 @@ public:
     // the line and place of the NUL). rotulo is how the messages call the
     // file before its path ("arquivo", "arquivo de municípios").
     explicit ArquivoPreenche(const QString& caminho, const QString& rotulo = QStringLiteral("arquivo"));
+    // A file of fields read through the record reading by its layout, each
+    // line cut once and each value checked by its field: a missing file
+    // has no records; one that cannot be read raises as above; any refused
+    // line raises Rotinasgerais::Erro naming the file and every refused
+    // line with its field ("arquivo F, linha N: campo K (NOME): ..."), so
+    // that nothing of a file cut or read badly is stored.
+    ArquivoPreenche(const QString& caminho, const text::LeiauteRegistros& leiaute,
+                    const QString& rotulo = QStringLiteral("arquivo"));
+    // The same of a format of several kinds of record, each told by the
+    // word of its first field.
+    ArquivoPreenche(const QString& caminho, const QList<text::LeiauteRegistros>& tipos,
+                    const QString& rotulo = QStringLiteral("arquivo"));
+    // The records of a file read by its layout, in file order.
+    const QList<text::Registro>& Registros() const { return registros_; }
 
     bool Existe() const { return existe_; }
     const QString& Caminho() const { return caminho_; }
@@ -100,11 +118,17 @@ public:
 private:
     QString caminho_;
     QString rotulo_;
+    bool porLeiaute_ = false;
     bool existe_ = false;
     text::RelatorioLeitura leitura_;
     QStringList linhas_;
     QList<int> numeros_;
     int brancas_ = 0;
+    QList<text::Registro> registros_;
+    // What the record reading said of a file read by its layout.
+    QStringList avisos_;
+    template <class Leiaute>
+    void leRegistros(const Leiaute& leiaute);
 };
 
 // The message of an exception as the fill reports it.

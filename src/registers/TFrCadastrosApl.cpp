@@ -9,6 +9,7 @@
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"
+#include "registers/ImportaOrgaos.h"
 #include "text/LeitorRegistros.h"
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
@@ -383,8 +384,8 @@ void TFrCadastrosApl::Button129Click() {
 
 namespace {
 
-// The columns of the offices CSV, in the order the export writes them and
-// the import reads a file without column names: the key, the six values
+// The columns of the offices CSV, in the order the export writes them (and
+// the import reads a file without column names): the key, the six values
 // every office needs, then the head's name and function, town and state.
 const QStringList& ColunasCsvOrgaos() {
     static const QStringList c{QStringLiteral("CODIGO"),        QStringLiteral("QUZ"),
@@ -394,27 +395,6 @@ const QStringList& ColunasCsvOrgaos() {
                                QStringLiteral("TITULAR_FUNCAO"), QStringLiteral("CIDADE"),
                                QStringLiteral("UF")};
     return c;
-}
-
-QString* CampoOrgao(TInfOrgao& o, const QString& coluna) {
-    QString* const campos[] = {&o.CODIGO,        &o.QUZ,          &o.QUZ_ABREV,      &o.MURZA,
-                               &o.MURZA_ABREV,   &o.RESUMIDO,     &o.REPART_INTIMA, &o.TITULAR_NOME,
-                               &o.TITULAR_FUNCAO, &o.CIDADE,       &o.UF};
-    const qsizetype i = ColunasCsvOrgaos().indexOf(coluna);
-    return i < 0 ? nullptr : campos[i];
-}
-
-// Where each column stands in the lines of a CSV file: by the header's names
-// when they name REPART_INTIMA (an export, in whatever column order it was
-// written); otherwise in the order of ColunasCsvOrgaos.
-QList<qsizetype> PosicoesCsvOrgaos(const QStringList& cabecalho) {
-    QStringList nomes;
-    for (const QString& n : cabecalho) nomes << Rotinasgerais::Trim(n).toUpper();
-    const bool porNome = nomes.contains(QStringLiteral("REPART_INTIMA"));
-    QList<qsizetype> posicoes;
-    for (qsizetype i = 0; i < ColunasCsvOrgaos().size(); ++i)
-        posicoes << (porNome ? nomes.indexOf(ColunasCsvOrgaos().at(i)) : i);
-    return posicoes;
 }
 
 }  // namespace
@@ -428,99 +408,35 @@ void TFrCadastrosApl::Button145Click() {
     Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false, ColunasCsvOrgaos());
 }
 
-// The lines one office of a CSV file may take, its quoted values holding
-// line breaks: a quote open past them was left open.
-constexpr int kLinhasDeUmOrgao = 50;
-
-void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt) {
+void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, bool txt) {
     const QString arquivo =
         ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        return;
-    }
-    // A NUL inside a line refuses the file before the question; a last line
-    // without its end is read as the others and named once stored.
-    for (int i = 0; i < linhas.size(); ++i)
-        if (const QString nul = Rotinasgerais::LinhaComNul(i + 1, linhas.at(i)); !nul.isEmpty())
-            throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nada foi gravado: ") +
-                                          nul);
+    const QString recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado");
+    // Every line read and checked before the question: a refused line names
+    // its field, and nothing is stored.
+    const importaorgaos::Leitura lida = txt ? importaorgaos::LeTxt(arquivo) : importaorgaos::LeCsv(arquivo);
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
     int importados = 0;
-    const auto camposDeMenos = [](int linha, const QString& texto) {
-        return registros::ErroCadastro(LinhaComCamposDeMenos(linha, texto));
-    };
-    // The offices go in as one unit: a line refused stores none of them,
-    // and beside another program's open write they wait within a bound
-    // under the waiting window, whose "Cancela" leaves the register as it was.
-    const QString recusa = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado");
-    if (txt) {
-        ModuloAplicacao().UnidadeComEspera(recusa, [&] {
-            for (int i = 1; i < linhas.size(); ++i) {
-                Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
-                if (ListaAux.size() < 5) throw camposDeMenos(i + 1, linhas[i]);
-                TInfOrgao o;
-                o.QUZ = ListaAux[0];
-                o.QUZ_ABREV = ListaAux[1];
-                o.MURZA = ListaAux[2];
-                o.MURZA_ABREV = ListaAux[3];
-                o.RESUMIDO = ListaAux[4];
-                o.REPART_INTIMA = ListaAux[4];
-                InsereOrgaoParcial(o);
-                ++importados;
-            }
-        });
-    } else if (!linhas.isEmpty()) {
-        ModuloAplicacao().UnidadeComEspera(recusa, [&] {
-            int i = 0;
-            // A quoted field may hold a line break (the export writes them):
-            // its line goes on in the next, up to a bound, past which the
-            // quote is taken as left open and the file refused naming the
-            // line where it opened, not the rest of the file read into it.
-            const auto proximoRegistro = [&](QString& registro) {
-                const int numero = i + 1;
-                registro = linhas[i++];
-                int juntas = 0;
-                while (!text::CortaCampos(registro, separador, true, ListaAux)) {
-                    if (i >= linhas.size() || ++juntas > kLinhasDeUmOrgao)
-                        throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(numero) +
-                                                      QStringLiteral(" de ") + arquivo +
-                                                      QStringLiteral(": aspas sem fechamento; nada foi gravado"));
-                    registro += QStringLiteral("\r\n") + linhas[i++];
-                }
-            };
-            QString registro;
-            proximoRegistro(registro);
-            const QList<qsizetype> posicoes = PosicoesCsvOrgaos(ListaAux);
-            while (i < linhas.size()) {
-                const int numero = i + 1;
-                proximoRegistro(registro);
-                TInfOrgao o;
-                // The key (position 0) is the exporter's: a new one is taken.
-                for (qsizetype c = 1; c < posicoes.size(); ++c) {
-                    const qsizetype p = posicoes[c];
-                    const bool obrigatoria = c <= 6;  // QUZ to REPART_INTIMA
-                    if (p >= 0 && p < ListaAux.size()) *CampoOrgao(o, ColunasCsvOrgaos()[c]) = ListaAux[p];
-                    else if (obrigatoria) throw camposDeMenos(numero, registro);
-                }
-                InsereOrgaoParcial(o);
-                ++importados;
-            }
-        });
-    }
+    // The offices go in as one unit: beside another program's open write
+    // they wait within a bound under the waiting window, whose "Cancela"
+    // leaves the register as it was.
+    ModuloAplicacao().UnidadeComEspera(recusa, [&] {
+        for (const importaorgaos::Orgao& o : lida.orgaos) {
+            InsereOrgaoParcial(o.orgao);
+            ++importados;
+        }
+    });
     PreparaTelaOrgaos(QString());
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + aviso);
+    if (!lida.aviso.isEmpty())
+        ui::dialogs().Message(QString::number(importados) + QStringLiteral(" órgão(s) importado(s)\n") + lida.aviso);
 }
 
 void TFrCadastrosApl::Button146Click() {
-    ImportaOrgaos(QStringLiteral("ExportaOrgaosBrevanton.csv"), QLatin1Char(';'), false);
+    ImportaOrgaos(QStringLiteral("ExportaOrgaosBrevanton.csv"), false);
 }
 
-void TFrCadastrosApl::Button155Click() { ImportaOrgaos(QStringLiteral("orgaos.txt"), QLatin1Char(','), true); }
+void TFrCadastrosApl::Button155Click() { ImportaOrgaos(QStringLiteral("orgaos.txt"), true); }
 
 // --------------------------------------------------------------- users
 

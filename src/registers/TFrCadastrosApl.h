@@ -587,7 +587,7 @@ private:
     template <class R>
     R RegistroDaEntrada(const char* nome);
     int ChaveDaEntrada(const char* nome);
-    void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);
+    void ImportaOrgaos(const QString& arquivoProposto, bool txt);
     void InsereOrgaoParcial(const TInfOrgao& o);
     void MostraFoto(const QImage& foto);
 

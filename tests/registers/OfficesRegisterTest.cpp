@@ -446,12 +446,17 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
         const char* arquivo;
         QStringList linhas;
         const char* curta;  // a third office short of its fields
+        // Its refusal, before the question, after "arquivo F recusado,
+        // nada foi gravado: ".
+        const char* recusa;
     };
     const Caso casos[] = {
         {"CSV", &TFrCadastrosApl::Button146Click, "importa.csv",
-         {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;QUZ Y;QY;MURZA Y;MY;RY;REPY"}, "11;QUZ Z;QZ"},
+         {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;QUZ Y;QY;MURZA Y;MY;RY;REPY"}, "11;QUZ Z;QZ",
+         "linha 4: 3 campo(s), o leiaute pede de 7 a 11"},
         {"TXT", &TFrCadastrosApl::Button155Click, "orgaos.txt",
-         {"cabecalho", "QUZ X,QX,MURZA X,MX,RX", "QUZ Y,QY,MURZA Y,MY,RY"}, "QUZ Z,QZ"},
+         {"cabecalho", "QUZ X,QX,MURZA X,MX,RX", "QUZ Y,QY,MURZA Y,MY,RY"}, "QUZ Z,QZ",
+         "linha 4: 2 campo(s), o leiaute pede de 4 a 5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -481,25 +486,30 @@ TEST_F(OfficesRegister, TheFileImportsStoreEveryOfficeOrNone) {
             EXPECT_EQ(Quzes(), QStringList());
         }
         Escreve(arquivo, c.linhas + QStringList{QString::fromLatin1(c.curta)});
-        dialogs.answerOpenFile(arquivo).answerYes();
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
         const QString erro = TextoDaExcecao([&] { (w.get()->*c.importa)(); });
-        EXPECT_TRUE(erro.startsWith("linha 4 com campos de menos: ")) << erro.toStdString();
+        EXPECT_EQ(erro, "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: ") + QString::fromUtf8(c.recusa));
+        EXPECT_TRUE(dialogs.questions().isEmpty());
         EXPECT_EQ(Quzes(), QStringList());
     }
 }
 
-// A quote left open ends at its line: the file is refused naming that line,
-// the good lines after it never joined into its field, nothing stored.
+// A quote left open past the lines one office may take refuses the file
+// naming the line where it opened, before the question: the good lines
+// after it never read into its field, nothing stored.
 TEST_F(OfficesRegister, AQuoteLeftOpenRefusesTheFileNamingItsLine) {
     Sql("DELETE FROM AA001_CADORGAOS");
     QStringList linhas{"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX", "10;\"QUZ Y;QY;MURZA Y;MY;RY;REPY"};
     for (int n = 0; n < 20000; ++n) linhas << QStringLiteral("%1;QUZ %1;Q;MURZA;M;R;REP").arg(n + 11);
     const QString arquivo = programa->file(QStringLiteral("aberta.csv"));
     Escreve(arquivo, linhas);
-    dialogs.answerOpenFile(arquivo).answerYes();
+    dialogs.answerOpenFile(arquivo);
     const QString erro = TextoDaExcecao([&] { w->Button146Click(); });
-    EXPECT_TRUE(erro.contains(QStringLiteral("linha 3 de ") + arquivo + QStringLiteral(": aspas sem fechamento; nada foi gravado")))
+    EXPECT_TRUE(erro.startsWith("arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: linha 3: campo 2 (QUZ): "
+                                                                         "aspas sem fechamento nas 50 linhas")))
         << erro.toStdString();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
     EXPECT_EQ(Quzes(), QStringList());
 }
 
@@ -528,18 +538,39 @@ TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) 
         w->Button146Click();
         EXPECT_EQ(Linhas(), QStringList{c.esperado});
     }
-    // A line short of REPART_INTIMA stops the import naming it.
-    Sql("DELETE FROM AA001_CADORGAOS");
-    Escreve(csv, {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX"});
-    dialogs.answerOpenFile(csv).answerYes();
-    EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }), "linha 2 com campos de menos: 9;QUZ X;QX;MURZA X;MX;RX");
-    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
-    // A line of megabytes is named by its start and its length.
-    Escreve(csv, {"cod;a;b;c;d;e;f", "9;" + QString(5000000, QLatin1Char('y'))});
-    dialogs.answerOpenFile(csv).answerYes();
-    EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }),
-              "linha 2 com campos de menos: 9;" + QString(98, QLatin1Char('y')) + "… (5000002 caracteres)");
-    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+    // Refused before the question, nothing stored: a line short of
+    // REPART_INTIMA, a text longer than its column, a heading by names
+    // without a column every office needs, a value of megabytes.
+    const struct {
+        const char* nome;
+        QStringList linhas;
+        QString recusa;
+    } recusados[] = {
+        {"short of REPART_INTIMA", {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX"},
+         "linha 2: 6 campo(s), o leiaute pede de 7 a 11"},
+        {"a state of three letters", {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX;T;F;C;PAR"},
+         "linha 2: campo 11 (UF): texto de 3 caracteres, a coluna guarda até 2: 'PAR'"},
+        {"a NUL in the heading", {QStringLiteral("cod;a") + QChar(0) + QStringLiteral(";b;c;d;e;f"), "9;QUZ X;QX;MURZA X;MX;RX;REPX"},
+         "linha 1: byte NUL na posição 6"},
+        {"named heading without QUZ", {"CODIGO;MURZA;QUZ_ABREV;MURZA_ABREV;RESUMIDO;REPART_INTIMA", "9;M;Q;MA;R;REP"},
+         "linha 1: o cabeçalho não tem a(s) coluna(s) QUZ"},
+        {"named heading, a line short", {"CODIGO;REPART_INTIMA;QUZ;QUZ_ABREV;MURZA;MURZA_ABREV;RESUMIDO;UF", "9;REP;Q"},
+         "linha 2: 3 campo(s), o leiaute pede de 7 a 8"},
+        {"megabytes", {"cod;a;b;c;d;e;f", "9;" + QString(5000000, QLatin1Char('y')) + ";QX;MURZA X;MX;RX;REPX"},
+         "linha 2: campo 2 (QUZ): texto de 5000000 caracteres, a coluna guarda até 200: '" + QString(100, QLatin1Char('y')) +
+             "… (5000000 caracteres)'"},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA001_CADORGAOS");
+        Escreve(csv, c.linhas);
+        dialogs.clear();
+        dialogs.answerOpenFile(csv);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }),
+                  "arquivo " + csv + QString::fromUtf8(" recusado, nada foi gravado: ") + c.recusa);
+        EXPECT_TRUE(dialogs.questions().isEmpty());
+        EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+    }
 }
 
 // The CSV and TXT imports: a last line without its end (LF or CR LF ends

@@ -69,10 +69,6 @@ QString NumeroArquivoVirgula(const QString& campo) {
     return NumeroArquivoFirebird(campo).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void SeparaCamposArquivo(QStringList& campos, const QString& linha) {
-    campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-}
-
 bool LeLinhasArquivo(const QString& caminho, QStringList& linhas, text::RelatorioLeitura& leitura) {
     linhas.clear();
     text::TextoLido lido;

@@ -46,10 +46,6 @@ QString NumeroArquivoFirebird(const QString& campo);
 // read); a blank field is returned as it is.
 QString NumeroArquivoVirgula(const QString& campo);
 
-// Splits a line of the NCM or MVA tables file at '|': n separators give n + 1
-// fields, empty ones included (a line ending in '|' has an empty last field).
-void SeparaCamposArquivo(QStringList& campos, const QString& linha);
-
 // The lines of a text file in code page 1252, without their line ends (CR LF,
 // LF, CR or LF CR, in any mix); a line end at the end of the file opens no
 // further line. leitura is what the reading found (a last line without its

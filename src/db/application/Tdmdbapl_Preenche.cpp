@@ -31,6 +31,7 @@
 #include "seed/SementesTabelasApl.h"
 #include "ui/Dialogs.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 
 #include <QFile>
 #include <QHash>
@@ -274,9 +275,19 @@ const std::vector<RegistroMva>& RegistrosMva() {
     return r;
 }
 
-// The longest number or date field of the MVA tables file: more digits
-// than any of its columns holds.
-constexpr qsizetype kMaiorNumeroMva = 40;
+// The decimal places a number of the MVA tables file may have in a
+// floating column (a percentage).
+constexpr int kCasasFlutuante = 6;
+
+// A number in units of its last place as a statement writes it.
+QString NumeroSql(qint64 valor, int casas) {
+    QString t = QString::number(valor < 0 ? -quint64(valor) : quint64(valor));
+    if (casas > 0) {
+        t = t.rightJustified(casas + 1, QLatin1Char('0'));
+        t.insert(t.size() - casas, QLatin1Char('.'));
+    }
+    return valor < 0 ? QLatin1Char('-') + t : t;
+}
 
 }  // namespace
 
@@ -408,63 +419,71 @@ void Tdmdbapl::PreencheTabelasMva() {
         QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva: "),
         QStringLiteral("tabelas MVA não preenchidas: serão preenchidas quando o arquivo for corrigido"),
         [&]() -> QString {
-            const ArquivoPreenche arquivo(caminho);
+            // The file's layout: a kind of record a line, each field by the
+            // form of its column (a text no longer than it, a number in its
+            // decimal places, a whole date), every separator written.
+            const std::vector<RegistroMva>& tipos = RegistrosMva();
+            QList<text::LeiauteRegistros> leiautes;
+            QStringList codigos;
+            for (const RegistroMva& r : tipos) {
+                const ColunasPreenche colunas(db, *r.tabela);
+                text::LeiauteRegistros l;
+                l.separador = QLatin1Char('|');
+                l.todosOsSeparadores = true;
+                codigos << QLatin1String(r.tipo);
+                l.campos << text::CampoPalavra(QStringLiteral("TIPO"), {QLatin1String(r.tipo)});
+                for (const CampoMva& c : r.campos) {
+                    const QString coluna = QLatin1String(c.coluna);
+                    switch (c.conversao) {
+                        case Conversao::Numero:
+                            l.campos << text::CampoNumero(
+                                coluna, colunas.EhFlutuante(coluna) ? kCasasFlutuante : std::max(0, colunas.Escala(coluna)),
+                                true);
+                            // The file may write its decimals after a point.
+                            l.campos.last().pontoDecimal = true;
+                            break;
+                        case Conversao::Texto:
+                        case Conversao::TextoExigido:
+                            l.campos << text::CampoTexto(coluna, std::max(0, colunas.Largura(coluna)), true);
+                            break;
+                        case Conversao::Data:
+                            l.campos << text::CampoData(coluna, true);
+                            break;
+                    }
+                }
+                leiautes << l;
+            }
+            const ArquivoPreenche arquivo(caminho, leiautes);
             Carga carga(*this);
-            QHash<QString, ColunasPreenche> colunasTabela;
             int registros = 0;
-            QStringList campos;
-            for (qsizetype l = 0; l < arquivo.Linhas().size(); ++l) {
-                PreencheTabelasApl::SeparaCamposArquivo(campos, arquivo.Linhas().at(l));
-                const QString tipo = campos.at(0);
-                const RegistroMva* registro = nullptr;
-                for (const RegistroMva& r : RegistrosMva())
-                    if (tipo == QLatin1String(r.tipo)) registro = &r;
-                if (!registro)
-                    arquivo.Recusa(l, QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 (Importa "
-                                                     "Registros tabelas MVA): Prefixo de registro (") +
-                                          text::Cita(tipo) + QStringLiteral(") não esperado"));
-                auto cols = colunasTabela.find(*registro->tabela);
-                if (cols == colunasTabela.end())
-                    cols = colunasTabela.insert(*registro->tabela, ColunasPreenche(db, *registro->tabela));
+            for (const text::Registro& linha : arquivo.Registros()) {
+                const qsizetype k = linha.Tipo();
+                const QString tipo = codigos.at(k);
+                const RegistroMva* registro = &tipos.at(size_t(k));
+                const QList<text::CampoRegistro>& campos = leiautes.at(k).campos;
                 const bool reuso = tipo == QStringLiteral("0008");
                 QStringList nomes, valores;
                 const int n = int(registro->campos.size());
                 for (int i = 0; i < n; ++i) {
                     const CampoMva& c = registro->campos[size_t(i)];
                     const QString coluna = QLatin1String(c.coluna);
-                    if (i + 1 >= campos.size())
-                        arquivo.Recusa(l, QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i + 1));
-                    const QString& campo = campos.at(i + 1);
-                    // A number or a date that ends a line cut short may have
-                    // lost its last digits and still read as one.
-                    if (i + 1 == campos.size() - 1) arquivo.ConfereFimDaLinha(l, *cols, coluna, campo);
+                    const QString& campo = linha.Texto(i + 1);
                     QString valor;
-                    try {
-                        switch (c.conversao) {
-                            case Conversao::Numero:
-                                if (campo.size() > kMaiorNumeroMva)
-                                    throw Rotinasgerais::Erro(QStringLiteral("valor numérico com ") +
-                                                              QString::number(campo.size()) +
-                                                              QStringLiteral(" caracteres: ") + text::Cita(campo));
-                                valor = NumeroArquivoFirebird(campo);
-                                break;
-                            case Conversao::Texto:
-                                valor = TrataStringFirebird(campo);
-                                break;
-                            case Conversao::TextoExigido:
-                                valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
-                                break;
-                            case Conversao::Data:
-                                if (campo.size() > kMaiorNumeroMva)
-                                    throw Rotinasgerais::Erro(QStringLiteral("data inválida: ") + text::Cita(campo));
-                                valor = Rotinasgerais::TrataDataFirebird(campo);
-                                break;
-                        }
-                    } catch (const std::exception& e) {
-                        arquivo.Recusa(l, coluna + QStringLiteral(": ") + Mensagem(e));
+                    switch (c.conversao) {
+                        case Conversao::Numero:
+                            valor = linha.Vazio(i + 1) ? QStringLiteral("NULL")
+                                                       : NumeroSql(linha.Numero(i + 1), campos.at(i + 1).casas);
+                            break;
+                        case Conversao::Texto:
+                            valor = TrataStringFirebird(campo);
+                            break;
+                        case Conversao::TextoExigido:
+                            valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
+                            break;
+                        case Conversao::Data:
+                            valor = Rotinasgerais::TrataDataFirebird(campo);
+                            break;
                     }
-                    if (c.conversao == Conversao::Texto || c.conversao == Conversao::TextoExigido)
-                        arquivo.ConfereTexto(l, *cols, coluna, campo);
                     nomes << coluna;
                     valores << valor;
                 }
@@ -475,7 +494,8 @@ void Tdmdbapl::PreencheTabelasMva() {
                 try {
                     carga.Comando(sql);
                 } catch (const std::exception& e) {
-                    arquivo.Recusa(l, Mensagem(e));
+                    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
+                                              QString::number(linha.Linha()) + QStringLiteral(": ") + Mensagem(e));
                 }
                 ++registros;
             }

@@ -154,6 +154,16 @@ QDate LeDataBr(QStringView campo) {
 
 bool DataInteiraNaForma(QStringView campo) { return LeDataBr(campo).isValid(); }
 
+namespace {
+
+// The decimal mark a number field's value is read by.
+QChar DecimalDe(const CampoRegistro& c, QStringView valor) {
+    if (c.pontoDecimal && !valor.contains(QLatin1Char(',')) && valor.count(QLatin1Char('.')) == 1) return QLatin1Char('.');
+    return c.decimal;
+}
+
+}  // namespace
+
 bool Registro::Vazio(int i) const { return SoBrancos(campos_.at(i)); }
 
 qint64 Registro::Numero(int i) const {
@@ -162,25 +172,43 @@ qint64 Registro::Numero(int i) const {
     return v;
 }
 
+// The cut of one record as it goes: a record whose quote runs on past its
+// line's end is cut on from where it stood with the next line.
+struct LeitorRegistros::Corte {
+    QList<Pedaco> pedacos;
+    Pedaco atual;
+    bool aberto = false;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    bool restoNaoLido = false;
+    // The line the record opened at and the one its open quote did.
+    int linha = 0;
+    int linhaAspas = 0;
+    // Lines read into it.
+    int linhas = 0;
+};
+
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, QIODevice& dispositivo)
     : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.constFirst().leiaute),
-      linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+      corte_(std::make_unique<Corte>()), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo)
     : tipos_{TipoRegistro{QString(), leiaute}}, leiaute_(&tipos_.constFirst().leiaute),
-      linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+      corte_(std::make_unique<Corte>()), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, QIODevice& dispositivo)
-    : tipos_(tipos), porPrefixo_(true), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
+    : tipos_(tipos), porPrefixo_(true), corte_(std::make_unique<Corte>()), linhas_(dispositivo, EntregaUtf8::ComoEstao) {
     Q_ASSERT(!tipos_.isEmpty());
     leiaute_ = &tipos_.constFirst().leiaute;
 }
 
 LeitorRegistros::LeitorRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo)
-    : tipos_(tipos), porPrefixo_(true), linhas_(conteudo, EntregaUtf8::ComoEstao) {
+    : tipos_(tipos), porPrefixo_(true), corte_(std::make_unique<Corte>()), linhas_(conteudo, EntregaUtf8::ComoEstao) {
     Q_ASSERT(!tipos_.isEmpty());
     leiaute_ = &tipos_.constFirst().leiaute;
 }
+
+LeitorRegistros::~LeitorRegistros() = default;
 
 namespace {
 
@@ -194,12 +222,14 @@ QList<TipoRegistro> SemPrefixo(const QList<LeiauteRegistros>& leiautes) {
 }  // namespace
 
 LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo)
-    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
+    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), corte_(std::make_unique<Corte>()),
+      linhas_(dispositivo, EntregaUtf8::ComoEstao) {}
 
 LeitorRegistros::LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo)
-    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), linhas_(conteudo, EntregaUtf8::ComoEstao) {}
+    : tipos_(SemPrefixo(tipos)), leiaute_(&tipos_.constFirst().leiaute), corte_(std::make_unique<Corte>()),
+      linhas_(conteudo, EntregaUtf8::ComoEstao) {}
 
-bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, bool semFim) {
+bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, int semFim) {
     const QStringView v = QStringView(primeiro).trimmed();
     QStringList palavras;
     for (qsizetype t = 0; t < tipos_.size(); ++t) {
@@ -230,13 +260,15 @@ bool LeitorRegistros::escolheTipo(const QString& primeiro, int numero, bool semF
     return false;
 }
 
-QString LeitorRegistros::recusa(int numero, bool semFim, int campo, const QString& motivo) const {
+// The refusal of a record named by its line (semFim: the number of a last
+// line without its end read into it, 0 when none was).
+QString LeitorRegistros::recusa(int numero, int semFim, int campo, const QString& motivo) const {
     QString t = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
-    if (campo >= 0)
+    if (campo >= 0 && campo < leiaute_->campos.size())
         t += QStringLiteral("campo ") + QString::number(campo + 1) + QStringLiteral(" (") +
              leiaute_->campos.at(campo).nome + QStringLiteral("): ");
     t += motivo;
-    if (semFim) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero);
+    if (semFim > 0) t += QLatin1Char('\n') + AvisoUltimaLinhaSemFim(semFim);
     return t;
 }
 
@@ -256,7 +288,7 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     case TipoCampo::Numero: {
         qint64 n = 0;
         int escritas = 0;
-        if (!LeNumero(v, c.decimal, c.casas, n, &escritas))
+        if (!LeNumero(v, DecimalDe(c, v), c.casas, n, &escritas))
             return Citado(valor) + (c.casas > 0 ? QStringLiteral(" não é um número de até %1 casas decimais").arg(c.casas)
                                                 : QStringLiteral(" não é um número inteiro"));
         if (c.casasExatas && escritas != c.casas)
@@ -312,17 +344,44 @@ bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& ca
     return !entreAspas;
 }
 
-// Cuts the line into its fields in one pass and checks each; false, with
-// the line's refusal kept, when it is not a record of the layout.
-bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
+void LeitorRegistros::fechaAberto(bool fimDoTexto, int semFim) {
+    Corte& k = *corte_;
+    k.aberto = false;
+    const int campo = int(std::min<qsizetype>(k.pedacos.size(), leiaute_->campos.size() - 1));
+    QString motivo;
+    if (k.linhas == 1 && !fimDoTexto)
+        motivo = QStringLiteral("aspas sem fechamento até o fim da linha");
+    else if (fimDoTexto)
+        motivo = QStringLiteral("aspas sem fechamento até o fim do arquivo");
+    else
+        motivo = QStringLiteral("aspas sem fechamento nas %1 linhas que um registro pode ocupar").arg(k.linhas);
+    recusas_ << recusa(k.linhaAspas, semFim, campo, motivo);
+    if (primeiraRecusa_ == 0) primeiraRecusa_ = k.linhaAspas;
+    if (semFim > 0) primeiraRecusaSemFim_ = semFim;
+}
+
+// Cuts the line into its fields in one pass, going on with the record left
+// open by the line before it, and checks each field once the record is
+// whole; a refusal is kept.
+LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro& registro) {
+    Corte& k = *corte_;
+    const int fimAusente = semFim ? numero : 0;
+    if (k.aberto) {
+        k.atual.texto += QStringLiteral("\r\n");
+        k.aberto = false;
+    } else {
+        k = Corte();
+        k.linha = numero;
+    }
+    ++k.linhas;
     const QChar sep = leiaute_->separador;
     const bool variosTipos = !porPrefixo_ && tipos_.size() > 1;
     qsizetype n = leiaute_->campos.size();
-    QList<Pedaco> pedacos;
-    Pedaco atual;
-    bool entreAspas = false;
-    bool inicioDoCampo = true;
-    bool restoNaoLido = false;
+    QList<Pedaco>& pedacos = k.pedacos;
+    Pedaco& atual = k.atual;
+    bool& entreAspas = k.entreAspas;
+    bool& inicioDoCampo = k.inicioDoCampo;
+    bool& restoNaoLido = k.restoNaoLido;
     cortados_ += linha.size();
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const QChar c = linha[i];
@@ -340,8 +399,14 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             atual = Pedaco();
             inicioDoCampo = true;
             if (variosTipos && pedacos.size() == 1) {
-                if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+                if (!escolheTipo(pedacos.constFirst().texto, k.linha, fimAusente)) return Cortado::Recusado;
                 n = leiaute_->campos.size();
+            }
+            // The last field as the rest of the line stands.
+            if (leiaute_->restoNoUltimo && pedacos.size() == n - 1) {
+                atual.texto = linha.sliced(i + 1).toString();
+                inicioDoCampo = false;
+                break;
             }
             // The fields after the layout's are not read, whatever they hold.
             if (leiaute_->camposAMais && pedacos.size() == n) {
@@ -353,19 +418,24 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
         } else if (c == QLatin1Char('"') && inicioDoCampo && leiaute_->aspas) {
             entreAspas = true;
             atual.entreAspas = true;
+            k.linhaAspas = numero;
         } else {
             atual.texto += c;
         }
         inicioDoCampo = false;
     }
     if (entreAspas) {
-        const int campo = int(std::min<qsizetype>(pedacos.size(), n - 1));
-        recusas_ << recusa(numero, semFim, campo, QStringLiteral("aspas sem fechamento até o fim da linha"));
-        return false;
+        // A field of a format that writes line breaks goes on in the next.
+        if (k.linhas < leiaute_->linhasPorRegistro && !semFim) {
+            k.aberto = true;
+            return Cortado::Aberto;
+        }
+        fechaAberto(semFim && k.linhas > 1, fimAusente);
+        return Cortado::Recusado;
     }
     if (!restoNaoLido) pedacos << atual;
     if (variosTipos && pedacos.size() == 1) {
-        if (!escolheTipo(pedacos.constFirst().texto, numero, semFim)) return false;
+        if (!escolheTipo(pedacos.constFirst().texto, k.linha, fimAusente)) return Cortado::Recusado;
         n = leiaute_->campos.size();
     }
     // Fields cut, one more when the rest of the line was left unread.
@@ -374,29 +444,29 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
     if (pedacos.size() == n + 1 && SoBrancos(pedacos.constLast().texto) && !pedacos.constLast().entreAspas)
         pedacos.removeLast();
     if (pedacos.size() > n && !leiaute_->camposAMais) {
-        recusas_ << recusa(numero, semFim, -1,
+        recusas_ << recusa(k.linha, fimAusente, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campos, o leiaute pede ") +
                                QString::number(n));
-        return false;
+        return Cortado::Recusado;
     }
     if (leiaute_->todosOsSeparadores && pedacos.size() < n) {
-        recusas_ << recusa(numero, semFim, -1,
+        recusas_ << recusa(k.linha, fimAusente, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
                                QString::number(n));
-        return false;
+        return Cortado::Recusado;
     }
     if (pedacos.size() < leiaute_->Minimo()) {
-        recusas_ << recusa(numero, semFim, -1,
+        recusas_ << recusa(k.linha, fimAusente, -1,
                            QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
                                (leiaute_->Minimo() == n ? QString::number(n)
                                                        : QStringLiteral("de %1 a %2").arg(leiaute_->Minimo()).arg(n)));
-        return false;
+        return Cortado::Recusado;
     }
     const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
-    for (qsizetype k = 0; k < lidos; ++k) {
-        if (const QString motivo = confere(leiaute_->campos.at(k), pedacos.at(k).texto); !motivo.isEmpty()) {
-            recusas_ << recusa(numero, semFim, int(k), motivo);
-            return false;
+    for (qsizetype c = 0; c < lidos; ++c) {
+        if (const QString motivo = confere(leiaute_->campos.at(c), pedacos.at(c).texto); !motivo.isEmpty()) {
+            recusas_ << recusa(k.linha, fimAusente, int(c), motivo);
+            return Cortado::Recusado;
         }
     }
     // A last line without its end is whole when its last field shows it.
@@ -430,21 +500,22 @@ bool LeitorRegistros::corta(QStringView linha, int numero, bool semFim, Registro
             break;
         }
         if (!motivo.isEmpty()) {
-            recusas_ << recusa(numero, true, int(lidos - 1), motivo);
-            return false;
+            recusas_ << recusa(k.linha, numero, int(lidos - 1), motivo);
+            return Cortado::Recusado;
         }
     }
-    registro.linha_ = numero;
+    registro.linha_ = k.linha;
     registro.tipo_ = tipo_;
     registro.campos_.clear();
     registro.casas_.clear();
     registro.decimais_.clear();
-    for (qsizetype k = 0; k < n; ++k) {
-        registro.campos_ << (k < lidos ? pedacos.at(k).texto : QString());
-        registro.casas_ << leiaute_->campos.at(k).casas;
-        registro.decimais_ << leiaute_->campos.at(k).decimal;
+    for (qsizetype c = 0; c < n; ++c) {
+        const CampoRegistro& campo = leiaute_->campos.at(c);
+        registro.campos_ << (c < lidos ? pedacos.at(c).texto : QString());
+        registro.casas_ << campo.casas;
+        registro.decimais_ << DecimalDe(campo, registro.campos_.constLast());
     }
-    return true;
+    return Cortado::Lido;
 }
 
 bool LeitorRegistros::Proximo(Registro& registro) {
@@ -456,7 +527,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
     };
     for (qint64 inicio = linhas_.BytesLidos(); linhas_.Proxima(bytes); inicio = linhas_.BytesLidos(), tiposRecusados()) {
         const int numero = linhas_.NumeroLinha();
-        tipoDaLinha_ = tipos_.size() > 1 ? -1 : 0;
+        if (!corte_->aberto) tipoDaLinha_ = tipos_.size() > 1 ? -1 : 0;
         // The mark opening the text is no part of its first line.
         if (numero == 1 && Relatorio().MarcaUtf8()) inicio = 3;
         // A text in UTF-16 has no line to read in either code.
@@ -477,6 +548,11 @@ bool LeitorRegistros::Proximo(Registro& registro) {
         }
         const bool semFim = !linhas_.FimDeLinha();
         if (linhas_.LinhaTemNul()) {
+            // A record left open takes no line that holds a NUL.
+            if (corte_->aberto) {
+                fechaAberto(false, 0);
+                tiposRecusados();
+            }
             tipoDaLinha_ = -1;
             const qsizetype nul = bytes.indexOf('\0');
             recusas_ << AvisoLinhaComNul(numero, nul + 1) + (semFim ? QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero)
@@ -486,20 +562,34 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             continue;
         }
         const QString linha = linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
-        if (SoBrancos(linha)) {
-            ++emBranco_;
-            continue;
+        // A line going on with a field left open is of that field: no
+        // blank, note or kind of its own.
+        const bool continua = corte_->aberto;
+        if (!continua) {
+            if (SoBrancos(linha)) {
+                ++emBranco_;
+                continue;
+            }
+            if (!tipos_.constFirst().leiaute.comentario.isNull()) {
+                const QStringView v = QStringView(linha).trimmed();
+                if (v.front() == tipos_.constFirst().leiaute.comentario) {
+                    ++emBranco_;
+                    continue;
+                }
+            }
+            inicioDoRegistro_ = inicio;
+        } else {
+            tipoDaLinha_ = tipo_;
         }
-        int tipo = 0;
         QStringView campos = linha;
-        if (porPrefixo_) {
-            tipo = -1;
+        if (porPrefixo_ && !continua) {
+            int tipo = -1;
             for (qsizetype k = 0; k < tipos_.size() && tipo < 0; ++k)
                 if (linha.startsWith(tipos_.at(k).prefixo)) tipo = int(k);
             if (tipo < 0) {
                 QStringList prefixos;
                 for (const TipoRegistro& t : std::as_const(tipos_)) prefixos << t.prefixo;
-                recusas_ << recusa(numero, semFim, -1,
+                recusas_ << recusa(numero, semFim ? numero : 0, -1,
                                    QStringLiteral("tipo de registro não previsto: ") + Citado(QStringView(linha).left(4)) +
                                        QStringLiteral(", a linha abre com um de: ") + prefixos.join(QStringLiteral(", ")));
                 if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
@@ -511,17 +601,23 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             tipoDaLinha_ = tipo;
             campos = campos.sliced(tipos_.at(tipo).prefixo.size());
         }
-        registro.tipo_ = tipo;
-        if (!corta(campos, numero, semFim, registro)) {
-            if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+        const Cortado cortado = corta(campos, numero, semFim, registro);
+        if (cortado == Cortado::Aberto) continue;
+        if (cortado == Cortado::Recusado) {
+            if (primeiraRecusa_ == 0) primeiraRecusa_ = corte_->linha;
             if (semFim) primeiraRecusaSemFim_ = numero;
             continue;
         }
         tiposRecusados();
         ++lidos_;
-        inicioDaLinha_ = inicio;
-        bytesDaLinha_ = bytes.size();
+        inicioDaLinha_ = inicioDoRegistro_;
+        bytesDaLinha_ = qsizetype(inicio + bytes.size() - inicioDoRegistro_);
         return true;
+    }
+    // A quote left open to the end of the text.
+    if (corte_->aberto) {
+        fechaAberto(true, 0);
+        tiposRecusados();
     }
     return false;
 }
@@ -562,6 +658,10 @@ RegistrosLidos SeparaRegistros(const QList<TipoRegistro>& tipos, const QByteArra
     return Separa(tipos, conteudo);
 }
 
+RegistrosLidos SeparaRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo) {
+    return Separa(tipos, conteudo);
+}
+
 namespace {
 
 template <class Leiaute>
@@ -594,6 +694,10 @@ bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute,
 }
 
 bool LeArquivoRegistros(const QString& caminho, const QList<TipoRegistro>& tipos, RegistrosLidos& lido, QString* erro) {
+    return LeArquivo(caminho, tipos, lido, erro);
+}
+
+bool LeArquivoRegistros(const QString& caminho, const QList<LeiauteRegistros>& tipos, RegistrosLidos& lido, QString* erro) {
     return LeArquivo(caminho, tipos, lido, erro);
 }
 

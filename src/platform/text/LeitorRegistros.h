@@ -45,6 +45,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QIODevice;
@@ -71,6 +72,9 @@ struct CampoRegistro {
     // points or not (the Brazilian form), or a point, with no grouping (a
     // comma is then no part of a number).
     QChar decimal = QLatin1Char(',');
+    // Numero, with a comma for decimal: a value with one point and no comma
+    // is read with the point for its decimals (a format that writes either).
+    bool pontoDecimal = false;
     // Palavra: the words it may hold (compared without case and blanks).
     QStringList palavras;
     // Whether it may be empty (blanks only).
@@ -103,6 +107,19 @@ struct LeiauteRegistros {
     // Minimo() as it says.
     int minimo = -1;
 
+    // With aspas: the most lines a record may take, a field between quotes
+    // holding the line breaks of a format that writes them (each read into
+    // it as CR LF); 1: a quote ends with its line. A quote still open past
+    // them, or at the end of the text, refuses the record naming the line
+    // where it opened, the lines read into it with it; each line is cut
+    // once, whatever the bound.
+    int linhasPorRegistro = 1;
+    // A line opening with this character (after blanks) is a note, no
+    // record; none when null.
+    QChar comentario;
+    // Whether the last field takes the rest of its line as it stands, the
+    // separators in it too.
+    bool restoNoUltimo = false;
     // The fields every line holds: all of them, but for the last when it may
     // be empty (or minimo when given).
     int Minimo() const;
@@ -187,6 +204,7 @@ public:
     // has the same separator and quoting.
     LeitorRegistros(const QList<LeiauteRegistros>& tipos, QIODevice& dispositivo);
     LeitorRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo);
+    ~LeitorRegistros();
     LeitorRegistros(const LeitorRegistros&) = delete;
     LeitorRegistros& operator=(const LeitorRegistros&) = delete;
 
@@ -227,12 +245,16 @@ public:
     qint64 Olhados() const { return linhas_.BytesProcurados() + cortados_; }
 
 private:
-    bool corta(QStringView linha, int numero, bool semFim, Registro& registro);
-    QString recusa(int numero, bool semFim, int campo, const QString& motivo) const;
+    struct Corte;
+    enum class Cortado { Lido, Recusado, Aberto };
+    Cortado corta(QStringView linha, int numero, bool semFim, Registro& registro);
+    // Refuses the record left open at the end of its bound or of the text.
+    void fechaAberto(bool fimDoTexto, int semFim);
+    QString recusa(int numero, int semFim, int campo, const QString& motivo) const;
     QString confere(const CampoRegistro& c, QStringView valor) const;
     // The layout of a line's kind, from its first field; false, the line
     // refused, when it is of none.
-    bool escolheTipo(const QString& primeiro, int numero, bool semFim);
+    bool escolheTipo(const QString& primeiro, int numero, int semFim);
 
     // The kinds of record (one, without a prefix, for a format of one
     // layout), whether a line's kind is told by its prefix (or else by the
@@ -243,6 +265,9 @@ private:
     int tipo_ = 0;
     qint64 inicioDaLinha_ = 0;
     qsizetype bytesDaLinha_ = 0;
+    // Where the record being cut opened, and its cut as it goes.
+    qint64 inicioDoRegistro_ = 0;
+    std::unique_ptr<Corte> corte_;
     LeitorLinhas linhas_;
     QStringList recusas_;
     QList<int> tiposDasRecusas_;
@@ -270,12 +295,15 @@ struct RegistrosLidos {
 
 RegistrosLidos SeparaRegistros(const LeiauteRegistros& leiaute, const QByteArray& conteudo);
 RegistrosLidos SeparaRegistros(const QList<TipoRegistro>& tipos, const QByteArray& conteudo);
+RegistrosLidos SeparaRegistros(const QList<LeiauteRegistros>& tipos, const QByteArray& conteudo);
 // Reads the file whole. False, with erro set to the system's reason, when it
 // cannot be opened or read.
 bool LeArquivoRegistros(const QString& caminho, const LeiauteRegistros& leiaute, RegistrosLidos& lido,
                         QString* erro = nullptr);
 // The same of a format of several kinds of record.
 bool LeArquivoRegistros(const QString& caminho, const QList<TipoRegistro>& tipos, RegistrosLidos& lido,
+                        QString* erro = nullptr);
+bool LeArquivoRegistros(const QString& caminho, const QList<LeiauteRegistros>& tipos, RegistrosLidos& lido,
                         QString* erro = nullptr);
 
 // The refusals as an import's closing words give them, a line each: the

@@ -495,12 +495,12 @@ TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGen
     };
     const Caso casos[] = {
         {"date that does not exist", "0001|2|2|01/01/2015|31/02/2015|DATA IMPOSSÍVEL",
-         "linha 9: DATA_FIM: '31/02/2015' is not a valid date"},
+         "linha 9: campo 5 (DATA_FIM): '31/02/2015' não é uma data dd/mm/aaaa"},
         {"CEST record without its last separator", "0007|3|1|0300400|Sem controle",
-         "linha 9: registro com menos campos do que o seu tipo lê (campo 5)"},
+         "linha 9: 5 campo(s), o leiaute pede 6"},
         {"record type outside the list", "0009|1|1",
-         "linha 9: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
-         "(Importa Registros tabelas MVA): Prefixo de registro (0009) não esperado"},
+         "linha 9: campo 1 (TIPO): tipo de registro (0009) não previsto, o leiaute tem: 0001, 0002, 0003, 0004, 0005, "
+         "0006, 0007, 0008"},
     };
     const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
     const QString inicio = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva: arquivo ") +
@@ -1046,7 +1046,7 @@ TEST_F(PreencheTabelasTest, AFirstInstallWithEveryFileBadBuildsItsDatabaseAndOpe
     };
     const Arquivo arquivos[] = {
         {"NOVO_NCM_TABELAS_COMPLETO.TXT", B("00001|1|SE\0CAO\r\n", 16), ", linha 1: byte NUL na posição 11"},
-        {"PreencheTabelas/ANEXO_I_COMPLETO_2.TXT", kPng, ": linha 3: byte NUL na posição 1"},
+        {"PreencheTabelas/ANEXO_I_COMPLETO_2.TXT", kPng, ", linha 1: campo 1 (TIPO): tipo de registro (‰PNG) não previsto"},
         {"PreencheTabelas/TabServidor.txt", "ANA||" + QByteArray(31, 'C') + "\r\n",
          ", linha 1: CARGO com 31 caracteres, a coluna guarda até 30"},
         {"PreencheTabelas/TabProcTipo.txt", QByteArray(300, 'T') + "\r\n",
@@ -1125,16 +1125,16 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
     } casos[] = {
         {"cut last line inside a number", cortadoNoNumero,
          QStringLiteral("arquivo ") + caminho +
-             QStringLiteral(", linha 11: MVA no fim da linha: '58,4'\nlinha 11: última linha sem fim de linha: o "
-                            "arquivo pode estar cortado")},
+             QStringLiteral(", linha 11: campo 6 (MVA): '58,4', último da linha, sem as 6 casas decimais: pode estar "
+                            "incompleto\nlinha 11: última linha sem fim de linha: o arquivo pode estar cortado")},
         {"NUL in a description", junta(comNul, "\r\n"),
-         QStringLiteral("arquivo ") + caminho + QStringLiteral(": linha 2: byte NUL na posição 18")},
+         QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha 2: byte NUL na posição 18")},
         {"5 MB line", junta(bom.mid(0, 1), "\r\n") + "0002|1|1|" + kCincoMb + "\r\n",
          QStringLiteral("arquivo ") + caminho +
-             QStringLiteral(", linha 2: DESCRICAO com 5242880 caracteres, a coluna guarda até ")},
+             QStringLiteral(", linha 2: campo 4 (DESCRICAO): texto de 5242880 caracteres, a coluna guarda até ")},
         {"PNG", kPng,
          QStringLiteral("arquivo ") + caminho +
-             QStringLiteral(": linha 3: byte NUL na posição 1")},
+             QStringLiteral(", linha 1: campo 1 (TIPO): tipo de registro (‰PNG) não previsto")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1192,7 +1192,8 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
         Abre();
         ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
         EXPECT_TRUE(relatos.at(0).contains(QStringLiteral("arquivo ") + caminho +
-                                           QStringLiteral(", linha 14: COM_ALIQ_INTERNA no fim da linha: '58,470'")))
+                                           QStringLiteral(", linha 14: campo 7 (COM_ALIQ_INTERNA): '58,470', último da "
+                                                          "linha, sem as 4 casas decimais")))
             << relatos.at(0).toStdString();
         for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
         m->FechaBancoDeDados();
@@ -1232,6 +1233,57 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
     EXPECT_EQ(aguarde.filter(caminho),
               QStringList{nota + QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar cortado")});
     EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AA0142MVA_SUBGR"), QStringList{"1|CA"});
+}
+
+// The MVA file read line by line through the record reading: a file in
+// UTF-8 with one line in the code page stores every text in its letters;
+// a last line cut inside a date (before its description) refuses the file
+// naming it; a field holding its column's whole text and one that does
+// not fit it are told apart.
+TEST_F(PreencheTabelasTest, AnMvaFileIsDecodedByLineAndACutDateRefusesIt) {
+    const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QString caminho = Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QStringList bom = LeCp1252(mva);
+    ASSERT_EQ(bom.size(), 14);
+    QByteArray misto;
+    for (qsizetype i = 0; i < bom.size(); ++i)
+        misto += (i == 2 ? text::Cp1252::encode(bom.at(i)) : bom.at(i).toUtf8()) + "\r\n";
+    EscreveBytes(mva, misto);
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AA0142MVA_SUBGR ORDER BY CODIGO"),
+              (QStringList{QString::fromUtf8("CAFÉ"), QString::fromUtf8("ÁGUAS MINERAIS")}));
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AA0141MVA_GR ORDER BY CODIGO"),
+              (QStringList{QString::fromUtf8("PRODUTOS ALIMENTÍCIOS"), QStringLiteral("BEBIDAS")}));
+    QStringList tabelas = Tdmdbapl::TabelasMva();
+    std::reverse(tabelas.begin(), tabelas.end());
+    for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
+    m->FechaBancoDeDados();
+
+    const struct {
+        const char* nome;
+        QByteArray ultima;
+        QString recusa;
+    } casos[] = {
+        {"cut inside a date", "0001|2|2|01/01/2021|31/12/202",
+         QStringLiteral(", linha 15: 5 campo(s), o leiaute pede 6\nlinha 15: última linha sem fim de linha")},
+        {"a date that is cut but whole in its form", "0001|2|2|01/01/2021|31/12/20|",
+         QStringLiteral(", linha 15: campo 5 (DATA_FIM): '31/12/20' não é uma data dd/mm/aaaa")},
+        {"a code of letters", "0003|3|X|BEBIDAS QUENTES\r\n",
+         QStringLiteral(", linha 15: campo 3 (CODGRUPO): 'X' não é um número inteiro")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray t;
+        for (const QString& l : bom) t += text::Cp1252::encode(l) + "\r\n";
+        EscreveBytes(mva, t + c.ultima);
+        Abre();
+        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
+        EXPECT_TRUE(relatos.at(0).contains(QStringLiteral("arquivo ") + caminho + c.recusa)) << relatos.at(0).toStdString();
+        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        m->FechaBancoDeDados();
+    }
 }
 
 }  // namespace

@@ -552,3 +552,145 @@ TEST(LeitorRegistros, VariosTiposDeRegistroCadaUmPeloSeuLeiaute) {
                                    QString::fromLatin1(QByteArray("B|CAF\xC3\x89|1,50").toHex()) + QStringLiteral(" utf8"),
                                    QString::fromLatin1(QByteArray("B|CH\xC1|2,00").toHex())}));
 }
+
+// A format that writes line breaks inside its quoted fields: a record takes
+// them up to its bound of lines; a quote open past the bound or to the end
+// refuses the record naming the line where the quote opened, and the reading
+// goes on after the lines taken into it.
+TEST(LeitorRegistros, QuebraDeLinhaEntreAspasAteOLimite) {
+    const struct {
+        const char* nome;
+        QByteArray texto;
+        QStringList registros;
+        const char* recusa;  // "": none
+    } casos[] = {
+        {"quebra_dentro_das_aspas", "1;\"RUA\r\nSALA 2\";x\r\n2;B;y\r\n", {"1|RUA\r\nSALA 2|x", "2|B|y"}, ""},
+        {"linha_em_branco_e_nota_dentro_das_aspas", "1;\"A\r\n\r\n#B\";x\r\n", {"1|A\r\n\r\n#B|x"}, ""},
+        {"aspas_dobradas_na_linha_seguinte", "1;\"A\r\n\"\"B\"\"\";x\r\n", {"1|A\r\n\"B\"|x"}, ""},
+        {"tres_linhas_no_limite", "1;\"A\r\nB\r\nC\";x\r\n", {"1|A\r\nB\r\nC|x"}, ""},
+        {"alem_do_limite", "1;\"A\r\nB\r\nC\r\nD\";x\r\n2;B;y\r\n", {"2|B|y"},
+         "linha 1: campo 2 (NOME): aspas sem fechamento nas 3 linhas"},
+        {"aberta_ate_o_fim", "2;B;y\r\n1;\"A\r\nB\r\n", {"2|B|y"},
+         "linha 2: campo 2 (NOME): aspas sem fechamento até o fim do arquivo"},
+        {"aberta_numa_linha_seguinte_do_registro", "1;\"A\r\nB\";\"C\r\nD\r\nE\r\n", {},
+         "linha 2: campo 3 (OBS): aspas sem fechamento"},
+        {"nul_dentro_das_aspas", B("1;\"A\r\nB\x00\";x\r\n2;B;y\r\n"), {"2|B|y"}, "linha 1: campo 2 (NOME): aspas sem"},
+        {"campo_inteiro_depois_da_quebra_conferido", "1;\"A\r\nBCDEFGHIJK\";x\r\n", {},
+         "linha 1: campo 2 (NOME): texto de 13 caracteres"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LeiauteRegistros l;
+        l.aspas = true;
+        l.linhasPorRegistro = 3;
+        l.campos = {CampoCodigo(QStringLiteral("CODIGO"), 0), CampoTexto(QStringLiteral("NOME"), 12),
+                    CampoTexto(QStringLiteral("OBS"), 0)};
+        const RegistrosLidos lido = SeparaRegistros(l, c.texto);
+        QStringList registros;
+        for (const Registro& r : lido.Registros) registros << r.Campos().join(QLatin1Char('|'));
+        EXPECT_EQ(registros, c.registros);
+        if (*c.recusa == 0) {
+            EXPECT_TRUE(lido.Recusas.isEmpty()) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_FALSE(lido.Recusas.isEmpty());
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QString::fromUtf8(c.recusa))) << lido.Recusas.first().toStdString();
+        }
+    }
+    // A record of two lines is named by its first.
+    const RegistrosLidos lido = SeparaRegistros(
+        [] {
+            LeiauteRegistros l;
+            l.aspas = true;
+            l.linhasPorRegistro = 3;
+            l.campos = {CampoCodigo(QStringLiteral("CODIGO"), 0), CampoTexto(QStringLiteral("NOME"), 0)};
+            return l;
+        }(),
+        "1;A\r\n2;\"B\r\nC\"\r\n3;D\r\n");
+    ASSERT_EQ(lido.Registros.size(), 3);
+    EXPECT_EQ(lido.Registros.at(1).Linha(), 2);
+    EXPECT_EQ(lido.Registros.at(2).Linha(), 4);
+}
+
+// A quote that stays open to the end of a long text, its bound larger than
+// the text: one refusal, and each line cut once (the bytes looked at about
+// the size of the text), never the record cut again as it grows.
+TEST(LeitorRegistros, QuebrasEntreAspasCortadasUmaVez) {
+    LeiauteRegistros l;
+    l.aspas = true;
+    l.linhasPorRegistro = 1000000;
+    l.campos = {CampoCodigo(QStringLiteral("CODIGO"), 0), CampoTexto(QStringLiteral("NOME"), 0)};
+    QByteArray texto = "1;\"ABRE\r\n";
+    for (int i = 0; i < 100000; ++i) texto += "2;UMA LINHA QUALQUER\r\n";
+    LeitorRegistros leitor(l, texto);
+    Registro r;
+    while (leitor.Proximo(r)) {
+    }
+    EXPECT_EQ(leitor.Lidos(), 0);
+    EXPECT_EQ(leitor.Recusas(),
+              QStringList{QStringLiteral("linha 1: campo 2 (NOME): aspas sem fechamento até o fim do arquivo")});
+    EXPECT_LE(leitor.Olhados(), 3 * texto.size());
+}
+
+// Notes, a last field holding the rest of its line, and the kinds of record
+// of a format that writes several.
+TEST(LeitorRegistros, NotasRestoNoUltimoETiposDeRegistro) {
+    LeiauteRegistros notas;
+    notas.comentario = QLatin1Char('#');
+    notas.restoNoUltimo = true;
+    notas.campos = {CampoTexto(QStringLiteral("UF"), 2), CampoTexto(QStringLiteral("ENDERECO"), 0)};
+    const RegistrosLidos n = SeparaRegistros(notas, "# UF;ENDERECO\r\n  #x;y\r\nPE;http://a;b=1\r\nPR;c\r\n");
+    QStringList lidos;
+    for (const Registro& r : n.Registros) lidos << r.Campos().join(QLatin1Char('|'));
+    EXPECT_EQ(lidos, (QStringList{"PE|http://a;b=1", "PR|c"}));
+    EXPECT_TRUE(n.Recusas.isEmpty());
+
+    LeiauteRegistros vigencia, grupo;
+    vigencia.separador = grupo.separador = QLatin1Char('|');
+    vigencia.campos = {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("0001")}), CampoData(QStringLiteral("INICIO"))};
+    grupo.campos = {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("0002")}), CampoNumero(QStringLiteral("CODIGO"), 0),
+                    CampoNumero(QStringLiteral("MVA"), 2)};
+    const QList<LeiauteRegistros> tipos{vigencia, grupo};
+    const RegistrosLidos t = SeparaRegistros(
+        tipos, "0001|01/01/2020\r\n0002|7|40,5\r\n0003|x\r\n0001|7|40,5\r\n0002|01/01/2020\r\n0002|7|40,5");
+    lidos.clear();
+    for (const Registro& r : t.Registros) lidos << r.Campos().join(QLatin1Char('|'));
+    EXPECT_EQ(lidos, (QStringList{"0001|01/01/2020", "0002|7|40,5"}));
+    EXPECT_EQ(t.Recusas,
+              (QStringList{QStringLiteral("linha 3: campo 1 (TIPO): tipo de registro (0003) não previsto, o leiaute tem: 0001, 0002"),
+                           QStringLiteral("linha 4: 3 campos, o leiaute pede 2"),
+                           QStringLiteral("linha 5: 2 campo(s), o leiaute pede 3"),
+                           QStringLiteral("linha 6: campo 3 (MVA): '40,5', último da linha, sem as 2 casas decimais: "
+                                          "pode estar incompleto\n") +
+                               AvisoUltimaLinhaSemFim(6)}));
+}
+
+// A number field whose format may write its decimals after a point: a
+// point with no comma is the comma; with a comma the points are thousands;
+// without the rule a point alone is no decimal separator.
+TEST(LeitorRegistros, PontoDecimalDeUmFormatoQueOEscreve) {
+    const struct {
+        const char* campo;
+        bool ponto;
+        qint64 valor;  // -1: refused
+    } casos[] = {
+        {"40.00", true, 4000}, {"12.5", true, 1250},     {"1.234,5", true, 123450}, {"7", true, 700},
+        {"1.2.3", true, -1},   {"1,2.5", true, -1},      {"40.00", false, -1},      {"1.234,5", false, 123450},
+        {"12.555", true, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + (c.ponto ? " com ponto" : " sem ponto"));
+        LeiauteRegistros l;
+        l.separador = QLatin1Char('|');
+        l.campos = {CampoCodigo(QStringLiteral("TIPO"), 1), CampoNumero(QStringLiteral("VALOR"), 2)};
+        l.campos[1].pontoDecimal = c.ponto;
+        const RegistrosLidos lido = SeparaRegistros(l, QByteArray("1|") + c.campo + "\r\n");
+        if (c.valor < 0) {
+            EXPECT_TRUE(lido.Registros.isEmpty());
+            ASSERT_EQ(lido.Recusas.size(), 1);
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 1: campo 2 (VALOR): ")));
+        } else {
+            ASSERT_EQ(lido.Registros.size(), 1) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(lido.Registros.first().Numero(1), c.valor);
+        }
+    }
+}

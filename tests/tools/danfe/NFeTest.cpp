@@ -203,6 +203,39 @@ TEST_F(NFeTest, ShippedTableHoldsTheCorpusAddresses) {
     EXPECT_TRUE(padrao.Avisos().isEmpty()) << padrao.Avisos().join(u8("\n")).toStdString();
 }
 
+// The table through the record reading: notes and blank lines skipped, an
+// address holding ";" whole, a line not of the layout left out and named
+// with its field, a last line cut inside its version named and not taken.
+TEST(NFeTabelaServicos, LinhasForaDoLeiauteNomeadasEDeixadasDeFora) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString arq = dir.filePath(QStringLiteral("servicos.txt"));
+    QFile f(arq);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# modelo;UF;ambiente;servico;versao;endereco\n"
+            "\n"
+            "NFCe;PE;2;URL-QRCode;2;http://pe/qr?a=1;b=2\n"
+            "NFCe;PE;3;URL-QRCode;2;http://pe/ambiente-3\n"
+            "NFCe;PERN;2;URL-QRCode;2;http://pe/uf-longa\n"
+            "NFCe;PR;1;URL-QRCode;1,5;http://pr/qr\n"
+            "NFCe;AM;2;URL-QRCode");
+    f.close();
+    TTabelaServicosDFe t;
+    ASSERT_TRUE(t.Carregar(arq));
+    bool achou = false;
+    EXPECT_EQ(t.Endereco(achou, u8("NFCe"), u8("PE"), TpcnTipoAmbiente::taHomologacao, u8("URL-QRCode"), 2),
+              u8("http://pe/qr?a=1;b=2"));
+    EXPECT_TRUE(achou);
+    EXPECT_EQ(t.Endereco(achou, u8("NFCe"), u8("PR"), TpcnTipoAmbiente::taProducao, u8("URL-QRCode"), 2),
+              u8("http://pr/qr"));
+    EXPECT_EQ(t.Todos().size(), 2u);
+    const QString avisos = t.Avisos().join(u8("\n"));
+    for (const char* trecho : {"tabela de servi\xC3\xA7os ", "linha 4: campo 3 (AMBIENTE): '3' n\xC3\xA3o \xC3\xA9 um de: 1, 2",
+                               "linha 5: campo 2 (UF): texto de 4 caracteres", "linha 7: 4 campo(s), o leiaute pede",
+                               "linha 7: \xC3\xBAltima linha sem fim de linha"})
+        EXPECT_TRUE(avisos.contains(QString::fromUtf8(trecho))) << trecho << "\n" << avisos.toStdString();
+}
+
 TEST(NFeContingencia, KeyWorkedByHand) {
     TDadosContingencia n;
     n.ufDest = u8("SP");

@@ -2,7 +2,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 
 #include <QCoreApplication>
@@ -53,35 +53,74 @@ QString Hex8Bits(const QString& s, bool minusculas) {
 // ---------------------------------------------------------------------------
 // Services table
 
+namespace {
+
+// The layout of the services table.
+const text::LeiauteRegistros& LeiauteServicos() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.comentario = QLatin1Char('#');
+        l.restoNoUltimo = true;
+        l.campos = {text::CampoTexto(QStringLiteral("MODELO"), 10),
+                    text::CampoTexto(QStringLiteral("UF"), 2),
+                    text::CampoPalavra(QStringLiteral("AMBIENTE"), {QStringLiteral("1"), QStringLiteral("2")}),
+                    text::CampoTexto(QStringLiteral("SERVICO"), 100),
+                    text::CampoNumero(QStringLiteral("VERSAO"), 2, true),
+                    text::CampoTexto(QStringLiteral("ENDERECO"), 2000)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// The table in the list of delimited files read: the reading the tool runs
+// on the file beside it, a table the user may complete.
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("DANFE: tabela de serviços NFC-e");
+    i.leiaute = LeiauteServicos();
+    i.cabecalho = "# modelo;UF;ambiente;servi\xE7o;vers\xE3o;endere\xE7o\r\n";
+    i.linhaBoa = "NFCe;PE;2;URL-QRCode;2;http://nfce.pe/consulta?c=S\xC3O";
+    i.gravadoBom = QStringLiteral("NFCe|PE|2|URL-QRCode|2|http://nfce.pe/consulta?c=SÃO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        TTabelaServicosDFe tabela;
+        if (!tabela.Carregar(arquivo)) {
+            r.mensagem = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido");
+            return r;
+        }
+        for (const TServicoDFe& s : tabela.Todos())
+            r.gravados << s.modelo + QLatin1Char('|') + s.uf + QLatin1Char('|') + TpAmbToStr(s.ambiente) +
+                              QLatin1Char('|') + s.servico + QLatin1Char('|') +
+                              (s.versao < 0 ? QString() : QString::number(s.versao)) + QLatin1Char('|') + s.endereco;
+        r.aceito = !r.gravados.isEmpty();
+        r.mensagem = QString::number(r.gravados.size()) + QStringLiteral(" serviço(s) lido(s)");
+        for (const QString& a : tabela.Avisos()) r.mensagem += QLatin1Char('\n') + a;
+        return r;
+    };
+    text::RegistraImportacao(i);
+    return true;
+}();
+
+}  // namespace
+
 bool TTabelaServicosDFe::Carregar(const QString& arquivo) {
     servicos_.clear();
-    text::LeitorLinhas leitor(arquivo, text::EntregaUtf8::ComoEstao);
-    if (!leitor.Aberto()) return false;
-    // The table is UTF-8 text of its own: its bytes as they are.
-    QByteArrayView bytes;
-    while (leitor.Proxima(bytes)) {
-        // A line holding a NUL is no service, as a line short of fields.
-        if (leitor.LinhaTemNul()) continue;
-        const QString linha = QString::fromUtf8(bytes).trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
-        const QStringList c = linha.split(QLatin1Char(';'));
-        if (c.size() < 6) continue;
+    avisos_.clear();
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteServicos(), lido)) return false;
+    for (const text::Registro& r : std::as_const(lido.Registros)) {
         TServicoDFe s;
-        s.modelo = c[0].trimmed();
-        s.uf = c[1].trimmed().toUpper();
+        s.modelo = r.Texto(0).trimmed();
+        s.uf = r.Texto(1).trimmed().toUpper();
         bool ok = false;
-        s.ambiente = StrToTpAmb(ok, c[2].trimmed());
-        if (!ok) continue;
-        s.servico = c[3].trimmed();
-        const QString versao = c[4].trimmed();
-        if (!versao.isEmpty()) {
-            s.versao = versao.toDouble(&ok);
-            if (!ok) continue;
-        }
-        // An address may itself hold ";".
-        s.endereco = c.mid(5).join(QLatin1Char(';')).trimmed();
+        s.ambiente = StrToTpAmb(ok, r.Texto(2).trimmed());
+        s.servico = r.Texto(3).trimmed();
+        if (!r.Vazio(4)) s.versao = double(r.Numero(4)) / 100.0;
+        s.endereco = r.Texto(5).trimmed();
         servicos_.push_back(s);
     }
+    for (const QString& a : std::as_const(lido.Avisos))
+        avisos_ << QStringLiteral("tabela de serviços ") + arquivo + QStringLiteral(": ") + a;
     return true;
 }
 
@@ -108,7 +147,10 @@ QString TTabelaServicosDFe::ArquivoPadrao() {
 // ---------------------------------------------------------------------------
 // Component
 
-TLmqNFe::TLmqNFe() { servicos_.Carregar(TTabelaServicosDFe::ArquivoPadrao()); }
+TLmqNFe::TLmqNFe() {
+    servicos_.Carregar(TTabelaServicosDFe::ArquivoPadrao());
+    avisos_ << servicos_.Avisos();
+}
 
 TpcnVersaoQrCode TLmqNFe::AjustarVersaoQRCode(TpcnVersaoQrCode AVersaoQRCode, TpcnVersaoDF AVersaoXML) {
     if (AVersaoXML != TpcnVersaoDF::ve400) return TpcnVersaoQrCode::veqr000;

@@ -36,14 +36,20 @@ struct TServicoDFe {
 };
 
 // The base addresses of the state web services. A line of the file is
-// "model;state;environment code;service;version;address", the version may be
-// empty; blank lines and lines starting with "#" are skipped.
+// "model;state;environment code;service;version;address", read through the
+// record reading: the version may be empty, the address holds the rest of
+// the line (";" too); blank lines and lines starting with "#" are skipped.
+// A line that is not of the layout is left out and named in Avisos().
 class TTabelaServicosDFe {
 public:
     // Replaces the entries with the file's; false (and no entry) when the
     // file cannot be read.
     bool Carregar(const QString& arquivo);
+    // What the last reading left out or found (a line refused, named with
+    // its field; a last line without its end), the file named.
+    const QStringList& Avisos() const { return avisos_; }
     void Adicionar(const TServicoDFe& s) { servicos_.push_back(s); }
+    const std::vector<TServicoDFe>& Todos() const { return servicos_; }
     // The entry for that version, else for the highest listed version below
     // it, else the one without version; `achou` false when none.
     QString Endereco(bool& achou, const QString& modelo, const QString& uf, TpcnTipoAmbiente ambiente,
@@ -53,6 +59,7 @@ public:
 
 private:
     std::vector<TServicoDFe> servicos_;
+    QStringList avisos_;
 };
 
 // The parts of a note that the contingency key reads. The NF-e object model
