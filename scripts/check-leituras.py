@@ -79,8 +79,6 @@ FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 # move onto text::LeitorRegistros (and out of this list) in its turn: their
 # cuts are not refused until then. Every other file is held to the rule.
 STILL_TO_MOVE = frozenset({
-    # The MVA transfer window.
-    "src/registers/TFrCadastrosApl2TransfereMva.cpp",
     # The fill files of the application's opening.
     "src/db/application/Tdmdbapl_Preenche.cpp",
 })

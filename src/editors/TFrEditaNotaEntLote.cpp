@@ -123,22 +123,17 @@ const bool kImportacaoItens = [] {
     i.leiaute = LeiauteItens();
     i.linhaBoa = "130,2.5,10.50,21.00";
     i.gravadoBom = QStringLiteral("130|2.5|10.50|21.00");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+    i.importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             QString aviso;
             const QList<ItemLido> itens = LeArquivoItens(arquivo, aviso);
             r.aceito = !itens.isEmpty();
             r.mensagem = QString::number(itens.size()) + QStringLiteral(" ítem(ns) lido(s)") +
                          (aviso.isEmpty() ? QString() : QLatin1Char('\n') + aviso);
             for (const ItemLido& item : itens) r.gravados << item.valores.join(QLatin1Char('|'));
-        } catch (const Rotinasgerais::Erro& e) {
-            r.mensagem = QString::fromUtf8(e.what());
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+        },
+        [](const Rotinasgerais::Erro& e) { return QString::fromUtf8(e.what()); });
+    return text::RegistraImportacao(i);
 }();
 
 void GravaTexto(const QString& arquivo, const QString& texto) {

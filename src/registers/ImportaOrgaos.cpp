@@ -88,25 +88,18 @@ const bool kImportacao = [] {
                  "ANA;GERENTE;CAJAZEIRAS;PB";
     i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|2A REGIONAL|"
                                   "ANA|GERENTE|CAJAZEIRAS|PB");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            const Leitura lida = LeCsv(arquivo);
-            r.aceito = !lida.orgaos.isEmpty();
-            r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
-                         (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
-            for (const Orgao& o : lida.orgaos) {
-                QStringList v;
-                for (qsizetype c = 1; c < qsizetype(std::size(kColunas)); ++c) v << o.orgao.*kColunas[c].campo;
-                r.gravados << v.join(QLatin1Char('|'));
-            }
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
+    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        const Leitura lida = LeCsv(arquivo);
+        r.aceito = !lida.orgaos.isEmpty();
+        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
+                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+        for (const Orgao& o : lida.orgaos) {
+            QStringList v;
+            for (qsizetype c = 1; c < qsizetype(std::size(kColunas)); ++c) v << o.orgao.*kColunas[c].campo;
+            r.gravados << v.join(QLatin1Char('|'));
         }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+    });
+    return text::RegistraImportacao(i);
 }();
 
 const text::LeiauteRegistros& LeiauteTxt() {
@@ -129,24 +122,17 @@ const bool kImportacaoTxt = [] {
     i.cabecalho = "QUZ,QUZ_ABREV,MURZA,MURZA_ABREV,RESUMIDO\r\n";
     i.linhaBoa = "SECRETARIA DA FAZENDA,SEFAZ,GER\xCANCIA REGIONAL,GR,GR S\xC3O JO\xC3O";
     i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|GR SÃO JOÃO");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            const Leitura lida = LeTxt(arquivo);
-            r.aceito = !lida.orgaos.isEmpty();
-            r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
-                         (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
-            for (const Orgao& o : lida.orgaos)
-                r.gravados << QStringList{o.orgao.QUZ,         o.orgao.QUZ_ABREV, o.orgao.MURZA,
-                                          o.orgao.MURZA_ABREV, o.orgao.RESUMIDO,  o.orgao.REPART_INTIMA}
-                                  .join(QLatin1Char('|'));
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        const Leitura lida = LeTxt(arquivo);
+        r.aceito = !lida.orgaos.isEmpty();
+        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
+                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+        for (const Orgao& o : lida.orgaos)
+            r.gravados << QStringList{o.orgao.QUZ,         o.orgao.QUZ_ABREV, o.orgao.MURZA,
+                                      o.orgao.MURZA_ABREV, o.orgao.RESUMIDO,  o.orgao.REPART_INTIMA}
+                              .join(QLatin1Char('|'));
+    });
+    return text::RegistraImportacao(i);
 }();
 
 }  // namespace

@@ -725,26 +725,19 @@ const bool kImportacaoItensMva = [] {
     i.cabecalho = "CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1\r\n";
     i.linhaBoa = "7;3;DISCOS DE FREIO \xC0 DISCO;14.1.4";
     i.gravadoBom = QStringLiteral("DISCOS DE FREIO À DISCO|14.1.4");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            ItensMvaLidos lidos;
-            if (!LeItensMva(arquivo, lidos)) {
-                r.mensagem = QStringLiteral("arquivo não pode ser aberto");
-                return r;
-            }
-            r.aceito = !lidos.itens.isEmpty();
-            r.mensagem = QStringLiteral("Importado ") + QString::number(lidos.itens.size()) +
-                         QStringLiteral(" registros") + (lidos.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidos.aviso);
-            for (const auto& [descricao, anexo] : std::as_const(lidos.itens))
-                r.gravados << descricao + QLatin1Char('|') + anexo;
-        } catch (const registros::ErroCadastro& e) {
-            r.mensagem = e.texto();
+    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        ItensMvaLidos lidos;
+        if (!LeItensMva(arquivo, lidos)) {
+            r.mensagem = QStringLiteral("arquivo não pode ser aberto");
+            return;
         }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+        r.aceito = !lidos.itens.isEmpty();
+        r.mensagem = QStringLiteral("Importado ") + QString::number(lidos.itens.size()) +
+                     QStringLiteral(" registros") + (lidos.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidos.aviso);
+        for (const auto& [descricao, anexo] : std::as_const(lidos.itens))
+            r.gravados << descricao + QLatin1Char('|') + anexo;
+    });
+    return text::RegistraImportacao(i);
 }();
 
 }  // namespace

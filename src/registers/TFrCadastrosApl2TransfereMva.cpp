@@ -35,6 +35,7 @@
 
 #include <array>
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 
 using namespace cadastrosapl2;
@@ -93,16 +94,30 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai, QString& aviso) 
         ui::dialogs().Message(QStringLiteral("arquivo ") + w.ArquivoImporta + QStringLiteral(" não existe"));
         return -1;
     }
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(w.ArquivoImporta, linhas, leitura)) {
+    // The list as its export writes it: a heading, then CODIGO;CODPAI;
+    // DESCRICAO;ITEM_ANEXO1, every separator written, the fields after
+    // them not read; the old key and parent are not read back.
+    text::LeiauteRegistros leiaute;
+    leiaute.aspas = true;
+    leiaute.todosOsSeparadores = true;
+    leiaute.camposAMais = true;
+    leiaute.cabecalho = 1;
+    leiaute.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true),
+                      text::CampoTexto(QLatin1String(n.colunaPai), 0, true),
+                      text::CampoTexto(QStringLiteral("DESCRICAO"), 0, true),
+                      text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 0, true)};
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(w.ArquivoImporta, leiaute, lido)) {
         ui::dialogs().Message(QStringLiteral("arquivo ") + w.ArquivoImporta + QStringLiteral(" não pode ser aberto"));
         return -1;
     }
-    // A NUL inside a line refuses the file before the question; a last line
-    // without its end is read as the others and named in the summary.
-    RecusaLinhaComNul(linhas, w.ArquivoImporta);
-    aviso = leitura.Aviso();
+    // A refused line refuses the file before the question.
+    if (!lido.Recusas.isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + w.ArquivoImporta +
+                                      QStringLiteral(" recusado, nada foi gravado: ") + text::ResumoRecusas(lido.Recusas));
+    QStringList avisos = lido.Avisos;
+    for (const QString& t : lido.Recusas) avisos.removeOne(t);
+    aviso = avisos.join(QLatin1Char('\n'));
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + w.ArquivoImporta)) return -1;
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
@@ -110,26 +125,21 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai, QString& aviso) 
                             QStringLiteral("INSERT INTO ") + n.tabela + QStringLiteral(" (CODIGO, ") +
                                 QLatin1String(n.colunaPai) +
                                 QStringLiteral(", DESCRICAO, ITEM_ANEXO1) VALUES (?, ?, ?, ?)"));
-    // Every line is read and checked before anything is written; a line
-    // missing its trailing pieces has them empty.
+    // Every line is checked against its columns before anything is written.
     QList<std::pair<QString, QString>> linhasValidas;
     const char* nomes[] = {"DESCRICAO", "ITEM_ANEXO1"};
-    for (int i = 1; i < linhas.size(); ++i) {
-        w.LinhaArquivo = linhas[i];
-        if (Rotinasgerais::Trim(w.LinhaArquivo).isEmpty()) continue;
-        Rotinasgerais::SeparaTexto(w.CamposLinha, w.LinhaArquivo, QLatin1Char(';'));
-        while (w.CamposLinha.size() < 4) w.CamposLinha << QString();
+    for (const text::Registro& r : std::as_const(lido.Registros)) {
         for (int c = 0; c < 2; ++c) {
-            const QString& v = w.CamposLinha[2 + c];
+            const QString& v = r.Texto(2 + c);
             const int largura = insere.TextWidth(2 + c);
             if (largura > 0 && v.size() > largura)
-                throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
+                throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(r.Linha()) +
                                               QStringLiteral(" do arquivo ") + w.ArquivoImporta + QStringLiteral(": ") +
                                               QLatin1String(nomes[c]) + QStringLiteral(" com ") +
                                               QString::number(v.size()) + QStringLiteral(" caracteres, mais que os ") +
                                               QString::number(largura) + QStringLiteral(" da coluna; nada foi gravado"));
         }
-        linhasValidas.append({w.CamposLinha[2], w.CamposLinha[3]});
+        linhasValidas.append({r.Texto(2), r.Texto(3)});
     }
     const qint64 codigoPai = pai.toLongLong();
     // The rows go in as one unit that waits within a bound beside another

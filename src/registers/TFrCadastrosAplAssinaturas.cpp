@@ -123,29 +123,22 @@ const bool kImportacaoAssPadrao = [] {
     i.cabecalho = "\"CODIGO\";\"CODUSUARIO\";\"RELATORIO\"\r\n";
     i.linhaBoa = "1;2;(31) ANTECIPA\xC7\xC3O;1;31;;a.bmp;1;2;3;4;0;17";
     i.gravadoBom = QStringLiteral("(31) ANTECIPAÇÃO|1|31|a.bmp|1|2|3|4|0|17");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            AssPadraoLidas lidas;
-            if (!LeAssPadrao(arquivo, lidas)) {
-                r.mensagem = QStringLiteral("arquivo não pode ser aberto");
-                return r;
-            }
-            r.aceito = !lidas.registros.isEmpty();
-            r.mensagem = QStringLiteral("registros importados de \n") + arquivo +
-                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
-            for (const LinhaAssPadrao& a : lidas.registros) {
-                QStringList v{a.relatorio, Valor(a.numeros[0]), a.prefixo, a.path};
-                for (int k = 1; k < 7; ++k) v << Valor(a.numeros[k]);
-                r.gravados << v.join(QLatin1Char('|'));
-            }
-        } catch (const ErroCadastro& e) {
-            r.mensagem = e.texto();
+    i.importa = text::ImportaRecusando<ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        AssPadraoLidas lidas;
+        if (!LeAssPadrao(arquivo, lidas)) {
+            r.mensagem = QStringLiteral("arquivo não pode ser aberto");
+            return;
         }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+        r.aceito = !lidas.registros.isEmpty();
+        r.mensagem = QStringLiteral("registros importados de \n") + arquivo +
+                     (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+        for (const LinhaAssPadrao& a : lidas.registros) {
+            QStringList v{a.relatorio, Valor(a.numeros[0]), a.prefixo, a.path};
+            for (int k = 1; k < 7; ++k) v << Valor(a.numeros[k]);
+            r.gravados << v.join(QLatin1Char('|'));
+        }
+    });
+    return text::RegistraImportacao(i);
 }();
 
 }  // namespace

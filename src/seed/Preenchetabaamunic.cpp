@@ -93,9 +93,8 @@ const bool kImportacao = [] {
     i.leiaute = Leiaute();
     i.linhaBoa = "1;ABADIA DE GOI\xC1S;50;GO";
     i.gravadoBom = QStringLiteral("1|ABADIA DE GOIÁS|50|GO");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+    i.importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             QString aviso;
             const QList<Municipio> lidos = Le(arquivo, aviso);
             r.aceito = !lidos.isEmpty();
@@ -104,13 +103,9 @@ const bool kImportacao = [] {
             for (const Municipio& m : lidos)
                 r.gravados << QString::number(m.codigo) + QLatin1Char('|') + m.nome + QLatin1Char('|') +
                                   QString::number(m.sefaz) + QLatin1Char('|') + m.uf;
-        } catch (const Rotinasgerais::Erro& e) {
-            r.mensagem = e.message();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+        },
+        [](const Rotinasgerais::Erro& e) { return e.message(); });
+    return text::RegistraImportacao(i);
 }();
 
 }  // namespace

@@ -282,7 +282,7 @@ class ReadingCheck(unittest.TestCase):
                    "    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
                    "    for (const QByteArray& l : lido.Linhas)\n"
                    "        h(QString(l).split('|'));  // leitura: um campo por linha, a barra faz parte do texto\n}\n")
-        self.write("registers/TFrCadastrosApl2TransfereMva.cpp",
+        self.write("db/application/Tdmdbapl_Preenche.cpp",
                    "void f(const QString& t) {\n    QStringList c;\n    Rotinasgerais::SeparaCamposCsv(c, t, ';');\n}\n")
         self.assertEqual(run(self.root), (0, ""))
 

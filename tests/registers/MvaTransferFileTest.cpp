@@ -810,8 +810,8 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
          {"BEBIDAS|1", "SUCOS|2", "CERVEJAS|3", "REFRIGERANTES|<nulo>"}, "Operação concluída. Importado 3 registros"},
         {"a header alone", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n", {"BEBIDAS|1"},
          "Operação concluída. Importado 0 registros"},
-        {"the last line cut", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERV",
-         {"BEBIDAS|1", "SUCOS|2", "CERV|<nulo>"},
+        {"the last line whole without its end", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CHAS;",
+         {"BEBIDAS|1", "SUCOS|2", "CHAS|<nulo>"},
          "Operação concluída. Importado 2 registros\nlinha 3: última linha sem fim de linha: o arquivo pode estar "
          "cortado"},
     };
@@ -837,15 +837,31 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
     w->Button214Click();
     EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
     EXPECT_TRUE(Mensagens().isEmpty());
-    // A NUL in a line: the file refused before the question, naming it.
-    dialogos.clear();
-    const QString nul = Escreve("n.CSV", QByteArray("CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SU#COS;2\r\n")
-                                             .replace('#', '\0'));
-    dialogos.answerOpenFile(nul);
-    EXPECT_EQ(Falha([&] { w->Button214Click(); }),
-              "linha 2 do arquivo " + nul + U(": byte NUL na posição 8; nada foi gravado"));
-    EXPECT_TRUE(Perguntas().isEmpty());
-    EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
+    // A NUL in a line, a last line cut short of its fields, an open quote:
+    // the file refused before the question, naming the line, nothing stored.
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        const char* recusa;
+    } ruins[] = {
+        {"NUL", QByteArray("CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SU#COS;2\r\n").replace('#', '\0'),
+         "linha 2: byte NUL na posição 8"},
+        {"last line cut", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERV",
+         "linha 3: 3 campo(s), o leiaute pede 4\nlinha 3: última linha sem fim de linha"},
+        {"open quote", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;\"SUCOS;2\r\n71;9;CHAS;3\r\n",
+         "linha 2: campo 3 (DESCRICAO): aspas sem fechamento até o fim da linha"},
+    };
+    for (const auto& r : ruins) {
+        SCOPED_TRACE(r.nome);
+        dialogos.clear();
+        const QString ruim = Escreve("n.CSV", r.conteudo);
+        dialogos.answerOpenFile(ruim);
+        const QString falha = Falha([&] { w->Button214Click(); });
+        EXPECT_TRUE(falha.startsWith(QStringLiteral("arquivo ") + ruim + U(" recusado, nada foi gravado: ") + U(r.recusa)))
+            << falha.toStdString();
+        EXPECT_TRUE(Perguntas().isEmpty());
+        EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
+    }
 }
 
 TEST_F(MvaTransferencia, TheSubitemsOfAVigencyCarryItsHeader) {
@@ -932,7 +948,7 @@ TEST_F(MvaTransferencia, TheSubgroupFilesGoUnderTheCurrentGroupAndComeOutWhole) 
     w->DBGrid44DblClick();
     ASSERT_TRUE(w->DBGrid21->DataSet()->Locate("CODIGO", 3));
     const QString csv = Escreve("EXPORTA_SUBGRUPOS_MVA.CSV",
-                                "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1\r\n50;60;SUCOS;;X\r\n51;60;CHAS\r\n");
+                                "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1\r\n50;60;SUCOS;;X\r\n51;60;CHAS;\r\n");
     dialogos.answerOpenFile(csv).answerYes();
     w->Button213Click();
     EXPECT_EQ(Mensagens(), QStringList{U("Operação concluída. Importado 2 registros")});

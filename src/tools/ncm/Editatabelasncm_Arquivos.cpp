@@ -133,9 +133,8 @@ const bool kImportacaoPosicoes = [] {
     i.leiaute = LeiautePosicoes();
     i.linhaBoa = "1;101;1;Cavalos e \xE1sinos";
     i.gravadoBom = QStringLiteral("101|1|Cavalos e ásinos");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
+    i.importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
             const PosicoesLidas lidas = LePosicoes(arquivo);
             r.aceito = true;
             r.mensagem = QString::number(lidas.posicoes.size()) + QStringLiteral(" posição(ões) lida(s)") +
@@ -143,13 +142,9 @@ const bool kImportacaoPosicoes = [] {
             for (const PosicaoLida& p : lidas.posicoes)
                 r.gravados << p.valores.at(0).toString() + QLatin1Char('|') + p.valores.at(1).toString() +
                                   QLatin1Char('|') + p.valores.at(2).toString();
-        } catch (const Rotinasgerais::Erro& e) {
-            r.mensagem = e.message();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+        },
+        [](const Rotinasgerais::Erro& e) { return e.message(); });
+    return text::RegistraImportacao(i);
 }();
 
 QString Literal(const fb::Value& v) {

@@ -244,24 +244,17 @@ const bool kImportacao = [] {
     i.cabecalho = arquivoempresa::CabecalhoDeExemplo();
     i.linhaBoa = arquivoempresa::ExercicioDeExemplo();
     i.gravadoBom = QStringLiteral("201|EXERCÍCIO 2015|2015-01-01|2015-12-31");
-    i.importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        try {
-            const EmpresasLidas lidas = LeEmpresas(arquivo);
-            for (const LinhaImportada& l : lidas.linhas)
-                if (l.tipo == arquivoempresa::Exercicio)
-                    r.gravados << Valor(l.valores[1]) + QLatin1Char('|') + Valor(l.valores[2]) + QLatin1Char('|') +
-                                      Valor(l.valores[3], true) + QLatin1Char('|') + Valor(l.valores[4], true);
-            r.aceito = !lidas.linhas.empty();
-            r.mensagem = QString::number(lidas.linhas.size()) + QStringLiteral(" registro(s) lido(s)") +
-                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
-        } catch (const ErroCadastro& e) {
-            r.mensagem = e.texto();
-        }
-        return r;
-    };
-    text::RegistraImportacao(i);
-    return true;
+    i.importa = text::ImportaRecusando<ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        const EmpresasLidas lidas = LeEmpresas(arquivo);
+        for (const LinhaImportada& l : lidas.linhas)
+            if (l.tipo == arquivoempresa::Exercicio)
+                r.gravados << Valor(l.valores[1]) + QLatin1Char('|') + Valor(l.valores[2]) + QLatin1Char('|') +
+                                  Valor(l.valores[3], true) + QLatin1Char('|') + Valor(l.valores[4], true);
+        r.aceito = !lidas.linhas.empty();
+        r.mensagem = QString::number(lidas.linhas.size()) + QStringLiteral(" registro(s) lido(s)") +
+                     (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+    });
+    return text::RegistraImportacao(i);
 }();
 
 }  // namespace
