@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -953,7 +954,8 @@ bool EBotaoRetorna(const QAbstractButton* b) {
            t == QStringLiteral("<<< VOLTAR");
 }
 
-// A page's way back pressed by the mouse or the space key:
+// A page's way back pressed by the mouse, the space key, Enter or its Alt
+// letter:
 // the typing of the page's panels is let go first; kept, the press goes no
 // further.
 class RetornoDaPagina : public QObject {
@@ -979,6 +981,18 @@ protected:
             sai = !k->isAutoRepeat() && k->key() == Qt::Key_Space && botao_->isDown();
             break;
         }
+        // Enter on the button with the focus, where it presses it.
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            const auto* pb = qobject_cast<QPushButton*>(botao_);
+            sai = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && pb &&
+                  (pb->autoDefault() || pb->isDefault());
+            break;
+        }
+        // Its letter with Alt ("&Retorna"), where it is the only one.
+        case QEvent::Shortcut:
+            sai = !static_cast<QShortcutEvent*>(evento)->isAmbiguous();
+            break;
         default:
             break;
         }
