@@ -94,11 +94,7 @@ VendasLidas LeVendas(const text::RegistrosLidos& lido) {
 }
 
 QString RecusaVendas(const QString& arquivo, const QStringList& recusas) {
-    constexpr int kNaMensagem = 20;
-    QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhuma venda foi importada:\n") +
-                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
-    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
-    return t;
+    return QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhuma venda foi importada:\n") + text::ResumoRecusas(recusas);
 }
 
 QString ConcluidaVendas(const VendasLidas& lidas) {

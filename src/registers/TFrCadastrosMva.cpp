@@ -487,11 +487,7 @@ ListaLida LeLista(int nivel, const text::RegistrosLidos& lido) {
 }
 
 QString RecusaLista(const QString& arquivo, const QStringList& recusas) {
-    constexpr int kNaMensagem = 20;
-    QString t = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum registro foi importado:\n") +
-                recusas.mid(0, kNaMensagem).join(QLatin1Char('\n'));
-    if (recusas.size() > kNaMensagem) t += QStringLiteral("\nmais %1 linha(s) recusada(s)").arg(recusas.size() - kNaMensagem);
-    return t;
+    return QStringLiteral("arquivo ") + arquivo + QStringLiteral(" recusado, nenhum registro foi importado:\n") + text::ResumoRecusas(recusas);
 }
 
 // The four lists in the list of imports of delimited files: their reading,

@@ -36,47 +36,41 @@ struct Pedaco {
 
 }  // namespace
 
-CampoRegistro CampoTexto(const QString& nome, int largura, bool opcional) {
+namespace {
+
+CampoRegistro Campo(const QString& nome, TipoCampo tipo, bool opcional) {
     CampoRegistro c;
     c.nome = nome;
-    c.tipo = TipoCampo::Texto;
-    c.largura = largura;
+    c.tipo = tipo;
     c.opcional = opcional;
+    return c;
+}
+
+}  // namespace
+
+CampoRegistro CampoTexto(const QString& nome, int largura, bool opcional) {
+    CampoRegistro c = Campo(nome, TipoCampo::Texto, opcional);
+    c.largura = largura;
     return c;
 }
 
 CampoRegistro CampoNumero(const QString& nome, int casas, bool opcional) {
-    CampoRegistro c;
-    c.nome = nome;
-    c.tipo = TipoCampo::Numero;
+    CampoRegistro c = Campo(nome, TipoCampo::Numero, opcional);
     c.casas = casas;
-    c.opcional = opcional;
     return c;
 }
 
-CampoRegistro CampoData(const QString& nome, bool opcional) {
-    CampoRegistro c;
-    c.nome = nome;
-    c.tipo = TipoCampo::Data;
-    c.opcional = opcional;
-    return c;
-}
+CampoRegistro CampoData(const QString& nome, bool opcional) { return Campo(nome, TipoCampo::Data, opcional); }
 
 CampoRegistro CampoCodigo(const QString& nome, int digitos, bool opcional) {
-    CampoRegistro c;
-    c.nome = nome;
-    c.tipo = TipoCampo::Codigo;
+    CampoRegistro c = Campo(nome, TipoCampo::Codigo, opcional);
     c.largura = digitos;
-    c.opcional = opcional;
     return c;
 }
 
 CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, bool opcional) {
-    CampoRegistro c;
-    c.nome = nome;
-    c.tipo = TipoCampo::Palavra;
+    CampoRegistro c = Campo(nome, TipoCampo::Palavra, opcional);
     c.palavras = palavras;
-    c.opcional = opcional;
     return c;
 }
 
