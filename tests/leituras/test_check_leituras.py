@@ -187,6 +187,11 @@ REFUSED = [
      "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
      "    for (const QString& linha : lido.Linhas()) g(linha.indexOf(QStringLiteral(\"||\")));\n}\n",
      [(3, FIELDS)]),
+    ("SeparaTexto at ',' of a line of the reader, decoded first", "a/Um.cpp",
+     "void f(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    QByteArray b;\n    while (leitor.Proxima(b)) {\n"
+     "        const QString linha = text::Cp1252::decode(b);\n"
+     "        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));\n    }\n    g(leitor.Relatorio());\n}\n",
+     [(6, FIELDS)]),
     ("SeparaTexto of a line given to a member of another object", "a/Um.cpp",
      "void f(Janela& w, const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
      "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    for (int i = 0; i < linhas.size(); ++i) {\n"
