@@ -1018,6 +1018,8 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
              {"a group with decimals", "1,5;Livro Caixa\r\n", {},
               ", linha 1: campo 1 (CODIGO_GR): '1,5' não é um número inteiro", true},
              {"a field more", "1;Livro;Caixa\r\n", {}, ", linha 1: 3 campos, o leiaute pede 2", true},
+             {"a group past what its column holds", "1;Livro Caixa\r\n99999999999;Extratos\r\n", {}, ", linha 2: ",
+              true},
              {"an empty description", "1;Livro Caixa\r\n2; \r\n", {}, ", linha 2: campo 2 (DESCRICAO): vazio", true},
              {"UTF-8 but one line", "1;Balan\xC3\xA7o\r\n2;Notas de aquisi\xE7\xE3o\r\n",
               {QStringLiteral("1|Balanço"), QStringLiteral("2|Notas de aquisição")}, ": " + text::AvisoLinhasUtf8(1),
