@@ -36,14 +36,12 @@ refuses:
 
 - the lines of a file cut into fields outside text::LeitorRegistros, the
   one record reading of delimited files: SeparaCamposCsv anywhere, and a
-  split, section, indexOf or SeparaTexto at ";" or "|" (or at a separator
+  split, section, indexOf or SeparaTexto at ";", "|", "||" or "," (or at a separator
   held in a variable) of a line read through the routine, or handed out by
   a reader's Linhas() built on it, or of anything made from it in the same
   function (a variable or a member of one given it; in the whole file for a
   member), the line standing before a member cut or among the arguments of
-  SeparaTexto; the
-  files still to move onto the record reading (STILL_TO_MOVE) are let
-  through for now.
+  SeparaTexto.
 
 Every refusal names the file and line. An opening or a line marked with the
 comment "leitura: <reason>" (on one of its lines, or alone on the lines just
@@ -75,13 +73,6 @@ CUT = "bytes read whole cut at line ends by hand"
 HELD_CUT = "bytes read whole ({}) cut at line ends by hand"
 FIELDS = "the lines of a file cut into fields outside text::LeitorRegistros"
 
-# The imports of delimited files that still cut their lines by hand, each to
-# move onto text::LeitorRegistros (and out of this list) in its turn: their
-# cuts are not refused until then. Every other file is held to the rule.
-STILL_TO_MOVE = frozenset({
-    # The fill files of the application's opening.
-    "src/db/application/Tdmdbapl_Preenche.cpp",
-})
 UNSAID = "reads a text through {} without saying what the reading found"
 
 
@@ -568,9 +559,8 @@ def check_file(src, shown, path, readers=frozenset()):
                         refuse(s, HELD_CUT.format(h[-1]), True)
 
     # The lines of a file cut into fields by hand.
-    if shown.replace(os.sep, "/") not in STILL_TO_MOVE:
-        for pos in field_cuts(src):
-            refuse(pos, FIELDS, True)
+    for pos in field_cuts(src):
+        refuse(pos, FIELDS, True)
 
     # What the reading found, said by each reading of a .cpp.
     if path.endswith((".cpp", ".cc")):
@@ -582,7 +572,7 @@ def check_file(src, shown, path, readers=frozenset()):
 
 SEPARATOR = (
     r"""(?:(?:QLatin1Char|QChar|char|QStringLiteral|QString|QLatin1String|QStringView|QByteArray|QByteArrayLiteral)\s*[({]\s*)*"""
-    r"""(?:(?:u8|u|U|L)?(?:'[;|]'|"[;|]")|\b(?:separador|sep|delimitador)\w*\b)"""
+    r"""(?:(?:u8|u|U|L)?(?:'[;|,]'|"(?:[;|,]|\|\|)")|\b(?:[Ss]eparador|sep|[Dd]elimitador)\w*\b)"""
 )
 CUT_FIELDS = re.compile(
     r"(?:\.|->)\s*(?:split|section|indexOf|lastIndexOf|tokenize)\s*\(\s*" + SEPARATOR

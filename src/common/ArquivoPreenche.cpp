@@ -6,6 +6,8 @@
 #include "text/Citacao.h"
 #include "text/Cp1252.h"
 
+#include <algorithm>
+
 
 ColunasPreenche::ColunasPreenche(fb::Database& db, const QString& tabela) {
     for (const fb::ColumnInfo& c : fb::catalog::Columns(db, tabela)) {
@@ -72,6 +74,22 @@ void ArquivoPreenche::leRegistros(const Leiaute& leiaute) {
     leitura_ = lido.Relatorio;
     registros_ = lido.Registros;
     avisos_ = lido.Avisos;
+    brancas_ = leitura_.LinhasEmBranco();
+}
+
+int ArquivoPreenche::PrimeiraBranca() const {
+    if (brancas_ == 0) return 0;
+    // The first number missing among the lines kept.
+    int numero = 1;
+    if (porLeiaute_) {
+        for (const text::Registro& r : registros_) {
+            if (r.Linha() != numero) break;
+            ++numero;
+        }
+    } else {
+        for (qsizetype i = 0; i < numeros_.size() && numeros_.at(i) == numero; ++i) ++numero;
+    }
+    return numero;
 }
 
 ArquivoPreenche::ArquivoPreenche(const QString& caminho, const text::LeiauteRegistros& leiaute, const QString& rotulo)
@@ -111,6 +129,38 @@ void ArquivoPreenche::ConfereFimDaLinha(qsizetype i, const ColunasPreenche& colu
 QString ArquivoPreenche::Aviso() const {
     const QString a = porLeiaute_ ? avisos_.join(QLatin1Char('\n')) : leitura_.Aviso();
     return a.isEmpty() ? a : rotulo_ + QLatin1Char(' ') + caminho_ + QStringLiteral(": ") + a;
+}
+
+namespace {
+
+// A text field of a fill file measured against its column (no bound when
+// the column is unknown).
+text::CampoRegistro TextoDaColuna(const ColunasPreenche& colunas, const QString& coluna, bool opcional) {
+    return text::CampoTexto(coluna, std::max(0, colunas.Largura(coluna)), opcional);
+}
+
+text::LeiauteRegistros LeiauteBarras() {
+    text::LeiauteRegistros l;
+    l.separador = QLatin1Char('|');
+    l.separadorLongo = QStringLiteral("||");
+    return l;
+}
+
+}  // namespace
+
+text::LeiauteRegistros LeiauteTiposParecer(const ColunasPreenche& colunas) {
+    text::LeiauteRegistros l = LeiauteBarras();
+    l.todosOsSeparadores = true;
+    l.campos = {TextoDaColuna(colunas, QStringLiteral("DESCRICAO"), false),
+                TextoDaColuna(colunas, QStringLiteral("DEFERE"), true)};
+    return l;
+}
+
+text::LeiauteRegistros LeiauteServidores(const ColunasPreenche& colunas) {
+    text::LeiauteRegistros l = LeiauteBarras();
+    l.campos = {TextoDaColuna(colunas, QStringLiteral("NOME"), false),
+                TextoDaColuna(colunas, QStringLiteral("CARGO"), true)};
+    return l;
 }
 
 QString MensagemPreenche(const std::exception& e) {

@@ -96,6 +96,9 @@ public:
     int Numero(qsizetype i) const { return numeros_.at(i); }
     // Blank lines (only CRs among them) left out.
     int Brancas() const { return brancas_; }
+    // The number of the first of them, 0 when there is none (of a file
+    // read by its layout: a record a line, no heading).
+    int PrimeiraBranca() const;
     // Whether the line at index i is a last line without its end.
     bool SemFim(qsizetype i) const { return numeros_.at(i) == leitura_.UltimaSemFim(); }
 
@@ -130,6 +133,15 @@ private:
     template <class Leiaute>
     void leRegistros(const Leiaute& leiaute);
 };
+
+// The layouts of the fill files both openings read, each text measured
+// against its column of the table that takes it (colunas).
+// TabParecerTipo.txt: "DESCRICAO||DEFERE", the separator on every line, the
+// flag as wide as its column or empty.
+text::LeiauteRegistros LeiauteTiposParecer(const ColunasPreenche& colunas);
+// TabServidor.txt: "NOME||CARGO", the post and its separator may be left
+// out.
+text::LeiauteRegistros LeiauteServidores(const ColunasPreenche& colunas);
 
 // The message of an exception as the fill reports it.
 QString MensagemPreenche(const std::exception& e);

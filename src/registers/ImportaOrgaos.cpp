@@ -135,7 +135,61 @@ const bool kImportacaoTxt = [] {
     return text::RegistraImportacao(i);
 }();
 
+// The fill file: the six values every office needs, each written.
+const text::LeiauteRegistros& LeiautePreenche() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.separador = QLatin1Char(',');
+        l.camposAMais = true;
+        l.todosOsSeparadores = true;
+        for (qsizetype c = 1; c < kColunasExigidas; ++c)
+            l.campos << text::CampoTexto(QString::fromLatin1(kColunas[c].nome), kColunas[c].largura, true);
+        return l;
+    }();
+    return leiaute;
+}
+
+const bool kImportacaoPreenche = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("órgãos: preenche tabela de ORGAOS.txt");
+    i.leiaute = LeiautePreenche();
+    i.linhaBoa = "SECRETARIA DA FAZENDA,SEFAZ,GER\xCANCIA REGIONAL,GR,GR S\xC3O JO\xC3O,2A REGI\xC3O";
+    i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|2A REGIÃO");
+    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        const Leitura lida = LePreenche(arquivo);
+        r.aceito = !lida.orgaos.isEmpty();
+        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" registros lidos") +
+                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+        for (const Orgao& o : lida.orgaos) {
+            QStringList v;
+            for (qsizetype c = 1; c < kColunasExigidas; ++c) v << o.orgao.*kColunas[c].campo;
+            r.gravados << v.join(QLatin1Char('|'));
+        }
+    });
+    return text::RegistraImportacao(i);
+}();
+
 }  // namespace
+
+Leitura LePreenche(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(arquivo, LeiautePreenche(), lido, &erro))
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto") +
+                                      (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
+    if (!lido.Recusas.isEmpty()) Recusa(arquivo, lido.Recusas);
+    Leitura r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        Orgao o;
+        o.linha = l.Linha();
+        o.orgao.CODIGO = QStringLiteral("0");
+        for (int c = 1; c < kColunasExigidas; ++c) o.orgao.*kColunas[c].campo = l.Texto(c - 1);
+        r.orgaos << o;
+    }
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    r.emBranco = lido.Relatorio.LinhasEmBranco();
+    return r;
+}
 
 Leitura LeTxt(const QString& arquivo) {
     text::RegistrosLidos lido;

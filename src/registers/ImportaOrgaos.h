@@ -34,6 +34,8 @@ struct Leitura {
     // What the closing words say of the reading (a last line without its
     // end, a text read as UTF-8); empty when nothing.
     QString aviso;
+    // The blank lines left out.
+    int emBranco = 0;
 };
 
 // Reads the CSV. Raises registros::ErroCadastro when it cannot be read
@@ -45,5 +47,11 @@ Leitura LeCsv(const QString& arquivo);
 // a heading line, whatever follows the fifth field not read; RESUMIDO is
 // the office's REPART_INTIMA too. Read and refused as LeCsv.
 Leitura LeTxt(const QString& arquivo);
+
+// The offices' fill file of the program folder (ORGAOS.txt): QUZ,QUZ_ABREV,
+// MURZA,MURZA_ABREV,RESUMIDO,REPART_INTIMA a line, no heading, every one of
+// the six fields written (any may be empty), whatever follows the sixth
+// not read. Read and refused as LeCsv.
+Leitura LePreenche(const QString& arquivo);
 
 }  // namespace importaorgaos

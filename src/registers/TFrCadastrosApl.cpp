@@ -301,84 +301,35 @@ void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
     ModuloAplicacao().EnviaComandoDb(ListaComando);
 }
 
-namespace {
-
-// How the office imports name a line with too few fields: its number and
-// its text, cut to a readable width.
-QString LinhaComCamposDeMenos(int numero, const QString& linha) {
-    return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" com campos de menos: ") +
-           text::Cita(linha);
-}
-
-}  // namespace
-
 void TFrCadastrosApl::Button129Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ORGAOS.txt"), Geralbrevanton::PastaPreencheTabelas(),
                                                    QStringLiteral("Arquivos texto (*.txt);;Todos (*.*)"));
     if (arquivo.isEmpty()) return;
-    text::LeitorLinhas leitor(arquivo);
-    if (!leitor.Aberto()) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        return;
-    }
-    // A line with too few fields or a NUL is named and left out, the lines
-    // after it still read; a blank line (as LF CR ends or a blank line at
-    // the end give) is counted apart; a last line without its line end is
-    // stored like any other and named, for the file may have been cut.
-    int lidos = 0, existentes = 0, importados = 0, vazias = 0;
-    QStringList recusadas, avisos;
-    QByteArray bytes;
+    // Every line read and checked before anything is written: a refused
+    // line names its field, and nothing is stored. An office the register
+    // holds already is counted and left.
+    const importaorgaos::Leitura lida = importaorgaos::LePreenche(arquivo);
+    int existentes = 0, importados = 0;
     // The offices go in as one unit: beside another program's open write
     // they wait within a bound under the waiting window, whose "Cancela"
     // leaves the register as it was.
     ModuloAplicacao().UnidadeComEspera(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado"), [&] {
-        while (leitor.Proxima(bytes)) {
-            const int numero = leitor.NumeroLinha();
-            if (bytes.trimmed().isEmpty()) {
-                ++vazias;
-                continue;
-            }
-            if (!leitor.FimDeLinha()) avisos << text::AvisoUltimaLinhaSemFim(numero);
-            // A NUL is never stored: its line is named and left out.
-            if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
-                ++lidos;
-                recusadas << nul;
-                continue;
-            }
-            const QString linha = text::Cp1252::decode(bytes);
-            ++lidos;
-            Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
-            TInfOrgao o;
-            try {
-                o.CarregaDaLista(ListaAux);
-            } catch (const std::out_of_range&) {
-                recusadas << LinhaComCamposDeMenos(numero, linha);
-                continue;
-            }
-            if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
+        existentes = importados = 0;
+        for (const importaorgaos::Orgao& o : lida.orgaos) {
+            if (ModuloAplicacao().AaOrgaoCadastrado(o.orgao)) {
                 ++existentes;
                 continue;
             }
-            InsereOrgaoParcial(o);
+            InsereOrgaoParcial(o.orgao);
             ++importados;
         }
     });
-    // What else the reading found (a file written in UTF-8, read in its
-    // characters); the NULs and the last line are named above.
-    const text::RelatorioLeitura& leitura = leitor.Relatorio();
-    for (const QString& a : leitura.Avisos())
-        if (!a.contains(QLatin1String("byte NUL")) && a != text::AvisoUltimaLinhaSemFim(leitura.UltimaSemFim())) avisos << a;
     if (importados > 0) PreparaTelaOrgaos(QString());
-    QString resumo;
-    if (!recusadas.isEmpty())
-        resumo = QStringLiteral("arquivo importado em parte: linhas não gravadas: ") +
-                 QString::number(recusadas.size()) + QLatin1Char('\n') + recusadas.join(QLatin1Char('\n')) +
-                 QLatin1Char('\n');
-    resumo += QString::number(lidos) + QStringLiteral(" registros lidos\n") + QString::number(existentes) +
-              QStringLiteral(" registros já existiam no cadastro\n") + QString::number(importados) +
-              QStringLiteral(" registros importados");
-    if (vazias > 0) resumo += QStringLiteral("\nlinhas vazias ignoradas: ") + QString::number(vazias);
-    for (const QString& a : std::as_const(avisos)) resumo += QLatin1Char('\n') + a;
+    QString resumo = QString::number(lida.orgaos.size()) + QStringLiteral(" registros lidos\n") +
+                     QString::number(existentes) + QStringLiteral(" registros já existiam no cadastro\n") +
+                     QString::number(importados) + QStringLiteral(" registros importados");
+    if (lida.emBranco > 0) resumo += QStringLiteral("\nlinhas vazias ignoradas: ") + QString::number(lida.emBranco);
+    if (!lida.aviso.isEmpty()) resumo += QLatin1Char('\n') + lida.aviso;
     ui::dialogs().Message(resumo);
 }
 

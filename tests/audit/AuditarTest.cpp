@@ -169,7 +169,7 @@ TEST_F(Auditar, AnOpeningThatLeavesATableForAMendedFillFileSaysSoAtEveryOpening)
         EXPECT_TRUE(dito.startsWith(Tdmdbemp::kEtapasNaoExecutadas + QStringLiteral(" | "))) << dito.toStdString();
         for (const QString& parte :
              {QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + servidor +
-                  QStringLiteral(", linha 2: NOME com 200 caracteres, a coluna guarda até 130"),
+                  QStringLiteral(", linha 2: campo 1 (NOME): texto de 200 caracteres, a coluna guarda até 130"),
               QStringLiteral("tabela VIST_SERVIDOR não preenchida: será preenchida quando o arquivo for corrigido"),
               QStringLiteral("Preenche VIST_PROC_TIPOS: arquivo ") + procTipo + QStringLiteral(": linha 2: byte NUL na posição 2"),
               QStringLiteral("tabela VIST_PROC_TIPOS não preenchida: será preenchida quando o arquivo for corrigido")})

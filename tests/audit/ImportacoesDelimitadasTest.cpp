@@ -213,9 +213,10 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "tabelas do Simples Nacional: importa CSV, registro 0002",
           "tabelas do Simples Nacional: importa CSV, registro 0003", "tabelas do Simples Nacional: importa GRADE",
           "atividades da empresa: importa TXT", "divisórias dos anexos: importa TXT", "NCMs a antecipar: importa TXT",
-          "ítens da nota de entrada: importa TXT", "NCM: lista de posições", "municípios das auditorias: AA_010CAD_MUNIC.txt",
+          "ítens da nota de entrada: importa TXT", "NCM: lista de posições", "NCM: seções e capítulos", "municípios das auditorias: AA_010CAD_MUNIC.txt",
           "assinaturas padrão dos relatórios: importa TXT", "ítens de MVA da aplicação: importa CSV",
-          "órgãos: importa CSV", "órgãos: importa TXT", "DANFE: tabela de serviços NFC-e"})
+          "órgãos: importa CSV", "órgãos: importa TXT", "órgãos: preenche tabela de ORGAOS.txt",
+          "DANFE: tabela de serviços NFC-e"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

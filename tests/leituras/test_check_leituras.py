@@ -178,6 +178,20 @@ REFUSED = [
      "    for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {\n"
      "        const QStringList campos = lido.Linhas().at(i).split(QLatin1Char(';'));\n    }\n}\n",
      [(4, FIELDS)]),
+    ("an indexOf at a separator of two characters held in a constant, of a reader's lines", "a/Um.cpp",
+     "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
+     "    for (qsizetype i = 0; i < lido.Linhas().size(); ++i) {\n        const QString& linha = lido.Linhas().at(i);\n"
+     "        const qsizetype p = linha.indexOf(SeparadorArquivo);\n        g(linha.left(p));\n    }\n}\n",
+     [(5, FIELDS)]),
+    ("an indexOf at \"||\" of a reader's lines", "a/Um.cpp",
+     "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
+     "    for (const QString& linha : lido.Linhas()) g(linha.indexOf(QStringLiteral(\"||\")));\n}\n",
+     [(3, FIELDS)]),
+    ("SeparaTexto at ',' of a line of the reader, decoded first", "a/Um.cpp",
+     "void f(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    QByteArray b;\n    while (leitor.Proxima(b)) {\n"
+     "        const QString linha = text::Cp1252::decode(b);\n"
+     "        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));\n    }\n    g(leitor.Relatorio());\n}\n",
+     [(6, FIELDS)]),
     ("SeparaTexto of a line given to a member of another object", "a/Um.cpp",
      "void f(Janela& w, const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
      "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    for (int i = 0; i < linhas.size(); ++i) {\n"
@@ -275,15 +289,13 @@ class ReadingCheck(unittest.TestCase):
                    "void f(QFile& f) {\n    f.open(QIODevice::ReadOnly);\n    f.readLine();\n    f.readAll().split('\\n');\n}\n")
         self.write("a/Cabecalho.h", "#include \"text/LeitorLinhas.h\"\nbool LeLinhasArquivo(const QString&);\n")
         # Fields cut from a text that is no file's, or by a line marked with
-        # its reason; SeparaCamposCsv declared; an import still to move.
+        # its reason; SeparaCamposCsv declared.
         self.write("c/Campos.cpp",
                    "bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador);\n"
                    "void f(QLineEdit* e, const QString& c) {\n    const QStringList p = e->text().split(';');\n"
                    "    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
                    "    for (const QByteArray& l : lido.Linhas)\n"
                    "        h(QString(l).split('|'));  // leitura: um campo por linha, a barra faz parte do texto\n}\n")
-        self.write("db/application/Tdmdbapl_Preenche.cpp",
-                   "void f(const QString& t) {\n    QStringList c;\n    Rotinasgerais::SeparaCamposCsv(c, t, ';');\n}\n")
         self.assertEqual(run(self.root), (0, ""))
 
 

@@ -283,29 +283,14 @@ TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLe
     }
 }
 
-// A line the fill cannot take is named and left out, the others stored; a
-// last line without its end is stored too, and named.
-TEST_F(OfficesRegister, FillNamesTheLinesItLeavesOutAndSaysItImportedInPart) {
-    const QString arquivo = programa->file("ORGAOS.txt");
-    // The second line lacks REPART_INTIMA; the last has no line end.
-    EscreveBytes(arquivo, "QUZ C,QC,MC,MC,RC,RPC\r\nQUZ D,QD,MD,MD,RD\r\nQUZ E,QE,ME,ME,RE,RPE\r\nQUZ F,QF,MF,MF,RF,RP");
-    dialogs.answerOpenFile(arquivo);
-    w->Button129Click();
-    EXPECT_EQ(Quzes(), (QStringList{"QUZ C", "QUZ E", "QUZ F"}));
-    EXPECT_EQ(dialogs.messages(),
-              QStringList{"arquivo importado em parte: linhas não gravadas: 1\n"
-                          "linha 2 com campos de menos: QUZ D,QD,MD,MD,RD\n"
-                          "4 registros lidos\n0 registros já existiam no cadastro\n3 registros importados\n"
-                          "linha 4: última linha sem fim de linha: o arquivo pode estar cortado"});
-}
-
 // A file saved without a final line end stores every office, whatever ends
-// its other lines, and says its last line may have been cut; a last office
-// cut inside its fields is refused and named twice. LF CR ends one line;
-// blank lines (a blank line at the end) are counted apart from those left out;
-// a line holding a NUL is one of those left out. A file written in UTF-8 is
-// stored in its characters and says so.
-TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApart) {
+// its other lines, and says its last line may have been cut. LF CR ends one
+// line; blank lines (a blank line at the end) are counted apart. A file
+// written in UTF-8 is stored in its characters and says so. A line the
+// reading refuses (a field short, a last office cut inside its fields, a
+// NUL, a text longer than its column) refuses the file before anything is
+// written, naming its line and field.
+TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndRefusesAFileWithALineOutOfItsLayout) {
     const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
     const QString contagem = QStringLiteral("%1 registros lidos\n0 registros já existiam no cadastro\n%2 registros importados");
     const QString cortada = QStringLiteral("linha %1: última linha sem fim de linha: o arquivo pode estar cortado");
@@ -316,32 +301,34 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
         const char* nome;
         QByteArray bytes;
         QStringList quzes;
-        QString mensagem;
+        QString mensagem;  // the closing words; empty when refused
+        QString recusa;    // after "arquivo F recusado, nada foi gravado: "
     } casos[] = {
         {"CR LF, the last without its end", a + "\r\n" + b, {"QUZ A", "QUZ B"},
-         contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
-        {"LF, the last without its end", a + "\n" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
-        {"CR, the last without its end", a + "\r" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2)},
-        {"one office, no line end at all", a, {"QUZ A"}, contagem.arg(1).arg(1) + "\n" + cortada.arg(1)},
-        {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {"QUZ A"},
-         "arquivo importado em parte: linhas não gravadas: 1\nlinha 2 com campos de menos: QUZ B,QB,M\n" +
-             contagem.arg(2).arg(1) + "\n" + cortada.arg(2)},
-        {"LF CR ends, one end each as CR LF", a + "\n\r" + b + "\n\r", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
+         contagem.arg(2).arg(2) + "\n" + cortada.arg(2), {}},
+        {"LF, the last without its end", a + "\n" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2), {}},
+        {"CR, the last without its end", a + "\r" + b, {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2), {}},
+        {"one office, no line end at all", a, {"QUZ A"}, contagem.arg(1).arg(1) + "\n" + cortada.arg(1), {}},
+        {"LF CR ends, one end each as CR LF", a + "\n\r" + b + "\n\r", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2), {}},
         {"a blank line at the end", a + "\r\n" + b + "\r\n\r\n", {"QUZ A", "QUZ B"},
-         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
+         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1", {}},
         {"blanks without an end after the last office", a + "\r\n" + b + "\r\n  ", {"QUZ A", "QUZ B"},
-         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1"},
-        {"every line ended", a + "\r\n" + b + "\r\n", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2)},
+         contagem.arg(2).arg(2) + "\nlinhas vazias ignoradas: 1\n" + cortada.arg(3), {}},
+        {"every line ended", a + "\r\n" + b + "\r\n", {"QUZ A", "QUZ B"}, contagem.arg(2).arg(2), {}},
         // written in UTF-8: stored in its characters, and said
-        {"UTF-8", j.toUtf8() + "\r\n" + b + "\r\n", {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + utf8},
+        {"UTF-8", j.toUtf8() + "\r\n" + b + "\r\n", {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + utf8, {}},
         {"UTF-8 with its mark, the last without its end", "\xEF\xBB\xBF" + j.toUtf8() + "\r\n" + b,
-         {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2) + "\n" + utf8},
+         {"JOSÉ DA CONCEIÇÃO", "QUZ B"}, contagem.arg(2).arg(2) + "\n" + cortada.arg(2) + "\n" + utf8, {}},
         {"Windows-1252", text::Cp1252::encode(j) + "\r\n" + b + "\r\n", {"JOSÉ DA CONCEIÇÃO", "QUZ B"},
-         contagem.arg(2).arg(2)},
-        {"a NUL inside a name", a + "\r\nQUZ N" + QByteArray(1, '\0') + "UL,QN,MN,MN,RN,RPN\r\n" + b + "\r\n",
-         {"QUZ A", "QUZ B"},
-         "arquivo importado em parte: linhas não gravadas: 1\nlinha 2: byte NUL na posição 6\n" +
-             contagem.arg(3).arg(2)},
+         contagem.arg(2).arg(2), {}},
+        {"a line short of REPART_INTIMA", a + "\r\nQUZ D,QD,MD,MD,RD\r\n" + b + "\r\n", {}, {},
+         "linha 2: 5 campo(s), o leiaute pede 6"},
+        {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {}, {},
+         "linha 2: 3 campo(s), o leiaute pede 6\n" + cortada.arg(2)},
+        {"a NUL inside a name", a + "\r\nQUZ N" + QByteArray(1, '\0') + "UL,QN,MN,MN,RN,RPN\r\n" + b + "\r\n", {}, {},
+         "linha 2: byte NUL na posição 6"},
+        {"an abbreviation longer than its column", a + "\r\nQUZ L," + QByteArray(101, 'Q') + ",ML,ML,RL,RPL\r\n", {}, {},
+         "linha 2: campo 2 (QUZ_ABREV): texto de 101 caracteres, a coluna guarda até 100: "},
     };
     const QString arquivo = programa->file("ORGAOS.txt");
     for (const auto& c : casos) {
@@ -350,30 +337,37 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndCountsBlankLinesApa
         EscreveBytes(arquivo, c.bytes);
         dialogs.clear();
         dialogs.answerOpenFile(arquivo);
-        w->Button129Click();
+        const QString erro = TextoDaExcecao([&] { w->Button129Click(); });
         EXPECT_EQ(Quzes(), c.quzes);
-        EXPECT_EQ(dialogs.messages(), QStringList{c.mensagem});
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(erro, QStringLiteral("<nada lançado>"));
+            EXPECT_EQ(dialogs.messages(), QStringList{c.mensagem}) << dialogs.messages().join('\n').toStdString();
+        } else {
+            EXPECT_TRUE(erro.startsWith("arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: ") + c.recusa))
+                << erro.toStdString();
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('\n').toStdString();
+        }
     }
 }
 
-// A line of five million bytes (a file chosen by mistake) among the offices:
-// the offices are stored and the program's own box comes up at once,
-// quoting the line cut with its length said.
-TEST_F(OfficesRegister, FillQuotesALineOfMegabytesCutAndItsBoxComesUpAtOnce) {
+// A value of five million bytes (a file chosen by mistake) among the
+// offices: the file is refused and the program's own box comes up at once,
+// quoting the value cut with its length said; nothing is stored.
+TEST_F(OfficesRegister, FillQuotesAValueOfMegabytesCutAndItsBoxComesUpAtOnce) {
     const QString arquivo = programa->file("ORGAOS.txt");
-    EscreveBytes(arquivo, "QUZ A,QA,MA,MA,RA,RPA\r\n" + QByteArray(5000000, 'x') + "\r\nQUZ B,QB,MB,MB,RB,RPB\r\n");
+    EscreveBytes(arquivo, "QUZ A,QA,MA,MA,RA,RPA\r\n" + QByteArray(5000000, 'x') + ",QB,MB,MB,RB,RPB\r\n");
     testsupport::CaixasDoPrograma caixas(arquivo);
     ui::DialogsScope escopo(caixas);
-    w->Button129Click();
-    EXPECT_EQ(Quzes(), (QStringList{"QUZ A", "QUZ B"}));
+    registros::ExecutaTratando([&] { w->Button129Click(); });
+    EXPECT_EQ(Quzes(), QStringList());
     ASSERT_EQ(caixas.caixas.size(), 1);
     const auto& c = caixas.caixas.first();
     ASSERT_GE(c.ms, 0) << "the box came up";
     EXPECT_LT(c.ms, 1000) << "the box came up after " << c.ms << " ms";
-    EXPECT_EQ(c.texto, "arquivo importado em parte: linhas não gravadas: 1\nlinha 2 com campos de menos: " +
-                           QString(100, QLatin1Char('x')) +
-                           "… (5000000 caracteres)\n3 registros lidos\n0 registros já existiam no cadastro\n"
-                           "2 registros importados");
+    EXPECT_EQ(c.texto, "arquivo " + arquivo +
+                           " recusado, nada foi gravado: linha 2: campo 1 (QUZ): texto de 5000000 caracteres, a coluna "
+                           "guarda até 200: '" +
+                           QString(100, QLatin1Char('x')) + "… (5000000 caracteres)'");
 }
 
 TEST_F(OfficesRegister, CsvAndTxtImportsSkipTheHeaderAndAddEveryLine) {

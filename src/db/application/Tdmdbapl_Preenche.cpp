@@ -40,7 +40,6 @@
 #include <vector>
 
 using namespace Geralbrevanton;
-using PreencheTabelasApl::NumeroArquivoFirebird;
 using Rotinasgerais::TrataStringFirebird;
 
 namespace {
@@ -167,8 +166,6 @@ QString PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& no
     carga.Confirma();
     return arquivo.Aviso();
 }
-
-const QString SeparadorArquivo = QStringLiteral("||");
 
 // The planned-report row of one user and one catalogue entry, built into
 // colunas (the statement head) and valores, then joined in colunas.
@@ -606,17 +603,10 @@ void Tdmdbapl::PreencheTabelas() {
     // Opinion types: description || flag.
     if (TabelaVazia(q, VIST_PARECER_TIPO)) {
         PassoArquivo(*this, VIST_PARECER_TIPO, [&] {
-            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabParecerTipo));
-            const ColunasPreenche larguras(db, VIST_PARECER_TIPO);
+            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabParecerTipo),
+                                          LeiauteTiposParecer(ColunasPreenche(db, VIST_PARECER_TIPO)));
             std::vector<SementesTabelasApl::ParecerTipo> tipos;
-            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
-                const QString& linha = arquivo.Linhas().at(i);
-                const qsizetype p = linha.indexOf(SeparadorArquivo);
-                // Without the separator the description is empty and the flag
-                // is the line's second character.
-                tipos.push_back({p < 0 ? QString() : linha.left(p), linha.mid(p < 0 ? 1 : p + 2, 1)});
-                arquivo.ConfereTexto(i, larguras, QStringLiteral("DESCRICAO"), tipos.back().descricao);
-            }
+            for (const text::Registro& r : arquivo.Registros()) tipos.push_back({r.Texto(0), r.Texto(1)});
             if (tipos.empty()) tipos = SementesTabelasApl::ParecerTipos();
             Carga carga(*this);
             for (const auto& t : tipos)
@@ -634,19 +624,8 @@ void Tdmdbapl::PreencheTabelas() {
     // highest registration of the table.
     if (TabelaVazia(q, VIST_SERVIDOR)) {
         PassoArquivo(*this, VIST_SERVIDOR, [&] {
-            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabServidor));
-            const ColunasPreenche larguras(db, VIST_SERVIDOR);
-            struct Servidor {
-                QString nome, cargo;
-            };
-            std::vector<Servidor> servidores;
-            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
-                const QString& linha = arquivo.Linhas().at(i);
-                const qsizetype p = linha.indexOf(SeparadorArquivo);
-                servidores.push_back({p < 0 ? linha : linha.left(p), p < 0 ? QString() : linha.mid(p + 2)});
-                arquivo.ConfereTexto(i, larguras, QStringLiteral("NOME"), servidores.back().nome);
-                arquivo.ConfereTexto(i, larguras, QStringLiteral("CARGO"), servidores.back().cargo);
-            }
+            const ArquivoPreenche arquivo(CaminhoPreenche(ArqTabServidor),
+                                          LeiauteServidores(ColunasPreenche(db, VIST_SERVIDOR)));
             Carga carga(*this);
             auto insere = [&](int cadastro, const QString& nome, const QString& cargo) {
                 carga.Comando(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR +
@@ -654,7 +633,7 @@ void Tdmdbapl::PreencheTabelas() {
                               QStringLiteral(", ") + Texto(nome) + QStringLiteral(", ") + Texto(cargo) +
                               QStringLiteral(" )"));
             };
-            if (servidores.empty()) {
+            if (arquivo.Registros().isEmpty()) {
                 const SementesTabelasApl::Servidor s = SementesTabelasApl::ServidorSede();
                 insere(s.cadastro, s.nome, s.cargo);
             } else {
@@ -663,7 +642,7 @@ void Tdmdbapl::PreencheTabelas() {
                 c.Open();
                 int cadastro = c.Fields(0).AsInteger();
                 c.Close();
-                for (const Servidor& s : servidores) insere(++cadastro, s.nome, s.cargo);
+                for (const text::Registro& r : arquivo.Registros()) insere(++cadastro, r.Texto(0), r.Texto(1));
             }
             carga.Confirma();
             return arquivo.Aviso();
@@ -694,41 +673,29 @@ void Tdmdbapl::PreencheTabelas() {
                                 QStringLiteral(" não encontrado para preencher os dados"));
                 return QString();
             }
-            const ArquivoPreenche arquivo(caminho);
-            if (arquivo.Linhas().isEmpty() && arquivo.Brancas() == 0)
+            const ColunasPreenche colunas(db, AA0101_DOC_EXIG_IT);
+            text::LeiauteRegistros leiaute;
+            leiaute.campos = {
+                text::CampoNumero(QStringLiteral("CODIGO_GR"), std::max(0, colunas.Escala(QStringLiteral("CODIGO_GR")))),
+                text::CampoTexto(QStringLiteral("DESCRICAO"), std::max(0, colunas.Largura(QStringLiteral("DESCRICAO"))))};
+            const ArquivoPreenche arquivo(caminho, leiaute);
+            if (arquivo.Registros().isEmpty() && arquivo.Brancas() == 0)
                 return QStringLiteral("arquivo ") + caminho + QStringLiteral(" sem linhas: nenhum documento gravado");
-            if (arquivo.Brancas() > 0) {
-                // The first blank line, by the numbers of the lines kept.
-                int numero = 1;
-                for (qsizetype i = 0; i < arquivo.Linhas().size() && arquivo.Numero(i) == numero; ++i) ++numero;
+            if (const int branca = arquivo.PrimeiraBranca(); branca > 0)
                 throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
-                                          QString::number(numero) + QStringLiteral(": linha vazia"));
-            }
-            const ColunasPreenche larguras(db, AA0101_DOC_EXIG_IT);
-            std::vector<std::pair<QString, QString>> itens;  // group and description, as SQL
-            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
-                const QString& linha = arquivo.Linhas().at(i);
-                Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));
-                if (ListaAux.size() < 2) arquivo.Recusa(i, QStringLiteral("linha sem descrição: ") + text::Cita(linha));
-                QString grupo;
-                try {
-                    grupo = NumeroArquivoFirebird(ListaAux.at(0));
-                } catch (const Rotinasgerais::Erro&) {
-                    arquivo.Recusa(i, QStringLiteral("grupo inválido: ") + text::Cita(ListaAux.at(0)));
-                }
-                arquivo.ConfereTexto(i, larguras, QStringLiteral("DESCRICAO"), ListaAux.at(1));
-                itens.emplace_back(grupo, TrataStringFirebird(ListaAux.at(1)));
-            }
+                                          QString::number(branca) + QStringLiteral(": linha vazia"));
+            const int casas = leiaute.campos.at(0).casas;
             Carga carga(*this);
-            for (qsizetype i = 0; i < qsizetype(itens.size()); ++i) {
+            for (const text::Registro& r : arquivo.Registros()) {
                 try {
                     carga.Comando(QStringLiteral("INSERT INTO ") + AA0101_DOC_EXIG_IT +
                                   QStringLiteral(" ( CODIGO, CODIGO_GR, DESCRICAO ) VALUES ( ") +
                                   QString::number(ProximoCodigo(AA0101_DOC_EXIG_IT)) + QStringLiteral(", ") +
-                                  itens[size_t(i)].first + QStringLiteral(", ") + itens[size_t(i)].second +
-                                  QStringLiteral(" )"));
+                                  NumeroSql(r.Numero(0), casas) + QStringLiteral(", ") +
+                                  TrataStringFirebird(r.Texto(1)) + QStringLiteral(" )"));
                 } catch (const std::exception& e) {
-                    arquivo.Recusa(i, Mensagem(e));
+                    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha ") +
+                                              QString::number(r.Linha()) + QStringLiteral(": ") + Mensagem(e));
                 }
             }
             carga.Confirma();

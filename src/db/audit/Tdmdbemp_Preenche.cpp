@@ -42,13 +42,6 @@ QString MensagemDe(const std::exception& e) {
 
 QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
 
-// Text before and after the first "||"; a line without it is all first part.
-std::pair<QString, QString> Divide(const QString& linha) {
-    const int i = linha.indexOf(QStringLiteral("||"));
-    if (i < 0) return {linha, QString()};
-    return {linha.left(i), linha.mid(i + 2)};
-}
-
 struct MvaTabela {
     const QString* alvo;
     const QString* origem;
@@ -323,14 +316,10 @@ void Tdmdbemp::PreencheTabelas() {
     }
     if (tabelaVazia(q, VIST_PARECER_TIPO)) {
         passo(VIST_PARECER_TIPO, [&] {
-            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabParecerTipo));
-            const ColunasPreenche colunas(db, VIST_PARECER_TIPO);
+            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabParecerTipo),
+                                          LeiauteTiposParecer(ColunasPreenche(db, VIST_PARECER_TIPO)));
             QList<std::pair<QString, QString>> tipos;
-            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
-                const auto [d, resto] = Divide(arquivo.Linhas().at(i));
-                arquivo.ConfereTexto(i, colunas, descricao, d);
-                tipos.append({d, resto.left(1)});
-            }
+            for (const text::Registro& r : arquivo.Registros()) tipos.append({r.Texto(0), r.Texto(1)});
             if (tipos.isEmpty())
                 tipos = {{QStringLiteral("DEFERIMENTO"), QStringLiteral("S")},
                          {QStringLiteral("INdeferimento"), QStringLiteral("S")}};
@@ -346,16 +335,13 @@ void Tdmdbemp::PreencheTabelas() {
         passo(VIST_SERVIDOR, [&] {
             // The table has no key generator: servants read from the file are
             // numbered 1, 2, ... in file order.
-            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabServidor));
-            const ColunasPreenche colunas(db, VIST_SERVIDOR);
+            const ArquivoPreenche arquivo(caminhoPreenche(ArqTabServidor),
+                                          LeiauteServidores(ColunasPreenche(db, VIST_SERVIDOR)));
             const QStringList nomes{QStringLiteral("CADASTRO"), QStringLiteral("NOME"), QStringLiteral("CARGO")};
             QStringList comandos;
-            for (qsizetype i = 0; i < arquivo.Linhas().size(); ++i) {
-                const auto [nome, cargo] = Divide(arquivo.Linhas().at(i));
-                arquivo.ConfereTexto(i, colunas, nomes.at(1), nome);
-                arquivo.ConfereTexto(i, colunas, nomes.at(2), cargo);
-                comandos << insere(VIST_SERVIDOR, nomes, {QString::number(i + 1), Lit(nome), Lit(cargo)});
-            }
+            int cadastro = 0;
+            for (const text::Registro& r : arquivo.Registros())
+                comandos << insere(VIST_SERVIDOR, nomes, {QString::number(++cadastro), Lit(r.Texto(0)), Lit(r.Texto(1))});
             if (comandos.isEmpty()) {
                 const auto s = SementesTabelasApl::ServidorSede();
                 comandos << insere(VIST_SERVIDOR, nomes, {QString::number(s.cadastro), Lit(s.nome), Lit(s.cargo)});

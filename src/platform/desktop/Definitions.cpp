@@ -29,6 +29,7 @@ QString TextoOpcoes(int opcoes) {
 
 int OpcoesDoTexto(const QString& texto) {
     int out = 0;
+    // leitura: the options of one index, a list inside a field already cut
     for (const QString& p : texto.split(QLatin1Char(','), Qt::SkipEmptyParts))
         for (const auto& [bit, nome] : kOpcoes)
             if (p.trimmed() == QLatin1String(nome)) out |= bit;

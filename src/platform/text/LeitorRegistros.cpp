@@ -369,6 +369,11 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     }
     ++k.linhas;
     const QChar sep = leiaute_->separador;
+    const QString& longo = leiaute_->separadorLongo;
+    // Whether a separator opens the line at i.
+    const auto separa = [&](qsizetype i) {
+        return longo.isEmpty() ? linha[i] == sep : linha.sliced(i).startsWith(longo);
+    };
     const bool variosTipos = !porPrefixo_ && tipos_.size() > 1;
     qsizetype n = leiaute_->campos.size();
     QList<Pedaco>& pedacos = k.pedacos;
@@ -388,7 +393,8 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
             } else {
                 entreAspas = false;
             }
-        } else if (c == sep) {
+        } else if (separa(i)) {
+            if (!longo.isEmpty()) i += longo.size() - 1;
             pedacos << atual;
             atual = Pedaco();
             inicioDoCampo = true;

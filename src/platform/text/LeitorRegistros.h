@@ -90,6 +90,10 @@ CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, boo
 // The layout of a delimited format.
 struct LeiauteRegistros {
     QChar separador = QLatin1Char(';');
+    // A separator of more than one character ("||"), cutting the fields in
+    // place of separador when given; a part of it alone is a character of
+    // its field.
+    QString separadorLongo;
     // Whether a field may be written between double quotes (a doubled quote
     // inside standing for one); without it a quote is a character as any.
     bool aspas = false;

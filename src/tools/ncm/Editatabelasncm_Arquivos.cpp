@@ -15,7 +15,6 @@
 
 #include "common/Geralbrevanton_4.h"
 #include "common/EsperaGravacao.h"
-#include "common/NcmLeitorArquivos.h"
 #include "common/QueryPool.h"
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
@@ -40,27 +39,115 @@ namespace zelmonte {
 
 namespace {
 
-using NcmArquivos::Coluna;
-using NcmArquivos::Leiaute;
-using NcmArquivos::Tipo;
-
-// "*<section>;<short name>;<description>[;...]": the '*' opens the line;
-// other lines are chapter lines, shown only.
-const Leiaute& LeiauteSecoes() {
-    static const Leiaute l = [] {
-        Leiaute r;
-        r.registros = {{"*",
-                        &TabSecoes,
-                        {Coluna{"CODIGO", Tipo::Inteiro, true, false, 0, "número da seção"},
-                         Coluna{"ABREVIADO", Tipo::Texto, true, false, 50, "nome abreviado"},
-                         Coluna{"DESCRICAO", Tipo::Texto, true, false, 8000, "descrição"}}}};
-        r.separador = QLatin1Char(';');
-        r.caracteresCodigo = 1;
-        r.codigoAbreCampo = true;
+// "*<section>;<short name>;<description>[;...]": the '*' opens a section's
+// line, whatever follows its description not read; any other line is a
+// chapter's, "<chapter>;<description>", shown only, its description the
+// rest of its line.
+const text::LeiauteRegistros& LeiauteSecoes() {
+    static const text::LeiauteRegistros l = [] {
+        text::LeiauteRegistros r;
+        r.camposAMais = true;
+        r.campos = {text::CampoCodigo(QStringLiteral("número da seção"), 0),
+                    text::CampoTexto(QStringLiteral("nome abreviado"), 50),
+                    text::CampoTexto(QStringLiteral("descrição"), 8000)};
         return r;
     }();
     return l;
 }
+
+const QList<text::TipoRegistro>& TiposSecoes() {
+    static const QList<text::TipoRegistro> t = [] {
+        text::LeiauteRegistros capitulo;
+        capitulo.restoNoUltimo = true;
+        capitulo.campos = {text::CampoTexto(QStringLiteral("capítulo"), 0),
+                           text::CampoTexto(QStringLiteral("descrição do capítulo"), 0, true)};
+        return QList<text::TipoRegistro>{{QStringLiteral("*"), LeiauteSecoes()}, {QString(), capitulo}};
+    }();
+    return t;
+}
+
+struct LinhaSecoes {
+    int numero = 0;
+    bool secao = false;
+    // A section's CODIGO, ABREVIADO and DESCRICAO; a chapter's fields.
+    std::vector<fb::Value> valores;
+    QStringList campos;
+};
+
+struct SecoesLidas {
+    std::vector<LinhaSecoes> linhas;
+    int secoes = 0;
+    // What the question and the closing words say of the reading.
+    QString aviso;
+};
+
+// The sections file read whole through the record reading. False when it
+// cannot be read; raises the refusal, nothing taken: every refused line
+// (or, when none was taken of several, the file as one of another kind), a
+// file without a section.
+bool LeSecoes(const QString& arquivo, SecoesLidas& r) {
+    r = SecoesLidas();
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, TiposSecoes(), lido)) return false;
+    const QString recusado = QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n");
+    if (!lido.Recusas.isEmpty()) {
+        if (lido.Registros.isEmpty() && lido.Recusas.size() > 1)
+            throw Rotinasgerais::Erro(recusado + QStringLiteral("o arquivo não é do tipo esperado: as ") +
+                                      QString::number(lido.Recusas.size()) +
+                                      QStringLiteral(" linhas lidas foram recusadas (") + lido.Recusas.first() +
+                                      QLatin1Char(')'));
+        throw Rotinasgerais::Erro(recusado + text::ResumoRecusas(lido.Recusas));
+    }
+    for (const text::Registro& l : std::as_const(lido.Registros)) {
+        LinhaSecoes linha;
+        linha.numero = l.Linha();
+        linha.secao = l.Tipo() == 0;
+        if (linha.secao) {
+            ++r.secoes;
+            linha.valores = {fb::Value(fb::Value::Storage(int64_t(l.Texto(0).trimmed().toLongLong()))),
+                             fb::Value(fb::Value::Storage(l.Texto(1))), fb::Value(fb::Value::Storage(l.Texto(2)))};
+        } else {
+            linha.campos = l.Campos();
+            while (!linha.campos.isEmpty() && linha.campos.constLast().isEmpty()) linha.campos.removeLast();
+        }
+        r.linhas.push_back(std::move(linha));
+    }
+    if (r.secoes == 0)
+        throw Rotinasgerais::Erro(recusado + (lido.Relatorio.Linhas() == 0
+                                                  ? QStringLiteral("o arquivo está vazio, nenhum registro lido")
+                                                  : QStringLiteral("nenhum registro lido: o arquivo tem ") +
+                                                        QString::number(lido.Relatorio.Linhas()) +
+                                                        QStringLiteral(" linha(s), vazias ou de capítulo")));
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return true;
+}
+
+// The sections file in the list of imports of delimited files, by the
+// layout of its sections' lines.
+const bool kImportacaoSecoes = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("NCM: seções e capítulos");
+    i.leiaute = LeiauteSecoes();
+    i.linhaBoa = "*1;I;SE\xC7\xC3O I - ANIMAIS VIVOS";
+    i.gravadoBom = QStringLiteral("1|I|SEÇÃO I - ANIMAIS VIVOS");
+    i.importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
+            SecoesLidas lidas;
+            if (!LeSecoes(arquivo, lidas)) {
+                r.mensagem = QStringLiteral("arquivo não pode ser aberto");
+                return;
+            }
+            r.aceito = true;
+            r.mensagem = QString::number(lidas.secoes) + QStringLiteral(" seção(ões) lida(s)") +
+                         (lidas.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lidas.aviso);
+            for (const LinhaSecoes& l : lidas.linhas)
+                if (l.secao)
+                    r.gravados << l.valores.at(0).toString() + QLatin1Char('|') + l.valores.at(1).toString() +
+                                      QLatin1Char('|') + l.valores.at(2).toString();
+        },
+        [](const Rotinasgerais::Erro& e) { return e.message(); });
+    return text::RegistraImportacao(i);
+}();
 
 // "<not read>;<position>;<chapter>;<description>[;...]", any field between
 // double quotes (a ";" inside one is the field's); the quotes left inside a
@@ -159,17 +246,6 @@ QString TextoInsert(const QString& tabela, const QStringList& colunas, const QSt
            QStringLiteral(" ) VALUES ( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }
 
-void RecusaLeitura(const QString& arquivo, const NcmArquivos::Leitura& leitura) {
-    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n") +
-                              leitura.TextoDasRecusas());
-}
-
-// A file that passed the check but gave no row to write.
-void RecusaSemRegistro(const QString& arquivo, const NcmArquivos::Leitura& leitura) {
-    throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não importado, nada foi gravado:\n") +
-                              NcmArquivos::TextoNadaLido(leitura));
-}
-
 // The values as the question shows them: literals, each text cut to a
 // readable width.
 QStringList LiteraisCitados(const std::vector<fb::Value>& valores) {
@@ -236,16 +312,11 @@ void TFrEditaTabelasNcm::Button2Click() {
     if (!d.Execute()) return;
     const QString arquivo = d.FileName;
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa de ") + arquivo)) return;
-    const std::optional<QByteArray> bytesLidos = text::LeArquivoInteiro(arquivo);
-    if (!bytesLidos) {
+    SecoesLidas lidas;
+    if (!LeSecoes(arquivo, lidas)) {
         ui::dialogs().Message(QStringLiteral("arquivo não pode ser aberto"));
         return;
     }
-    const QByteArray conteudo = *bytesLidos;
-    const NcmArquivos::Leitura leitura = NcmArquivos::Le(LeiauteSecoes(), conteudo);
-    if (!leitura.ok()) RecusaLeitura(arquivo, leitura);
-    // A file without a single section line is not a sections file.
-    if (leitura.linhas.empty()) RecusaSemRegistro(arquivo, leitura);
     const auto reserva = dmdb->ReservaImportacaoNcm(arquivo);
 
     // What the file holds, shown once: the statement of each section and
@@ -255,25 +326,17 @@ void TFrEditaTabelasNcm::Button2Click() {
     std::vector<Confirmada> secoes;
     QStringList mostradas;
     int capitulos = 0;
-    size_t proxima = 0;
-    // The lines as the reader numbers them; what the reading found beyond
-    // the NULs refused above (a last line without its end) is said in the
-    // question and in the closing words.
-    const text::TextoLido lido = text::SeparaLinhas(conteudo);
-    for (const QByteArray& bytes : lido.Linhas) {
-        const QString linha = text::Cp1252::decode(bytes);
-        if (linha.startsWith(QLatin1Char('*'))) {
+    for (const LinhaSecoes& l : lidas.linhas) {
+        if (l.secao) {
             // The chapter range is not in the file: 0 to 0 until the editor sets it.
-            const NcmArquivos::Linha& l = leitura.linhas.at(proxima++);
             std::vector<fb::Value> valores = l.valores;
             valores.emplace_back(fb::Value::Storage(int64_t(0)));
             valores.emplace_back(fb::Value::Storage(int64_t(0)));
             mostradas << TextoInsert(TabSecoes, colunas, LiteraisCitados(valores));
             secoes.push_back({l.numero, std::move(valores)});
-        } else if (!Rotinasgerais::Trim(linha).isEmpty()) {
+        } else {
             QStringList campos;
-            text::CortaCampos(linha, QLatin1Char(';'), false, campos);
-            for (QString& c : campos) c = text::Cita(c);
+            for (const QString& c : l.campos) campos << text::Cita(c);
             mostradas << QStringLiteral("capitulo: ") + campos.join(QStringLiteral("; "));
             ++capitulos;
         }
@@ -282,7 +345,7 @@ void TFrEditaTabelasNcm::Button2Click() {
                        QStringLiteral(" seção(ões) e ") + QString::number(capitulos) +
                        QStringLiteral(" linha(s) de capítulo (mostradas, não gravadas):\n") +
                        mostradas.join(QLatin1Char('\n'));
-    const QString semFim = lido.Relatorio.Aviso();
+    const QString semFim = lidas.aviso;
     if (!semFim.isEmpty()) pergunta += QStringLiteral("\n") + semFim;
     pergunta += QStringLiteral("\ngrava as ") + QString::number(secoes.size()) + QStringLiteral(" seção(ões)");
     if (!Rotinasgerais::Pergunta(pergunta)) {

@@ -577,7 +577,7 @@ TEST_F(PreencheTabelasTest, FillFilesTakeThePlaceOfTheBuiltInRows) {
                   {QStringLiteral("Processo d'Água"), QStringLiteral("Regime Especial")}, QStringLiteral("\n"));
     EscreveCp1252(prog.file("PreencheTabelas/TabProcTipo.txt"), {});
     EscreveCp1252(prog.file("PreencheTabelas/TabParecerTipo.txt"),
-                  {QStringLiteral("DEFERIDO EM PARTE||NAO"), QStringLiteral("SEM SEPARADOR")});
+                  {QStringLiteral("DEFERIDO EM PARTE||N"), QStringLiteral("ARQUIVADO||")});
     EscreveCp1252(prog.file("PreencheTabelas/TabServidor.txt"),
                   {QStringLiteral("JOSÉ D'ÁVILA||Auditor Fiscal"), QStringLiteral("MARIA SOUZA||Agente Fiscal")});
     Abre();
@@ -587,7 +587,7 @@ TEST_F(PreencheTabelasTest, FillFilesTakeThePlaceOfTheBuiltInRows) {
     // A file without lines gives the built-in rows.
     EXPECT_EQ(Conta("VIST_PROC_TIPOS"), 3);
     EXPECT_EQ(Linhas("SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO"),
-              (QStringList{"DEFERIDO EM PARTE|N", "|E"}));
+              (QStringList{"DEFERIDO EM PARTE|N", "ARQUIVADO|"}));
     EXPECT_EQ(Linhas("SELECT CADASTRO, NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO"),
               (QStringList{QStringLiteral("1|JOSÉ D'ÁVILA|Auditor Fiscal"), "2|MARIA SOUZA|Agente Fiscal"}));
 }
@@ -619,10 +619,11 @@ TEST_F(PreencheTabelasTest, RequiredDocumentItemsFileMissingOrBroken) {
     EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
     m->FechaBancoDeDados();
 
-    // Fields after the second are ignored; a trailing ';' makes no field.
-    EscreveCp1252(doc, {QStringLiteral("1;Livro Caixa;ignorado"), QStringLiteral("2;Extratos;")});
+    // A trailing ';' makes no field.
+    EscreveCp1252(doc, {QStringLiteral("1;Livro Caixa"), QStringLiteral("2;Extratos;")});
     Abre();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
     EXPECT_EQ(Linhas("SELECT CODIGO_GR, DESCRICAO FROM AA0101_DOC_EXIG_IT ORDER BY CODIGO"),
               (QStringList{"1|Livro Caixa", "2|Extratos"}));
 }
@@ -936,6 +937,9 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
     const QString semFim2 = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
     const SementesTabelasApl::Servidor sede = SementesTabelasApl::ServidorSede();
     const QStringList servidorSede{sede.nome + QLatin1Char('|') + sede.cargo};
+    QStringList parecerSementes;
+    for (const SementesTabelasApl::ParecerTipo& t : SementesTabelasApl::ParecerTipos())
+        parecerSementes << t.descricao + QLatin1Char('|') + t.defere;
     const Arquivo arquivos[] = {
         {"PreencheTabelas/TabServidor.txt",
          "VIST_SERVIDOR",
@@ -944,21 +948,53 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          {"ANA|Auditora", "BETO|Agente"},
          {
              {"cut last line", "ANA||Auditora\r\nBETO||Agen", {"ANA|Auditora", "BETO|Agen"}, ": " + semFim2, false},
-             {"NUL in a name", B("ANA||Auditora\r\nBE\0TO||Agente\r\n", 29), {}, ": linha 2: byte NUL na posição 3", true},
+             {"NUL in a name", B("ANA||Auditora\r\nBE\0TO||Agente\r\n", 29), {}, ", linha 2: byte NUL na posição 3", true},
              {"only CRs", QByteArray(3000, '\r'), servidorSede, {}, false},
              {"LF CR", "ANA||Auditora\n\rBETO||Agente\n\r", {"ANA|Auditora", "BETO|Agente"}, {}, false},
              {"empty", "", servidorSede, {}, false},
              {"5 MB line", "ANA||Auditora\r\n" + kCincoMb + "||Agente\r\n", {},
-              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até ", true},
+              ", linha 2: campo 1 (NOME): texto de 5242880 caracteres, a coluna guarda até ", true},
              {"position too long", "ANA||Auditora\r\nBETO||" + QByteArray(31, 'C') + "\r\n", {},
-              ", linha 2: CARGO com 31 caracteres, a coluna guarda até 30", true},
+              ", linha 2: campo 2 (CARGO): texto de 31 caracteres, a coluna guarda até 30", true},
              {"name of exactly its column's width", "ANA||Auditora\r\n" + QByteArray(130, 'N') + "||Agente\r\n",
               {"ANA|Auditora", QString(130, QLatin1Char('N')) + "|Agente"}, {}, false},
              {"name one past its column's width", "ANA||Auditora\r\n" + QByteArray(131, 'N') + "||Agente\r\n", {},
-              ", linha 2: NOME com 131 caracteres, a coluna guarda até 130", true},
+              ", linha 2: campo 1 (NOME): texto de 131 caracteres, a coluna guarda até 130", true},
              {"position of exactly its column's width", "ANA||" + QByteArray(30, 'C') + "\r\n",
               {"ANA|" + QString(30, QLatin1Char('C'))}, {}, false},
-             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
+             {"a name without its post", "ANA||Auditora\r\nBETO\r\n", {"ANA|Auditora", "BETO|"}, {}, false},
+             {"a bar alone in a name", "ANA|MARIA||Auditora\r\n", {"ANA|MARIA|Auditora"}, {}, false},
+             {"a field more", "ANA||Auditora||Sede\r\n", {}, ", linha 1: 3 campos, o leiaute pede 2", true},
+             {"a post without its name", "ANA||Auditora\r\n  ||Agente\r\n", {}, ", linha 2: campo 1 (NOME): vazio", true},
+             {"UTF-8 but one line", "JOS\xC3\x89||Auditora\r\nCONCEI\xC7\xC3O||Agente\r\n",
+              {QStringLiteral("JOSÉ|Auditora"), QStringLiteral("CONCEIÇÃO|Agente")}, ": " + text::AvisoLinhasUtf8(1),
+              false},
+             {"PNG", kPng, {}, ", linha 3: byte NUL na posição 1", true},
+         }},
+        {"PreencheTabelas/TabParecerTipo.txt",
+         "VIST_PARECER_TIPO",
+         "SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO",
+         "Deferido||S\r\nIndeferido||N\r\n",
+         {"Deferido|S", "Indeferido|N"},
+         {
+             {"a line without the separator", "Deferido||S\r\nSEM SEPARADOR\r\n", {},
+              ", linha 2: 1 campo(s), o leiaute pede 2", true},
+             {"a flag longer than its column", "Deferido||NAO\r\n", {},
+              ", linha 1: campo 2 (DEFERE): texto de 3 caracteres, a coluna guarda até 1: 'NAO'", true},
+             {"an empty flag", "Arquivado||\r\n", {"Arquivado|"}, {}, false},
+             {"cut last line after its first bar", "Deferido||S\r\nIndeferido|", {},
+              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
+             {"cut last line inside its description", "Deferido||S\r\nIndefer", {},
+              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
+             {"last line whole without its end", "Deferido||S\r\nIndeferido||N", {"Deferido|S", "Indeferido|N"},
+              ": " + semFim2, false},
+             {"NUL", B("Defe\0rido||S\r\n", 14), {}, ", linha 1: byte NUL na posição 5", true},
+             {"only CRs", QByteArray(3000, '\r'), parecerSementes, {}, false},
+             {"5 MB line", "Deferido||S\r\n" + kCincoMb + "||N\r\n", {},
+              ", linha 2: campo 1 (DESCRICAO): texto de 5242880 caracteres, a coluna guarda até 200", true},
+             {"UTF-8 but one line", "Concess\xC3\xA3o||S\r\nRevis\xE3o||N\r\n",
+              {QStringLiteral("Concessão|S"), QStringLiteral("Revisão|N")}, ": " + text::AvisoLinhasUtf8(1), false},
+             {"PNG", kPng, {}, ", linha 1: 1 campo(s), o leiaute pede 2", true},
          }},
         {"DocExigItens.txt",
          "AA0101_DOC_EXIG_IT",
@@ -967,16 +1003,28 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          {"1|Livro Caixa", "2|Extratos"},
          {
              {"cut last line inside the group", "1;Livro Caixa\r\n2", {},
-              ", linha 2: linha sem descrição: 2\n" + semFim2, true},
+              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
              {"cut last line inside the description", "1;Livro Caixa\r\n2;Extra", {"1|Livro Caixa", "2|Extra"},
               ": " + semFim2, false},
-             {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ": linha 1: byte NUL na posição 8", true},
+             {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ", linha 1: byte NUL na posição 8", true},
              {"only CRs", QByteArray(3000, '\r'), {}, ", linha 1: linha vazia", true},
+             {"a blank line after the last", "1;Livro Caixa\r\n2;Extratos\r\n  \r\n", {}, ", linha 3: linha vazia", true},
              {"LF CR", "1;Livro Caixa\n\r2;Extratos\n\r", {"1|Livro Caixa", "2|Extratos"}, {}, false},
              {"empty", "", {}, " sem linhas: nenhum documento gravado", false},
              {"5 MB line", "1;" + kCincoMb + "\r\n", {},
-              ", linha 1: DESCRICAO com 5242880 caracteres, a coluna guarda até ", true},
-             {"PNG", kPng, {}, ": linha 3: byte NUL na posição 1", true},
+              ", linha 1: campo 2 (DESCRICAO): texto de 5242880 caracteres, a coluna guarda até ", true},
+             {"a group of letters", "1;Livro Caixa\r\nX;Extratos\r\n", {},
+              ", linha 2: campo 1 (CODIGO_GR): 'X' não é um número inteiro", true},
+             {"a group with decimals", "1,5;Livro Caixa\r\n", {},
+              ", linha 1: campo 1 (CODIGO_GR): '1,5' não é um número inteiro", true},
+             {"a field more", "1;Livro;Caixa\r\n", {}, ", linha 1: 3 campos, o leiaute pede 2", true},
+             {"a group past what its column holds", "1;Livro Caixa\r\n99999999999;Extratos\r\n", {}, ", linha 2: ",
+              true},
+             {"an empty description", "1;Livro Caixa\r\n2; \r\n", {}, ", linha 2: campo 2 (DESCRICAO): vazio", true},
+             {"UTF-8 but one line", "1;Balan\xC3\xA7o\r\n2;Notas de aquisi\xE7\xE3o\r\n",
+              {QStringLiteral("1|Balanço"), QStringLiteral("2|Notas de aquisição")}, ": " + text::AvisoLinhasUtf8(1),
+              false},
+             {"PNG", kPng, {}, ", linha 1: 1 campo(s), o leiaute pede 2", true},
          }},
         {"PreencheTabelas/TabProcCateg.txt",
          "VIST_PROC_CATEG",
@@ -1048,12 +1096,12 @@ TEST_F(PreencheTabelasTest, AFirstInstallWithEveryFileBadBuildsItsDatabaseAndOpe
         {"NOVO_NCM_TABELAS_COMPLETO.TXT", B("00001|1|SE\0CAO\r\n", 16), ", linha 1: byte NUL na posição 11"},
         {"PreencheTabelas/ANEXO_I_COMPLETO_2.TXT", kPng, ", linha 1: campo 1 (TIPO): tipo de registro (‰PNG) não previsto"},
         {"PreencheTabelas/TabServidor.txt", "ANA||" + QByteArray(31, 'C') + "\r\n",
-         ", linha 1: CARGO com 31 caracteres, a coluna guarda até 30"},
+         ", linha 1: campo 2 (CARGO): texto de 31 caracteres, a coluna guarda até 30"},
         {"PreencheTabelas/TabProcTipo.txt", QByteArray(300, 'T') + "\r\n",
          ", linha 1: DESCRICAO com 300 caracteres, a coluna guarda até 200"},
         {"PreencheTabelas/TabParecerTipo.txt", "Deferido||S\r\n" + kCincoMb + "||N\r\n",
-         ", linha 2: DESCRICAO com 5242880 caracteres"},
-        {"DocExigItens.txt", "1;Livro Caixa\r\nX;Extratos", ", linha 2: grupo inválido: X"},
+         ", linha 2: campo 1 (DESCRICAO): texto de 5242880 caracteres"},
+        {"DocExigItens.txt", "1;Livro Caixa\r\nX;Extratos", ", linha 2: campo 1 (CODIGO_GR): 'X' não é um número inteiro"},
     };
     // The files as the install had them (none: the file was not there).
     std::map<QString, QByteArray> bons;

@@ -921,7 +921,7 @@ TEST_F(AuditDatabaseModule, AFillFileCutInItsLastLineStoresItAndNamesItAndANulRe
     M().PreencheTabelas();
     EXPECT_EQ(Contagem(M(), QStringLiteral("VIST_SERVIDOR")), 0);
     const QString etapa = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + arquivo +
-                          QStringLiteral(": linha 2: byte NUL na posição 3\ntabela VIST_SERVIDOR não preenchida: será "
+                          QStringLiteral(", linha 2: byte NUL na posição 3\ntabela VIST_SERVIDOR não preenchida: será "
                                          "preenchida quando o arquivo for corrigido");
     EXPECT_TRUE(M().EtapasNaoExecutadas.contains(etapa)) << M().EtapasNaoExecutadas.join('\n').toStdString();
     EXPECT_TRUE(passos.contains(QStringLiteral("NÃO EXECUTADA: ") + etapa)) << passos.join('\n').toStdString();
@@ -962,15 +962,15 @@ TEST_F(AuditDatabaseModule, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
              {"name of exactly its column's width", "ANA||AUDITORA\r\n" + n130.toLatin1() + "||AGENTE\r\n",
               {"1|ANA|AUDITORA", "2|" + n130 + "|AGENTE"}, {}},
              {"name one past its column's width", "ANA||AUDITORA\r\n" + QByteArray(131, 'N') + "||AGENTE\r\n", {},
-              ", linha 2: NOME com 131 caracteres, a coluna guarda até 130: "},
+              ", linha 2: campo 1 (NOME): texto de 131 caracteres, a coluna guarda até 130: "},
              {"name of 200", "ANA||AUDITORA\r\n\r\n" + QByteArray(200, 'N') + "||AGENTE\r\n", {},
-              ", linha 3: NOME com 200 caracteres, a coluna guarda até 130: "},
+              ", linha 3: campo 1 (NOME): texto de 200 caracteres, a coluna guarda até 130: "},
              {"post one past its column's width", "ANA||" + QByteArray(31, 'C') + "\r\n", {},
-              ", linha 1: CARGO com 31 caracteres, a coluna guarda até 30: "},
-             {"NUL", QByteArray("ANA||AUDITORA\r\nBE\0TO||AGENTE\r\n", 29), {}, ": linha 2: byte NUL na posição 3"},
+              ", linha 1: campo 2 (CARGO): texto de 31 caracteres, a coluna guarda até 30: "},
+             {"NUL", QByteArray("ANA||AUDITORA\r\nBE\0TO||AGENTE\r\n", 29), {}, ", linha 2: byte NUL na posição 3"},
              {"5 MB line", "ANA||AUDITORA\r\n" + cincoMb + "\r\n", {},
-              ", linha 2: NOME com 5242880 caracteres, a coluna guarda até 130: "},
-             {"PNG", png, {}, ": linha 3: byte NUL na posição 1"},
+              ", linha 2: campo 1 (NOME): texto de 5242880 caracteres, a coluna guarda até 130: "},
+             {"PNG", png, {}, ", linha 3: byte NUL na posição 1"},
              {"a folder in its place", {}, {}, " não pode ser lido"},
              {"last line without its end", "ANA||AUDITORA\r\nBETO||AGEN", {"1|ANA|AUDITORA", "2|BETO|AGEN"}, {}},
          }},
@@ -996,8 +996,13 @@ TEST_F(AuditDatabaseModule, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          {
              {"text of exactly its column's width", t200.toLatin1() + "||N\r\n", {t200 + "|N"}, {}},
              {"text one past its column's width", QByteArray(201, 'T') + "||N\r\n", {},
-              ", linha 1: DESCRICAO com 201 caracteres, a coluna guarda até 200: "},
-             {"NUL", QByteArray("Defe\0rido||S\r\n", 14), {}, ": linha 1: byte NUL na posição 5"},
+              ", linha 1: campo 1 (DESCRICAO): texto de 201 caracteres, a coluna guarda até 200: "},
+             {"NUL", QByteArray("Defe\0rido||S\r\n", 14), {}, ", linha 1: byte NUL na posição 5"},
+             {"a line without the separator", "Deferido||S\r\nSEM SEPARADOR\r\n", {},
+              ", linha 2: 1 campo(s), o leiaute pede 2"},
+             {"a flag longer than its column", "Deferido||NAO\r\n", {},
+              ", linha 1: campo 2 (DEFERE): texto de 3 caracteres, a coluna guarda até 1: 'NAO'"},
+             {"an empty flag", "Arquivado||\r\n", {"Arquivado|"}, {}},
          }},
     };
     auto grava = [](const QString& caminho, const QByteArray& bytes) {
@@ -1076,11 +1081,11 @@ TEST_F(AuditDatabaseModule, ANewAuditOpensWithEveryFillFileBadAndItsCleanSecondO
     ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
     ASSERT_TRUE(M().NomeCompletoBancoDeDados().contains(QStringLiteral("45997418000153")));
     const std::pair<const char*, const char*> ditas[] = {
-        {"VIST_SERVIDOR", "TabServidor.txt, linha 2: NOME com 200 caracteres"},
+        {"VIST_SERVIDOR", "TabServidor.txt, linha 2: campo 1 (NOME): texto de 200 caracteres"},
         {"VIST_PROC_TIPOS", "TabProcTipo.txt, linha 1: DESCRICAO com 300 caracteres"},
         {"VIST_PROC_CATEG", "TabProcCateg.txt: linha 1: byte NUL na posição 4"},
         {"VIST_PROC_FORMATOS", "TabProcFormato.txt, linha 1: DESCRICAO com 5242880 caracteres"},
-        {"VIST_PARECER_TIPO", "TabParecerTipo.txt: linha 3: byte NUL na posição 1"},
+        {"VIST_PARECER_TIPO", "TabParecerTipo.txt, linha 1: 1 campo(s), o leiaute pede 2"},
     };
     for (const auto& [tabela, dito] : ditas) {
         SCOPED_TRACE(tabela);

@@ -694,3 +694,45 @@ TEST(LeitorRegistros, PontoDecimalDeUmFormatoQueOEscreve) {
         }
     }
 }
+
+// A separator of two characters: a line is cut at each of them, one of its
+// characters alone being a character of its field; a field short, a field
+// more, the rest of a line in its last field and a last line without its
+// end read as with a separator of one.
+TEST(LeitorRegistros, SeparadorDeDoisCaracteres) {
+    LeiauteRegistros l;
+    l.separador = QLatin1Char('|');
+    l.separadorLongo = QStringLiteral("||");
+    l.todosOsSeparadores = true;
+    l.campos = {CampoTexto(QStringLiteral("NOME"), 10), CampoTexto(QStringLiteral("CARGO"), 0, true)};
+    LeiauteRegistros resto = l;
+    resto.restoNoUltimo = true;
+    LeiauteRegistros aMais = l;
+    aMais.camposAMais = true;
+    const struct {
+        const char* nome;
+        const LeiauteRegistros* leiaute;
+        QByteArray texto;
+        QStringList registros;
+        QStringList recusas;
+    } casos[] = {
+        {"cortada em cada separador", &l, "ANA||Auditora\r\nA|B||C|D\r\nX|||Y\r\nBETO||\r\n",
+         {"ANA|Auditora", "A|B|C|D", "X||Y", "BETO|"}, {}},
+        {"sem o separador", &l, "ANA||Auditora\r\nSO A LINHA\r\n", {"ANA|Auditora"},
+         {"linha 2: 1 campo(s), o leiaute pede 2"}},
+        {"um campo a mais", &l, "ANA||Auditora||X\r\n", {}, {"linha 1: 3 campos, o leiaute pede 2"}},
+        {"texto maior que a coluna", &l, "ANA MARIA DA||X\r\n", {},
+         {"linha 1: campo 1 (NOME): texto de 12 caracteres, a coluna guarda até 10: 'ANA MARIA DA'"}},
+        {"o resto no último", &resto, "ANA||Auditora||X|Y\r\n", {"ANA|Auditora||X|Y"}, {}},
+        {"campos a mais não lidos", &aMais, "ANA||Auditora||X\r\n", {"ANA|Auditora"}, {}},
+        {"última linha sem fim", &l, "ANA||Auditora\r\nBETO||Agen", {"ANA|Auditora", "BETO|Agen"}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const RegistrosLidos lido = SeparaRegistros(*c.leiaute, c.texto);
+        QStringList registros;
+        for (const Registro& r : lido.Registros) registros << r.Campos().join(QLatin1Char('|'));
+        EXPECT_EQ(registros, c.registros);
+        EXPECT_EQ(lido.Recusas, c.recusas);
+    }
+}

@@ -146,9 +146,14 @@ TEST_F(NcmEditorArquivos, ASectionsFileWithAFaultyLineWritesNothingAndNamesTheLi
         const char* recusa;   // part of the error box's text
     } casos[] = {
         // Read and checked first: nothing is asked.
-        {"no number", {"*5;V;GORDURAS", "*X;VI;QUIMICOS"}, 0, "linha 2: número da seção (campo 1) não é um número inteiro"},
-        {"no description", {"*5;V"}, 0, "linha 1: registro com 2 campos"},
-        {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: nome abreviado (campo 2) vazio"},
+        {"no number", {"*5;V;GORDURAS", "*X;VI;QUIMICOS"}, 0,
+         "linha 2: campo 1 (número da seção): 'X' não é um código de dígitos"},
+        {"no description", {"*5;V"}, 0, "linha 1: 2 campo(s), o leiaute pede 3"},
+        {"blank short name", {"*5; ;GORDURAS"}, 0, "linha 1: campo 2 (nome abreviado): vazio"},
+        {"a short name longer than its column", {"*5;" + QString(51, QLatin1Char('V')) + ";GORDURAS"}, 0,
+         "linha 1: campo 2 (nome abreviado): texto de 51 caracteres, a coluna guarda até 50"},
+        {"a last section cut before its description", {"*5;V;GORDURAS", "capitulo", "*6;VI"}, 0,
+         "linha 3: 2 campo(s), o leiaute pede 3"},
         // Confirmed, then refused by the database: the file is undone.
         {"duplicate", {"*5;V;GORDURAS", "capitulo", "*1;I;DE NOVO"}, 1, "linha 3 recusada pelo banco de dados"},
     };
@@ -259,6 +264,11 @@ TEST_F(NcmEditorArquivos, EverySectionsFileIsAskedOnceOrRefusedBeforeAnyQuestion
          "capitulo: 01; AAAA", {"1|I|ANIMAIS VIVOS|0|0"}},
         {"NUL in the short name", QByteArray("*1;X#I;DESC\r\n").replace('#', '\0'), "linha 1: byte NUL na posição 5", {}},
         {"3000 CRs", QByteArray(3000, '\r'), "nenhum registro lido: o arquivo tem 3000 linha(s)", {}},
+        {"chapter lines only", "01;Animais vivos\r\n02;Carnes\r\n", "nenhum registro lido: o arquivo tem 2 linha(s)", {}},
+        {"a chapter of three fields, its last the rest of its line", "*1;I;ANIMAIS VIVOS\r\n01;Animais;vivos\r\n",
+         "capitulo: 01; Animais;vivos", {"1|I|ANIMAIS VIVOS|0|0"}},
+        {"UTF-8 but one line", "*1;I;SE\xC3\x87\xC3\x83O I\r\n*2;II;SE\xC7\xC3O II\r\n",
+         "linha 1: o arquivo está codificado em UTF-8", {"1|I|SEÇÃO I|0|0", "2|II|SEÇÃO II|0|0"}},
         {"empty", QByteArray(), "o arquivo está vazio, nenhum registro lido", {}},
         {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR##\x01#").replace('#', '\0'), "linha 3: byte NUL na posição 1", {}},
     };
