@@ -215,7 +215,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "atividades da empresa: importa TXT", "divisórias dos anexos: importa TXT", "NCMs a antecipar: importa TXT",
           "ítens da nota de entrada: importa TXT", "NCM: lista de posições", "municípios das auditorias: AA_010CAD_MUNIC.txt",
           "assinaturas padrão dos relatórios: importa TXT", "ítens de MVA da aplicação: importa CSV",
-          "órgãos: importa CSV", "órgãos: importa TXT", "DANFE: tabela de serviços NFC-e"})
+          "órgãos: importa CSV", "órgãos: importa TXT", "DANFE: tabela de serviços NFC-e",
+          "pareceres padrão: importa registros"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
