@@ -196,11 +196,7 @@ PareceresLidos LePareceres(const QString& arquivo) {
     if (!text::LeArquivoRegistros(arquivo, LeiautePareceres(), lido))
         throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
     PareceresLidos r;
-    for (const text::Registro& l : std::as_const(lido.Registros)) {
-        QStringList campos = l.Campos();
-        while (campos.size() < LeiautePareceres().campos.size()) campos << QString();
-        r.pareceres << campos;
-    }
+    for (const text::Registro& l : std::as_const(lido.Registros)) r.pareceres << l.Campos();
     r.recusas = lido.Recusas;
     r.aviso = lido.Avisos.mid(lido.Recusas.size()).join(QLatin1Char('\n'));
     return r;

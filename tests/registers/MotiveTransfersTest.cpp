@@ -245,7 +245,7 @@ TEST_F(MotiveTransfers, TheStandardOpinionsViewShowsEachRecordAndNamesTheLinesIt
     };
     const Caso casos[] = {
         {"every line ended", cabecalho + bom + bom, {"1\nDeferido\nDefiro.\nS\n2?", "1\nDeferido\nDefiro.\nS\n2?"}, {}},
-        {"a text of two lines", cabecalho + "\"3\";\"Parcial\";\"Defiro\r\nem parte.\";\"N\";\"\"\r\n",
+        {"a text of two lines, the last field left out", cabecalho + "\"3\";\"Parcial\";\"Defiro\r\nem parte.\";\"N\"\r\n",
          {"3\nParcial\nDefiro\r\nem parte.\nN\n?"}, {}},
         {"the last line whole without its end", cabecalho + "\"1\";\"Deferido\";\"Defiro.\";\"S\";\"2\"",
          {"1\nDeferido\nDefiro.\nS\n2?"}, cortada},
