@@ -441,6 +441,16 @@ TEST(PhpDefinition, AValueHoldingTheSeparatorIsRefusedAndNothingIsWritten) {
         b.w->Button18Click();
         EXPECT_EQ(b.w->DefinicaoPhp().Subordinadas[0], (QStringList{"X", "Y", "Z", "W"}));
         EXPECT_EQ(b.dialogos.messages(), QStringList{"linha 5: última linha sem fim de linha: o arquivo pode estar cortado"});
+        // A file that cannot be read is said with the system's reason.
+        b.dialogos.clear();
+        b.dialogos.answerOpenFile(b.pasta.file("nao_existe.txt"));
+        try {
+            b.w->Button18Click();
+            ADD_FAILURE() << "a file that cannot be read was taken";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().startsWith("o arquivo " + b.pasta.file("nao_existe.txt") + " não pode ser lido: "))
+                << e.message().toStdString();
+        }
     });
 }
 
