@@ -288,7 +288,7 @@ class ReadingCheck(unittest.TestCase):
         # returning a count of the lines, not them, or given it where it
         # takes no text; a box showing a file
         # beside one holding the user's typing, cut; the lines given to a
-        # cut marked with its reason.
+        # cut marked with its reason, the cut's own body not followed.
         self.write("a/Registros.h", "#pragma once\nvoid Registros(const QStringList& l, const QString& t);\n")
         self.write("a/Registros.cpp",
                    "#include \"a/Registros.h\"\nvoid Registros(const QStringList& l, const QString& t) {\n"
@@ -299,7 +299,7 @@ class ReadingCheck(unittest.TestCase):
                    "#include \"b/Outro.h\"\nvoid Importa(const QStringList& linhas) {\n"
                    "    g(linhas.value(0).split(';'));\n}\n")
         self.write("c/Janela.cpp",
-                   "#include \"a/Registros.h\"\nint Conta(const QString& c) {\n    QStringList linhas;\n"
+                   "#include \"a/Registros.h\"\n#include \"a/Rotinas.h\"\nint Conta(const QString& c) {\n    QStringList linhas;\n"
                    "    text::RelatorioLeitura r;\n    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n"
                    "    return linhas.size();\n}\n"
                    "void X::Le(const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
@@ -310,7 +310,14 @@ class ReadingCheck(unittest.TestCase):
                    "void X::Usa() {\n    g(Memo2->toPlainText().split(';'));\n    g(Edit2->text().split('|'));\n"
                    "    g(QString::number(Conta(Edit3->text())).split(';'));\n}\n"
                    "void Marca(const QStringList& l) {\n"
-                   "    g(l.value(0).split('|'));  // leitura: a list of names, one a line, '|' part of a name\n}\n")
+                   "    g(l.value(0).split('|'));  // leitura: a list of names, one a line, '|' part of a name\n"
+                   "    QStringList c;\n"
+                   "    // leitura: a list of names, one a line, '|' part of a name\n"
+                   "    Rotinasgerais::SeparaTexto(c, l.value(1), '|');\n}\n")
+        self.write("a/Rotinas.h", "#pragma once\nvoid SeparaTexto(QStringList& l, const QString& t, QChar separador);\n")
+        self.write("a/Rotinas.cpp",
+                   "#include \"a/Rotinas.h\"\nvoid SeparaTexto(QStringList& l, const QString& t, QChar separador) {\n"
+                   "    l = t.split(separador);\n}\n")
         self.assertEqual(run(self.root), (0, ""))
 
     def test_readings_that_keep_the_rule_pass(self):
