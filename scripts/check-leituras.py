@@ -41,7 +41,20 @@ refuses:
   a reader's Linhas() built on it, or of anything made from it in the same
   function (a variable or a member of one given it; in the whole file for a
   member), the line standing before a member cut or among the arguments of
-  SeparaTexto.
+  SeparaTexto or of text::CortaCampos (the record reading's cut, without a
+  layout). The lines are followed as well:
+  - into a function they are handed to, in the same file or in one the
+    file can call (a file defining a function of that name that is, or
+    includes, a header of the file's own includes, a few deep, declaring
+    it): the parameter given them holds lines there, cut by the same rules
+    and handed on again, a few calls deep;
+  - out of a function of the tree returning a text or a list of them that
+    returns lines: what it gives, where the function can be called, holds
+    lines;
+  - through a box: the text of a box (a QPlainTextEdit, a QTextEdit, a
+    QLineEdit, a list) a line was set into or put in the list of is a line
+    wherever the file takes it back (toPlainText, text, item(i)->text...);
+    a box no line was put in holds the user's typing, not a file's.
 
 Every refusal names the file and line. An opening or a line marked with the
 comment "leitura: <reason>" (on one of its lines, or alone on the lines just
@@ -558,9 +571,6 @@ def check_file(src, shown, path, readers=frozenset()):
                         done.add(s)
                         refuse(s, HELD_CUT.format(h[-1]), True)
 
-    # The lines of a file cut into fields by hand.
-    for pos in field_cuts(src):
-        refuse(pos, FIELDS, True)
 
     # What the reading found, said by each reading of a .cpp.
     if path.endswith((".cpp", ".cc")):
@@ -576,7 +586,8 @@ SEPARATOR = (
 )
 CUT_FIELDS = re.compile(
     r"(?:\.|->)\s*(?:split|section|indexOf|lastIndexOf|tokenize)\s*\(\s*" + SEPARATOR
-    + r"|\bSeparaTexto\s*\([^;]*?,\s*" + SEPARATOR,
+    + r"|\bSeparaTexto\s*\([^;]*?,\s*" + SEPARATOR
+    + r"|\b(?:text\s*::\s*)?CortaCampos\s*\([^;]*?,\s*" + SEPARATOR,
     re.S,
 )
 CSV_CUT = re.compile(r"(?<![\w])(?<!bool\s)SeparaCamposCsv\s*\(")
@@ -587,7 +598,34 @@ LINE_SOURCES = re.compile(
 SEEDED = re.compile(r"\b(?:LeLinhasArquivo|LeArquivoTexto)\s*\(|\bProxima\s*\(")
 
 
-def line_names(src, lo, hi, seeds=()):
+# What a box shows is set from a text, or put in its list, by these; what it
+# shows taken back by the calls of BOX_TAKEN.
+BOX_FILL = re.compile(
+    r"(\w+)\s*(?:\.|->)\s*(?:document\s*\(\s*\)\s*(?:\.|->)\s*)?"
+    r"(?:setPlainText|appendPlainText|insertPlainText|setText|setHtml|insertHtml|append|addItems|addItem|insertItems|insertItem)\s*\("
+)
+ARGS = r"\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)"
+BOX_TAKEN = (
+    r"\s*(?:\.|->)\s*(?:(?:document\s*\(\s*\)\s*(?:\.|->)\s*)?(?:toPlainText|toHtml|toRawText)\s*\(|text\s*\(|itemText\s*\("
+    r"|currentText\s*\(|(?:item|currentItem)\s*" + ARGS + r"\s*(?:\.|->)\s*text\s*\("
+    r"|(?:document\s*\(\s*\)\s*(?:\.|->)\s*)?findBlockByNumber\s*" + ARGS + r"\s*(?:\.|->)\s*text\s*\()"
+)
+NOTHING = re.compile(r"(?!)")
+
+
+def sources_of(own, boxes, readers=None):
+    """The pattern of where a function's lines come from: the routine and
+    what it fills (own), the functions of the tree returning lines (readers),
+    and the boxes given them, by what takes their text back."""
+    parts = [LINE_SOURCES.pattern] if own else []
+    if readers is not None:
+        parts.append(readers.pattern)
+    if boxes:
+        parts.append(r"(?<![\w.>])(?:" + "|".join(map(re.escape, sorted(boxes))) + r")" + BOX_TAKEN)
+    return re.compile("|".join(parts)) if parts else NOTHING
+
+
+def line_names(src, lo, hi, seeds=(), sources=LINE_SOURCES):
     """The variables of a function holding the lines of a file read through
     the routine, or anything made from them: what LeLinhasArquivo,
     LeArquivoTexto or a reader's Proxima fill, what is given a reading's
@@ -607,7 +645,7 @@ def line_names(src, lo, hi, seeds=()):
         held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
         for s, e in stmts:
             text = code[s:e]
-            source = LINE_SOURCES.search(text) or (held and held.search(text))
+            source = sources.search(text) or (held and held.search(text))
             if not source:
                 continue
             found = []
@@ -629,36 +667,276 @@ def line_names(src, lo, hi, seeds=()):
     return names
 
 
-def field_cuts(src):
-    """Where a file's lines are cut into fields by hand."""
-    found = [m.start() for m in CSV_CUT.finditer(src.bare)]
-    if not LINE_SOURCES.search(src.bare):
-        return found
-    members = set()
-    for lo, hi in list(src.scopes):
-        if not LINE_SOURCES.search(src.bare, lo, hi):
+# The calls a line is handed to that are not followed: the statements of
+# the language, the cuts themselves (refused where they stand).
+NOT_FOLLOWED = frozenset({
+    "if", "for", "while", "switch", "return", "sizeof", "catch", "static_cast", "const_cast", "reinterpret_cast",
+    "dynamic_cast", "decltype", "alignof", "noexcept", "static_assert", "SeparaCamposCsv", "SeparaTexto", "CortaCampos",
+    "split", "section", "indexOf", "lastIndexOf", "tokenize", "QStringLiteral", "QLatin1String", "QLatin1Char",
+})
+CALLED = re.compile(r"(?<![\w])(\w+)\s*(?=\()")
+
+
+def handed_on(src, lo, hi, held, sources):
+    """(name, argument) of each call in lo..hi given a line held (a name of
+    held, or what sources match) as one of its arguments."""
+    out = []
+    for m in CALLED.finditer(src.bare, lo, hi):
+        name = m.group(1)
+        if name in NOT_FOLLOWED or name[0].isdigit():
             continue
-        names = line_names(src, lo, hi)
-        # A name not declared in the function is a member, held file-wide.
-        members |= {n for n in names if not declared_in(src, n, lo, hi)}
-        found += cuts_of(src, lo, hi, names)
-    if members:
-        found += cuts_of(src, 0, len(src.code), line_names(src, 0, len(src.code), members))
-    return found
+        args, _ = args_of(src, m.end())
+        if not args.strip():
+            continue
+        for k, a in enumerate(split_args(args)):
+            if (held and held.search(a)) or sources.search(a):
+                out.append((name, k))
+    return out
 
 
-def cuts_of(src, lo, hi, names):
-    held = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
+def boxes_filled(src, lo, hi, held, sources):
+    """The boxes shown or given in lo..hi a line held."""
+    out = set()
+    for m in BOX_FILL.finditer(src.bare, lo, hi):
+        args, _ = args_of(src, m.end() - 1)
+        if (held and held.search(args)) or sources.search(args):
+            out.add(m.group(1))
+    return out
+
+
+def held_pattern(names):
+    return re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(names))) + r")\b") if names else None
+
+
+def field_cuts(src, seeds=None, readers=None):
+    """(where a file's lines are cut into fields by hand, the calls handing
+    them on as (name, argument), the functions returning them). Without
+    seeds, the lines the file reads itself, and what the functions of the
+    tree returning lines (readers, a pattern of their calls) give it; with
+    seeds ({(lo, hi): names}), the lines given to those parameters of its
+    functions. The text of a box shown or given a line is a line as well,
+    wherever in the file it is taken back."""
+    own = seeds is None
+    found = [m.start() for m in CSV_CUT.finditer(src.bare)] if own else []
+    if own and not LINE_SOURCES.search(src.bare) and not (readers and readers.search(src.bare)):
+        return found, [], set()
+    starts = {lo: name for name, _p, lo, _h in definitions(src)}
+    boxes = set()
+    while True:
+        sources = sources_of(own, boxes, readers)
+        cuts, handed, filled, returns = [], [], set(), set()
+        members = set()
+        for lo, hi in list(src.scopes):
+            given = () if own else seeds.get((lo, hi), ())
+            if not given and not sources.search(src.bare, lo, hi):
+                continue
+            names = line_names(src, lo, hi, given, sources)
+            # A name not declared in the function is a member, held file-wide.
+            members |= {n for n in names if not declared_in(src, n, lo, hi)}
+            cuts += cuts_of(src, lo, hi, names, sources)
+            held = held_pattern(names)
+            handed += handed_on(src, lo, hi, held, sources)
+            filled |= boxes_filled(src, lo, hi, held, sources)
+            if lo in starts and src.returns_text[lo] and returned(src, lo, hi, held, sources):
+                returns.add(starts[lo])
+        if members:
+            names = line_names(src, 0, len(src.code), members, sources)
+            cuts += cuts_of(src, 0, len(src.code), names, sources)
+            # Handed on or shown: the members themselves.
+            held = held_pattern(members)
+            handed += handed_on(src, 0, len(src.code), held, NOTHING)
+            filled |= boxes_filled(src, 0, len(src.code), held, NOTHING)
+        if filled <= boxes:
+            return found + cuts, handed, returns
+        boxes |= filled
+
+
+def returned(src, lo, hi, held, sources):
+    """Whether the function lo..hi returns a line held."""
+    for m in re.finditer(r"\breturn\b", src.bare[lo:hi]):
+        s, e = src.statement(lo + m.start())
+        text = src.code[s:e]
+        if (held and held.search(text)) or sources.search(text):
+            return True
+    return False
+
+
+def cuts_of(src, lo, hi, names, sources=LINE_SOURCES):
+    held = held_pattern(names)
     out = []
     for s, e in src.stmts[bisect.bisect_left(src.stmt_starts, lo) : bisect.bisect_left(src.stmt_starts, hi)]:
         text = src.code[s:e]
         for cut in CUT_FIELDS.finditer(text):
             # A member cut (x.split) cuts what stands before it; a function
             # (SeparaTexto) what it is given, up to the separator.
-            upto = cut.end() if cut.group().lstrip().startswith("SeparaTexto") else cut.start() + 1
-            if (held and held.search(text, 0, upto)) or LINE_SOURCES.search(text, 0, upto):
+            upto = cut.end() if cut.group().lstrip().startswith(("SeparaTexto", "CortaCampos", "text")) else cut.start() + 1
+            if (held and held.search(text, 0, upto)) or sources.search(text, 0, upto):
                 out.append(s)
                 break
+    return out
+
+
+def definitions(src):
+    """(name, parameters, body start, body end) of each function a file
+    defines, the parameters by their names (None for one unnamed)."""
+    if getattr(src, "defined", None) is None:
+        src.defined = []
+        src.returns_text = {}  # body start: whether the function returns a text
+        for lo, hi in src.scopes:
+            j = bisect.bisect_right(src.stmt_starts, lo) - 1
+            k = src.stmts[j][0] - 1 if j >= 0 else -1
+            k = max(k, lo - 800)
+            h = FUNCTION.search(src.bare[k + 1 : lo])
+            if not h or h.group(1) in NOT_FOLLOWED:
+                continue
+            params = []
+            for a in split_args(h.group(2)):
+                w = re.findall(r"\w+", a.split("=")[0])
+                # A parameter that can hold a line: a text, a list of them.
+                params.append(w[-1] if len(w) >= 2 and TEXT_PARAMETER.search(a.split("=")[0]) else None)
+            src.defined.append((h.group(1), params, lo, hi))
+            src.returns_text[lo] = bool(TEXT_TYPE.search(src.bare[k + 1 : k + 1 + h.start(1)][-120:]))
+    return src.defined
+
+
+INCLUDED = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# How many calls deep a line handed on is followed.
+DEPTH = 3
+
+
+# What a function handing out lines returns: a text or a list of them.
+TEXT_TYPE = re.compile(
+    r"\b(?:QStringList|QString|QByteArray|QStringView|QByteArrayView|auto)\s*[&*]?\s*(?:\w+\s*::\s*)*$"
+    r"|\b(?:QList|QVector|std\s*::\s*vector)\s*<\s*(?:QString|QByteArray)\s*>\s*[&*]?\s*(?:\w+\s*::\s*)*$"
+)
+TEXT_PARAMETER = re.compile(
+    r"\b(?:QStringList|QString|QByteArray|QStringView|QByteArrayView|QLatin1String|auto|string|string_view|typename)\b"
+    r"|\b[A-Z]\b\s*[&*]"
+)
+DEFINED = re.compile(
+    r"\b(\w+)\s*\((?:[^;{}()]|\([^()]*\))*\)\s*(?:const\s*|noexcept\s*|override\s*|final\s*)*(?:->[^;{]*)?(?::[^;{]*)?\{"
+)
+
+
+def reach(files):
+    """A function giving, of a name a file calls, the files that may define
+    the function it calls: the file itself, and a file defining a function
+    of that name that is, or includes, a header of the file's own includes
+    declaring the name."""
+    by_stem = {}  # a path without its extension, by its last pieces: the files
+    defines = {}  # a name: the files defining a function of that name
+    for f in files:
+        pieces = os.path.splitext(f[1].replace(os.sep, "/"))[0].split("/")
+        for n in range(1, len(pieces) + 1):
+            by_stem.setdefault("/".join(pieces[-n:]), []).append(f)
+        for m in DEFINED.finditer(f[0]):
+            defines.setdefault(m.group(1), {})[id(f)] = f
+    headers = {}
+
+    def direct(f):
+        found = set()
+        for inc in INCLUDED.findall(f[0]):
+            found |= {id(g) for g in by_stem.get(os.path.splitext(inc)[0], []) if g[1].endswith((".h", ".hpp"))}
+        return found
+
+    def included(f):
+        """The headers a file includes, and those they include, a few deep."""
+        if id(f) not in headers:
+            found = direct(f)
+            edge = set(found)
+            for _deep in range(DEPTH):
+                edge = set().union(*(direct(by_id[h]) for h in edge)) - found if edge else set()
+                found |= edge
+            headers[id(f)] = found
+        return headers[id(f)]
+
+    known = {}
+
+    def candidates(name, f):
+        if (name, id(f)) not in known:
+            out = [f]
+            defining = [g for g in defines.get(name, {}).values() if g is not f]
+            if defining:
+                word = re.compile(r"\b" + re.escape(name) + r"\b")
+                mine = {h for h in included(f) if name in by_id[h][0] and word.search(by_id[h][0])}
+                out += [g for g in defining if id(g) in mine or mine & included(g)]
+            known[(name, id(f))] = out
+        return known[(name, id(f))]
+
+    by_id = {id(f): f for f in files}
+    return candidates
+
+
+def own_cuts(files, reachable):
+    """(file, offset) of each cut into fields, by hand, of the lines a file
+    reads itself or is given by a function of the tree returning them (in
+    the file, or in one it can call: see reach), DEPTH such functions deep;
+    the calls handing lines on are left in each file's Source."""
+    returning = {}  # id of a file: the functions it defines returning lines
+    used = {}
+    cuts = {}
+    called = None
+    for _level in range(DEPTH + 1):
+        returning_by = {}  # a function returning lines: the files defining it
+        for g_id, returns in returning.items():
+            for n in returns:
+                returning_by.setdefault(n, set()).add(g_id)
+        if returning_by:
+            called = re.compile(r"(?<![\w])(" + "|".join(map(re.escape, sorted(returning_by))) + r")\s*\(")
+        grown = False
+        for f in files:
+            if not f[3]:
+                continue
+            names = set()
+            if called is not None:
+                for n in set(called.findall(f[0])):
+                    if any(id(c) in returning_by[n] for c in reachable(n, f)):
+                        names.add(n)
+            if id(f) in used and used[id(f)] == names:
+                continue
+            used[id(f)] = names
+            if f[4] is None:
+                if not names and not LINE_SOURCES.search(f[0]) and "SeparaCamposCsv" not in f[0]:
+                    continue
+                f[4] = Source(f[0])
+            readers = re.compile(r"(?<![\w.>])(?:" + "|".join(map(re.escape, sorted(names))) + r")\s*\(") if names else None
+            found, f[4].handed, returns = field_cuts(f[4], None, readers)
+            cuts[id(f)] = (f, found)
+            if returns - returning.get(id(f), set()):
+                returning[id(f)] = returning.get(id(f), set()) | returns
+                grown = True
+        if not grown:
+            break
+    return [(f, pos) for f, found in cuts.values() for pos in found]
+
+
+def handed_cuts(files, reachable):
+    """The cuts into fields, by hand, of the lines a file hands to a function
+    of the tree it can call (see reach), followed into the parameter given
+    them and on from there, DEPTH calls deep: (file, offset) of each."""
+    out = []
+    done = set()
+    # (name, argument, the file handing it on)
+    wanted = [(n, k, f) for f in files if f[4] is not None for n, k in getattr(f[4], "handed", ())]
+    for _depth in range(DEPTH):
+        later = []
+        for name, k, caller in wanted:
+            for f in reachable(name, caller):
+                if not f[3] or name not in f[0]:
+                    continue
+                if f[4] is None:
+                    f[4] = Source(f[0])
+                seeds = {}
+                for d_name, params, lo, hi in definitions(f[4]):
+                    if d_name == name and k < len(params) and params[k] and (id(f), lo, k) not in done:
+                        done.add((id(f), lo, k))
+                        seeds.setdefault((lo, hi), set()).add(params[k])
+                if not seeds:
+                    continue
+                cuts, handed, _returns = field_cuts(f[4], seeds)
+                out += [(f, pos) for pos in cuts]
+                later += [(n, j, f) for n, j in handed]
+        wanted = later
     return out
 
 
@@ -762,11 +1040,19 @@ def main():
             break
         readers = found
         wanted = Words(tuple(readers) + tuple(m + "(" for m in members) + tuple(m + "{" for m in members))
-    refusals = []
+    refusals = set()
     for f in files:
         raw, shown, path, checked, src = f
         if checked and WORTH_READING.search(raw):
-            refusals += check_file(src or Source(raw), shown, path, readers)
+            f[4] = src or Source(raw)
+            refusals.update(check_file(f[4], shown, path, readers))
+    # The lines of a file cut into fields by hand: those it reads, those it
+    # is given by a function returning them, those it hands to another
+    # function that cuts them.
+    reachable = reach(files)
+    for f, pos in own_cuts(files, reachable) + handed_cuts(files, reachable):
+        if not f[4].marked(pos):
+            refusals.add((f[1], f[4].line(f[4].statement(pos)[0]), FIELDS))
     for shown, n, r in sorted(refusals):
         print(f"{shown}:{n}: {r}")
     return 1 if refusals else 0

@@ -155,6 +155,7 @@ QString TrocaApostrofos(const QString& texto) {
 QString NumeroPontoDecimal(const QString& texto) {
     if (texto.isEmpty()) return QStringLiteral("0");
     QString r = texto;
+    // leitura: the decimal comma of one value, no cut into fields
     const qsizetype i = r.indexOf(QLatin1Char(','));
     if (i >= 0) r[i] = QLatin1Char('.');
     return r;
@@ -268,6 +269,7 @@ std::optional<fb::Decimal> valorDigitado(QStringView v) {
     const bool negativo = v.startsWith(QLatin1Char('-'));
     if (negativo) v = v.mid(1);
     QStringView inteiro = v, fracao;
+    // leitura: the decimal comma of one value, no cut into fields
     const qsizetype virgula = v.indexOf(QLatin1Char(','));
     if (virgula >= 0) {
         inteiro = v.first(virgula);

@@ -163,6 +163,71 @@ const bool kImportacaoMotivos = [] {
     return true;
 }();
 
+// The standard opinions file as its export writes it: the heading of the
+// field names, then CODIGO;DESCRICAO;TEXTO;DEFERE;TIPO_PARECER a record,
+// each value between double quotes, a TEXTO of several lines running over
+// that many lines of the file inside its quotes.
+constexpr int kLinhasDeUmParecer = 10000;
+
+const text::LeiauteRegistros& LeiautePareceres() {
+    static const text::LeiauteRegistros leiaute = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.cabecalho = 1;
+        l.linhasPorRegistro = kLinhasDeUmParecer;
+        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 0), text::CampoTexto(QStringLiteral("DESCRICAO"), 500, true),
+                    text::CampoTexto(QStringLiteral("TEXTO"), 10000, true), text::CampoTexto(QStringLiteral("DEFERE"), 1, true),
+                    text::CampoCodigo(QStringLiteral("TIPO_PARECER"), 0, true)};
+        return l;
+    }();
+    return leiaute;
+}
+
+// The standard opinions of a file, each its five fields; the refused lines
+// named in recusas, what the reading found beside them in aviso.
+struct PareceresLidos {
+    QList<QStringList> pareceres;
+    QStringList recusas;
+    QString aviso;
+};
+
+PareceresLidos LePareceres(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, LeiautePareceres(), lido))
+        throw registros::ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+    PareceresLidos r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) r.pareceres << l.Campos();
+    r.recusas = lido.Recusas;
+    r.aviso = lido.Avisos.mid(lido.Recusas.size()).join(QLatin1Char('\n'));
+    return r;
+}
+
+// The closing words of the view: the lines it left out, what the reading
+// found.
+QString FechoPareceres(const PareceresLidos& lidos) {
+    QStringList fim;
+    if (!lidos.recusas.isEmpty())
+        fim << QStringLiteral("linhas recusadas, não mostradas: ") + QString::number(lidos.recusas.size()) +
+                   QLatin1Char('\n') + text::ResumoRecusas(lidos.recusas);
+    if (!lidos.aviso.isEmpty()) fim << lidos.aviso;
+    return fim.join(QLatin1Char('\n'));
+}
+
+const bool kImportacaoPareceres = text::RegistraImportacao({
+    .nome = QStringLiteral("pareceres padrão: importa registros"),
+    .leiaute = LeiautePareceres(),
+    .cabecalho = QByteArray("\"CODIGO\";\"DESCRICAO\";\"TEXTO\";\"DEFERE\";\"TIPO_PARECER\"\r\n"),
+    .linhaBoa = "7;DEFERIMENTO PADR\xC3O;Defiro o pedido, conforme o art. 5\xBA;S;13",
+    .gravadoBom = QStringLiteral("7|DEFERIMENTO PADRÃO|Defiro o pedido, conforme o art. 5º|S|13"),
+    .importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
+        const PareceresLidos lidos = LePareceres(arquivo);
+        r.aceito = !lidos.pareceres.isEmpty();
+        r.mensagem = QString::number(lidos.pareceres.size()) + QStringLiteral(" parecer(es) lido(s)");
+        if (const QString fim = FechoPareceres(lidos); !fim.isEmpty()) r.mensagem += QLatin1Char('\n') + fim;
+        for (const QStringList& p : lidos.pareceres) r.gravados << p.join(QLatin1Char('|'));
+    }),
+});
+
 // Servants: the registration number is typed and an alteration may change it.
 void Servidores(Definicao& d) {
     d.chave = QStringLiteral("CADASTRO");
@@ -534,23 +599,11 @@ void TFrCadastrosApl::Button175Click() {
     const QString arquivo =
         ui::dialogs().OpenFile(QStringLiteral("PareceresPadraoVistorias.txt"), Rotinasgerais::PastaExportaTxt(), kFiltroTxt);
     if (arquivo.isEmpty()) return;
-    QStringList linhas;
-    text::RelatorioLeitura leitura;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas, leitura)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
-        return;
-    }
-    // A line longer than the buffer arrives in pieces, each shown as a line.
-    constexpr int kBuffer = 15000;
-    for (const QString& linha : std::as_const(linhas)) {
-        for (qsizetype inicio = 0; inicio == 0 || inicio < linha.size(); inicio += kBuffer) {
-            text::CortaCampos(linha.mid(inicio, kBuffer), QLatin1Char(';'), false, ListaAux);
-            if (!Rotinasgerais::Pergunta(ListaAux.join(QLatin1Char('\n')))) return;
-        }
-    }
-    // The last line shown had no line end: the file may have been cut.
-    if (const QString aviso = leitura.Aviso(); !aviso.isEmpty())
-        ui::dialogs().Message(aviso);
+    // The file is only shown, a record a question: nothing is written.
+    const PareceresLidos lidos = LePareceres(arquivo);
+    for (const QStringList& parecer : lidos.pareceres)
+        if (!Rotinasgerais::Pergunta(parecer.join(QLatin1Char('\n')))) return;
+    if (const QString fim = FechoPareceres(lidos); !fim.isEmpty()) ui::dialogs().Message(fim);
 }
 
 void TFrCadastrosApl::Button97Click() {

@@ -216,7 +216,7 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "ítens da nota de entrada: importa TXT", "NCM: lista de posições", "NCM: seções e capítulos", "municípios das auditorias: AA_010CAD_MUNIC.txt",
           "assinaturas padrão dos relatórios: importa TXT", "ítens de MVA da aplicação: importa CSV",
           "órgãos: importa CSV", "órgãos: importa TXT", "órgãos: preenche tabela de ORGAOS.txt",
-          "DANFE: tabela de serviços NFC-e"})
+          "DANFE: tabela de serviços NFC-e", "pareceres padrão: importa registros", "Pranchelo: dados da página PHP"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

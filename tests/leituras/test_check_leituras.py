@@ -197,10 +197,64 @@ REFUSED = [
      "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    for (int i = 0; i < linhas.size(); ++i) {\n"
      "        w.LinhaArquivo = linhas[i];\n        Rotinasgerais::SeparaTexto(w.Campos, w.LinhaArquivo, ';');\n    }\n}\n",
      [(8, FIELDS)]),
+    ("the record reading's cut of a line read, without its layout", "a/Um.cpp",
+     "void f(const QString& c) {\n    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+     "    for (const QByteArray& b : lido.Linhas) {\n        QStringList campos;\n"
+     "        text::CortaCampos(QString::fromLatin1(b), QLatin1Char(';'), false, campos);\n    }\n}\n",
+     [(7, FIELDS)]),
+    ("the lines handed to a function of the same file that cuts them, two calls deep", "a/Um.cpp",
+     "QStringList Campos(const QString& texto) { return texto.split(QLatin1Char('|')); }\n"
+     "void Importa(const QStringList& l, int n) {\n    for (const QString& linha : l) g(Campos(linha), n);\n}\n"
+     "void Mostra(const QStringList& lista) {\n    g(lista.value(0).section(';', 1, 1));\n}\n"
+     "void f(const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
+     "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    Importa(linhas, 2);\n    Mostra(linhas);\n}\n",
+     [(1, FIELDS), (6, FIELDS)]),
+    ("a member's lines handed from another function to one that cuts them", "a/Um.cpp",
+     "class J {\n    void Le(const QString& c) {\n        text::RelatorioLeitura r;\n        LeLinhasArquivo(c, Linhas, r);\n"
+     "        g(r.Aviso());\n    }\n    void Usa() { Importa(Linhas); }\n"
+     "    void Importa(const QStringList& l) { g(l.value(0).split(u'|')); }\n    QStringList Linhas;\n};\n",
+     [(8, FIELDS)]),
+    ("the lines of a file shown in a box, taken back and cut", "a/Um.cpp",
+     "void X::Le(const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
+     "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    ui->Memo1->setPlainText(text::TextoParaJanela(linhas));\n"
+     "    Memo2->document()->setPlainText(linhas.join(u'\\n'));\n    Lista->addItems(text::ItensParaJanela(linhas));\n"
+     "    Edit1->setText(linhas.value(0));\n    Nota->append(linhas.value(1));\n}\n"
+     "void X::Importa() {\n    const QStringList l = Memo1->toPlainText().split(u'\\n');\n"
+     "    for (const QString& linha : l) g(linha.split(QLatin1Char(';')));\n"
+     "    g(Memo2->document()->toPlainText().split('|'));\n"
+     "    for (int i = 0; i < Lista->count(); ++i) g(Lista->item(i)->text().split(';'));\n"
+     "    g(Edit1->text().indexOf(';'));\n    g(Nota->toPlainText().section('|', 0, 0));\n}\n",
+     [(14, FIELDS), (15, FIELDS), (16, FIELDS), (17, FIELDS), (18, FIELDS)]),
     ("a device routed in another function only", "a/Um.cpp",
      "void f(const QString& c) {\n    QFile f(c);\n    f.open(QIODevice::ReadOnly);\n    g(f.readAll());\n}\n"
      "void h(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    k(leitor.Relatorio());\n}\n",
      [(3, OPENED)]),
+]
+
+
+# (what the case is, {file: text}, [(file, line, refusal)]): the lines of a
+# file reaching a cut by hand in another file, through the functions its
+# headers declare.
+REFUSED_ACROSS = [
+    ("the lines handed to a function of another file, its header included", {
+        "a/Importa.h": "#pragma once\nvoid Importa(const QStringList& linhas);\n",
+        "a/Importa.cpp": "#include \"a/Importa.h\"\nvoid Importa(const QStringList& linhas) {\n"
+                         "    for (const QString& l : linhas) {\n        QStringList c;\n"
+                         "        Rotinasgerais::SeparaTexto(c, l, QLatin1Char(';'));\n    }\n}\n",
+        "b/Janela.cpp": "#include \"a/Importa.h\"\nvoid f(const QString& c) {\n    text::TextoLido lido;\n"
+                        "    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+                        "    const QStringList l = Decodifica(lido.Linhas);\n    Importa(l);\n}\n",
+    }, [("a/Importa.cpp", 5, FIELDS)]),
+    ("the lines a function of another file returns, cut; its header included through another", {
+        "a/Leitor.h": "#pragma once\nQStringList LeLinhas(const QString& arquivo);\n",
+        "a/Leitor.cpp": "#include \"a/Leitor.h\"\nQStringList LeLinhas(const QString& arquivo) {\n"
+                        "    QStringList linhas;\n    text::RelatorioLeitura r;\n    LeLinhasArquivo(arquivo, linhas, r);\n"
+                        "    g(r.Aviso());\n    return linhas;\n}\n",
+        "b/Janela.h": "#pragma once\n#include \"a/Leitor.h\"\n",
+        "b/Janela.cpp": "#include \"b/Janela.h\"\nQStringList Le(const QString& c) { return LeLinhas(c); }\n"
+                        "void f(const QString& c) {\n    const QStringList l = Le(c);\n"
+                        "    g(l.value(1).split(QLatin1Char('|')));\n}\n",
+    }, [("b/Janela.cpp", 5, FIELDS)]),
 ]
 
 
@@ -227,6 +281,57 @@ class ReadingCheck(unittest.TestCase):
                 expected = "".join(f"src/{relative}:{line}: {reason}\n" for line, reason in faults)
                 self.assertEqual((code, out), (1, expected))
                 os.remove(os.path.join(self.root, relative))
+        self.assertEqual(run(self.root), (0, ""))
+
+    def test_lines_followed_into_another_file_are_refused_there(self):
+        for what, texts, faults in REFUSED_ACROSS:
+            with self.subTest(what):
+                for relative, text in texts.items():
+                    self.write(relative, text)
+                code, out = run(self.root)
+                expected = "".join(f"src/{relative}:{line}: {reason}\n" for relative, line, reason in faults)
+                self.assertEqual((code, out), (1, expected))
+                for relative in texts:
+                    os.remove(os.path.join(self.root, relative))
+        self.assertEqual(run(self.root), (0, ""))
+
+    def test_lines_handed_on_or_shown_that_keep_the_rule_pass(self):
+        # Lines handed to a function that gives them to the record reading;
+        # to one cutting another of its parameters; to a function of the
+        # same name in a file whose header is not included; a function
+        # returning a count of the lines, not them, or given it where it
+        # takes no text; a box showing a file
+        # beside one holding the user's typing, cut; the lines given to a
+        # cut marked with its reason, the cut's own body not followed.
+        self.write("a/Registros.h", "#pragma once\nvoid Registros(const QStringList& l, const QString& t);\n")
+        self.write("a/Registros.cpp",
+                   "#include \"a/Registros.h\"\nvoid Registros(const QStringList& l, const QString& t) {\n"
+                   "    const text::RegistrosLidos r = text::SeparaRegistros(Leiaute(), l.join(u'\\n').toUtf8());\n"
+                   "    g(t.split(QLatin1Char(';')));\n}\n")
+        self.write("b/Outro.h", "#pragma once\nvoid Importa(const QStringList& linhas);\n")
+        self.write("b/Outro.cpp",
+                   "#include \"b/Outro.h\"\nvoid Importa(const QStringList& linhas) {\n"
+                   "    g(linhas.value(0).split(';'));\n}\n")
+        self.write("c/Janela.cpp",
+                   "#include \"a/Registros.h\"\n#include \"a/Rotinas.h\"\nint Conta(const QString& c) {\n    QStringList linhas;\n"
+                   "    text::RelatorioLeitura r;\n    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n"
+                   "    return linhas.size();\n}\n"
+                   "void X::Le(const QString& c) {\n    QStringList linhas;\n    text::RelatorioLeitura r;\n"
+                   "    LeLinhasArquivo(c, linhas, r);\n    g(r.Aviso());\n    Registros(linhas, Edit2->text());\n"
+                   "    Importa(linhas);\n    Memo1->setPlainText(text::TextoParaJanela(linhas));\n"
+                   "    Marca(linhas);\n    Numera(linhas.size());\n}\n"
+                   "void Numera(int n) {\n    const QString t = QString::number(n);\n    g(t.split(';'));\n}\n"
+                   "void X::Usa() {\n    g(Memo2->toPlainText().split(';'));\n    g(Edit2->text().split('|'));\n"
+                   "    g(QString::number(Conta(Edit3->text())).split(';'));\n}\n"
+                   "void Marca(const QStringList& l) {\n"
+                   "    g(l.value(0).split('|'));  // leitura: a list of names, one a line, '|' part of a name\n"
+                   "    QStringList c;\n"
+                   "    // leitura: a list of names, one a line, '|' part of a name\n"
+                   "    Rotinasgerais::SeparaTexto(c, l.value(1), '|');\n}\n")
+        self.write("a/Rotinas.h", "#pragma once\nvoid SeparaTexto(QStringList& l, const QString& t, QChar separador);\n")
+        self.write("a/Rotinas.cpp",
+                   "#include \"a/Rotinas.h\"\nvoid SeparaTexto(QStringList& l, const QString& t, QChar separador) {\n"
+                   "    l = t.split(separador);\n}\n")
         self.assertEqual(run(self.root), (0, ""))
 
     def test_readings_that_keep_the_rule_pass(self):

@@ -181,11 +181,10 @@ TEST_F(MotiveTransfers, StandardOpinionsAreExportedQuotedAndTheImportOnlyShowsTh
                                       "\"1\";\"Deferido\";\"Defiro o pedido.\";\"S\";\"2\"\r\n"));
 
     dialogs.clear();
-    dialogs.answerOpenFile(arquivo).answerYes().answerNo();
+    dialogs.answerOpenFile(arquivo).answerYes();
     w->Button175Click();
-    EXPECT_EQ(dialogs.questions(),
-              (QStringList{"\"CODIGO\"\n\"DESCRICAO\"\n\"TEXTO\"\n\"DEFERE\"\n\"TIPO_PARECER\"?",
-                           "\"1\"\n\"Deferido\"\n\"Defiro o pedido.\"\n\"S\"\n\"2\"?"}));
+    EXPECT_EQ(dialogs.questions(), (QStringList{"1\nDeferido\nDefiro o pedido.\nS\n2?"}));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("|").toStdString();
     EXPECT_EQ(Conta("VIST_PARECERES_PADRAO"), 1);
 }
 
@@ -228,31 +227,57 @@ TEST_F(MotiveTransfers, ACutLastLineIsStoredAndNamedAndANulWritesNoRow) {
     }
 }
 
-// The standard opinions' file is only shown: a last line without its end is
-// named once every line was shown.
-TEST_F(MotiveTransfers, TheStandardOpinionsViewNamesACutLastLine) {
+// The standard opinions' file is only shown, a record a question, by its
+// layout: a TEXTO of several lines inside its quotes is one record; a line
+// the layout refuses (a quote never closed, a code that is none, a field
+// short, a last line cut) is left out and named once every record was
+// shown; a No stops the view.
+TEST_F(MotiveTransfers, TheStandardOpinionsViewShowsEachRecordAndNamesTheLinesItLeftOut) {
     const QString arquivo = programa->file("PareceresPadraoVistorias.txt");
+    const QString cabecalho = "\"CODIGO\";\"DESCRICAO\";\"TEXTO\";\"DEFERE\";\"TIPO_PARECER\"\r\n";
+    const QString bom = "\"1\";\"Deferido\";\"Defiro.\";\"S\";\"2\"\r\n";
+    const QString cortada = "linha 2: última linha sem fim de linha: o arquivo pode estar cortado";
     struct Caso {
         const char* nome;
         QString texto;
-        QStringList mensagens;
+        QStringList perguntas;
+        QString mensagem;  // the closing words, or what they open with
     };
     const Caso casos[] = {
-        {"LF ends, the last cut", "\"CODIGO\";\"DESCRICAO\"\n\"1\";\"Defer",
-         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
-        {"CR LF ends, the last cut", "\"CODIGO\";\"DESCRICAO\"\r\n\"1\";\"Defer",
-         {"linha 2: última linha sem fim de linha: o arquivo pode estar cortado"}},
-        {"every line ended", "\"CODIGO\";\"DESCRICAO\"\r\n\"1\";\"Deferido\"\r\n", {}},
+        {"every line ended", cabecalho + bom + bom, {"1\nDeferido\nDefiro.\nS\n2?", "1\nDeferido\nDefiro.\nS\n2?"}, {}},
+        {"a text of two lines, the last field left out", cabecalho + "\"3\";\"Parcial\";\"Defiro\r\nem parte.\";\"N\"\r\n",
+         {"3\nParcial\nDefiro\r\nem parte.\nN\n?"}, {}},
+        {"the last line whole without its end", cabecalho + "\"1\";\"Deferido\";\"Defiro.\";\"S\";\"2\"",
+         {"1\nDeferido\nDefiro.\nS\n2?"}, cortada},
+        {"the last line cut in a quoted text", cabecalho + "\"1\";\"Defer", {},
+         "linhas recusadas, não mostradas: 1\nlinha 2: campo 2 (DESCRICAO): aspas sem fechamento"},
+        {"a quote never closed to the end", cabecalho + bom + "\"2\";\"Sem fim;Defiro.\r\nem parte;S;2\r\n",
+         {"1\nDeferido\nDefiro.\nS\n2?"}, "linhas recusadas, não mostradas: 1\nlinha 3: campo 2 (DESCRICAO): "},
+        {"a code that is none, a field short", cabecalho + "\"X\";\"A\";\"B\";\"S\";\"2\"\r\n\"1\";\"A\"\r\n" + bom,
+         {"1\nDeferido\nDefiro.\nS\n2?"}, "linhas recusadas, não mostradas: 2\nlinha 2: campo 1 (CODIGO): "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Grava(arquivo, c.texto);
         dialogs.clear();
         dialogs.answerOpenFile(arquivo).answerYes().answerYes();
-        w->Button175Click();
-        EXPECT_EQ(dialogs.questions().size(), 2);
-        EXPECT_EQ(dialogs.messages(), c.mensagens);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button175Click(); }), "<nada lançado>");
+        EXPECT_EQ(dialogs.questions(), c.perguntas);
+        const QString fim = dialogs.messages().join("|");
+        if (c.mensagem.isEmpty())
+            EXPECT_EQ(fim, QString());
+        else
+            EXPECT_TRUE(fim.startsWith(c.mensagem)) << fim.toStdString();
+        EXPECT_LT(fim.size(), 1000);
     }
+    // A No stops the view: nothing more is asked or said.
+    Grava(arquivo, cabecalho + bom + bom + "\"X\"\r\n");
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerNo();
+    w->Button175Click();
+    EXPECT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(Conta("VIST_PARECERES_PADRAO"), 0);
 }
 
 }  // namespace

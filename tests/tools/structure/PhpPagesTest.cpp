@@ -351,26 +351,59 @@ TEST(PhpDefinition, AnEmptyDefinitionKeepsItsGridRowsInTheFile) {
     for (int i = 38; i < 45; ++i) EXPECT_EQ(l[i], "170###");
 }
 
-TEST(PhpDefinition, TheReaderTakesTicksByTheirCapitalsAndShortLinesLeaveCellsEmpty) {
+TEST(PhpDefinition, TheFileIsReadByItsKindsOfLineAndEachBadLineIsNamed) {
     DefinicaoPaginaPhp d;
     d.Mestres[1] = QStringList{"a", "b", "c", "d"};
     d.Retornos[0] = QStringList{"x", "y", "z"};
-    const QStringList linhas{"TAB", "t", "c", "v", "101#p | d#sim", "101#q | e#NAO", "101#r | f#talvez",
-                             "150#A#B#C#", "160#M", "170#1#", "999 ignorada", "110CAMPO"};
-    ASSERT_TRUE(LeLinhasDefinicaoPhp(linhas, "#", d));
-    ASSERT_EQ(d.Links.size(), 3);
-    EXPECT_TRUE(d.Links[0].Marcado);
+    const QByteArray bom = "TAB\r\nt\r\nc\r\nv\r\n101#p | d#sim\r\n101#q | e#NAO\r\n150#A#B#C#\r\n"
+                           "160#M#;#S\xC3O#\r\n170#1##\r\n110CAMPO\r\n120\r\n";
+    const ArquivoDefinicaoPhp lido = SeparaDefinicaoPhp(bom, QLatin1Char('#'));
+    EXPECT_TRUE(lido.Recusas.isEmpty()) << lido.Recusas.join('\n').toStdString();
+    EXPECT_EQ(lido.Cabecalho, (QStringList{"TAB", "t", "c", "v"}));
+    ASSERT_TRUE(PoeDefinicaoPhp(lido, d));
+    EXPECT_EQ(d.Titulo, "t");
+    EXPECT_EQ(d.Cabecalho, "c");
+    EXPECT_EQ(d.LinkVoltar, "v");
+    ASSERT_EQ(d.Links.size(), 2);
+    EXPECT_EQ(d.Links[0].Texto, "p | d");
+    EXPECT_TRUE(d.Links[0].Marcado);  // the word taken whatever its case
     EXPECT_FALSE(d.Links[1].Marcado);
-    EXPECT_FALSE(d.Links[2].Marcado);
     EXPECT_EQ(d.Subordinadas[0], (QStringList{"A", "B", "C", ""}));
-    EXPECT_EQ(d.Mestres[0], (QStringList{"M", "", "", ""}));
+    EXPECT_EQ(d.Mestres[0], (QStringList{"M", ";", "SÃO", ""}));
     EXPECT_EQ(d.Mestres[1], (QStringList{"a", "b", "c", "d"}));  // after the last row read
     EXPECT_EQ(d.Retornos[0], (QStringList{"1", "", ""}));
     EXPECT_EQ(d.Edita, QStringList{"CAMPO"});
+    EXPECT_EQ(d.Exibe, QStringList{""});
+
+    // Each bad line is refused naming its line (and field), the others read.
+    const QByteArray abertura = "TAB\r\nt\r\nc\r\nv\r\n";
+    struct Caso {
+        const char* nome;
+        QByteArray linha;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"a tick that is no word of its list", "101#r | f#talvez", "linha 5: campo 3 (MARCADO): "},
+        {"a row short of a separator", "160#M", "linha 5: 2 campo(s)"},
+        {"a code of no kind", "999 ignorada", "linha 5: tipo de registro não previsto"},
+        {"a cell longer than a value is kept", "150#" + QByteArray(1000, 'A') + "###", "linha 5: campo 2 (TABELA): "},
+        {"a value longer than a value is kept", "110" + QByteArray(1000, 'A'), "linha 5: campo 1 (CAMPO A EDITAR): "},
+        {"a value holding the separator", "130CAMPO#2", "linha 5: 2 campos, o leiaute pede 1"},
+        {"a NUL in a row", QByteArray("150#A\0B###", 11), "linha 5: byte NUL"},
+        {"a NUL in an opening line", "150####", "linha 2: byte NUL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray texto = abertura + c.linha + "\r\n150#X###\r\n";
+        if (QByteArray(c.nome).contains("opening")) texto.replace(5, 1, QByteArray(1, '\0'));
+        const ArquivoDefinicaoPhp r = SeparaDefinicaoPhp(texto, QLatin1Char('#'));
+        ASSERT_EQ(r.Recusas.size(), 1) << r.Recusas.join('\n').toStdString();
+        EXPECT_TRUE(r.Recusas[0].startsWith(c.recusa)) << r.Recusas[0].left(300).toStdString();
+    }
 
     DefinicaoPaginaPhp curta;
     curta.Titulo = "fica";
-    EXPECT_FALSE(LeLinhasDefinicaoPhp({"A", "B", "C"}, "#", curta));
+    EXPECT_FALSE(PoeDefinicaoPhp(SeparaDefinicaoPhp("A\r\nB\r\nC\r\n", QLatin1Char('#')), curta));
     EXPECT_EQ(curta.Titulo, "fica");
     EXPECT_EQ(curta.Links.size(), 9);
 }
@@ -386,14 +419,38 @@ TEST(PhpDefinition, AValueHoldingTheSeparatorIsRefusedAndNothingIsWritten) {
                   QStringList{"o valor [itens #2] contém o separador #: retire-o antes de salvar"});
         EXPECT_FALSE(QFile::exists(arq));
 
-        pranchelotest::Grava(arq, "A\r\nB\r\nC\r\n");
+        // A file too short, or holding a refused line, changes nothing: the
+        // refused line is named.
+        for (const char* texto : {"A\r\nB\r\nC\r\n", "A\r\nB\r\nC\r\nD\r\n150#X###\r\n160#M\r\n"}) {
+            SCOPED_TRACE(texto);
+            pranchelotest::Grava(arq, texto);
+            b.dialogos.clear();
+            b.w->Edit16->setText("mantido");
+            b.dialogos.answerOpenFile(arq);
+            b.w->Button18Click();
+            EXPECT_TRUE(b.dialogos.questions().isEmpty());
+            ASSERT_EQ(b.dialogos.messages().size(), 1);
+            if (QByteArray(texto).contains("160"))
+                EXPECT_TRUE(b.dialogos.messages()[0].contains("linha 6: 2 campo(s)")) << b.dialogos.messages()[0].toStdString();
+            EXPECT_EQ(b.w->Edit16->text(), "mantido");
+        }
+        // A last line without its end is read, and named after.
+        pranchelotest::Grava(arq, "A\r\nB\r\nC\r\nD\r\n150#X#Y#Z#W");
         b.dialogos.clear();
-        b.w->Edit16->setText("mantido");
-        b.dialogos.answerOpenFile(arq);
+        b.dialogos.answerOpenFile(arq).answerYes();
         b.w->Button18Click();
-        EXPECT_TRUE(b.dialogos.questions().isEmpty());
-        EXPECT_EQ(b.dialogos.messages().size(), 1);
-        EXPECT_EQ(b.w->Edit16->text(), "mantido");
+        EXPECT_EQ(b.w->DefinicaoPhp().Subordinadas[0], (QStringList{"X", "Y", "Z", "W"}));
+        EXPECT_EQ(b.dialogos.messages(), QStringList{"linha 5: última linha sem fim de linha: o arquivo pode estar cortado"});
+        // A file that cannot be read is said with the system's reason.
+        b.dialogos.clear();
+        b.dialogos.answerOpenFile(b.pasta.file("nao_existe.txt"));
+        try {
+            b.w->Button18Click();
+            ADD_FAILURE() << "a file that cannot be read was taken";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().startsWith("o arquivo " + b.pasta.file("nao_existe.txt") + " não pode ser lido: "))
+                << e.message().toStdString();
+        }
     });
 }
 

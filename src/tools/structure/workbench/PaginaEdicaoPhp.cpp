@@ -321,33 +321,145 @@ QString ValorComSeparador(const DefinicaoPaginaPhp& d, const QString& sep) {
     return {};
 }
 
-bool LeLinhasDefinicaoPhp(const QStringList& linhas, const QString& sep, DefinicaoPaginaPhp& d) {
-    if (linhas.size() < 4) return false;
+namespace {
+
+// The most characters a value of a page definition holds (a name, a
+// caption, a link): what the window has always kept of one.
+constexpr int kLarguraValorPhp = 999;
+
+// The kinds of line after the four opening ones, by their codes, in the
+// order of TiposDefinicaoPhp.
+enum TipoLinhaPhp { Link, Edita, Exibe, Campos, Valores, Subordinada, Mestre, Retorno };
+
+}  // namespace
+
+QList<text::TipoRegistro> TiposDefinicaoPhp(QChar separador) {
+    using text::CampoPalavra, text::CampoTexto;
+    // A line of cells: what stands between the code and the first separator
+    // (written empty), then the cells, each separator written.
+    const auto celulas = [separador](const QStringList& nomes) {
+        text::LeiauteRegistros l;
+        l.separador = separador;
+        l.todosOsSeparadores = true;
+        l.campos << CampoTexto(QStringLiteral("CÓDIGO"), 0, true);
+        for (const QString& n : nomes) l.campos << CampoTexto(n, kLarguraValorPhp, true);
+        return l;
+    };
+    // A line of a list: the value right after the code (a value holding the
+    // separator is never saved).
+    const auto lista = [separador](const QString& nome) {
+        text::LeiauteRegistros l;
+        l.separador = separador;
+        l.campos << CampoTexto(nome, kLarguraValorPhp, true);
+        return l;
+    };
+    text::LeiauteRegistros link = celulas({QStringLiteral("LINK")});
+    link.campos << CampoPalavra(QStringLiteral("MARCADO"), {QStringLiteral("SIM"), QStringLiteral("NAO")});
+    link.cabecalho = 4;
+    const QStringList tabela{QStringLiteral("TABELA"), QStringLiteral("CAMPO CHAVE PRIMARIA"),
+                             QStringLiteral("CAMPO CHAVE ESTRANGEIRA"), QStringLiteral("DESCRIÇÃO DA TABELA")};
+    return {{QStringLiteral("101"), link},
+            {QStringLiteral("110"), lista(QStringLiteral("CAMPO A EDITAR"))},
+            {QStringLiteral("120"), lista(QStringLiteral("CAMPO A EXIBIR"))},
+            {QStringLiteral("130"), lista(QStringLiteral("CAMPO"))},
+            {QStringLiteral("140"), lista(QStringLiteral("VALOR"))},
+            {QStringLiteral("150"), celulas(tabela)},
+            {QStringLiteral("160"), celulas(tabela)},
+            {QStringLiteral("170"), celulas({QStringLiteral("CÉLULA 1"), QStringLiteral("CÉLULA 2"), QStringLiteral("CÉLULA 3")})}};
+}
+
+namespace {
+
+ArquivoDefinicaoPhp Arquivo(const text::RegistrosLidos& lido) {
+    ArquivoDefinicaoPhp a;
+    a.Cabecalho = lido.Cabecalho;
+    a.Registros = lido.Registros;
+    a.Recusas = lido.Recusas;
+    // A NUL in an opening line is of a file that is no text: refused too.
+    for (const auto& nul : lido.Relatorio.LinhasComNul())
+        if (nul.linha <= a.Cabecalho.size()) a.Recusas.prepend(text::AvisoLinhaComNul(nul.linha, nul.posicao));
+    a.Aviso = lido.Avisos.mid(lido.Recusas.size()).join(QLatin1Char('\n'));
+    return a;
+}
+
+// The import in the list of imports of delimited files: a file of the
+// tables' cells, read as "Le" reads it, before anything is shown.
+const bool kImportacao = [] {
+    text::ImportacaoDelimitada i;
+    i.nome = QStringLiteral("Pranchelo: dados da página PHP");
+    i.leiaute = TiposDefinicaoPhp(QLatin1Char('#')).at(Subordinada).leiaute;
+    i.cabecalho = "PRODUTOS\r\nindex.php\r\nindex.php\r\nindex.php\r\n";
+    i.linhaBoa = "150#ITENS#CODIGO#COD_PRODUTO#ITENS DO PRODUTO S\xC3O";
+    i.gravadoBom = QStringLiteral("ITENS|CODIGO|COD_PRODUTO|ITENS DO PRODUTO SÃO");
+    i.importa = [](const QString& arquivo) {
+        text::ResultadoImportacao r;
+        ArquivoDefinicaoPhp lido;
+        QString erro;
+        if (!LeArquivoDefinicaoPhp(arquivo, QLatin1Char('#'), lido, &erro)) {
+            r.mensagem = erro;
+            return r;
+        }
+        if (!lido.Recusas.isEmpty()) {
+            r.mensagem = RecusaDefinicaoPhp(arquivo, lido);
+            return r;
+        }
+        DefinicaoPaginaPhp d;
+        r.aceito = PoeDefinicaoPhp(lido, d);
+        r.mensagem = lido.Aviso;
+        for (const QStringList& c : std::as_const(d.Subordinadas))
+            if (LinhaEmUso(c)) r.gravados << c.join(QLatin1Char('|'));
+        return r;
+    };
+    return text::RegistraImportacao(i);
+}();
+
+}  // namespace
+
+ArquivoDefinicaoPhp SeparaDefinicaoPhp(const QByteArray& conteudo, QChar separador) {
+    return Arquivo(text::SeparaRegistros(TiposDefinicaoPhp(separador), conteudo));
+}
+
+bool LeArquivoDefinicaoPhp(const QString& arquivo, QChar separador, ArquivoDefinicaoPhp& lido, QString* erro) {
+    text::RegistrosLidos r;
+    QString motivo;
+    if (!text::LeArquivoRegistros(arquivo, TiposDefinicaoPhp(separador), r, &motivo)) {
+        if (erro) *erro = QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + motivo;
+        return false;
+    }
+    lido = Arquivo(r);
+    return true;
+}
+
+QString RecusaDefinicaoPhp(const QString& arquivo, const ArquivoDefinicaoPhp& lido) {
+    return QStringLiteral("o arquivo ") + arquivo + QStringLiteral(" não foi lido, nada foi mudado: ") +
+           QString::number(lido.Recusas.size()) + QStringLiteral(" linha(s) recusada(s)\n") +
+           text::ResumoRecusas(lido.Recusas);
+}
+
+bool PoeDefinicaoPhp(const ArquivoDefinicaoPhp& lido, DefinicaoPaginaPhp& d) {
+    if (lido.Cabecalho.size() < 4) return false;
     d.Edita.clear();
     d.Exibe.clear();
     d.Campos.clear();
     d.Valores.clear();
-    d.Titulo = linhas[1];
-    d.Cabecalho = linhas[2];
-    d.LinkVoltar = linhas[3];
+    d.Titulo = lido.Cabecalho[1];
+    d.Cabecalho = lido.Cabecalho[2];
+    d.LinkVoltar = lido.Cabecalho[3];
     d.Links.clear();
     int sub = 0, mes = 0, ret = 0;
-    for (int i = 4; i < linhas.size(); ++i) {
-        const QString& l = linhas[i];
-        const QString tipo = l.left(3);
-        if (tipo == QLatin1String("110")) d.Edita << l.mid(3, 999);
-        else if (tipo == QLatin1String("120")) d.Exibe << l.mid(3, 999);
-        else if (tipo == QLatin1String("130")) d.Campos << l.mid(3, 999);
-        else if (tipo == QLatin1String("140")) d.Valores << l.mid(3, 999);
-        else if (tipo == QLatin1String("101") || tipo == QLatin1String("150") || tipo == QLatin1String("160") ||
-                 tipo == QLatin1String("170")) {
-            QStringList pecas;
-            text::CortaCampos(l, sep.at(0), false, pecas);
-            if (tipo == QLatin1String("101"))
-                d.Links << LinkPaginaPhp{pecas.value(1), pecas.value(2).toUpper() == QLatin1String("SIM")};
-            else if (tipo == QLatin1String("150")) GravaCelulas(d.Subordinadas, sub++, pecas, 4);
-            else if (tipo == QLatin1String("160")) GravaCelulas(d.Mestres, mes++, pecas, 4);
-            else GravaCelulas(d.Retornos, ret++, pecas, 3);
+    for (const text::Registro& r : lido.Registros) {
+        const QStringList& c = r.Campos();
+        switch (r.Tipo()) {
+        case Link:
+            d.Links << LinkPaginaPhp{c.value(1), c.value(2).compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0};
+            break;
+        case Edita: d.Edita << c.value(0); break;
+        case Exibe: d.Exibe << c.value(0); break;
+        case Campos: d.Campos << c.value(0); break;
+        case Valores: d.Valores << c.value(0); break;
+        case Subordinada: GravaCelulas(d.Subordinadas, sub++, c, 4); break;
+        case Mestre: GravaCelulas(d.Mestres, mes++, c, 4); break;
+        default: GravaCelulas(d.Retornos, ret++, c, 3); break;
         }
     }
     return true;

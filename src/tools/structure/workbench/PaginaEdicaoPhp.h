@@ -6,6 +6,8 @@
 // "Exporta tudo PHP" and the link-list items. Plain texts in and out; the
 // window only moves them between its controls and these routines.
 
+#include "text/LeitorRegistros.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,11 +54,32 @@ QStringList LinhasDefinicaoPhp(const DefinicaoPaginaPhp& d, const QString& separ
 // The first value of the definition holding the separator (the file has no
 // escape for it); empty when none does.
 QString ValorComSeparador(const DefinicaoPaginaPhp& d, const QString& separador);
-// Reads the lines of a page-data file into d: title, heading and back link,
-// the four lists and the links replaced, grid rows set in file order (rows
-// after the last one read keep their cells). False, d untouched, for a file
-// of fewer than four lines.
-bool LeLinhasDefinicaoPhp(const QStringList& linhas, const QString& separador, DefinicaoPaginaPhp& d);
+// A page-data file read by the record reading: its four opening lines (the
+// table, the title, the heading and the back link) and its records, each
+// line of the kind its code opens it with (TiposDefinicaoPhp); the lines
+// refused, each named, and what the reading found beside them.
+struct ArquivoDefinicaoPhp {
+    QStringList Cabecalho;
+    QList<text::Registro> Registros;
+    QStringList Recusas;
+    QString Aviso;
+};
+
+// The kinds of line of the page-data file written with separador: a link
+// (its text and SIM or NAO), a value of each of the four lists, a row of
+// each grid; each kind's fields after its code of three digits.
+QList<text::TipoRegistro> TiposDefinicaoPhp(QChar separador);
+ArquivoDefinicaoPhp SeparaDefinicaoPhp(const QByteArray& conteudo, QChar separador);
+// Reads the file. False, with erro naming the file and the system's reason,
+// when it cannot be read.
+bool LeArquivoDefinicaoPhp(const QString& arquivo, QChar separador, ArquivoDefinicaoPhp& lido, QString* erro = nullptr);
+// The refusal of a file holding refused lines, each named.
+QString RecusaDefinicaoPhp(const QString& arquivo, const ArquivoDefinicaoPhp& lido);
+// Puts a file read into d: title, heading and back link, the four lists and
+// the links replaced, grid rows set in file order (rows after the last one
+// read keep their cells). False, d untouched, for a file of fewer than four
+// lines.
+bool PoeDefinicaoPhp(const ArquivoDefinicaoPhp& lido, DefinicaoPaginaPhp& d);
 
 // Why no page can be written from d (no statement can be formed); empty
 // when one can.

@@ -505,16 +505,25 @@ void TFrInterbase::Button17Click() {
 void TFrInterbase::Button18Click() {
     const QString escolhido = ui::dialogs().OpenFile(QStringLiteral("Le"), Rotinasgerais::PastaTmp(), FiltroPaginaDados());
     if (escolhido.isEmpty()) return;
-    const QStringList linhas = LeArquivo(escolhido);
-    if (linhas.size() < 4) {
+    ArquivoDefinicaoPhp lido;
+    QString erro;
+    if (!LeArquivoDefinicaoPhp(escolhido, Separador.at(0), lido, &erro)) throw Rotinasgerais::Erro(erro);
+    if (lido.Cabecalho.size() < 4) {
         ui::dialogs().Message(QStringLiteral("o arquivo ") + escolhido +
                               QStringLiteral(" não contém dados de página: tem menos de quatro linhas"));
         return;
     }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("le dados anteriormente salvos para edição da tabela ") + linhas[0])) return;
+    // A refused line refuses the file: the window keeps what it shows.
+    if (!lido.Recusas.isEmpty()) {
+        ui::dialogs().Message(RecusaDefinicaoPhp(escolhido, lido));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("le dados anteriormente salvos para edição da tabela ") + lido.Cabecalho[0]))
+        return;
     DefinicaoPaginaPhp d = DefinicaoPhp();
-    LeLinhasDefinicaoPhp(linhas, Separador, d);
+    PoeDefinicaoPhp(lido, d);
     MostraDefinicaoPhp(d);
+    if (!lido.Aviso.isEmpty()) ui::dialogs().Message(lido.Aviso);
 }
 
 // -------------------------------------------------------------- edit page
