@@ -134,7 +134,8 @@ TEST_F(Larguras, TheCompanyFileRefusesATextLongerThanItsColumnNamingTheLineTheCo
         dialogos.answerOpenFile(arquivo);
         const QString erro = Erro([&] { w->Button9Click(); });
         EXPECT_TRUE(erro.startsWith(QStringLiteral("<outra> ") + QString::fromUtf8(c.erro))) << erro.left(300).toStdString();
-        EXPECT_LT(erro.size(), 400) << "the text quoted whole";
+        // The file's name aside, whatever the length of its folder.
+        EXPECT_LT(QString(erro).remove(arquivo).size(), 400) << "the text quoted whole";
         EXPECT_EQ(Conta("AUD_01_EMPRESA"), empresas);
         EXPECT_EQ(Conta("AUD_02_ESTAB"), estabs);
     }
