@@ -504,6 +504,11 @@ bool EBotaoDesiste(const QAbstractButton* b);
 // already put on it (with its own settings) is kept as it is.
 void PoeNaPergunta(QWidget* janela);
 
+// A save of the panel that holds w has written what it shows: the guard of
+// the innermost panel holding w (w itself, when it is one) takes its boxes
+// as filled.
+void MarcaPreenchido(QWidget* w);
+
 // The register pages and typed panels below janela asked in turn, as PodeSair asks; false at
 // the first that keeps its typing (the others are not asked).
 bool PaginasPodemSair(QWidget* janela);

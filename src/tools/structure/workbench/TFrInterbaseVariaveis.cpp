@@ -2,6 +2,7 @@
 // variable text (one value a line), the variable file of a table, and the
 // groups of preserved variables of the tool database with their items.
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
@@ -349,7 +350,11 @@ QString TFrInterbase::NomeArquivoVariaveis() const {
     return Rotinasgerais::PastaExportaTxt() + QDir::separator() + QStringLiteral("EDITA_DADOS_") + nome + QStringLiteral(".txt");
 }
 
-void TFrInterbase::Button33Click() { PassaVariaveisParaTexto(); }
+void TFrInterbase::Button33Click() {
+    PassaVariaveisParaTexto();
+    // The values typed are taken into the variables text, saved from its page.
+    registros::MarcaPreenchido(Button33);
+}
 
 void TFrInterbase::Button35Click() {
     const QString escolhido =
@@ -357,6 +362,7 @@ void TFrInterbase::Button35Click() {
                                QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasMemo(Memo45));
+    registros::MarcaPreenchido(Memo45);
 }
 
 void TFrInterbase::Button36Click() {
@@ -408,6 +414,7 @@ void TFrInterbase::Button41Click() {
         return;
     }
     GravaGrupoVariaveis();
+    registros::MarcaPreenchido(Edit47);
     PageControlTab3_8->setActivePageIndex(0);
 }
 
