@@ -1019,15 +1019,29 @@ bool EBotaoDesiste(const QAbstractButton* b) {
     return b && desistes.contains(Legenda(b));
 }
 
+namespace {
+
+bool TemCaixas(const QWidget* w) {
+    return w->findChild<QLineEdit*>() || w->findChild<QPlainTextEdit*>() || w->findChild<QTextEdit*>();
+}
+
+}  // namespace
+
 void PoeNaPergunta(QWidget* janela) {
     for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+        if (!EBotaoSalva(b)) continue;
+        // A save in a group of its own: the panel is the nearest container
+        // above it that holds the boxes (never past its page).
         QWidget* painel = b->parentWidget();
-        if (!EBotaoSalva(b) || !painel || PainelDigitado::De(painel)) continue;
+        while (painel && painel != janela && !TemCaixas(painel) &&
+               !qobject_cast<QStackedWidget*>(painel->parentWidget()))
+            painel = painel->parentWidget();
+        if (!painel || PainelDigitado::De(painel)) continue;
         bool naPagina = false;
         for (QWidget* w = painel; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
         if (naPagina) continue;
         QPushButton* desiste = nullptr;
-        for (QPushButton* d : painel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QPushButton* d : b->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
             if (EBotaoDesiste(d)) desiste = d;
         new PainelDigitado(painel, b, desiste);
     }

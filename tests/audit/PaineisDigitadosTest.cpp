@@ -297,7 +297,7 @@ TEST_F(PaineisDigitados, EveryWayOutOfTheQueryBuildersTypedPagesAsksAndSimRunsTh
         SCOPED_TRACE(nome);
         vistos << a.salva->objectName();
         saidasdigitadas::VerificaPainelDeArquivo(*montaSql, principal.get(), a,
-                                                 arquivos.filePath(QStringLiteral("p%1").arg(++n)));
+                                                 arquivos.filePath(QStringLiteral("p%1").arg(++n)), true);
     }
     // The saves of the builder's pages, each found from the window.
     for (const QString& salva : {QStringLiteral("BitBtn6"), QStringLiteral("BitBtn48"), QStringLiteral("Button13"),
