@@ -243,7 +243,8 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
         const char* nome;
         QWidget* janela;
         std::function<void()> abre;
-    } janelas[] = {{"TFrCadProd", cadProd.get(), {}},
+    } janelas[] = {{"TFrInicial", principal.get(), {}},
+                   {"TFrCadProd", cadProd.get(), {}},
                    {"TFrAuditorias", w.get(), {}},
                    {"TFrSelServico", selecao.get(), {}},
                    {"TFrEditaNotaEnt", notasEnt.get(), {}},
