@@ -534,6 +534,11 @@ inline void VerificaPainelDeArquivo(QWidget& janela, QWidget* principal, const P
                 if (respostas.escolhas > 0)
                     EXPECT_EQ(saiu, escrito) << respostas.mensagens.join(" | ").toStdString();
                 else EXPECT_EQ(saiu, !guarda->TemDigitacao()) << respostas.mensagens.join(" | ").toStdString();
+                // A save that says nothing and asks nothing more took the
+                // typing (one that cannot be pressed aside).
+                if (respostas.escolhas == 0 && respostas.mensagens.isEmpty() && perguntas.size() == 1 &&
+                    a.salva->isEnabled())
+                    EXPECT_TRUE(saiu) << "a save that kept the typing without a word";
                 if (escrito) {
                     EXPECT_EQ(respostas.escolhas, 1);
                     // A panel's text is what its save writes (its line boxes

@@ -350,11 +350,7 @@ QString TFrInterbase::NomeArquivoVariaveis() const {
     return Rotinasgerais::PastaExportaTxt() + QDir::separator() + QStringLiteral("EDITA_DADOS_") + nome + QStringLiteral(".txt");
 }
 
-void TFrInterbase::Button33Click() {
-    PassaVariaveisParaTexto();
-    // The values typed are taken into the variables text, saved from its page.
-    registros::MarcaPreenchido(Button33);
-}
+void TFrInterbase::Button33Click() { PassaVariaveisParaTexto(); }
 
 void TFrInterbase::Button35Click() {
     const QString escolhido =
@@ -414,7 +410,6 @@ void TFrInterbase::Button41Click() {
         return;
     }
     GravaGrupoVariaveis();
-    registros::MarcaPreenchido(Edit47);
     PageControlTab3_8->setActivePageIndex(0);
 }
 
