@@ -1041,7 +1041,7 @@ void PoeNaPergunta(QWidget* janela) {
         for (QWidget* w = painel; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
         if (naPagina) continue;
         QPushButton* desiste = nullptr;
-        for (QPushButton* d : b->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QPushButton* d : painel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
             if (EBotaoDesiste(d)) desiste = d;
         new PainelDigitado(painel, b, desiste);
     }
