@@ -870,13 +870,24 @@ PainelDigitado* PainelDigitado::De(const QWidget* painel) {
 }
 
 QStringList PainelDigitado::textos() const {
+    // A box of a panel inside this one with a save of its own is that
+    // panel's typing, asked for by it.
+    const auto minha = [this](const QWidget* caixa) {
+        for (const QWidget* w = caixa->parentWidget(); w && w != painel_; w = w->parentWidget())
+            if (De(w)) return false;
+        return true;
+    };
     QStringList t;
-    for (const QLineEdit* e : painel_->findChildren<QLineEdit*>()) t << e->text();
-    for (const QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>()) t << e->toPlainText();
-    for (const QTextEdit* e : painel_->findChildren<QTextEdit*>()) t << e->toPlainText();
-    for (const QComboBox* c : painel_->findChildren<QComboBox*>()) t << c->currentText();
+    for (const QLineEdit* e : painel_->findChildren<QLineEdit*>())
+        if (minha(e)) t << e->text();
+    for (const QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>())
+        if (minha(e)) t << e->toPlainText();
+    for (const QTextEdit* e : painel_->findChildren<QTextEdit*>())
+        if (minha(e)) t << e->toPlainText();
+    for (const QComboBox* c : painel_->findChildren<QComboBox*>())
+        if (minha(c)) t << c->currentText();
     for (const QAbstractButton* b : painel_->findChildren<QAbstractButton*>())
-        if (b->isCheckable()) t << QString::number(int(b->isChecked()));
+        if (b->isCheckable() && minha(b)) t << QString::number(int(b->isChecked()));
     return t;
 }
 
@@ -1022,10 +1033,24 @@ bool EBotaoDesiste(const QAbstractButton* b) {
     return b && desistes.contains(Legenda(b));
 }
 
+namespace {
+
+bool TemCaixas(const QWidget* w) {
+    return w->findChild<QLineEdit*>() || w->findChild<QPlainTextEdit*>() || w->findChild<QTextEdit*>();
+}
+
+}  // namespace
+
 void PoeNaPergunta(QWidget* janela) {
     for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+        if (!EBotaoSalva(b)) continue;
+        // A save in a group of its own: the panel is the nearest container
+        // above it that holds the boxes (never past its page).
         QWidget* painel = b->parentWidget();
-        if (!EBotaoSalva(b) || !painel || PainelDigitado::De(painel)) continue;
+        while (painel && painel != janela && !TemCaixas(painel) &&
+               !qobject_cast<QStackedWidget*>(painel->parentWidget()))
+            painel = painel->parentWidget();
+        if (!painel || PainelDigitado::De(painel)) continue;
         bool naPagina = false;
         for (QWidget* w = painel; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
         if (naPagina) continue;
@@ -1044,10 +1069,21 @@ void PoeNaPergunta(QWidget* janela) {
         for (QWidget* w = b; w && !naPagina; w = w->parentWidget()) naPagina = qobject_cast<CadastroPagina*>(w);
         if (naPagina) continue;
         const QList<PainelDigitado*> paineis = pagina->findChildren<PainelDigitado*>();
-        const bool guarda = std::any_of(paineis.cbegin(), paineis.cend(),
-                                        [b](PainelDigitado* p) { return !p->Painel()->isAncestorOf(b); });
+        // A page that is itself the panel: its way back (not its cancel)
+        // leaves its typing too.
+        const bool guarda = std::any_of(paineis.cbegin(), paineis.cend(), [b, pagina](PainelDigitado* p) {
+            return !p->Painel()->isAncestorOf(b) || (p->Painel() == pagina && !EBotaoDesiste(b));
+        });
         if (guarda) new RetornoDaPagina(b, pagina);
     }
+}
+
+void MarcaPreenchido(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (PainelDigitado* guarda = PainelDigitado::De(w)) {
+            guarda->Preenchido();
+            return;
+        }
 }
 
 bool PaginasPodemSair(QWidget* janela) {

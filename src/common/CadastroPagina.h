@@ -497,12 +497,20 @@ bool EBotaoSalva(const QAbstractButton* b);
 // A panel's own cancel: "&Desiste", "Cance&la" or "&Voltar".
 bool EBotaoDesiste(const QAbstractButton* b);
 // Puts every panel of the window that holds its own save (the button's
-// parent) and is not a register page's on the question, with the panel's
+// parent, or the nearest container above it holding boxes, never past its
+// page) and is not a register page's on the question, with the panel's
 // cancel as its cancel; the ways back of the pages that hold such a panel
 // ("&Retorna", "&Retornar", "&Voltar", "<<< Voltar", pressed by the mouse or
-// the space key) ask for it first. Called once the window is built; a panel
-// already put on it (with its own settings) is kept as it is.
+// the space key; on a page that is itself the panel, its own way back but
+// not its cancel) ask for it first. A panel inside another answers for its
+// own boxes. Called once the window is built; a panel already put on it
+// (with its own settings) is kept as it is.
 void PoeNaPergunta(QWidget* janela);
+
+// A save of the panel that holds w has written what it shows: the guard of
+// the innermost panel holding w (w itself, when it is one) takes its boxes
+// as filled.
+void MarcaPreenchido(QWidget* w);
 
 // The register pages and typed panels below janela asked in turn, as PodeSair asks; false at
 // the first that keeps its typing (the others are not asked).

@@ -18,6 +18,7 @@
 #include "inspections/TFrAaIntima.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrVistorias2.h"
+#include "queries/builder/TFrMontaSql.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -124,8 +126,9 @@ protected:
         guarda.Desiste();
         dialogos.clear();
         Ativa(a.painel);
-        if (QAbstractButton* adiciona =
-                BotaoDaPagina(PaginaDe(a.painel), a.painel, {QStringLiteral("Adiciona"), QStringLiteral("Inclui")}))
+        if (abrePainel) abrePainel();
+        else if (QAbstractButton* adiciona = BotaoDaPagina(PaginaDe(a.painel), a.painel,
+                                                           {QStringLiteral("Adiciona"), QStringLiteral("Inclui")}))
             adiciona->click();
         if (a.painel->isHidden()) a.painel->show();
         // The user types once the window has filled the panel.
@@ -254,6 +257,9 @@ protected:
         }
     }
 
+    // How the window opens the panel walked, when it is not its page's
+    // "Adiciona": by its own buttons, as the user does.
+    std::function<void()> abrePainel;
     std::unique_ptr<TFrInicial> principal;
     std::unique_ptr<TFrConfigEmp> configEmp;
     TFrConfigEmp* configAnterior = nullptr;
@@ -268,18 +274,42 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
     auto vistorias = std::make_unique<TFrVistorias2>();
     auto intimacoes = std::make_unique<TFrAaIntima>();
     auto acoes = std::make_unique<TFrAcoesFiscais>();
+    // The process editor opens from the list's "&NOVO" (its page of the
+    // number, the order number drawn aside): a number typed, then
+    // "&Prossegue".
+    TFrVistorias2* v = vistorias.get();
+    const auto abreEditorDeProcesso = [v] {
+        v->PageControl1->setActivePage(v->TabSheet2);
+        v->PageControl2->setActivePage(v->TabSheet2_1);
+        v->EditNumero->setText(QStringLiteral("4455"));
+        v->BitBtn3->click();
+    };
     const struct {
         const char* nome;
         QWidget* janela;
-    } janelas[] = {{"TFrCadProd", cadProd.get()},         {"TFrAuditorias", w.get()},
-                   {"TFrSelServico", selecao.get()},      {"TFrEditaNotaEnt", notasEnt.get()},
-                   {"TFrEditaNotaSai", notasSai.get()},   {"TFrVistorias2", vistorias.get()},
-                   {"TFrAaIntima", intimacoes.get()},     {"TFrAcoesFiscais", acoes.get()}};
+        std::function<void()> abre;
+    } janelas[] = {{"TFrInicial", principal.get(), {}},
+                   {"TFrCadProd", cadProd.get(), {}},
+                   {"TFrAuditorias", w.get(), {}},
+                   {"TFrSelServico", selecao.get(), {}},
+                   {"TFrEditaNotaEnt", notasEnt.get(), {}},
+                   {"TFrEditaNotaSai", notasSai.get(), {}},
+                   {"TFrVistorias2", vistorias.get(), {}},
+                   {"TFrVistorias2 (process editor)", vistorias.get(), abreEditorDeProcesso},
+                   {"TFrAaIntima", intimacoes.get(), {}},
+                   {"TFrAcoesFiscais", acoes.get(), {}}};
 
     int paineis = 0;
+    bool editorDeProcesso = false;
     for (const auto& j : janelas) {
         QWidget& janela = *j.janela;
+        abrePainel = j.abre;
+        // A panel its window shows only once opened is found opened.
+        if (abrePainel) abrePainel();
         for (const PainelAchado& a : saidasdigitadas::Paineis(janela)) {
+            // Walked with the window's other panels.
+            if (abrePainel && !a.caixas.contains(v->Caixa(QStringLiteral("OS")))) continue;
+            if (abrePainel) editorDeProcesso = true;
             if (saidasdigitadas::PaginaDoPainel(a)) continue;
             const std::string nome = std::string(j.nome) + " " + a.painel->objectName().toStdString() + " (" +
                                      Legenda(a.salva).toStdString() + ")";
@@ -294,7 +324,32 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
         }
         janela.close();
     }
+    abrePainel = {};
+    EXPECT_TRUE(editorDeProcesso) << "the process editor was not walked";
     EXPECT_GE(paineis, 3);
+}
+
+// The query builder's pages whose save writes a file the user names (or
+// the variables group into its database): "Sim" runs the save, and the
+// page is left once it wrote.
+TEST_F(PaineisDigitados, EveryWayOutOfTheQueryBuildersTypedPagesAsksAndSimRunsTheSave) {
+    auto montaSql = std::make_unique<TFrMontaSql>();
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    QStringList vistos;
+    int n = 0;
+    for (const PainelAchado& a : saidasdigitadas::Paineis(*montaSql)) {
+        const std::string nome = a.painel->objectName().toStdString() + " (" + Legenda(a.salva).toStdString() + ")";
+        SCOPED_TRACE(nome);
+        vistos << a.salva->objectName();
+        saidasdigitadas::VerificaPainelDeArquivo(*montaSql, principal.get(), a,
+                                                 arquivos.filePath(QStringLiteral("p%1").arg(++n)), true);
+    }
+    // The saves of the builder's pages, each found from the window.
+    for (const QString& salva : {QStringLiteral("BitBtn6"), QStringLiteral("BitBtn48"), QStringLiteral("Button13"),
+                                 QStringLiteral("Button86"), QStringLiteral("Button89"), QStringLiteral("Button98"),
+                                 QStringLiteral("BitBtn28")})
+        EXPECT_TRUE(vistos.contains(salva)) << salva.toStdString() << " not found: " << vistos.join(' ').toStdString();
 }
 
 }  // namespace

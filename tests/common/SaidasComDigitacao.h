@@ -17,6 +17,9 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace saidasdigitadas {
@@ -313,6 +318,263 @@ inline void VerificaPaginas(QWidget& janela, QWidget* principal, ui::ScriptedDia
         QObject::disconnect(c1);
         QObject::disconnect(c2);
     }
+    janela.close();
+}
+
+// ----------------------------------------- a panel whose save writes a file
+
+// The answers of one walk of a panel: the first question answered as
+// given, every later one with Sim (the save's own, as "grava sobre ele"),
+// every file chooser of a save with the name given (empty: cancelled).
+class RespostasDoArquivo : public ui::Dialogs {
+public:
+    RespostasDoArquivo(QList<bool> primeiras, QString arquivo)
+        : primeiras_(std::move(primeiras)), arquivo_(std::move(arquivo)) {}
+    QStringList perguntas, mensagens;
+    int escolhas = 0;  // file choosers shown
+    void Message(const QString& t, const QString&, Icon) override { mensagens << t; }
+    bool Question(const QString& t, const QString&) override {
+        perguntas << t;
+        return primeiras_.isEmpty() ? true : primeiras_.takeFirst();
+    }
+    bool InputText(const QString&, const QString&, QString&) override { return false; }
+    bool InputPassword(const QString&, const QString&, QString&) override { return false; }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&, const QString& sufixo) override {
+        ++escolhas;
+        if (arquivo_.isEmpty() || sufixo.isEmpty()) return arquivo_;
+        return arquivo_ + QLatin1Char('.') + sufixo;
+    }
+    QString ChooseFolder(const QString&, const QString&) override { return {}; }
+    bool ChooseColor(const QString&, QColor&) override { return false; }
+
+private:
+    QList<bool> primeiras_;
+    QString arquivo_;
+};
+
+inline QString LegendaDe(const QAbstractButton* b) { return b->text().remove(QLatin1Char('&')).trimmed(); }
+
+// The page that holds w: the innermost page of a page control above it
+// (null when there is none).
+inline QWidget* PaginaQueContem(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget())) return w;
+    return nullptr;
+}
+
+// The way back of the panel's page, or of a page above it: a button
+// captioned "Retorna", "Retornar", "Voltar" or "<<< Voltar" outside the
+// panel, or inside it when the panel is the page itself (its cancel aside).
+inline QAbstractButton* RetornoDoPainel(const PainelAchado& a, QWidget& janela) {
+    for (QWidget* pagina = PaginaQueContem(a.painel); pagina && pagina != &janela;
+         pagina = PaginaQueContem(pagina->parentWidget())) {
+        for (QAbstractButton* b : pagina->findChildren<QAbstractButton*>()) {
+            if (PaginaQueContem(b) != pagina || !b->isVisibleTo(pagina)) continue;
+            if (a.painel->isAncestorOf(b) && (a.painel != pagina || registros::EBotaoDesiste(b))) continue;
+            const QString t = LegendaDe(b).toUpper();
+            if (t.startsWith(QStringLiteral("RETORNA")) || t == QStringLiteral("VOLTAR") ||
+                t == QStringLiteral("<<< VOLTAR"))
+                return b;
+        }
+    }
+    return nullptr;
+}
+
+// Makes w the one on show in every page control above it.
+inline void MostraPainel(QWidget* w) {
+    for (QWidget* filho = w; filho; filho = filho->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(filho->parentWidget())) {
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget())) abas->setCurrentWidget(filho);
+            else pilha->setCurrentWidget(filho);
+        }
+}
+
+inline QStringList TextosDasCaixas(const PainelAchado& a) {
+    QStringList t;
+    for (QWidget* c : a.caixas) {
+        if (auto* e = qobject_cast<QLineEdit*>(c)) t << e->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) t << m->toPlainText();
+    }
+    return t;
+}
+
+// What the files written in the folder hold, one after the other.
+inline QString ConteudoDaPasta(const QString& pasta) {
+    QString r;
+    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile arquivo(f.absoluteFilePath());
+        if (arquivo.open(QIODevice::ReadOnly)) r += QString::fromLatin1(arquivo.readAll());
+    }
+    return r;
+}
+
+enum class RespostaArquivo { SalvaNoArquivo, SalvaCancelada, Descarta, Fica };
+
+inline const char* NomeResposta(RespostaArquivo r) {
+    switch (r) {
+    case RespostaArquivo::SalvaNoArquivo: return "Sim, a file chosen";
+    case RespostaArquivo::SalvaCancelada: return "Sim, the chooser cancelled";
+    case RespostaArquivo::Descarta: return "Não, then Sim: dropped";
+    case RespostaArquivo::Fica: return "Não, then Não: stays";
+    }
+    return "";
+}
+
+// Every way out of a panel whose save writes a file the user names, under
+// every answer: "Sim" runs the save, and the panel is left exactly when a
+// file holding what was typed was written; the chooser cancelled (or a save
+// refused) keeps the typing as typed; "Não" then Sim leaves and writes
+// nothing; "Não" then Não stays with the typing. Nothing typed: the window
+// closes unasked. pasta: an empty folder the files are written in.
+// principal: the program's main window (null: none). textoSalvo: the
+// panel's text box is what its save writes, and the file is held to hold
+// what was typed in it.
+inline void VerificaPainelDeArquivo(QWidget& janela, QWidget* principal, const PainelAchado& achado,
+                                    const QString& pasta, bool textoSalvo = false) {
+    registros::PainelDigitado* guarda = registros::PainelDigitado::De(achado.painel);
+    ASSERT_TRUE(guarda) << "a panel whose typing is dropped unasked";
+    // The boxes of a panel inside this one with a save of its own are that
+    // panel's, walked on their own.
+    PainelAchado a{achado.painel, achado.salva, {}};
+    for (QWidget* c : achado.caixas) {
+        QWidget* dono = c->parentWidget();
+        while (dono && !registros::PainelDigitado::De(dono)) dono = dono->parentWidget();
+        if (dono == a.painel) a.caixas << c;
+    }
+    ASSERT_FALSE(a.caixas.isEmpty());
+    QStringList nomes;
+    for (QWidget* c : a.caixas) nomes << c->objectName();
+    SCOPED_TRACE("boxes: " + nomes.join(QLatin1Char(' ')).toStdString());
+    QAbstractButton* retorna = RetornoDoPainel(a, janela);
+    const auto abre = [&] {
+        if (principal && !principal->isVisible()) principal->show();
+        if (!janela.isVisible()) janela.show();
+        QApplication::processEvents();
+        guarda->Desiste();
+        MostraPainel(a.painel);
+        if (a.painel->isHidden()) a.painel->show();
+        QApplication::processEvents();
+        // What the window's other panels hold (a text an earlier save of
+        // this one put in them) is theirs, asked for on their own walk.
+        for (registros::PainelDigitado* outro : janela.findChildren<registros::PainelDigitado*>())
+            if (outro != guarda) outro->Preenchido();
+    };
+
+    {
+        RespostasDoArquivo nada({}, QString());
+        ui::DialogsScope escopo(nada);
+        abre();
+        janela.close();
+        EXPECT_FALSE(janela.isVisible()) << "a panel with nothing typed keeps its window";
+        EXPECT_TRUE(nada.perguntas.isEmpty()) << nada.perguntas.join(" | ").toStdString();
+    }
+
+    int caso = 0;
+    for (Saida s : {Saida::Retorna, Saida::Esc, Saida::FechaJanela, Saida::FechaPrincipal}) {
+        if (s == Saida::Retorna && !retorna) continue;
+        if (s == Saida::FechaPrincipal && !principal) continue;
+        for (RespostaArquivo r : {RespostaArquivo::SalvaNoArquivo, RespostaArquivo::SalvaCancelada,
+                                  RespostaArquivo::Descarta, RespostaArquivo::Fica}) {
+            SCOPED_TRACE(std::string(NomeSaida(s)) + ", " + NomeResposta(r));
+            const QString dir = pasta + QStringLiteral("/caso%1").arg(++caso);
+            ASSERT_TRUE(QDir().mkpath(dir));
+            const bool salva = r == RespostaArquivo::SalvaNoArquivo || r == RespostaArquivo::SalvaCancelada;
+            RespostasDoArquivo respostas(salva ? QList<bool>{true} : QList<bool>{false, r == RespostaArquivo::Descarta},
+                                         r == RespostaArquivo::SalvaNoArquivo ? dir + QStringLiteral("/salvo") : QString());
+            ui::DialogsScope escopo(respostas);
+            abre();
+            ASSERT_TRUE(a.painel->isVisible());
+            for (QWidget* c : a.caixas) {
+                try {
+                    QTest::keyClicks(c, QStringLiteral("DIGITADO"));
+                } catch (const std::exception&) {
+                    // A box whose window looks the text up as it is typed
+                    // (a failure the program's application object shows).
+                }
+            }
+            ASSERT_TRUE(guarda->TemDigitacao());
+            const QStringList digitado = TextosDasCaixas(a);
+            const bool comTexto = std::any_of(a.caixas.cbegin(), a.caixas.cend(),
+                                              [](QWidget* c) { return qobject_cast<QPlainTextEdit*>(c); });
+            respostas.perguntas.clear();
+            try {
+                switch (s) {
+                case Saida::Retorna:
+                    // By the mouse, or by the space key.
+                    if (r == RespostaArquivo::Fica) QTest::keyClick(retorna, Qt::Key_Space);
+                    else QTest::mouseClick(retorna, Qt::LeftButton);
+                    break;
+                case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
+                case Saida::FechaJanela: janela.close(); break;
+                case Saida::FechaPrincipal: principal->close(); break;
+                }
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "a failure left the way out: " << e.what();
+            }
+            bool saiu = false;
+            switch (s) {
+            case Saida::Retorna:
+            case Saida::Esc: saiu = !a.painel->isVisible(); break;
+            case Saida::FechaJanela: saiu = !janela.isVisible(); break;
+            case Saida::FechaPrincipal: saiu = !principal->isVisible(); break;
+            }
+            const QStringList& perguntas = respostas.perguntas;
+            ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
+            EXPECT_EQ(perguntas.first(), kSalva);
+            const QString conteudo = ConteudoDaPasta(dir);
+            const bool escrito = !QDir(dir).entryList(QDir::Files).isEmpty();
+            switch (r) {
+            case RespostaArquivo::SalvaNoArquivo:
+                // Left only once the file holds what was typed; a save
+                // refused keeps the typing. A save that asks for no file
+                // (a step taking the typing into a text saved from its own
+                // page) leaves once it took it.
+                if (respostas.escolhas > 0)
+                    EXPECT_EQ(saiu, escrito) << respostas.mensagens.join(" | ").toStdString();
+                else EXPECT_EQ(saiu, !guarda->TemDigitacao()) << respostas.mensagens.join(" | ").toStdString();
+                // A save that says nothing and asks nothing more took the
+                // typing (one that cannot be pressed aside).
+                if (respostas.escolhas == 0 && respostas.mensagens.isEmpty() && perguntas.size() == 1 &&
+                    a.salva->isEnabled())
+                    EXPECT_TRUE(saiu) << "a save that kept the typing without a word";
+                if (escrito) {
+                    EXPECT_EQ(respostas.escolhas, 1);
+                    // A panel's text is what its save writes (its line boxes
+                    // may be what the text is made from).
+                    if (textoSalvo && comTexto)
+                        EXPECT_TRUE(conteudo.contains(QStringLiteral("DIGITADO"))) << conteudo.left(400).toStdString();
+                    EXPECT_FALSE(guarda->TemDigitacao());
+                }
+                break;
+            case RespostaArquivo::SalvaCancelada:
+                if (respostas.escolhas > 0) EXPECT_FALSE(saiu);
+                else EXPECT_EQ(saiu, !guarda->TemDigitacao());
+                EXPECT_FALSE(escrito);
+                break;
+            case RespostaArquivo::Descarta:
+            case RespostaArquivo::Fica:
+                EXPECT_EQ(perguntas, QStringList({kSalva, kSemSalvar}));
+                EXPECT_EQ(respostas.escolhas, 0);
+                EXPECT_FALSE(escrito);
+                EXPECT_EQ(saiu, r == RespostaArquivo::Descarta);
+                EXPECT_EQ(guarda->TemDigitacao(), r == RespostaArquivo::Fica);
+                break;
+            }
+            // Typing kept stays on show, where it was typed.
+            if (!saiu) {
+                EXPECT_TRUE(guarda->TemDigitacao());
+                EXPECT_EQ(TextosDasCaixas(a), digitado);
+                EXPECT_TRUE(a.painel->isVisible());
+                EXPECT_TRUE(janela.isVisible());
+                if (principal) EXPECT_TRUE(principal->isVisible());
+            }
+            guarda->Desiste();
+        }
+    }
+    RespostasDoArquivo fim({}, QString());
+    ui::DialogsScope escopo(fim);
     janela.close();
 }
 

@@ -1,5 +1,6 @@
 #include "queries/builder/TFrMontaSql.h"
 
+#include "common/CadastroPagina.h"
 #include "common/RotuloCabecalho.h"
 #include "common/RotuloCaminho.h"
 #include "fb/Catalog.h"
@@ -172,7 +173,7 @@ void DesligaFiltro(fb::Query* q) {
 
 }  // namespace
 
-TFrMontaSql::TFrMontaSql(QWidget* parent) : QDialog(parent), Tr(db), proc(db, &Tr), ibsql(db, &Tr),
+TFrMontaSql::TFrMontaSql(QWidget* parent) : registros::JanelaCadastros(parent), Tr(db), proc(db, &Tr), ibsql(db, &Tr),
       QrGenerico(db, &Tr), QrGenerico2(db, &Tr), QrGenerico3(db, &Tr) {
     setObjectName(QStringLiteral("FrMontaSql"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -190,6 +191,8 @@ TFrMontaSql::TFrMontaSql(QWidget* parent) : QDialog(parent), Tr(db), proc(db, &T
     PageControlGen->setTabVisible(PageControlGen->indexOf(TabSheet21), false);
     PageControlGen->setActivePageIndex(0);
     VoltaPrepTextoCpp = 0;
+    // The pages whose text is saved to a file ask before it is dropped.
+    registros::PoeNaPergunta(this);
 }
 
 TFrMontaSql::~TFrMontaSql() {
@@ -1430,6 +1433,7 @@ void TFrMontaSql::salvaMemo(QPlainTextEdit* memo) {
     const QStringList linhas = LinhasMemo(memo);
     if (!SaveDialog1.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, linhas);
+    registros::MarcaPreenchido(memo);
 }
 
 void TFrMontaSql::leMemo(QPlainTextEdit* memo) {

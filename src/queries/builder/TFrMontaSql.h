@@ -15,6 +15,7 @@
 // - a database that cannot be opened is reported with the engine's message
 //   and its path, and the window does not show; no file is ever created.
 
+#include "common/CadastroPagina.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
@@ -51,7 +52,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrMontaSql : public QDialog {
+class TFrMontaSql : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     static constexpr int TamanhoPool = 15;

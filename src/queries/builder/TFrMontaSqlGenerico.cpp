@@ -429,6 +429,7 @@ void TFrMontaSql::SalvarGenerico(int n) {
     if (SaveDialog1.InitialDir.isEmpty()) SaveDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!SaveDialog1.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, linhas);
+    registros::MarcaPreenchido(Generico(n).texto);
 }
 
 void TFrMontaSql::LerGenerico(int n) {

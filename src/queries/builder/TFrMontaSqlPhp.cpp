@@ -394,6 +394,7 @@ void TFrMontaSql::BitBtn28Click() {
     if (!SaveDialog1.Execute()) return;
     const QString t = Memo11->toPlainText();
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo11);
 }
 
 void TFrMontaSql::CheckBox15Click() { Panel77->setVisible(CheckBox15->isChecked()); }
@@ -486,6 +487,7 @@ void TFrMontaSql::BitBtn21Click() {
     SaveDialog1.InitialDir = Rotinasgerais::PastaTmp();
     if (!SaveDialog1.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, LinhasConfiguracaoPhp());
+    registros::MarcaPreenchido(BitBtn21);
 }
 
 void TFrMontaSql::BitBtn50Click() {

@@ -190,6 +190,8 @@ void TFrMontaSql::ApagaVars() {
 
 void TFrMontaSql::Button86Click() {
     ui::PoeTextoEditavel(Memo16, VariaveisCpp().join(QLatin1Char('\n')));
+    // The names typed are taken into the variables text, saved from its page.
+    registros::MarcaPreenchido(TabSheet31);
     PageControlTab31->setActivePage(TabSheet31_3);
 }
 
@@ -201,6 +203,7 @@ void TFrMontaSql::Button89Click() {
     SaveDialog1.Filter = filtro;
     if (!escolhido) return;
     Rotinasgerais::GravaLinhasTexto(SaveDialog1.FileName, Linhas(Memo16));
+    registros::MarcaPreenchido(Memo16);
 }
 
 void TFrMontaSql::Button87Click() {
@@ -299,6 +302,7 @@ void TFrMontaSql::Button98Click() {
         insere.Execute({Inteiro(codigo), TextoOuNulo(grupo)});
         InsereVariaveis(*this, tr, codigo, grupo, valores);
     });
+    registros::MarcaPreenchido(Edit22);
 }
 
 ui::DataSource* TFrMontaSql::CsVariavPreserv_Gr(const QString& ordem) {

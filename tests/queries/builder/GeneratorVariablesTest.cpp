@@ -15,11 +15,13 @@
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -271,6 +273,49 @@ TEST_F(Variaveis, GravaWritesTheGroupAndItsFiveRowsOrNothing) {
         EXPECT_TRUE(dialogos.questions().isEmpty());
     });
     EXPECT_EQ(Geradores(), QStringList{"2|9"});
+}
+
+// A group name typed and the window closed: "Sim" writes the group and
+// the window closes; a write refused keeps the window and the name typed.
+TEST_F(Variaveis, AGroupNameTypedIsAskedForAtTheCloseAndSimWritesTheGroup) {
+    const QString salva = QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?");
+    Prepara({"CREATE EXCEPTION E_RECUSA 'grupo recusado'",
+             "CREATE TRIGGER T_RECUSA FOR SQL_03PRESVARS_GR BEFORE INSERT AS BEGIN "
+             "IF (NEW.DESCRICAO = 'recusado') THEN EXCEPTION E_RECUSA; END"});
+    const struct {
+        const char* caso;
+        const char* nome;
+        bool grava;
+    } casos[] = {{"written", "estoque", true}, {"refused", "recusado", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Abre([&](TFrMontaSql& j) {
+            j.show();
+            j.PageControl4->setActivePage(j.TabSheet31);
+            PoeCampos(j, kValores);
+            j.Button97->click();
+            QApplication::processEvents();
+            QTest::keyClicks(j.Edit22, QString::fromLatin1(c.nome));
+            dialogos.clear();
+            // The save first, then its own question.
+            dialogos.answerYes().answerYes();
+            j.close();
+            ASSERT_GE(dialogos.questions().size(), 2);
+            EXPECT_EQ(dialogos.questions()[0], salva);
+            EXPECT_TRUE(dialogos.questions()[1].startsWith("grava o grupo " + QString::fromLatin1(c.nome)));
+            EXPECT_EQ(j.isVisible(), !c.grava);
+            if (!c.grava) {
+                EXPECT_EQ(dialogos.questions().size(), 2);
+                EXPECT_EQ(j.Edit22->text(), QString::fromLatin1(c.nome));
+                EXPECT_TRUE(j.TabSheet31_4->isVisible());
+                dialogos.clear();
+                dialogos.answerNo().answerYes();
+                j.close();
+                EXPECT_FALSE(j.isVisible());
+            }
+        });
+    }
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM SQL_03PRESVARS_GR"), QStringList{"estoque"});
 }
 
 TEST_F(Variaveis, ReusoFillsTheFieldsInKeyOrderAndEmptiesThoseWithoutARow) {

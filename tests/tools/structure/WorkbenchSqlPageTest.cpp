@@ -11,11 +11,13 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,31 @@ TEST(WorkbenchSqlPage, TheListsBuildTheTextAndARepeatedFieldIsAskedFor) {
 }
 
 const char* const kSoConsulta = "Esta página só consulta o banco de dados: nenhum comando dela o altera.";
+
+// A statement typed and the window's close: kept, the window stays with
+// its database open; let go, the window closes and its database with it.
+TEST(WorkbenchSqlPage, AStatementTypedIsAskedForAtTheCloseBeforeTheDatabaseIsLetGo) {
+    Bancada b;
+    Prepara(b);
+    b.Abre([&] {
+        b.w->show();
+        pranchelotest::MostraPaginasAte(b.w->Memo1);
+        QApplication::processEvents();
+        QTest::keyClicks(b.w->Memo1, QStringLiteral("SELECT * FROM CLIENTES"));
+        const QStringList perguntas{QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?"),
+                                    QStringLiteral("retorna sem salvar os dados digitados?")};
+        for (bool larga : {false, true}) {
+            SCOPED_TRACE(larga ? "let go" : "kept");
+            b.dialogos.clear();
+            b.dialogos.answerNo().answerQuestion(larga);
+            b.w->close();
+            EXPECT_EQ(b.dialogos.questions(), perguntas);
+            EXPECT_EQ(b.w->isVisible(), !larga);
+            EXPECT_EQ(b.conexao.db.Connected(), !larga);
+            if (!larga) EXPECT_EQ(b.w->Memo1->toPlainText(), QStringLiteral("SELECT * FROM CLIENTES"));
+        }
+    });
+}
 
 TEST(WorkbenchSqlPage, ExecutarShowsTheRowsOfAQueryAndTellsWhatItRefuses) {
     Bancada b;

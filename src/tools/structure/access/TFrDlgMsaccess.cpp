@@ -208,7 +208,7 @@ QString PalavraTipoAccess(int tipo) {
     }
 }
 
-TFrDlgMsaccess::TFrDlgMsaccess(QWidget* parent) : QDialog(parent) {
+TFrDlgMsaccess::TFrDlgMsaccess(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrDlgMsaccess"));
     setWindowTitle(QStringLiteral("MSAccess"));
     resize(1000, 700);
@@ -453,6 +453,8 @@ TFrDlgMsaccess::TFrDlgMsaccess(QWidget* parent) : QDialog(parent) {
     SaveDialog1.Title = QStringLiteral("Salvar");
     IniciaGradeEstrutura();
     IniciaListaIndices();
+    // The pages whose texts are saved to a file ask before they are dropped.
+    registros::PoeNaPergunta(this);
     MostraModal = [this] {
         showMaximized();
         return exec();
@@ -784,6 +786,7 @@ void TFrDlgMsaccess::BitBtn22Click() {
     if (!escolheu) return;
     if (!GravaLinhas(SaveDialog1.FileName, LinhasInsert()))
         ui::ShowMessage(QStringLiteral("erro criando arquivo ") + SaveDialog1.FileName);
+    else registros::MarcaPreenchido(BitBtn22);
 }
 
 // ----------------------------------------------------- the working file
@@ -803,6 +806,7 @@ void TFrDlgMsaccess::BitBtn23Click() {
     for (const QString& l : LinhasMapa()) linhas << QStringLiteral("08") + l;
     if (!GravaLinhas(SaveDialog1.FileName, linhas))
         ui::ShowMessage(QStringLiteral("erro criando arquivo ") + SaveDialog1.FileName);
+    else registros::MarcaPreenchido(BitBtn23);
 }
 
 void TFrDlgMsaccess::BitBtn24Click() {

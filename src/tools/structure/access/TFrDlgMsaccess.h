@@ -9,6 +9,7 @@
 // which keeps its connection, lists and texts from one opening to the next.
 
 #include "access/Banco.h"
+#include "common/CadastroPagina.h"
 #include "access/TabelaAccess.h"
 #include "ui/DataSource.h"
 #include "ui/FileDialog.h"
@@ -33,7 +34,7 @@ class DBGrid;
 
 namespace pranchelo {
 
-class TFrDlgMsaccess : public QDialog {
+class TFrDlgMsaccess : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrDlgMsaccess(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "tools/structure/workbench/TFrInterbase.h"
 
+#include "common/CadastroPagina.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
@@ -205,6 +206,8 @@ TFrInterbase::TFrInterbase(QWidget* parent)
     fb::SetReadOnly(trLeitura, true);
     setWindowState(Qt::WindowMaximized);
     constroi();
+    // The pages whose texts are saved ask before they are dropped.
+    registros::PoeNaPergunta(this);
     MostraModal = [this] { return exec(); };
 }
 
@@ -911,8 +914,18 @@ void TFrInterbase::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Asked before the database is let go: typing kept keeps it open.
+    if (!registros::PaginasPodemSair(this)) {
+        event->ignore();
+        return;
+    }
     if (dmdb) dmdb->FechaBancoDeDados();
     QDialog::closeEvent(event);
+}
+
+void TFrInterbase::done(int resultado) {
+    if (!registros::PaginasPodemSair(this)) return;
+    QDialog::done(resultado);
 }
 
 // ------------------------------------------------------------ drop

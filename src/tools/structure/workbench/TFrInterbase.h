@@ -727,6 +727,9 @@ public:
     // Esc and the window's closing: during a copy they cancel it and the
     // window stays.
     void reject() override;
+    // Every way the window closes asks first for the typing of its panels
+    // not saved.
+    void done(int resultado) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 // The page "Usando Classe": the table-creating class of the listed tables,
 // its trace file and its save.
 
+#include "common/CadastroPagina.h"
 #include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -191,6 +192,7 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(S, fonte);
     Rotinasgerais::GravaLinhasTexto(H, cabecalho);
+    for (QWidget* w : {static_cast<QWidget*>(Memo5), static_cast<QWidget*>(Memo6)}) registros::MarcaPreenchido(w);
 }
 
 }  // namespace pranchelo

@@ -2,6 +2,7 @@
 // field lists, run as a query, saved and read back; and the foreign key
 // added between two tables.
 
+#include "common/CadastroPagina.h"
 #include "common/ProtegeJanela.h"
 #include "common/QueryPool.h"
 #include "common/Rotinasfirebird.h"
@@ -549,6 +550,7 @@ void TFrInterbase::BitBtn2Click() {
         ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), FiltroSql(), QStringLiteral("sql"));
     if (arquivo.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+    registros::MarcaPreenchido(Memo1);
 }
 
 void TFrInterbase::BitBtn3Click() {

@@ -1,6 +1,7 @@
 // The workbench's PHP pages: the edit-page definition and its page, the
 // query-text export pages and the project file of the PHP page creator.
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
@@ -500,6 +501,7 @@ void TFrInterbase::Button17Click() {
                                QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDefinicaoPhp(d, Separador));
+    registros::MarcaPreenchido(Button17);
 }
 
 void TFrInterbase::Button18Click() {
@@ -546,6 +548,7 @@ void TFrInterbase::BitBtn35Click() {
                                QStringLiteral("php"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDe(Memo15));
+    registros::MarcaPreenchido(Memo15);
 }
 
 // ------------------------------------------------------ query-text pages

@@ -1,5 +1,6 @@
 // The five ready-to-copy texts the workbench writes for the current table.
 
+#include "common/CadastroPagina.h"
 #include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
@@ -340,6 +341,7 @@ void TFrInterbase::BtSalvarTextoDModCriaClick() {
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(nomeFonte, Linhas(Memo2));
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, Linhas(Memo3));
+    for (QWidget* w : {static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Memo3)}) registros::MarcaPreenchido(w);
 }
 
 void TFrInterbase::BtConfereTabelasClick() {
@@ -374,6 +376,7 @@ void TFrInterbase::Button8Click() {
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
     Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
+    for (QWidget* w : {static_cast<QWidget*>(Memo7), static_cast<QWidget*>(Memo8)}) registros::MarcaPreenchido(w);
 }
 
 void TFrInterbase::BbExportaCriaClasseClick() {

@@ -2,6 +2,7 @@
 // variable text (one value a line), the variable file of a table, and the
 // groups of preserved variables of the tool database with their items.
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotinasgeraisArquivos.h"
 #include "common/QueryPool.h"
@@ -357,6 +358,7 @@ void TFrInterbase::Button35Click() {
                                QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasMemo(Memo45));
+    registros::MarcaPreenchido(Memo45);
 }
 
 void TFrInterbase::Button36Click() {

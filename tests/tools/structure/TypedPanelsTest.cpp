@@ -1,0 +1,68 @@
+// Every panel of typed boxes with a save of its own in every window the
+// structure tool makes, found from the program's own table of windows and
+// from each window's widgets: typed into, then left by each way out (its
+// page's way back, Esc, the window's close, the main window's close) under
+// each answer, "Sim" running the save and leaving once it wrote.
+
+#include "JanelasAbertas.h"
+#include "SaidasComDigitacao.h"
+
+#include "common/CadastroPagina.h"
+#include "tools/structure/shell/JanelasPranchelo.h"
+#include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/shell/TFrLembretes.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace pranchelo;
+
+namespace {
+
+TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRunsTheSave) {
+    pranchelotest::JanelasAbertas r;
+    ASSERT_TRUE(FrLembretes);
+    FrLembretes->MostraModal = [] { return int(QDialog::Rejected); };
+    // The windows made on first use are made as their buttons make them.
+    for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
+        if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    // Panels not on the question yet, each by its window and its save: a
+    // data-bound form whose save is its navigator's post.
+    const QStringList aindaSemPergunta{QStringLiteral("FrProjetosSistemas:nbPost")};
+    QStringList walked, semPergunta;
+    int n = 0;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->parentWidget() || janela->objectName().isEmpty()) continue;
+        for (const saidasdigitadas::PainelAchado& a : saidasdigitadas::Paineis(*janela)) {
+            // A register page's edit panel is walked by its own test.
+            if (saidasdigitadas::PaginaDoPainel(a)) continue;
+            const std::string nome = janela->objectName().toStdString() + " " +
+                                     a.painel->objectName().toStdString() + " (" +
+                                     saidasdigitadas::LegendaDe(a.salva).toStdString() + ")";
+            SCOPED_TRACE(nome);
+            const QString chave = janela->objectName() + QLatin1Char(':') + a.salva->objectName();
+            if (!registros::PainelDigitado::De(a.painel) && aindaSemPergunta.contains(chave)) {
+                semPergunta << chave;
+                continue;
+            }
+            walked << chave;
+            saidasdigitadas::VerificaPainelDeArquivo(*janela, janela == FrInicial ? nullptr : FrInicial, a,
+                                                     arquivos.filePath(QStringLiteral("p%1").arg(++n)));
+        }
+    }
+    // A panel put on the question leaves the list.
+    for (const QString& k : aindaSemPergunta)
+        EXPECT_TRUE(semPergunta.contains(k)) << k.toStdString() << " is on the question now, or gone";
+    // Among them, the workbench's and the query builder's.
+    for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
+                              "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6"})
+        EXPECT_TRUE(walked.contains(QLatin1String(salva))) << salva << " not walked: " << walked.join(' ').toStdString();
+}
+
+}  // namespace
