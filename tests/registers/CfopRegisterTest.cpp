@@ -193,14 +193,33 @@ TEST_F(RegistroCfop, ACodeStoredOfOtherThanFourDigitsIsShownWholeAndItsRemovalAs
     }
 }
 
-// An alteration of a code stored of five digits keeps its code; a new code
-// still takes four digits.
+// A code stored of five digits is shown whole, read-only, its box naming it,
+// and an alteration keeps it; a code of four finds the box editable again,
+// and a new code still takes four digits.
 TEST_F(RegistroCfop, AnAlterationOfACodeStoredOfFiveDigitsKeepsItsCodeAndANewCodeTakesFourDigits) {
     Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (51020, 'SS', 'CINCO DIGITOS')");
     janela->AbreCadCfop(QString());
+    QLineEdit* chave = P()->EditChave;
+    for (const char* botao : {"Button197", "Button89"}) {  // "Ver", "Altera"
+        SCOPED_TRACE(botao);
+        CadastrosAuditoria::Linha(janela->DBGrid47, 51020);
+        Clica(botao);
+        EXPECT_EQ(chave->text(), QStringLiteral("51020"));
+        EXPECT_TRUE(chave->isReadOnly());
+        EXPECT_TRUE(ui::TextoInteiro(chave));
+        EXPECT_EQ(chave->toolTip(), ui::MotivoValorNaoEditavel(5, 4, true));
+        Clica("BitBtn78");
+        CadastrosAuditoria::Linha(janela->DBGrid47, 5102);
+        Clica("Button89");
+        EXPECT_EQ(chave->text(), QStringLiteral("5102"));
+        EXPECT_FALSE(chave->isReadOnly());
+        EXPECT_EQ(chave->maxLength(), 4);
+        EXPECT_TRUE(chave->toolTip().isEmpty());
+        Clica("BitBtn78");
+    }
     CadastrosAuditoria::Linha(janela->DBGrid47, 51020);
     Clica("Button89");
-    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("51020"));
+    EXPECT_EQ(chave->text(), QStringLiteral("51020"));
     Digita(P(), "DESCRICAO", "ALTERADO");
     dialogos.answerYes().answerYes();
     Clica("BitBtn77");
