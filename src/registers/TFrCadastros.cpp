@@ -23,6 +23,7 @@
 #include "fb/Query.h"
 #include "fb/Table.h"
 #include "records/TInfServico.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -757,7 +758,7 @@ void TFrCadastros::MontaExtras() {
         connect(p, &CadastroPagina::escolhe, this, [this] { registros::ExecutaTratando([this] { DBGrid47DblClick(); }); });
         // The register: its code takes four digits; the check before a
         // save knows the code the operation started on.
-        p->EditChave->setMaxLength(4);
+        ui::DefineMaximo(p->EditChave, 4);
         p->Consistencia = [this] { return ConsisteCadCfop(); };
         p->DepoisDePreencher = [this](int op) { PreencheChaveCfop(op); };
         p->PerguntaPropria = [this](int op, const QString& codigo) { return PerguntaCadCfop(op, codigo); };

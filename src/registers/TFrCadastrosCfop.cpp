@@ -140,20 +140,13 @@ bool TFrCadastros::ConsisteCadCfop() {
 }
 
 void TFrCadastros::PreencheChaveCfop(int op) {
-    registros::CadastroPagina* p = PaginaCfop;
-    QLineEdit* e = p->EditChave;
-    if (op == 1) {
-        e->setMaxLength(4);
-        CodigoCfopLembrado = QString();
-        return;
-    }
-    // A code stored of other than four digits (by an older import) is shown
-    // as stored, not cut to the four a new code takes.
-    const fb::Query* q = p->Dados();
-    const QString guardado = q ? q->FieldByName(QStringLiteral("CODIGO")).AsString() : e->text();
-    e->setMaxLength(std::max(4, int(guardado.size())));
-    e->setText(guardado);  // janela: the page's key box, a line edit
-    CodigoCfopLembrado = guardado;
+    // The page has put the stored code in its key box as every bound box
+    // takes a stored value: a code of more than the four digits a new code
+    // takes (stored by an older import) is shown whole, read-only, the box
+    // naming it, never cut to four; the box takes its four again for the
+    // next code that fits.
+    const fb::Query* q = PaginaCfop->Dados();
+    CodigoCfopLembrado = op == 1 || !q ? QString() : q->FieldByName(QStringLiteral("CODIGO")).AsString();
 }
 
 bool TFrCadastros::PerguntaCadCfop(int op, const QString& codigo) {

@@ -11,6 +11,7 @@
 #include "common/TFrLocalizaColDBGrid.h"
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Definitions.h"
+#include "imports/nfe/ImportacaoPastasXml.h"
 #include "report/Document.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/ScriptedDialogs.h"
@@ -75,6 +76,10 @@ const Escritor kEscritores[] = {
      [](const QString& c, Dito& d) {
          QTableWidget grade(2, 2);
          Tenta(d, [&] { Rotinasgerais::ExportaExcelStringGrid(&grade, c, {"título"}); });
+     }},
+    {"resultado de uma importação de XMLs",
+     [](const QString& c, Dito& d) {
+         Tenta(d, [&] { GravaResultadoImportacaoXml(c, ResumoImportacaoXml{}, "início", "fim"); });
      }},
     {"salvar da janela de mensagens",
      [](const QString& c, Dito& d) {

@@ -2,7 +2,8 @@
 // column, found by walking each window's register pages: it takes the
 // column's width from the catalogue (or a smaller one of its own), and a
 // value stored at the column's whole width is shown whole, never cut to the
-// box, and read-only with its tip naming it where the box edits less.
+// box, and read-only with its tip naming it where the box edits less. A
+// typed key likewise, its page's own filling of the panel included.
 
 #include "JanelasAntecTeste.h"
 
@@ -63,7 +64,7 @@ int LarguraNoCatalogo(fb::Database& db, const QString& tabela, const QString& co
 class CaixasDasColunas : public JanelaAntec {};
 
 TEST_F(CaixasDasColunas, EveryBoxBoundToAStoredTextColumnTakesItsWidthAndNeverCutsAStoredValue) {
-    int caixas = 0, maisLargas = 0;
+    int caixas = 0, maisLargas = 0, chaves = 0;
     for (const Janela& j : kJanelas) {
         SCOPED_TRACE(j.nome);
         std::unique_ptr<QWidget> janela = j.cria();
@@ -80,6 +81,28 @@ TEST_F(CaixasDasColunas, EveryBoxBoundToAStoredTextColumnTakesItsWidthAndNeverCu
             }
             fb::Database* db = p->BancoDeDados();
             if (!db) continue;
+            if (d.chaveDigitada) {
+                // The typed key takes its text column's width; a stored key
+                // longer than its box (an integer of more digits than the
+                // box takes) is shown whole, read-only, naming it, after the
+                // page's own filling of its panel too.
+                SCOPED_TRACE(d.chave.toStdString());
+                QLineEdit* chave = p->EditChave;
+                const int largura = d.literalChave == Literal::Texto ? LarguraNoCatalogo(*db, d.tabela, d.chave) : 0;
+                if (largura > 0) EXPECT_EQ(chave->maxLength(), largura);
+                const int maximo = chave->maxLength();
+                if (maximo < text::kLarguraDaLinhaNaJanela) {
+                    ++chaves;
+                    const QString guardado(maximo + 1, d.literalChave == Literal::Texto ? QLatin1Char('W') : QLatin1Char('9'));
+                    ui::PoeTextoEditavel(chave, guardado);
+                    if (p->DepoisDePreencher) p->DepoisDePreencher(2);
+                    EXPECT_EQ(chave->text(), guardado);
+                    EXPECT_TRUE(chave->isReadOnly());
+                    EXPECT_EQ(chave->toolTip(), ui::MotivoValorNaoEditavel(guardado.size(), maximo, true));
+                    ui::PoeTextoEditavel(chave, QStringLiteral("1"));
+                    EXPECT_EQ(chave->maxLength(), maximo);
+                }
+            }
             for (int i = 0; i < d.colunas.size(); ++i) {
                 const registros::Coluna& c = d.colunas[i];
                 if (p->Memos.value(i) || (c.literal != Literal::Texto && c.literal != Literal::Caractere)) continue;
@@ -113,6 +136,7 @@ TEST_F(CaixasDasColunas, EveryBoxBoundToAStoredTextColumnTakesItsWidthAndNeverCu
     }
     EXPECT_GT(caixas, 0);
     EXPECT_GT(maisLargas, 0) << "the boxes of their own width are among them";
+    EXPECT_GT(chaves, 0) << "the typed keys are among them";
 }
 
 // The panels a window fills by hand from its grid's current row: each line

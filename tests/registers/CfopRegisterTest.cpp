@@ -6,6 +6,7 @@
 // digits refusing it.
 
 #include "CadastrosAuditoriaTeste.h"
+#include "GravacaoQueFalha.h"
 
 #include "seed/Preenchecadcfop.h"
 #include "text/Cp1252.h"
@@ -16,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace {
 
@@ -193,14 +196,33 @@ TEST_F(RegistroCfop, ACodeStoredOfOtherThanFourDigitsIsShownWholeAndItsRemovalAs
     }
 }
 
-// An alteration of a code stored of five digits keeps its code; a new code
-// still takes four digits.
+// A code stored of five digits is shown whole, read-only, its box naming it,
+// and an alteration keeps it; a code of four finds the box editable again,
+// and a new code still takes four digits.
 TEST_F(RegistroCfop, AnAlterationOfACodeStoredOfFiveDigitsKeepsItsCodeAndANewCodeTakesFourDigits) {
     Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (51020, 'SS', 'CINCO DIGITOS')");
     janela->AbreCadCfop(QString());
+    QLineEdit* chave = P()->EditChave;
+    for (const char* botao : {"Button197", "Button89"}) {  // "Ver", "Altera"
+        SCOPED_TRACE(botao);
+        CadastrosAuditoria::Linha(janela->DBGrid47, 51020);
+        Clica(botao);
+        EXPECT_EQ(chave->text(), QStringLiteral("51020"));
+        EXPECT_TRUE(chave->isReadOnly());
+        EXPECT_TRUE(ui::TextoInteiro(chave));
+        EXPECT_EQ(chave->toolTip(), ui::MotivoValorNaoEditavel(5, 4, true));
+        Clica("BitBtn78");
+        CadastrosAuditoria::Linha(janela->DBGrid47, 5102);
+        Clica("Button89");
+        EXPECT_EQ(chave->text(), QStringLiteral("5102"));
+        EXPECT_FALSE(chave->isReadOnly());
+        EXPECT_EQ(chave->maxLength(), 4);
+        EXPECT_TRUE(chave->toolTip().isEmpty());
+        Clica("BitBtn78");
+    }
     CadastrosAuditoria::Linha(janela->DBGrid47, 51020);
     Clica("Button89");
-    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("51020"));
+    EXPECT_EQ(chave->text(), QStringLiteral("51020"));
     Digita(P(), "DESCRICAO", "ALTERADO");
     dialogos.answerYes().answerYes();
     Clica("BitBtn77");
@@ -380,6 +402,40 @@ TEST_F(RegistroCfop, AnExportedRegisterImportedIntoAnEmptyTableComesBackWhole) {
     Clica("Button191");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Linhas("SELECT CODIGO, TIPO, DESCRICAO FROM AUD_14_CAD_CFOP ORDER BY CODIGO"), antes);
+}
+
+// An export on a full disk (the file a link to /dev/full) or into a folder
+// that refuses it: the failure said naming the file, never "exportados",
+// and the earlier file whole, nothing left beside it.
+TEST_F(RegistroCfop, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        const QString saida = pasta.file(cheio ? QStringLiteral("cheio") : QStringLiteral("recusa"));
+        ASSERT_TRUE(QDir().mkpath(saida));
+        const QString arquivo = saida + QStringLiteral("/ExportaCFOPs.txt");
+        const QByteArray antes = "5102;SS;ANTERIOR\r\n";
+        if (cheio)
+            ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(arquivo));
+        else
+            ASSERT_TRUE(gravacaoquefalha::Poe(arquivo, antes));
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo);
+        {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (!cheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(saida);
+            Clica("Button190");
+        }
+        const QStringList ditos = Erros() + Mensagens();
+        ASSERT_EQ(ditos.size(), 1) << ditos.join(" | ").toStdString();
+        EXPECT_TRUE(ditos.first().contains(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ")))
+            << ditos.first().toStdString();
+        EXPECT_FALSE(ditos.first().contains(QStringLiteral("exportados"))) << ditos.first().toStdString();
+        if (cheio)
+            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(arquivo));
+        else
+            EXPECT_EQ(gravacaoquefalha::Conteudo(arquivo), antes);
+        EXPECT_EQ(gravacaoquefalha::NomesNaPasta(saida), QStringList{QStringLiteral("ExportaCFOPs.txt")});
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "fb/Query.h"
 #include "text/TextoNaJanela.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -60,6 +61,47 @@ void Quebra(Caixa* caixa, bool semQuebra) {
     }
 }
 
+// The box's read-only state is being set here, not by its owner.
+constexpr const char* kPropriedadeMudando = "brevanton_somente_leitura_daqui";
+// The box's read-only state is followed while a text shown here makes it so.
+constexpr const char* kPropriedadeSeguida = "brevanton_somente_leitura_seguida";
+
+bool SomenteLeitura(const QObject* o) {
+    if (const auto* l = qobject_cast<const QLineEdit*>(o)) return l->isReadOnly();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(o)) return p->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(o)) return t->isReadOnly();
+    return false;
+}
+
+// An owner that makes the box read-only or editable while a text shown here
+// holds it read-only (a page that opens its panel for another operation
+// before it fills it) is the state the box takes once a text fits again.
+class SegueSomenteLeitura : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ReadOnlyChange && !o->property(kPropriedadeMudando).toBool() &&
+            o->property(kPropriedadeSomenteLeitura).isValid())
+            o->setProperty(kPropriedadeSomenteLeitura, SomenteLeitura(o));
+        return false;
+    }
+};
+
+// Makes the box read-only for a text shown here, keeping the state its
+// owner gave it to take again after.
+template <class Caixa>
+void TornaSomenteLeitura(Caixa* caixa) {
+    if (!caixa->property(kPropriedadeSeguida).toBool()) {
+        caixa->setProperty(kPropriedadeSeguida, true);
+        caixa->installEventFilter(new SegueSomenteLeitura(caixa));
+    }
+    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
+        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
+    caixa->setProperty(kPropriedadeMudando, true);
+    caixa->setReadOnly(true);
+    caixa->setProperty(kPropriedadeMudando, false);
+}
+
 // The box holds a text whole again: as editable as it was before a text
 // shown cut.
 template <class Caixa>
@@ -90,9 +132,7 @@ void PoeCortado(Caixa* caixa, const QString& texto, const QString& motivo) {
     Quebra(caixa, false);
     Vigia(caixa);
     caixa->setPlainText(motivo + QLatin1Char('\n') + text::TextoParaJanela(texto));
-    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
-        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
-    caixa->setReadOnly(true);
+    TornaSomenteLeitura(caixa);
     caixa->setProperty(kPropriedadeCortado, true);
 }
 
@@ -178,14 +218,12 @@ void MostraAlem(QLineEdit* caixa, const QString& mostrado, const QString& motivo
         caixa->setProperty(kPropriedadeMaximo, caixa->maxLength());
         caixa->setProperty(kPropriedadeDica, caixa->toolTip());
     }
-    if (!caixa->property(kPropriedadeSomenteLeitura).isValid())
-        caixa->setProperty(kPropriedadeSomenteLeitura, caixa->isReadOnly());
     VigiaLinha(caixa);
     caixa->setProperty(kPropriedadeMostrado, mostrado);
     caixa->setMaxLength(std::max<int>(int(mostrado.size()), caixa->property(kPropriedadeMaximo).toInt()));
     caixa->setText(mostrado);
     caixa->setCursorPosition(0);
-    caixa->setReadOnly(true);
+    TornaSomenteLeitura(caixa);
     caixa->setToolTip(motivo);
 }
 

@@ -183,6 +183,7 @@ private:
             return true;
         }
         if (s.verb == QLatin1String("marca")) {
+            // gravação sem aviso: the mark a driving test waits for; one not written shows as the mark never there
             text::GravaArquivo(s.target, QByteArrayView());
             return true;
         }

@@ -21,6 +21,7 @@
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
+#include "GravacaoQueFalha.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 
@@ -473,6 +474,53 @@ TEST_F(Dependencias, TheAlertShowsTheRowAndExportsItAsHtmlWithItsTextsEscaped) {
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("arquivo salvo em ") + arquivo + QStringLiteral(".\n") +
                                                Rotinasgerais::TextoSemProgramaParaAbrir(arquivo)});
     EXPECT_TRUE(abertos.isEmpty());
+    Rotinasgerais::DefineAbridorArquivo(abridor);
+}
+
+// The page on a full disk (the file a link to /dev/full) or into a folder
+// that refuses it: the failure raised naming the file, nothing said saved or
+// offered to open, the earlier file whole and nothing left beside it.
+TEST_F(Dependencias, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    QStringList abertos;
+    auto abridor = Rotinasgerais::DefineAbridorArquivo([&abertos](const QString& c) { abertos << c; });
+    modulo.RegistraDependenciaOk(3);
+    TFrAlertaDepend janela(nullptr, &modulo);
+    janela.Preenche(3);
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        const QString saida = programa_->file(cheio ? QStringLiteral("cheio") : QStringLiteral("recusa"));
+        ASSERT_TRUE(QDir().mkpath(saida));
+        const QString arquivo = saida + QStringLiteral("/pendencia.html");
+        const QByteArray antes = "<html>anterior</html>\r\n";
+        if (cheio)
+            ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(arquivo));
+        else
+            ASSERT_TRUE(gravacaoquefalha::Poe(arquivo, antes));
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo).answerYes();
+        QString erro;
+        {
+            std::unique_ptr<gravacaoquefalha::PastaQueRecusa> recusa;
+            if (!cheio) recusa = std::make_unique<gravacaoquefalha::PastaQueRecusa>(saida);
+            try {
+                janela.Button1Click();
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ")))
+            << erro.toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join(" | ").toStdString();
+        EXPECT_TRUE(abertos.isEmpty());
+        if (cheio)
+            EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(arquivo));
+        else
+            EXPECT_EQ(gravacaoquefalha::Conteudo(arquivo), antes);
+        EXPECT_EQ(gravacaoquefalha::NomesNaPasta(saida), QStringList{QStringLiteral("pendencia.html")});
+    }
     Rotinasgerais::DefineAbridorArquivo(abridor);
 }
 

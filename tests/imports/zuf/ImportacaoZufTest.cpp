@@ -6,6 +6,7 @@
 #include "AplicacaoTeste.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
+#include "GravacaoQueFalha.h"
 #include "CorpusSupport.h"
 #include "common/ReservaImportacao.h"
 #include "common/Rotinasgerais.h"
@@ -279,6 +280,31 @@ INSTANTIATE_TEST_SUITE_P(Fins, ImportaZufFins, ::testing::ValuesIn(kFinsZuf),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // ------------------------------------------------------------ already imported
+
+// A summary the folder refuses: the rows stored as from any run, the
+// failure kept with the file's name for the window to say, no file named as
+// written and nothing left in the folder.
+TEST_F(ImportaZuf, ASummaryTheFolderRefusesIsSaidAndTheRunStaysStored) {
+    const QString arquivo = Extrato();
+    const QString saida = programa.file(QStringLiteral("resumos"));
+    ASSERT_TRUE(QDir().mkpath(saida));
+    ImportacaoZuf run(Params(), arquivo);
+    run.PastaResumo = saida;
+    {
+        gravacaoquefalha::PastaQueRecusa recusa(saida);
+        run.Executa();
+    }
+    const ResumoImportacaoZuf& r = run.Resumo;
+    ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+    EXPECT_TRUE(r.arquivoResumo.isEmpty()) << r.arquivoResumo.toStdString();
+    EXPECT_TRUE(r.falhaResumo.startsWith(QStringLiteral("Não foi possível gravar o arquivo ") +
+                                         QDir::toNativeSeparators(saida + QStringLiteral("/IMPORTA_ZUF_LOTE_"))))
+        << r.falhaResumo.toStdString();
+    EXPECT_TRUE(gravacaoquefalha::NomesNaPasta(saida).isEmpty()) << gravacaoquefalha::NomesNaPasta(saida).join(' ').toStdString();
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(Conta(QStringLiteral("ZUF_EDITALCONTRIB")), 4);
+}
 
 // What the batch went in with but the user must be told: the extract cut
 // inside a table (its end line never comes), a byte 0 that ends a line's

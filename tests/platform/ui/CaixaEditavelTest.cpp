@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -219,4 +220,41 @@ TEST(CaixaEditavel, ALineBoxTakesItsColumnsWidthOrASmallerOneOfItsOwn) {
     ui::PoeTextoEditavel(&mostrando, QStringLiteral("SS"));
     EXPECT_EQ(mostrando.maxLength(), 2);
     EXPECT_FALSE(mostrando.isReadOnly());
+}
+
+// An owner that changes whether a box is read-only while it shows a text
+// read-only for its length (a page that opens its panel for another
+// operation before it fills it) finds the box as it last set it once a text
+// fits again, not as it was before the long text.
+TEST(CaixaEditavel, TheReadOnlyStateTheOwnerSetsWhileALongTextIsShownIsTheOneTheBoxTakesAfter) {
+    struct {
+        const char* nome;
+        bool antes;
+        std::vector<bool> dono;  // what the owner sets, in order, meanwhile
+    } const casos[] = {
+        {"read-only before, then made editable", true, {false}},
+        {"editable before, made editable then read-only", false, {false, true}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QLineEdit l;
+        QPlainTextEdit p;
+        l.setMaxLength(4);
+        l.setReadOnly(c.antes);
+        p.setReadOnly(c.antes);
+        ui::PoeTextoEditavel(&l, QStringLiteral("51020"));
+        ui::PoeTextoEditavel(&p, QString(ui::kCaracteresNaCaixaEditavel + 1, QLatin1Char('x')));
+        ASSERT_TRUE(l.isReadOnly());
+        ASSERT_TRUE(p.isReadOnly());
+        for (const bool d : c.dono) {
+            l.setReadOnly(d);
+            p.setReadOnly(d);
+        }
+        ui::PoeTextoEditavel(&l, QStringLiteral("5102"));
+        ui::PoeTextoEditavel(&p, QStringLiteral("curto"));
+        EXPECT_TRUE(ui::TextoInteiro(&l));
+        EXPECT_TRUE(ui::TextoInteiro(&p));
+        EXPECT_EQ(l.isReadOnly(), c.dono.back());
+        EXPECT_EQ(p.isReadOnly(), c.dono.back());
+    }
 }

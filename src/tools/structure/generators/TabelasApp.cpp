@@ -273,6 +273,7 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
     if (!fc.Conclui()) return falha(fc);
     if (!fh.Conclui()) {
         if (antigo)
+            // gravação sem aviso: the failure said is the .h's; the old .cpp is put back as far as the disk lets
             text::GravaArquivo(arquivoCpp, *antigo);
         else
             QFile::remove(arquivoCpp);
