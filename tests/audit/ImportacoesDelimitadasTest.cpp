@@ -227,7 +227,10 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "assinaturas padrão dos relatórios: importa TXT", "ítens de MVA da aplicação: importa CSV",
           "órgãos: importa CSV", "órgãos: importa TXT", "órgãos: preenche tabela de ORGAOS.txt",
           "DANFE: tabela de serviços NFC-e", "pareceres padrão: importa registros", "Pranchelo: dados da página PHP",
-          "VORN: lista de substituição de textos"})
+          "VORN: lista de substituição de textos", "NCM: tabelas em texto, registro 00001",
+          "NCM: tabelas em texto, registro 00007", "NCM: CSV antigo, registro 0001", "NCM: CSV antigo, registro 00006",
+          "NCM: export/importa completo, registro 00001", "NCM: export/importa completo, registro 00007",
+          "NCM: lista de seções", "NCM: tabela unificada", "Zelmonte: tabela NCM unificada"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
