@@ -14,6 +14,7 @@
 #include "text/LeitorRegistros.h"
 
 #include <memory>
+#include <optional>
 
 namespace NcmArquivos {
 
@@ -27,48 +28,83 @@ QString Mensagem(const std::exception& e) {
 
 bool Branco(QChar c) { return c.unicode() <= 32; }
 
-// A whole number that fits the integer columns; false otherwise.
-bool Inteiro32(const QString& t, qint64& n) {
-    qsizetype i = 0;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) ++i;
-    if (i == t.size()) return false;
-    for (qsizetype k = i; k < t.size(); ++k)
-        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9')) return false;
-    if (t.size() - i > 10) return false;
-    bool ok = false;
-    n = t.toLongLong(&ok);
-    return ok && n >= INT32_MIN && n <= INT32_MAX;
+// What the file calls a column's field in a refused line's message.
+QString NomeDoCampo(const Coluna& c) {
+    return c.campo ? QString::fromUtf8(c.campo) : QString::fromLatin1(c.nome);
 }
 
-// Fields split at the separator by the record reading's one cut; with aspas
-// a value may stand between double quotes, separators and doubled quotes
-// inside it kept. False when a quote is left open at the line's end.
-bool Separa(const QString& linha, QChar sep, bool aspas, QStringList& campos) {
-    return text::CortaCampos(linha, sep, aspas, campos);
+// A column as a field of the record reading: a whole number (a sign and
+// digits, no point or comma), or a text as wide as its column.
+text::CampoRegistro CampoDe(const Coluna& c) {
+    if (c.tipo == Tipo::Inteiro) {
+        text::CampoRegistro r = text::CampoNumero(NomeDoCampo(c), 0, !c.exigido);
+        r.decimal = QLatin1Char('.');
+        return r;
+    }
+    return text::CampoTexto(NomeDoCampo(c), c.largura, !c.exigido);
 }
 
-// The checked value of one field; an empty text names the fault.
-QString Valor(const Coluna& c, int numero, const QString& campo, fb::Value& valor) {
-    const QString nome = c.campo ? QString::fromUtf8(c.campo) + QStringLiteral(" (campo ") + QString::number(numero) +
-                                       QLatin1Char(')')
-                                 : QString::fromLatin1(c.nome);
-    const QString aparado = Rotinasgerais::Trim(campo);
+// The layout of one record: its code's field (the word of its code, or the
+// rest of the first field after a code of its first characters, not read),
+// then its columns, every one of them on a line, more fields not read.
+text::LeiauteRegistros LeiauteDe(const Leiaute& leiaute, const Registro& registro) {
+    text::LeiauteRegistros r;
+    r.separador = leiaute.separador;
+    r.aspas = leiaute.aspas;
+    r.camposAMais = true;
+    r.cabecalho = leiaute.cabecalho ? 1 : 0;
+    r.cabecalhoSeIgual = leiaute.cabecalhoSeIgual;
+    r.aparaLinha = leiaute.aparaLinha;
+    r.outrosTiposIgnorados = leiaute.caracteresCodigo > 0;
+    if (!leiaute.semCodigo)
+        r.campos << (leiaute.caracteresCodigo > 0
+                         ? text::CampoTexto(QStringLiteral("resto do código"), 0, true)
+                         : text::CampoPalavra(QStringLiteral("código do registro"), {QString::fromLatin1(registro.codigo)}));
+    for (const Coluna& c : registro.colunas) r.campos << CampoDe(c);
+    r.minimo = int(r.campos.size());
+    return r;
+}
+
+}  // namespace
+
+text::LeiauteRegistros LeiauteDoRegistro(const Leiaute& leiaute, size_t registro) {
+    return LeiauteDe(leiaute, leiaute.registros.at(registro));
+}
+
+namespace {
+
+std::unique_ptr<text::LeitorRegistros> Leitor(const Leiaute& leiaute, const QByteArray& conteudo) {
+    if (leiaute.semCodigo)
+        return std::make_unique<text::LeitorRegistros>(LeiauteDe(leiaute, leiaute.registros.front()), conteudo);
+    if (leiaute.caracteresCodigo > 0) {
+        QList<text::TipoRegistro> tipos;
+        for (const Registro& reg : leiaute.registros)
+            tipos << text::TipoRegistro{QString::fromLatin1(reg.codigo), LeiauteDe(leiaute, reg)};
+        return std::make_unique<text::LeitorRegistros>(tipos, conteudo);
+    }
+    QList<text::LeiauteRegistros> tipos;
+    for (const Registro& reg : leiaute.registros) tipos << LeiauteDe(leiaute, reg);
+    return std::make_unique<text::LeitorRegistros>(tipos, conteudo);
+}
+
+// The stored value of a field read; an empty text when it fits its column,
+// else the fault in the record reading's wording.
+QString Valor(const Coluna& c, const text::Registro& r, int i, fb::Value& valor) {
+    const QString aparado = Rotinasgerais::Trim(r.Texto(i));
     if (aparado.isEmpty()) {
         valor = fb::Value();
-        return c.exigido ? nome + QStringLiteral(" vazio") : QString();
+        return QString();
     }
     if (c.tipo == Tipo::Inteiro) {
-        qint64 n = 0;
-        if (!Inteiro32(aparado, n))
-            return nome + QStringLiteral(" não é um número inteiro: '") + text::Cita(campo) + QLatin1Char('\'');
+        const qint64 n = r.Numero(i);
+        if (n < INT32_MIN || n > INT32_MAX)
+            return QStringLiteral("linha ") + QString::number(r.Linha()) + QStringLiteral(": campo ") +
+                   QString::number(i + 1) + QStringLiteral(" (") + NomeDoCampo(c) + QStringLiteral("): '") +
+                   text::Cita(aparado) + QStringLiteral("' não cabe numa coluna inteira");
         valor = fb::Value(fb::Value::Storage(int64_t(n)));
         return QString();
     }
-    const QString texto = c.apara ? aparado : campo;
-    if (c.largura > 0 && texto.size() > c.largura)
-        return nome + QStringLiteral(" com ") + QString::number(texto.size()) +
-               QStringLiteral(" caracteres, mais que os ") + QString::number(c.largura) + QStringLiteral(" da coluna");
-    valor = fb::Value(fb::Value::Storage(texto));
+    valor = fb::Value(fb::Value::Storage(c.apara ? aparado : r.Texto(i)));
     return QString();
 }
 
@@ -100,87 +136,85 @@ QString TextoNadaLido(const Leitura& leitura) {
 
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     Leitura r;
-    int numero = 0;
-    text::LeitorLinhas leitor(conteudo);
-    QByteArrayView bytes;
-    bool ultimaEmBranco = true;
-    while (leitor.Proxima(bytes)) {
-        ++numero;
-        QString linha = text::Cp1252::decode(bytes.data(), bytes.size());
-        ultimaEmBranco = Rotinasgerais::Trim(linha).isEmpty();
-        if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
-                                                  Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
-            // A blank line in the header's place is skipped as one and
-            // counted as the blank line it is. The header is never stored,
-            // so whatever bytes it holds it is the header.
-            ++(ultimaEmBranco ? r.vazias : r.cabecalhos);
-            continue;
-        }
-        if (const QString nul = Rotinasgerais::LinhaComNul(numero, bytes); !nul.isEmpty()) {
-            r.erros << nul;
-            continue;
-        }
-        if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
-        if (Rotinasgerais::Trim(linha).isEmpty()) {
-            ++r.vazias;
-            continue;
-        }
-        const QString ondeLinha = QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ");
-        QStringList campos;
-        if (!Separa(linha, leiaute.separador, leiaute.aspas, campos)) {
-            r.erros << ondeLinha + QStringLiteral("aspas sem fechamento até o fim da linha");
-            continue;
-        }
-        int registro = -1;
-        if (leiaute.semCodigo) {
-            registro = 0;
-        } else {
-            const QString codigo = leiaute.caracteresCodigo > 0 ? linha.left(leiaute.caracteresCodigo) : campos.at(0);
-            for (size_t i = 0; i < leiaute.registros.size(); ++i)
-                if (codigo == QLatin1String(leiaute.registros[i].codigo)) registro = int(i);
-            if (registro < 0) {
-                if (leiaute.caracteresCodigo > 0) {
-                    ++r.ignoradas;
-                } else {
-                    r.erros << ondeLinha + leiaute.cabecaPrefixo + text::Cita(codigo) + leiaute.caudaPrefixo;
-                }
-                continue;
-            }
-        }
-        const Registro& reg = leiaute.registros[size_t(registro)];
-        int primeiro = leiaute.semCodigo ? 0 : 1;
-        QStringList resto;
-        if (!leiaute.semCodigo && leiaute.caracteresCodigo > 0 && leiaute.codigoAbreCampo) {
-            resto = campos;
-            resto[0] = resto[0].mid(leiaute.caracteresCodigo);
-            primeiro = 0;
-        }
-        const QStringList& valores = resto.isEmpty() ? campos : resto;
-        const int precisa = primeiro + int(reg.colunas.size());
-        if (valores.size() < precisa) {
-            r.erros << ondeLinha + QStringLiteral("registro com ") + QString::number(valores.size()) +
-                           QStringLiteral(" campos, são necessários ") + QString::number(precisa);
-            continue;
-        }
+    const std::unique_ptr<text::LeitorRegistros> leitor = Leitor(leiaute, conteudo);
+    // The refusals of the reading and of the values, in the order of their lines.
+    qsizetype recusas = 0;
+    const auto recusadas = [&] {
+        for (const QStringList& todas = leitor->Recusas(); recusas < todas.size(); ++recusas) r.erros << todas.at(recusas);
+    };
+    const int primeiro = leiaute.semCodigo ? 0 : 1;
+    text::Registro lido;
+    while (leitor->Proximo(lido)) {
+        recusadas();
+        const Registro& reg = leiaute.registros[size_t(lido.Tipo())];
         Linha l;
-        l.numero = numero;
-        l.registro = registro;
+        l.numero = lido.Linha();
+        l.registro = lido.Tipo();
         l.valores.resize(reg.colunas.size());
         QString falha;
         for (size_t c = 0; c < reg.colunas.size() && falha.isEmpty(); ++c)
-            falha = Valor(reg.colunas[c], primeiro + int(c) + 1, valores.at(primeiro + int(c)), l.valores[c]);
+            falha = Valor(reg.colunas[c], lido, primeiro + int(c), l.valores[c]);
         if (!falha.isEmpty()) {
-            r.erros << ondeLinha + falha;
+            r.erros << falha;
             continue;
         }
         r.linhas.push_back(std::move(l));
     }
-    if (numero > 0 && !ultimaEmBranco && !leitor.FimDeLinha()) r.ultimaSemFim = numero;
-    const text::RelatorioLeitura& relatorio = leitor.Relatorio();
-    for (const QString& a : relatorio.Avisos())
-        if (a != text::AvisoUltimaLinhaSemFim(relatorio.UltimaSemFim()) && !a.contains(QLatin1String("byte NUL")))
-            r.avisosLeitura << a;
+    recusadas();
+    for (const QString& c : leitor->Cabecalho())
+        if (!Rotinasgerais::Trim(c).isEmpty()) ++r.cabecalhos;
+    r.vazias = leitor->EmBranco() - r.cabecalhos;
+    r.ignoradas = leitor->Ignorados();
+    const text::RelatorioLeitura& relatorio = leitor->Relatorio();
+    r.ultimaSemFim = relatorio.UltimaSemFim();
+    if (relatorio.PrimeiraLinhaUtf8() > 0) r.avisosLeitura << text::AvisoLinhasUtf8(relatorio.PrimeiraLinhaUtf8());
     return r;
+}
+
+bool RegistraImportacoes(const QString& nome, const Leiaute& leiaute, const QByteArray& cabecalho) {
+    for (size_t k = 0; k < leiaute.registros.size(); ++k) {
+        const Registro& reg = leiaute.registros[k];
+        // A good line: its code, then a whole number or a text with a letter
+        // of the code page above 127 in each column.
+        QByteArray linha = leiaute.semCodigo ? QByteArray() : QByteArray(reg.codigo);
+        QStringList gravado;
+        for (const Coluna& c : reg.colunas) {
+            if (!leiaute.semCodigo || &c != &reg.colunas.front()) linha += char(leiaute.separador.unicode());
+            linha += c.tipo == Tipo::Inteiro ? QByteArray("17") : QByteArray("A\xC9");
+            gravado << (c.tipo == Tipo::Inteiro ? QStringLiteral("17") : QStringLiteral("AÉ"));
+        }
+        text::ImportacaoDelimitada i;
+        i.nome = leiaute.registros.size() > 1 ? nome + QStringLiteral(", registro ") + QString::fromLatin1(reg.codigo) : nome;
+        i.leiaute = LeiauteDe(leiaute, reg);
+        i.cabecalho = cabecalho;
+        i.linhaBoa = linha;
+        i.gravadoBom = gravado.join(QLatin1Char('|'));
+        i.importa = [&leiaute](const QString& arquivo) {
+            text::ResultadoImportacao r;
+            QString erro;
+            const std::optional<QByteArray> conteudo = text::LeArquivoInteiro(arquivo, &erro);
+            if (!conteudo) {
+                r.mensagem = erro;
+                return r;
+            }
+            const Leitura lida = Le(leiaute, *conteudo);
+            if (!lida.ok()) {
+                r.mensagem = lida.TextoDasRecusas();
+                return r;
+            }
+            r.aceito = true;
+            r.mensagem = QString::number(lida.linhas.size()) + QStringLiteral(" registro(s) lido(s)");
+            if (const QString aviso = lida.AvisoLeitura(); !aviso.isEmpty()) r.mensagem += QLatin1Char('\n') + aviso;
+            for (const Linha& l : lida.linhas) {
+                QStringList valores;
+                for (const fb::Value& v : l.valores) valores << (v.isNull() ? QString() : v.toString());
+                r.gravados << valores.join(QLatin1Char('|'));
+            }
+            return r;
+        };
+        text::RegistraImportacao(i);
+    }
+    return true;
 }
 
 Gravacao Grava(fb::Transaction& tr, const Leiaute& leiaute, const Leitura& leitura, const QStringList& esvazia,

@@ -10,6 +10,7 @@
 
 #include "fb/Database.h"
 #include "fb/Value.h"
+#include "text/LeitorRegistros.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,10 +53,6 @@ struct Leiaute {
     // line whose code is none of the records' is skipped and counted; 0: the
     // code is the first field and an unknown code refuses the line.
     int caracteresCodigo = 0;
-    // With caracteresCodigo: the code's characters open the first field,
-    // whose rest is the record's first column ("*12;..." is record "*" with
-    // 12 as its first value).
-    bool codigoAbreCampo = false;
     // The first line is a header and is skipped.
     bool cabecalho = false;
     // Values may stand between double quotes (a doubled quote inside is one).
@@ -64,9 +61,6 @@ struct Leiaute {
     bool semCodigo = false;
     // A first line equal to this text (the export's header) is skipped.
     QString cabecalhoSeIgual;
-    // The message of an unknown record code: cabeca + code + cauda.
-    QString cabecaPrefixo;
-    QString caudaPrefixo;
 };
 
 struct Linha {
@@ -84,10 +78,9 @@ struct Leitura {
     // The number of the last line when it had no line end (the file may
     // have been cut inside it); 0 when the file ended with its line end.
     int ultimaSemFim = 0;
-    // What else the reading found (text::RelatorioLeitura::Avisos): a file
-    // written in UTF-8, read in its characters, and those read as '?'. The
-    // lines holding a NUL are refused in erros, and the last line is said
-    // by the layout's rule (ultimaSemFim), so neither is here.
+    // What else the reading found: the lines written in UTF-8, read in
+    // their characters. The refused lines are in erros, and the last line
+    // without its end in ultimaSemFim, so neither is here.
     QStringList avisosLeitura;
     bool ok() const { return erros.isEmpty(); }
     // What the summary says of a last line without its end, empty when
@@ -102,12 +95,24 @@ struct Leitura {
     QString TextoDasRecusas() const;
 };
 
-// Reads and checks the bytes of a file (code page 1252, or UTF-8 read in
-// its characters; lines end at LF, CR or CR LF). A line holding a NUL byte is refused, named by its number and
-// the byte's place; a quoted field is cut to a readable width. A last line
-// without its end is taken by the layout's rule and numbered in
-// ultimaSemFim. Never touches a database.
+// Reads and checks the bytes of a file through the record reading
+// (text::LeitorRegistros), each record's kind by its code and its columns
+// by their kinds: each line decoded as it is written (UTF-8 or code page
+// 1252; lines end at LF, CR or CR LF), a refused line named "linha N:
+// campo K (NOME): ..." (a NUL byte, a quote left open, a field short, a
+// value not of its column), a last line without its end taken by the form
+// of its last field and numbered in ultimaSemFim. Never touches a database.
 Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo);
+
+// The layout of a record as the record reading reads its lines (its
+// code's field, then its columns, each named as a refused line names it).
+text::LeiauteRegistros LeiauteDoRegistro(const Leiaute& leiaute, size_t registro);
+
+// Puts each record of a layout in the list of imports of delimited files
+// (text::RegistraImportacao), run by Le as its imports run it: nome, and
+// ", registro <code>" when the layout has several; cabecalho opens a good
+// file (its heading, with its end).
+bool RegistraImportacoes(const QString& nome, const Leiaute& leiaute, const QByteArray& cabecalho = QByteArray());
 
 // What a summary says of a file that gave no row to write: how many lines
 // it had, and that every one was empty or of a record not imported.

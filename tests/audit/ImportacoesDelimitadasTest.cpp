@@ -52,21 +52,31 @@ bool FormaDizInteiro(const LeiauteRegistros& l, qsizetype k) {
     return false;
 }
 
+// The fields of a line at its separator, of one character or more.
+QList<QByteArray> Campos(const QByteArray& linha, const QByteArray& sep) {
+    QList<QByteArray> campos;
+    qsizetype de = 0;
+    for (qsizetype i; (i = linha.indexOf(sep, de)) >= 0; de = i + sep.size()) campos << linha.mid(de, i - de);
+    campos << linha.mid(de);
+    return campos;
+}
+
 // A value cut by its last character (a number by its last digit).
 QByteArray Cortado(const QByteArray& v) { return v.left(v.size() - 1); }
 
 QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     const LeiauteRegistros& l = imp.leiaute;
-    const char sep = char(l.separador.unicode());
+    const QByteArray sep = l.separadorLongo.isEmpty() ? QByteArray(1, char(l.separador.unicode()))
+                                                      : Cp1252::encode(l.separadorLongo);
     const QByteArray boa = imp.linhaBoa;
-    const QList<QByteArray> campos = boa.split(sep);
+    const QList<QByteArray> campos = Campos(boa, sep);
     const qsizetype n = l.campos.size();
     // The line the records start at.
     const int primeira = int(imp.cabecalho.count('\n')) + 1;
     const QByteArray cab = imp.cabecalho;
     const auto junta = [&](qsizetype ate) {
         QByteArray t;
-        for (qsizetype k = 0; k < ate; ++k) t += (k ? QByteArray(1, sep) : QByteArray()) + campos.at(k);
+        for (qsizetype k = 0; k < ate; ++k) t += (k ? sep : QByteArray()) + campos.at(k);
         return t;
     };
     QList<Arquivo> casos;
@@ -91,7 +101,7 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         for (qsizetype i = 0; i < n; ++i)
             if (l.campos.at(i).tipo == tipo && !campos.at(i).isEmpty()) k = i;
         if (k < 0) continue;
-        Arquivo a{"última linha cortada num campo", cab + boa + Fim() + junta(k) + (k ? QByteArray(1, sep) : QByteArray()) +
+        Arquivo a{"última linha cortada num campo", cab + boa + Fim() + junta(k) + (k ? sep : QByteArray()) +
                                                        Cortado(campos.at(k))};
         a.nome = tipo == TipoCampo::Numero   ? "cortada num número"
                  : tipo == TipoCampo::Data   ? "cortada numa data"
@@ -216,7 +226,11 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
           "ítens da nota de entrada: importa TXT", "NCM: lista de posições", "NCM: seções e capítulos", "municípios das auditorias: AA_010CAD_MUNIC.txt",
           "assinaturas padrão dos relatórios: importa TXT", "ítens de MVA da aplicação: importa CSV",
           "órgãos: importa CSV", "órgãos: importa TXT", "órgãos: preenche tabela de ORGAOS.txt",
-          "DANFE: tabela de serviços NFC-e", "pareceres padrão: importa registros", "Pranchelo: dados da página PHP"})
+          "DANFE: tabela de serviços NFC-e", "pareceres padrão: importa registros", "Pranchelo: dados da página PHP",
+          "VORN: lista de substituição de textos", "NCM: tabelas em texto, registro 00001",
+          "NCM: tabelas em texto, registro 00007", "NCM: CSV antigo, registro 0001", "NCM: CSV antigo, registro 00006",
+          "NCM: export/importa completo, registro 00001", "NCM: export/importa completo, registro 00007",
+          "NCM: lista de seções", "NCM: tabela unificada", "Zelmonte: tabela NCM unificada"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

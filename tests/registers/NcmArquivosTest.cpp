@@ -201,13 +201,16 @@ TEST_F(NcmArquivosTest, AFileWithAFaultLeavesEveryTableAsItWasAndNamesTheLine) {
     };
     const Caso casos[] = {
         {"unknown record code", 5, "00009|1|1|010121|Reprodutores",
-         "linha 5: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de registro (00009) "
-         "não esperado"},
-        {"chapter of three fields", 2, "00002|1|1", "linha 2: registro com 3 campos, são necessários 5"},
+         "linha 5: campo 1 (código do registro): tipo de registro (00009) não previsto, o leiaute tem: 00001, 00002, "
+         "00003, 00004, 00005, 00006, 00007"},
+        {"chapter of three fields", 2, "00002|1|1", "linha 2: 3 campo(s), o leiaute pede 5"},
         {"last chapter of the section not a whole number", 1, "00001|1|I|ANIMAIS VIVOS|1|1a",
-         "linha 1: CAPITULO_FIM não é um número inteiro: '1a'"},
-        {"empty description", 3, "00003|101|1|0101|", "linha 3: DESCRICAO vazio"},
-        {"blank before the code", 4, " 00004|1|101|01012|Cavalos", "linha 4: ERRO ROTINA TFrCadNcm::Button13Click"},
+         "linha 1: campo 6 (CAPITULO_FIM): '1a' não é um número inteiro"},
+        {"a point in a key", 2, "00002|1.000|1|01|Animais vivos", "linha 2: campo 2 (CODIGO): '1.000' não é um número inteiro"},
+        {"a key beyond the integer column", 2, "00002|2147483648|1|01|Animais vivos",
+         "linha 2: campo 2 (CODIGO): '2147483648' não cabe numa coluna inteira"},
+        {"empty description", 3, "00003|101|1|0101|", "linha 3: campo 5 (DESCRICAO): vazio"},
+        {"a record of its code alone", 4, "00004", "linha 4: 1 campo(s), o leiaute pede 5"},
         // Checked sound, refused by the database on the last line.
         {"key taken by the line before", 0, "00007|1|1|01012190|Outros",
          "linha 8 (AA0125NCM_SUBITENS): "},
@@ -259,8 +262,9 @@ TEST_F(NcmArquivosTest, EveryKindOfFileIsStoredWholeOrLeavesEveryTableNamingWhy)
                                "como UTF-8"),
          "1|1|01012100|Reprodutores de raça pura"},
         {"5 MB number", arvore + "00001|2|II|VEGETAL|6|" + enorme + "\r\n",
-         "linha 8: CAPITULO_FIM não é um número inteiro: 'xxxx", nullptr},
-        {"5 MB record code", arvore + enorme + "|1\r\n", "linha 8: ERRO ROTINA TFrCadNcm::Button13Click", nullptr},
+         "linha 8: campo 6 (CAPITULO_FIM): 'xxxx", nullptr},
+        {"5 MB record code", arvore + enorme + "|1\r\n",
+         "linha 8: campo 1 (código do registro): tipo de registro (xxxxxxxxxxxxxxxxxxxx...) não previsto", nullptr},
         {"NUL", arvore + QByteArray("00004|2|101|01013|Asi#ninos\r\n").replace('#', '\0'),
          "linha 8: byte NUL na posição 22", nullptr},
         {"only CRs", QByteArray(3000, '\r'),
@@ -280,7 +284,7 @@ TEST_F(NcmArquivosTest, EveryKindOfFileIsStoredWholeOrLeavesEveryTableNamingWhy)
         EXPECT_TRUE(resumo.contains(QString::fromUtf8(c.esperado))) << resumo.left(400).toStdString();
         EXPECT_EQ(resumo.contains("UTF-8"), c.esperado.contains("UTF-8")) << resumo.left(400).toStdString();
         EXPECT_LT(resumo.size(), 1000) << "a field quoted whole";
-        if (QByteArray(c.nome).startsWith("5 MB")) EXPECT_TRUE(resumo.contains("… (5000000 caracteres)"));
+        if (QByteArray(c.nome) == "5 MB number") EXPECT_TRUE(resumo.contains("… (5000000 caracteres)"));
         EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(QString::fromUtf8(c.esperado).section('\n', -1)));
         if (c.subitem) {
             EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{QString::fromUtf8(c.subitem)});
@@ -296,8 +300,10 @@ TEST_F(NcmArquivosTest, AllBadLinesOfAFileAreNamedTogether) {
     linhas[1] = "00002|x|1|01|Animais vivos";
     linhas[6] = "00008|1|1|01012100|Reprodutores";
     ImportaTexto(Grava(QStringLiteral("ruim.txt"), Cp1252(linhas)));
-    EXPECT_TRUE(UltimaMensagem().contains("linha 2: CODIGO não é um número inteiro: 'x'")) << UltimaMensagem().toStdString();
-    EXPECT_TRUE(UltimaMensagem().contains("linha 7: ERRO ROTINA")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 2: campo 2 (CODIGO): 'x' não é um número inteiro"))
+        << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 7: campo 1 (código do registro): tipo de registro (00008) não previsto"))
+        << UltimaMensagem().toStdString();
 }
 
 TEST_F(NcmArquivosTest, ACancelHalfWayChangesNothing) {
@@ -517,8 +523,7 @@ TEST_F(NcmArquivosTest, TheOlderCsvLayoutFillsTheSingleSubPositionLevelAndStopsA
     dialogs.clear();
     dialogs.answerOpenFile(arquivo).answerYes().answerYes();
     w->Button7Click();
-    EXPECT_TRUE(UltimaMensagem().contains("linha 6: ERRO ROTINA TFrCadNcm::Button7Click(TObject *Sender) --> Prefixo "
-                                          "linha com conteúdo não previsto: 0006"))
+    EXPECT_TRUE(UltimaMensagem().contains("linha 6: campo 1 (código do registro): tipo de registro (0006) não previsto"))
         << UltimaMensagem().toStdString();
     EXPECT_EQ(Estado(), antes);
 }
@@ -694,9 +699,9 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         {"text file: CR, LF and CR LF in one file", &NcmArquivos::TabelasTexto(),
          "00002|1|1|01|A\n00002|2|1|02|B\r00002|3|1|03|C\r\n", 3, 0, 0, ""},
         {"text file: a key beyond the integer column", &NcmArquivos::TabelasTexto(), "00002|2147483648|1|01|A\n", 0, 0,
-         0, "linha 1: CODIGO não é um número inteiro: '2147483648'"},
+         0, "linha 1: campo 2 (CODIGO): '2147483648' não cabe numa coluna inteira"},
         {"text file: a code longer than its column", &NcmArquivos::TabelasTexto(),
-         "00002|1|1|01234567890123456|A\n", 0, 0, 0, "linha 1: COD_NCM com 17 caracteres, mais que os 16 da coluna"},
+         "00002|1|1|01234567890123456|A\n", 0, 0, 0, "linha 1: campo 4 (COD_NCM): texto de 17 caracteres, a coluna guarda até 16: '01234567890123456'"},
         {"complete CSV: a sixth character after the code", &NcmArquivos::CsvCompleto(),
          "  000011|1|I|ANIMAIS|1|5  \r\n", 1, 0, 0, ""},
         {"complete CSV: six-digit sub-positions and strangers skipped", &NcmArquivos::CsvCompleto(),
@@ -704,17 +709,17 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         {"older CSV: the five-digit sub-item code", &NcmArquivos::CsvAntigo(), "00006|1|1|01012100|Cavalos\r\n", 1, 0, 0,
          ""},
         {"older CSV: the export's chapter code is unknown", &NcmArquivos::CsvAntigo(), "00002|1|1|01|Animais\r\n", 0, 0,
-         0, "linha 1: ERRO ROTINA TFrCadNcm::Button7Click(TObject *Sender) --> Prefixo linha com conteúdo não previsto: "
-            "00002"},
+         0, "linha 1: campo 1 (código do registro): tipo de registro (00002) não previsto, o leiaute tem: 0001, 0002, "
+            "0003, 0004, 0005, 00006"},
         {"section list: header skipped, quotes removed", &NcmArquivos::ListaSecoes(),
          "\"CODIGO\";\"X\"\r\n\"3\";\"II\";\"A \"\"B\"\"\";\"6\";\"14\"\r\n", 1, 0, 0, ""},
         {"section list: four columns", &NcmArquivos::ListaSecoes(), "h\r\n\"3\";\"II\";\"A\";\"6\"\r\n", 0, 0, 0,
-         "linha 2: registro com 4 campos, são necessários 5"},
+         "linha 2: 4 campo(s), o leiaute pede 5"},
         // A quote never closed ends at its line: the good line after it is
         // read as its own, never joined into the field.
         {"section list: a quote left open", &NcmArquivos::ListaSecoes(),
          "h\r\n\"3\";\"II\";\"A;\"6\";\"14\r\n\"4\";\"III\";\"B\";\"15\";\"24\"\r\n", 1, 0, 0,
-         "linha 2: aspas sem fechamento até o fim da linha"},
+         "linha 2: campo 4 (CAPITULO_INI): aspas sem fechamento até o fim da linha"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -722,7 +727,7 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         EXPECT_EQ(int(r.linhas.size()), c.linhas);
         EXPECT_EQ(r.vazias, c.vazias);
         EXPECT_EQ(r.ignoradas, c.ignoradas);
-        EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
+        EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro)) << r.erros.value(0).toStdString();
     }
     // The header line is never stored: a NUL in it leaves it the header,
     // and the rows under it are read; a NUL in a row is still named, and
@@ -736,11 +741,12 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         EXPECT_EQ(r.cabecalhos, 1);
         EXPECT_EQ(r.linhas.size(), 2u);
         EXPECT_EQ(r.erros, (QStringList{"linha 3: byte NUL na posição 7",
-                                        "linha 4: registro com 4 campos, são necessários 5"}));
+                                        "linha 4: 4 campo(s), o leiaute pede 5"}));
     }
     // What the reading found is said once: a file written in UTF-8 (its
-    // text read in its characters, a character Windows-1252 cannot hold as
-    // '?'), the last line by the layout's rule, a NUL only in the refusal.
+    // text read in its characters, a character Windows-1252 cannot hold
+    // refusing its line), the last line by the layout's rule, a NUL only in
+    // the refusal.
     {
         const QString utf8 = QStringLiteral("o arquivo está codificado em UTF-8, não em Windows-1252: linhas em UTF-8 lidas como UTF-8");
         const QString cortada = QStringLiteral("última linha sem fim de linha: o arquivo pode estar cortado");
@@ -748,7 +754,7 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         struct Leitura {
             const char* nome;
             QByteArray arquivo;
-            const char* valor;  // the description of the first row
+            const char* valor;  // the description of the first row, nullptr when none is read
             QString aviso;      // Leitura::AvisoLeitura
             const char* erro;   // first error, "" when none
         };
@@ -759,19 +765,24 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
             {"UTF-8 with its mark, cut", "\xEF\xBB\xBF" + ("00002|1|1|01|" + nome).toUtf8(), "JOSÉ DA CONCEIÇÃO",
              "linha 1: " + cortada + "\nlinha 1: " + utf8, ""},
             {"UTF-8, blanks without their end", ("00002|1|1|01|" + nome + "\r\n  ").toUtf8(), "JOSÉ DA CONCEIÇÃO",
-             "linha 1: " + utf8, ""},
-            {"UTF-8 beyond Windows-1252", QStringLiteral("00002|1|1|01|JOSÉ \u2603\r\n").toUtf8(), "JOSÉ ?",
-             "linha 1: " + utf8 + "\nlinha 1: 1 caractere fora do Windows-1252 lido como \"?\"", ""},
+             "linha 2: " + cortada + "\nlinha 1: " + utf8, ""},
+            {"UTF-8 beyond Windows-1252", QStringLiteral("00002|1|1|01|JOSÉ \u2603\r\n").toUtf8(), nullptr,
+             "linha 1: " + utf8, "linha 1: campo 5 (DESCRICAO): caractere(s) fora do Windows-1252: "},
             {"UTF-8 and a NUL", ("00002|1|1|01|" + nome + "\r\n00002|2|1|02|B").toUtf8() + QByteArray("\0\r\n", 3),
              "JOSÉ DA CONCEIÇÃO", "linha 1: " + utf8, "linha 2: byte NUL na posição 15"},
         };
         for (const Leitura& c : leituras) {
             SCOPED_TRACE(c.nome);
             const NcmArquivos::Leitura r = NcmArquivos::Le(NcmArquivos::TabelasTexto(), c.arquivo);
+            EXPECT_EQ(r.AvisoLeitura(), c.aviso) << r.AvisoLeitura().toStdString();
+            if (*c.erro) EXPECT_TRUE(r.erros.value(0).startsWith(QString::fromUtf8(c.erro))) << r.erros.value(0).toStdString();
+            else EXPECT_TRUE(r.erros.isEmpty()) << r.erros.value(0).toStdString();
+            if (!c.valor) {
+                EXPECT_TRUE(r.linhas.empty());
+                continue;
+            }
             ASSERT_FALSE(r.linhas.empty());
             EXPECT_EQ(r.linhas.front().valores.at(3).toString(), QString::fromUtf8(c.valor));
-            EXPECT_EQ(r.AvisoLeitura(), c.aviso);
-            EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
         }
     }
     // A line is read whole, however long: a description of 8,000 characters.

@@ -176,7 +176,7 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
     Grava("ruim.csv", QStringList(bom) << "12345678901|Longo demais");
     dialogs.answerOpenFile(programa->file("ruim.csv"));
     w->Button40Click();
-    EXPECT_TRUE(UltimaMensagem().contains("linha 5: CODIGO com 11 caracteres, mais que os 10 da coluna"))
+    EXPECT_TRUE(UltimaMensagem().contains("linha 5: campo 1 (CODIGO): texto de 11 caracteres, a coluna guarda até 10"))
         << UltimaMensagem().toStdString();
     EXPECT_TRUE(Linhas().isEmpty());
 
@@ -203,7 +203,7 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
     dialogs.clear();
     dialogs.answerOpenFile(programa->file("dupla.csv"));
     w->Button40Click();
-    EXPECT_TRUE(UltimaMensagem().contains("linha 2: registro com 1 campos, são necessários 2")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 2: 1 campo(s), o leiaute pede 2")) << UltimaMensagem().toStdString();
     EXPECT_TRUE(UltimaMensagem().contains("linha 3: código 1001 repetido (já na linha 1)")) << UltimaMensagem().toStdString();
     EXPECT_TRUE(Linhas().isEmpty());
 }
@@ -236,7 +236,7 @@ TEST_F(NcmTabUnicaTest, EveryKindOfFileIsStoredWholeOrWritesNothingNamingWhy) {
          {"01022100|JOSÉ DA CONCEIÇÃO", "0901|Cafe"}},
         {"NUL in a code", bom + QByteArray("99010#0100|Outros\r\n").replace('#', '\0'), "linha 3: byte NUL na posição 6", {}},
         {"5 MB code", bom + QByteArray(5000000, '9') + "|Longo\r\n",
-         "linha 3: CODIGO com 5000000 caracteres, mais que os 10 da coluna", {}},
+         "linha 3: campo 1 (CODIGO): texto de 5000000 caracteres, a coluna guarda até 10", {}},
         {"only CRs", QByteArray(3000, '\r'), "não foi importado, nada foi gravado:\nnenhum registro lido", {}},
         {"empty", QByteArray(), "não foi importado, nada foi gravado:\no arquivo está vazio", {}},
         {"a PNG", QByteArray("\x89PNG\r\n\x1a\n###\rIHDR").replace('#', '\0'), "linha 3: byte NUL na posição 1", {}},

@@ -46,9 +46,6 @@ const Leiaute& TabelasTexto() {
                        Nivel("00005", AA0123NCM_SUBPOSIC_6, "COD_SUBPOSIC_5", true),
                        Nivel("00006", AA0124NCM_ITENS, "COD_SUBPOSIC_6", true),
                        Nivel("00007", AA0125NCM_SUBITENS, "COD_ITEM", true)};
-        r.cabecaPrefixo =
-            QStringLiteral("ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de registro (");
-        r.caudaPrefixo = QStringLiteral(") não esperado");
         return r;
     }();
     return l;
@@ -63,8 +60,6 @@ const Leiaute& CsvAntigo() {
                        Nivel("0004", AA0123NCM_SUBPOSICOES, "COD_POSICAO", false, false),
                        Nivel("0005", AA0124NCM_ITENS, "COD_SUBPOSIC_6", false, false),
                        Nivel("00006", AA0125NCM_SUBITENS, "COD_ITEM", false)};
-        r.cabecaPrefixo = QStringLiteral(
-            "ERRO ROTINA TFrCadNcm::Button7Click(TObject *Sender) --> Prefixo linha com conteúdo não previsto: ");
         return r;
     }();
     return l;
@@ -110,6 +105,15 @@ const Leiaute& TabelaUnica() {
     }();
     return l;
 }
+
+// The layouts in the list of imports of delimited files.
+const bool kImportacoes = RegistraImportacoes(QStringLiteral("NCM: tabelas em texto"), TabelasTexto()) &&
+                          RegistraImportacoes(QStringLiteral("NCM: CSV antigo"), CsvAntigo()) &&
+                          RegistraImportacoes(QStringLiteral("NCM: export/importa completo"), CsvCompleto()) &&
+                          RegistraImportacoes(QStringLiteral("NCM: lista de seções"), ListaSecoes(),
+                                              "CODIGO;ABREVIADO;DESCRICAO;CAPITULO_INI;CAPITULO_FIM\r\n") &&
+                          RegistraImportacoes(QStringLiteral("NCM: tabela unificada"), TabelaUnica(),
+                                              "CODIGO|DESCRICAO\r\n");
 
 const QStringList& TabelasArvore() {
     static const QStringList t{AA0120NCM_SECOES,     AA0121NCM_CAPITULOS, AA0122NCM_POSICOES, AA0123NCM_SUBPOSIC_5,

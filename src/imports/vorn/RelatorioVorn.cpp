@@ -11,6 +11,8 @@
 #include "ini/IniFile.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
+#include "text/TextoNaJanela.h"
 #include "ui/Dialogs.h"
 #include "text/EscritorArquivo.h"
 
@@ -265,33 +267,69 @@ QString LinhaAlinhada(const QString& linhaNumerada) {
     return r;
 }
 
-int SeparaPorDelimitador(QStringList& lista, const QString& texto, const QString& delimitador) {
-    lista.clear();
-    const qsizetype i = delimitador.isEmpty() ? -1 : texto.indexOf(delimitador);
-    if (i < 0) return 0;
-    lista << texto.left(i) << texto.mid(i + delimitador.size());
-    return 1;
-}
-
 // ========================================================== substitution list
 
 namespace {
+
 const QString kSeparadorPar = QStringLiteral("<-->");
+
+// "text<-->substitute": the substitute takes the rest of the line, a
+// "<-->" in it too, and may be empty; each as long as a list item of the
+// window shows whole, so that the pairs taken back from the lists are the
+// ones read. A text of blanks alone is a text to replace (the window's own
+// "     " for " "): only an empty one is refused, as the window refuses it.
+const text::LeiauteRegistros& LeiauteLista() {
+    static const text::LeiauteRegistros l = [] {
+        text::LeiauteRegistros r;
+        r.separadorLongo = kSeparadorPar;
+        r.restoNoUltimo = true;
+        r.todosOsSeparadores = true;
+        r.minimo = 2;
+        r.campos = {text::CampoTexto(QStringLiteral("TEXTO"), text::kLarguraDaLinhaNaJanela, true),
+                    text::CampoTexto(QStringLiteral("SUBSTITUTO"), text::kLarguraDaLinhaNaJanela, true)};
+        return r;
+    }();
+    return l;
 }
+
+// The list in the list of imports of delimited files, as the window reads it.
+const bool kImportacaoLista = text::RegistraImportacao({
+    .nome = QStringLiteral("VORN: lista de substituição de textos"),
+    .leiaute = LeiauteLista(),
+    .linhaBoa = "CAF\xC9<-->CAFE",
+    .gravadoBom = QStringLiteral("CAFÉ|CAFE"),
+    .importa = text::ImportaRecusando<Rotinasgerais::Erro>(
+        [](const QString& arquivo, text::ResultadoImportacao& r) {
+            const ListaSubstituicao lida = LeListaSubstituicao(arquivo);
+            r.aceito = true;
+            r.mensagem = QString::number(lida.pares.size()) + QStringLiteral(" par(es) lido(s)") +
+                         (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+            for (const ParSubstituicao& p : lida.pares) r.gravados << p.first + QLatin1Char('|') + p.second;
+        },
+        [](const Rotinasgerais::Erro& e) { return e.message(); }),
+});
+
+}  // namespace
 
 QString LinhaListaSubstituicao(const ParSubstituicao& par) { return par.first + kSeparadorPar + par.second; }
 
-QList<ParSubstituicao> LeListaSubstituicao(const QString& arquivo) {
-    QList<ParSubstituicao> pares;
-    text::LeitorLinhas leitor(arquivo);
-    if (!leitor.Aberto()) return pares;
-    QStringList partes;
-    QByteArray b;
-    while (leitor.Proxima(b)) {
-        if (SeparaPorDelimitador(partes, text::Cp1252::decode(b), kSeparadorPar) == 1)
-            pares.append({partes.at(0), partes.at(1)});
-    }
-    return pares;
+ListaSubstituicao LeListaSubstituicao(const QString& arquivo) {
+    text::RegistrosLidos lido;
+    QString erro;
+    if (!text::LeArquivoRegistros(arquivo, LeiauteLista(), lido, &erro))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido: ") + erro);
+    QStringList recusas = lido.Recusas;
+    for (const text::Registro& l : std::as_const(lido.Registros))
+        if (l.Texto(0).isEmpty())
+            recusas << QStringLiteral("linha ") + QString::number(l.Linha()) + QStringLiteral(": campo 1 (") +
+                           LeiauteLista().campos.constFirst().nome + QStringLiteral("): vazio");
+    if (!recusas.isEmpty())
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não lido, nenhum par tomado:\n") +
+                                  text::ResumoRecusas(recusas));
+    ListaSubstituicao r;
+    for (const text::Registro& l : std::as_const(lido.Registros)) r.pares.append({l.Texto(0), l.Texto(1)});
+    r.aviso = lido.Avisos.join(QLatin1Char('\n'));
+    return r;
 }
 
 void GravaListaSubstituicao(const QString& arquivo, const QList<ParSubstituicao>& pares) {

@@ -81,15 +81,18 @@ int SeparaTrechosLinha(const QString& linha, QStringList& lista);
 // The aligned line of one numbered line (without its line end).
 QString LinhaAlinhada(const QString& linhaNumerada);
 
-// Empties the list; when the delimiter occurs, adds the part before its first
-// occurrence and the part after it and returns 1; otherwise returns 0.
-int SeparaPorDelimitador(QStringList& lista, const QString& texto, const QString& delimitador);
-
 // The substitution list file: one "text<-->substitute" line per pair.
 QString LinhaListaSubstituicao(const ParSubstituicao& par);
-// The pairs of a list file; lines without "<-->" are skipped. An empty list
-// when the file cannot be read.
-QList<ParSubstituicao> LeListaSubstituicao(const QString& arquivo);
+// The pairs of a list file, and what the reading found beside them (a last
+// line without its end, lines written in UTF-8), empty when nothing.
+struct ListaSubstituicao {
+    QList<ParSubstituicao> pares;
+    QString aviso;
+};
+// Reads a list file whole; raises Rotinasgerais::Erro, nothing taken, when
+// it cannot be read or a line of it is refused (each named by its line and
+// field).
+ListaSubstituicao LeListaSubstituicao(const QString& arquivo);
 // Writes the pairs in the Windows code page; raises Rotinasgerais::Erro when
 // the file cannot be written.
 void GravaListaSubstituicao(const QString& arquivo, const QList<ParSubstituicao>& pares);

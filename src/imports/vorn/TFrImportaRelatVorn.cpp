@@ -726,8 +726,16 @@ void TFrImportaRelatVorn::Button18Click() {
     }
     ui::FileDialog& d = dm().OpenDialog1;
     if (!d.Execute()) return;
-    for (const vorn::ParSubstituicao& p : vorn::LeListaSubstituicao(d.FileName)) {
+    vorn::ListaSubstituicao lida;
+    try {
+        lida = vorn::LeListaSubstituicao(d.FileName);
+    } catch (const Rotinasgerais::Erro& e) {
+        ui::ShowMessage(e.message());
+        return;
+    }
+    for (const vorn::ParSubstituicao& p : std::as_const(lida.pares)) {
         ListBox1->addItem(text::TextoParaJanela(p.first));
         ListBox2->addItem(text::TextoParaJanela(p.second));
     }
+    if (!lida.aviso.isEmpty()) ui::ShowMessage(lida.aviso);
 }

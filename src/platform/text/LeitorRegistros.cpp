@@ -541,7 +541,17 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             }
             return false;
         }
-        if (numero <= tipos_.constFirst().leiaute.cabecalho) {
+        const LeiauteRegistros& primeiro = tipos_.constFirst().leiaute;
+        const auto decodifica = [&] {
+            return linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
+        };
+        if (numero == 1 && !primeiro.cabecalhoSeIgual.isEmpty() && !linhas_.LinhaTemNul() &&
+            decodifica().trimmed() == primeiro.cabecalhoSeIgual) {
+            ++emBranco_;
+            cabecalho_ << decodifica();
+            continue;
+        }
+        if (numero <= primeiro.cabecalho) {
             ++emBranco_;
             cabecalho_ << (linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size()));
             continue;
@@ -561,10 +571,10 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             if (semFim) primeiraRecusaSemFim_ = numero;
             continue;
         }
-        const QString linha = linhas_.LinhaUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
         // A line going on with a field left open is of that field: no
         // blank, note or kind of its own.
         const bool continua = corte_->aberto;
+        const QString linha = primeiro.aparaLinha && !continua ? decodifica().trimmed() : decodifica();
         if (!continua) {
             if (SoBrancos(linha)) {
                 ++emBranco_;
@@ -586,6 +596,10 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             int tipo = -1;
             for (qsizetype k = 0; k < tipos_.size() && tipo < 0; ++k)
                 if (linha.startsWith(tipos_.at(k).prefixo)) tipo = int(k);
+            if (tipo < 0 && primeiro.outrosTiposIgnorados) {
+                ++ignorados_;
+                continue;
+            }
             if (tipo < 0) {
                 QStringList prefixos;
                 for (const TipoRegistro& t : std::as_const(tipos_)) prefixos << t.prefixo;

@@ -124,6 +124,16 @@ struct LeiauteRegistros {
     // Whether the last field takes the rest of its line as it stands, the
     // separators in it too.
     bool restoNoUltimo = false;
+    // Whether a line is taken without the blanks opening and closing it
+    // (before its kind is looked for).
+    bool aparaLinha = false;
+    // A first line equal to this text (blanks around it aside) is a heading
+    // line, as one of cabecalho; any other first line is a record.
+    QString cabecalhoSeIgual;
+    // Of kinds told by their prefix: whether a line opened by no kind's
+    // prefix is left out and counted (Ignorados()) instead of refused, a
+    // format whose other kinds are not read.
+    bool outrosTiposIgnorados = false;
     // The fields every line holds: all of them, but for the last when it may
     // be empty (or minimo when given).
     int Minimo() const;
@@ -236,6 +246,8 @@ public:
     bool LinhaUtf8() const { return linhas_.LinhaUtf8(); }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
+    // Lines left out for being of a kind not read (outrosTiposIgnorados).
+    int Ignorados() const { return ignorados_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
     // reading found it, as read so far.
     const QStringList& Cabecalho() const { return cabecalho_; }
@@ -283,6 +295,7 @@ private:
     int primeiraRecusaSemFim_ = 0;
     int lidos_ = 0;
     int emBranco_ = 0;
+    int ignorados_ = 0;
     bool parado_ = false;
     qint64 cortados_ = 0;
 };

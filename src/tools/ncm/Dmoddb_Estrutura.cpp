@@ -313,6 +313,10 @@ const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
     return l;
 }
 
+const bool kImportacaoTabelaUnica =
+    NcmArquivos::RegistraImportacoes(QStringLiteral("Zelmonte: tabela NCM unificada"), LeiauteTabelaUnica(),
+                                     "CODIGO|DESCRICAO\r\n");
+
 }  // namespace
 
 int Tdmdb::ImportaNcmUnificado(const QByteArray& conteudo, const QString& origem, QString* aviso) {

@@ -397,11 +397,11 @@ TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextO
     const Caso casos[] = {
         // The bad line is inserted as line 13 of the file and is named by it.
         {"record type outside the list", "00009|1|1|99|X",
-         "linha 13: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de "
-         "registro (00009) não esperado"},
+         "linha 13: campo 1 (código do registro): tipo de registro (00009) não previsto, o leiaute tem: 00001, "
+         "00002, 00003, 00004, 00005, 00006, 00007"},
         {"key that is already there", "00003|1|1|0102|Repetida", "linha 13 (AA0122NCM_POSICOES): "},
-        {"record with fewer fields than its type", "00006|9|1", "linha 13: registro com 3 campos, são necessários 5"},
-        {"number that is no number", "00007|9|1x|01022199|Outros", "linha 13: COD_ITEM não é um número inteiro: '1x'"},
+        {"record with fewer fields than its type", "00006|9|1", "linha 13: 3 campo(s), o leiaute pede 5"},
+        {"number that is no number", "00007|9|1x|01022199|Outros", "linha 13: campo 3 (COD_ITEM): '1x' não é um número inteiro"},
     };
     const QString ncm = prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"));
     const QString inicio = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM: arquivo ") +
@@ -439,7 +439,7 @@ TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextO
         {"seven bad lines", [&] { EscreveCp1252(ncm, muitas); },
          QStringLiteral("\n... e mais 2 linha(s) recusada(s)\ntabelas NCM")},
         {"PNG", [&] { EscreveBytes(ncm, kPng); },
-         QStringLiteral("o arquivo não é do tipo esperado: as 3 linhas lidas foram recusadas")},
+         QStringLiteral("o arquivo não é do tipo esperado: as 4 linhas lidas foram recusadas")},
         {"a folder in its place",
          [&] {
              QFile::remove(ncm);

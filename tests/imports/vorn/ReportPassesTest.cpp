@@ -7,6 +7,10 @@
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
 #include "ini/IniFile.h"
+#include "common/Rotinasgerais.h"
+#include "text/Cp1252.h"
+#include "text/LeitorLinhas.h"
+#include "text/TextoNaJanela.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -210,16 +214,6 @@ TEST(Trechos, ANumberedLineSplitsIntoTwentySpans) {
     EXPECT_EQ(t.mid(8, 3), (QStringList{"X", "17", "5"}));
 }
 
-TEST(Delimitador, SplitsAtTheFirstOccurrenceOnly) {
-    QStringList l{QStringLiteral("lixo")};
-    EXPECT_EQ(vorn::SeparaPorDelimitador(l, QStringLiteral("A<-->B<-->C"), QStringLiteral("<-->")), 1);
-    EXPECT_EQ(l, (QStringList{"A", "B<-->C"}));
-    EXPECT_EQ(vorn::SeparaPorDelimitador(l, QStringLiteral("     <-->"), QStringLiteral("<-->")), 1);
-    EXPECT_EQ(l, (QStringList{"     ", ""}));
-    EXPECT_EQ(vorn::SeparaPorDelimitador(l, QStringLiteral("sem separador"), QStringLiteral("<-->")), 0);
-    EXPECT_TRUE(l.isEmpty());
-}
-
 // ================================================================= alignment
 
 TEST_F(Passes, AligningWritesEveryNumberedLineInFixedColumns) {
@@ -344,13 +338,51 @@ TEST_F(Passes, TheSubstitutionListIsWrittenAndReadBack) {
     };
     vorn::GravaListaSubstituicao(Arquivo("lista.txt"), pares);
     EXPECT_EQ(Le(Arquivo("lista.txt")), QByteArray("     <--> \r\nFEIJ\xC3O<-->FEIJAO\r\nX<-->\r\n"));
-    EXPECT_EQ(vorn::LeListaSubstituicao(Arquivo("lista.txt")), pares);
+    const vorn::ListaSubstituicao lida = vorn::LeListaSubstituicao(Arquivo("lista.txt"));
+    EXPECT_EQ(lida.pares, pares);
+    EXPECT_TRUE(lida.aviso.isEmpty()) << lida.aviso.toStdString();
+}
 
-    // A line without the separator is skipped; one with two keeps the rest.
-    Grava(Arquivo("lista2.txt"), "A<-->B\rsem separador\r\n\r\nC<-->D<-->E\n");
-    EXPECT_EQ(vorn::LeListaSubstituicao(Arquivo("lista2.txt")),
-              (QList<vorn::ParSubstituicao>{{"A", "B"}, {"C", "D<-->E"}}));
-    EXPECT_TRUE(vorn::LeListaSubstituicao(Arquivo("nao_existe.txt")).isEmpty());
+TEST_F(Passes, TheSubstitutionListIsReadByItsLayout) {
+    const QString longo(text::kLarguraDaLinhaNaJanela + 1, QLatin1Char('A'));
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QList<vorn::ParSubstituicao> pares;
+        // Empty: the file is taken; else what its refusal holds.
+        QString recusa;
+        QString aviso;
+    } casos[] = {
+        {"a second separator belongs to the substitute", "A<-->B\r\rC<-->D<-->E\n",
+         {{"A", "B"}, {"C", "D<-->E"}}, {}, {}},
+        {"an empty substitute", "X<-->\r\n", {{"X", ""}}, {}, {}},
+        {"a line without the separator", "A<-->B\r\nsem separador\r\n", {}, "linha 2: 1 campo(s), o leiaute pede 2", {}},
+        {"an empty text to replace", "<-->B\r\n", {}, "linha 1: campo 1 (TEXTO): vazio", {}},
+        {"a text longer than a list item shows", text::Cp1252::encode(longo + "<-->B\r\n"), {},
+         "linha 1: campo 1 (TEXTO): texto de 2001 caracteres", {}},
+        {"a line in UTF-8 beside one in the code page", "CAF\xC3\x89<-->1\r\nCAF\xC9<-->2\r\n",
+         {{"CAFÉ", "1"}, {"CAFÉ", "2"}}, {}, text::AvisoLinhasUtf8(1)},
+        {"a last line without its end", "A<-->B\r\nC<-->D", {{"A", "B"}, {"C", "D"}}, {},
+         text::AvisoUltimaLinhaSemFim(2)},
+        {"a NUL", QByteArrayLiteral("A<-->B\r\nC\0<-->D\r\n"), {}, "linha 2: ", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Grava(Arquivo("lista.txt"), c.arquivo);
+        if (c.recusa.isEmpty()) {
+            const vorn::ListaSubstituicao lida = vorn::LeListaSubstituicao(Arquivo("lista.txt"));
+            EXPECT_EQ(lida.pares, c.pares);
+            EXPECT_EQ(lida.aviso, c.aviso);
+            continue;
+        }
+        try {
+            vorn::LeListaSubstituicao(Arquivo("lista.txt"));
+            ADD_FAILURE() << "taken";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().contains(c.recusa)) << e.message().toStdString();
+        }
+    }
+    EXPECT_THROW(vorn::LeListaSubstituicao(Arquivo("nao_existe.txt")), Rotinasgerais::Erro);
 }
 
 // ================================================================== settings

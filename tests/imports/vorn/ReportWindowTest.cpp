@@ -942,6 +942,21 @@ TEST_F(JanelaVorn, SubstitutionPairsAreAddedEditedDeletedSavedAndRecovered) {
     EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("apaga listas abaixo?")});
     EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"CAFE", "CAFÉ"}, {"     ", " "}}));
 
+    // A list with a refused line appends nothing and names the line.
+    const QString ruim = programa->file(QStringLiteral("SubstituirRuim.txt"));
+    {
+        QFile r(ruim);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("A<-->B\r\nsem separador\r\n");
+    }
+    dialogos.clear();
+    dialogos.answerNo().answerOpenFile(ruim);
+    janela->Button18->click();
+    EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"CAFE", "CAFÉ"}, {"     ", " "}}));
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("linha 2: 1 campo(s), o leiaute pede 2")))
+        << dialogos.messages().first().toStdString();
+
     // "Executar a Substituição" runs the pairs over the page's files.
     const QString origem = programa->file(QStringLiteral("o.txt"));
     QFile f(origem);

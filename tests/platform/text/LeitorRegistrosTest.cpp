@@ -736,3 +736,48 @@ TEST(LeitorRegistros, SeparadorDeDoisCaracteres) {
         EXPECT_EQ(lido.Recusas, c.recusas);
     }
 }
+
+// A line taken without its opening and closing blanks, a heading told by
+// its text, and the lines of kinds a format does not read left out and
+// counted, each beside the reading without it.
+TEST(LeitorRegistros, LinhaAparadaCabecalhoPeloTextoETiposIgnorados) {
+    LeiauteRegistros a;
+    a.separador = QLatin1Char('|');
+    a.campos = {CampoTexto(QStringLiteral("RESTO"), 0, true), CampoNumero(QStringLiteral("N"), 0),
+                CampoTexto(QStringLiteral("NOME"), 0)};
+    LeiauteRegistros aparada = a, titulo = a, ignora = a, tudo = a;
+    aparada.aparaLinha = true;
+    titulo.cabecalhoSeIgual = QStringLiteral("N|NOME");
+    ignora.outrosTiposIgnorados = true;
+    tudo.aparaLinha = tudo.outrosTiposIgnorados = true;
+    const QByteArray texto = "  00001|7|ANA  \r\n00002|8|BETO\r\n";
+    const struct {
+        const char* nome;
+        const LeiauteRegistros* leiaute;
+        QByteArray texto;
+        QStringList registros;
+        int recusas;
+        int ignorados;
+        int emBranco;
+    } casos[] = {
+        {"blanks opening a line: no kind's prefix", &a, texto, {}, 2, 0, 0},
+        {"the line taken without its blanks", &aparada, texto, {"|7|ANA"}, 1, 0, 0},
+        {"the other kinds left out", &ignora, texto, {}, 0, 2, 0},
+        {"both", &tudo, texto, {"|7|ANA"}, 0, 1, 0},
+        {"a first line of the heading's text", &titulo, " N|NOME \r\n00001|7|ANA\r\n", {"|7|ANA"}, 0, 0, 1},
+        {"the heading's text past the first line", &titulo, "00001|7|ANA\r\nN|NOME\r\n", {"|7|ANA"}, 1, 0, 0},
+        {"no heading's text", &a, "N|NOME\r\n00001|7|ANA\r\n", {"|7|ANA"}, 1, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QList<TipoRegistro> tipos{{QStringLiteral("00001"), *c.leiaute}};
+        LeitorRegistros leitor(tipos, c.texto);
+        Registro r;
+        QStringList registros;
+        while (leitor.Proximo(r)) registros << r.Campos().join(QLatin1Char('|'));
+        EXPECT_EQ(registros, c.registros);
+        EXPECT_EQ(leitor.Recusas().size(), c.recusas) << leitor.Recusas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(leitor.Ignorados(), c.ignorados);
+        EXPECT_EQ(leitor.EmBranco(), c.emBranco);
+    }
+}

@@ -269,8 +269,7 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
         dialogos.clear();
         importa(Arquivo("ruim.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos", "0101X000|x"}));
         ASSERT_EQ(dialogos.messages().size(), 1);
-        EXPECT_TRUE(dialogos.messages()[0].contains("linha 3")) << dialogos.messages()[0].toStdString();
-        EXPECT_TRUE(dialogos.messages()[0].contains("código NCM (campo 1) não é um número inteiro: '0101X000'"))
+        EXPECT_TRUE(dialogos.messages()[0].contains("linha 3: campo 1 (código NCM): '0101X000' não é um número inteiro"))
             << dialogos.messages()[0].toStdString();
         EXPECT_EQ(Banco(tabela), importado);
         // A file of another kind: said in one line, the table as it was.
