@@ -36,7 +36,9 @@
 namespace {
 
 using registros::PainelDigitado;
+using saidasdigitadas::Aperto;
 using saidasdigitadas::kSalva;
+using saidasdigitadas::NomeAperto;
 using saidasdigitadas::kSemSalvar;
 using saidasdigitadas::PainelAchado;
 using saidasdigitadas::Resposta;
@@ -77,23 +79,6 @@ QStringList Textos(const PainelAchado& a) {
         else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) t << m->toPlainText();
     }
     return t;
-}
-
-// How the way back is pressed.
-enum class Aperto { Mouse, Espaco, Letra, Enter };
-const char* NomeAperto(Aperto a) {
-    switch (a) {
-    case Aperto::Mouse: return "by the mouse";
-    case Aperto::Espaco: return "by the space key";
-    case Aperto::Letra: return "by Alt and its letter";
-    case Aperto::Enter: return "by Enter";
-    }
-    return "";
-}
-
-bool PegaEnter(QAbstractButton* b) {
-    auto* pb = qobject_cast<QPushButton*>(b);
-    return pb && (pb->autoDefault() || pb->isDefault());
 }
 
 class PaineisDigitados : public bancadateste::Bancada {
@@ -154,19 +139,13 @@ protected:
         EXPECT_FALSE(janela.isVisible()) << "a panel with nothing typed keeps its window";
         EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
 
-        // The way back's letter, where its caption marks one.
-        const qsizetype amp = retorna ? retorna->text().indexOf(QLatin1Char('&')) : -1;
-        const QChar letra = amp >= 0 ? retorna->text().at(amp + 1).toUpper() : QChar();
         for (Saida s : {Saida::Retorna, Saida::Esc, Saida::FechaJanela, Saida::FechaPrincipal}) {
             if (s == Saida::Retorna && !retorna) continue;
             for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica})
             for (Aperto aperto : {Aperto::Mouse, Aperto::Espaco, Aperto::Letra, Aperto::Enter}) {
                 // Each press of the way back; the other ways out have one.
                 if (s != Saida::Retorna && aperto != Aperto::Mouse) continue;
-                if (aperto == Aperto::Letra && letra.isNull()) continue;
-                // Enter presses a button that takes it (else it goes to the
-                // window's default button, a save).
-                if (aperto == Aperto::Enter && !PegaEnter(retorna)) continue;
+                if (s == Saida::Retorna && !saidasdigitadas::PodeApertar(retorna, aperto)) continue;
                 SCOPED_TRACE(std::string(saidasdigitadas::NomeSaida(s)) + ", " + saidasdigitadas::NomeResposta(r) +
                              (s == Saida::Retorna ? std::string(", ") + NomeAperto(aperto) : std::string()));
                 Abre(janela, a, *guarda);
@@ -183,28 +162,8 @@ protected:
                 }
                 try {
                     switch (s) {
-                    // Pressed as the user presses it: by the mouse, or by
-                    // the space key.
-                    case Saida::Retorna:
-                        switch (aperto) {
-                        case Aperto::Mouse: QTest::mouseClick(retorna, Qt::LeftButton); break;
-                        case Aperto::Espaco: QTest::keyClick(retorna, Qt::Key_Space); break;
-                        case Aperto::Letra: {
-                            // Alt and the letter, typed in the box the user
-                            // typed in last; the button clicks once it has
-                            // shown itself pressed.
-                            janela.activateWindow();
-                            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-                            QTest::keyClick(a.caixas.last(), Qt::Key(letra.unicode()), Qt::AltModifier);
-                            EXPECT_TRUE(QTest::qWaitFor([retorna] { return !retorna->isDown(); }));
-                            break;
-                        }
-                        case Aperto::Enter:
-                            retorna->setFocus();
-                            QTest::keyClick(retorna, Qt::Key_Return);
-                            break;
-                        }
-                        break;
+                    // Pressed as the user presses it.
+                    case Saida::Retorna: saidasdigitadas::Aperta(retorna, aperto, a.caixas.last()); break;
                     case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
                     case Saida::FechaJanela: janela.close(); break;
                     case Saida::FechaPrincipal: principal->close(); break;

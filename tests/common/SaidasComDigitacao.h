@@ -22,6 +22,9 @@
 #include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QLabel>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -168,6 +171,79 @@ inline int LinhasDaTabela(registros::CadastroPagina& p) {
 }
 
 enum class Saida { Retorna, Esc, FechaJanela, FechaPrincipal };
+
+// How a page's way back is pressed: by the mouse, the space key, Alt and
+// its letter (typed in the box the user typed in last), or Enter with the
+// focus on it (only where the button takes Enter; else Enter goes to the
+// window's default button).
+enum class Aperto { Mouse, Espaco, Letra, Enter };
+inline const char* NomeAperto(Aperto a) {
+    switch (a) {
+    case Aperto::Mouse: return "by the mouse";
+    case Aperto::Espaco: return "by the space key";
+    case Aperto::Letra: return "by Alt and its letter";
+    case Aperto::Enter: return "by Enter";
+    }
+    return "";
+}
+// The letter a caption marks ("&Retorna": R), or none.
+inline QChar LetraMarcada(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&')) continue;
+        if (texto.at(i + 1) != QLatin1Char('&')) return texto.at(i + 1).toUpper();
+        ++i;
+    }
+    return QChar();
+}
+// The button's letter, where its caption marks one.
+inline QChar LetraDe(const QAbstractButton* b) { return b ? LetraMarcada(b->text()) : QChar(); }
+// Whether Alt and the button's letter reach the button alone: no other
+// button, tab or label on show in its window marks the same letter (a tab
+// takes its letter even where another holds it too).
+inline bool LetraSoDele(const QAbstractButton* b) {
+    const QChar letra = LetraMarcada(b->text());
+    if (letra.isNull()) return false;
+    QWidget* janela = b->window();
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (w == b || !w->isVisible()) continue;
+        if (auto* o = qobject_cast<QAbstractButton*>(w); o && LetraMarcada(o->text()) == letra) return false;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && LetraMarcada(l->text()) == letra) return false;
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && LetraMarcada(g->title()) == letra) return false;
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && LetraMarcada(t->tabText(i)) == letra) return false;
+    }
+    return true;
+}
+// Whether the press can be made on the button.
+inline bool PodeApertar(const QAbstractButton* b, Aperto a) {
+    if (a == Aperto::Letra) return LetraSoDele(b);
+    if (a == Aperto::Enter) {
+        auto* pb = qobject_cast<const QPushButton*>(b);
+        return pb && (pb->autoDefault() || pb->isDefault());
+    }
+    return true;
+}
+// Presses the way back; a shortcut clicks once the button has shown itself
+// pressed, waited for.
+inline void Aperta(QAbstractButton* retorna, Aperto a, QWidget* ultimaCaixa) {
+    switch (a) {
+    case Aperto::Mouse: QTest::mouseClick(retorna, Qt::LeftButton); break;
+    case Aperto::Espaco: QTest::keyClick(retorna, Qt::Key_Space); break;
+    case Aperto::Letra: {
+        QWidget* janela = retorna->window();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela));
+        QTest::keyClick(ultimaCaixa ? ultimaCaixa : janela, Qt::Key(LetraDe(retorna).unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([retorna] { return !retorna->isDown(); }));
+        break;
+    }
+    case Aperto::Enter:
+        retorna->setFocus();
+        QTest::keyClick(retorna, Qt::Key_Return);
+        break;
+    }
+}
 enum class Resposta { Salva, Descarta, Fica };
 
 inline const char* NomeSaida(Saida s) {
@@ -476,8 +552,13 @@ inline void VerificaPainelDeArquivo(QWidget& janela, QWidget* principal, const P
         if (s == Saida::Retorna && !retorna) continue;
         if (s == Saida::FechaPrincipal && !principal) continue;
         for (RespostaArquivo r : {RespostaArquivo::SalvaNoArquivo, RespostaArquivo::SalvaCancelada,
-                                  RespostaArquivo::Descarta, RespostaArquivo::Fica}) {
-            SCOPED_TRACE(std::string(NomeSaida(s)) + ", " + NomeResposta(r));
+                                  RespostaArquivo::Descarta, RespostaArquivo::Fica})
+        for (Aperto aperto : {Aperto::Mouse, Aperto::Espaco, Aperto::Letra, Aperto::Enter}) {
+            // Each press of the way back; the other ways out have one.
+            if (s != Saida::Retorna && aperto != Aperto::Mouse) continue;
+            if (s == Saida::Retorna && !PodeApertar(retorna, aperto)) continue;
+            SCOPED_TRACE(std::string(NomeSaida(s)) + ", " + NomeResposta(r) +
+                         (s == Saida::Retorna ? std::string(", ") + NomeAperto(aperto) : std::string()));
             const QString dir = pasta + QStringLiteral("/caso%1").arg(++caso);
             ASSERT_TRUE(QDir().mkpath(dir));
             const bool salva = r == RespostaArquivo::SalvaNoArquivo || r == RespostaArquivo::SalvaCancelada;
@@ -501,11 +582,7 @@ inline void VerificaPainelDeArquivo(QWidget& janela, QWidget* principal, const P
             respostas.perguntas.clear();
             try {
                 switch (s) {
-                case Saida::Retorna:
-                    // By the mouse, or by the space key.
-                    if (r == RespostaArquivo::Fica) QTest::keyClick(retorna, Qt::Key_Space);
-                    else QTest::mouseClick(retorna, Qt::LeftButton);
-                    break;
+                case Saida::Retorna: Aperta(retorna, aperto, a.caixas.last()); break;
                 case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
                 case Saida::FechaJanela: janela.close(); break;
                 case Saida::FechaPrincipal: principal->close(); break;
