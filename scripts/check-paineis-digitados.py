@@ -35,11 +35,9 @@ TABLE_WALK = "JanelasPranchelo::Tabela"
 # Windows with a save of their own that no walk reaches yet.
 NOT_YET_WALKED = {
     "TFrAjustaDb": "the database adjust window, opened on a database of its own",
-    "TFrAltDataConfNfEnt": "the entry-note date dialog, opened over a grid row",
     "TFrTelaOpcoesResAntec": "the anticipation summary options",
     "TFrConverteMovimProd": "the stock movement converter",
     "TFrEstoques": "the stock window's inventories page",
-    "TFrOpIndustria": "the industry operations window",
     "TFrImportaRelatVorn": "the report import of its own folder",
     "TFrImportaZufApl": "the state list import",
     "TFrIntima": "the notice window",
