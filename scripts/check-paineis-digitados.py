@@ -37,7 +37,6 @@ NOT_YET_WALKED = {
     "TFrAjustaDb": "the database adjust window, opened on a database of its own",
     "TFrTelaOpcoesResAntec": "the anticipation summary options",
     "TFrConverteMovimProd": "the stock movement converter",
-    "TFrEstoques": "the stock window's inventories page",
     "TFrImportaRelatVorn": "the report import of its own folder",
     "TFrImportaZufApl": "the state list import",
     "TFrIntima": "the notice window",

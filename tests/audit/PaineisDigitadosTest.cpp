@@ -10,6 +10,7 @@
 
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrConfigEmp.h"
@@ -336,10 +337,13 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
 // answer.
 TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
     Sql(QStringLiteral("INSERT INTO AUD070_MONTA_PROF (CODPRODSERV, DESCRICAO) VALUES (10, 'FARDO')"));
+    Sql(QStringLiteral("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (1, 1, '2022-01-01', 'A')"));
     auto industria = std::make_unique<TFrOpIndustria>();
     auto datas = std::make_unique<TFrAltDataConfNfEnt>();
+    auto estoques = std::make_unique<TFrEstoques>();
     TFrOpIndustria* op = industria.get();
     TFrAltDataConfNfEnt* dt = datas.get();
+    TFrEstoques* es = estoques.get();
     const struct {
         const char* nome;
         QWidget* janela;
@@ -362,6 +366,20 @@ TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
              dt->MostraNotas(QString());
              dt->DBGrid1KeyPress(QLatin1Char('F'));
          }},
+        // "&Adiciona" over the inventories.
+        {"TFrEstoques inventory", es, "BitBtn4",
+         [es] {
+             es->ExibeInventarios(QString());
+             es->Button124Click();
+         }},
+        // An inventory chosen by its double-click, then "&Adiciona" over its
+        // items.
+        {"TFrEstoques item", es, "BitBtn6",
+         [es] {
+             es->ExibeInventarios(QString());
+             es->DBGrid1DblClick();
+             es->Button106Click();
+         }},
     };
     for (const auto& p : paineis) {
         SCOPED_TRACE(p.nome);
@@ -371,7 +389,10 @@ TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
         for (const PainelAchado& a : saidasdigitadas::Paineis(*p.janela)) {
             if (a.salva->objectName() != QLatin1String(p.salva)) continue;
             achado = true;
-            ASSERT_TRUE(PainelDigitado::De(a.painel)) << "a panel whose typing is dropped unasked";
+            if (!PainelDigitado::De(a.painel)) {
+                ADD_FAILURE() << "a panel whose typing is dropped unasked";
+                continue;
+            }
             VerificaPainel(*p.janela, a);
             PainelDigitado::De(a.painel)->Desiste();
         }
