@@ -35,14 +35,11 @@ TABLE_WALK = "JanelasPranchelo::Tabela"
 # Windows with a save of their own that no walk reaches yet.
 NOT_YET_WALKED = {
     "TFrAjustaDb": "the database adjust window, opened on a database of its own",
-    "TFrAltDataConfNfEnt": "the entry-note date dialog, opened over a grid row",
-    "TFrTelaOpcoesResAntec": "the anticipation summary options",
-    "TFrConverteMovimProd": "the stock movement converter",
-    "TFrEstoques": "the stock window's inventories page",
-    "TFrOpIndustria": "the industry operations window",
+    "TFrTelaOpcoesResAntec": "the anticipation summary options: its Confirma sits beside check boxes only, no box typed in",
+    "TFrConverteMovimProd": "the stock movement converter: its Confirma sits beside labels and product pickers, no box typed in",
     "TFrImportaRelatVorn": "the report import of its own folder",
     "TFrImportaZufApl": "the state list import",
-    "TFrIntima": "the notice window",
+    "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
     "TFrMensBrevanton2": "the message window: its save writes the text given, its box read-only",
     "TFrMiraduto": "the XML tool's window: its SEFAZ key pages",
     "TFrIniDllXmlNfe2": "the NF-e settings window's tags page",

@@ -9,6 +9,9 @@
 #include "SaidasComDigitacao.h"
 
 #include "app/TFrInicial.h"
+#include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrOpIndustria.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "common/CadastroPagina.h"
@@ -286,6 +289,76 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
     abrePainel = {};
     EXPECT_TRUE(editorDeProcesso) << "the process editor was not walked";
     EXPECT_GE(paineis, 3);
+}
+
+// The edit panels a window opens from its own buttons over a list: each
+// opened as the user opens it, then left by every way out under every
+// answer.
+TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
+    Sql(QStringLiteral("INSERT INTO AUD070_MONTA_PROF (CODPRODSERV, DESCRICAO) VALUES (10, 'FARDO')"));
+    Sql(QStringLiteral("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (1, 1, '2022-01-01', 'A')"));
+    auto industria = std::make_unique<TFrOpIndustria>();
+    auto datas = std::make_unique<TFrAltDataConfNfEnt>();
+    auto estoques = std::make_unique<TFrEstoques>();
+    TFrOpIndustria* op = industria.get();
+    TFrAltDataConfNfEnt* dt = datas.get();
+    TFrEstoques* es = estoques.get();
+    const struct {
+        const char* nome;
+        QWidget* janela;
+        const char* salva;
+        std::function<void()> abre;
+    } paineis[] = {
+        // "NOVO" over the final products.
+        {"TFrOpIndustria final product", op, "BitBtn6", [op] { op->BitBtn1Click(); op->Button1Click(); }},
+        // A final product chosen by its double-click, then "NOVO" over its
+        // raw materials.
+        {"TFrOpIndustria raw material", op, "BitBtn4",
+         [op] {
+             op->BitBtn1Click();
+             op->DBGrid1DblClick();
+             op->Button5Click();
+         }},
+        // "F" on the list of notes.
+        {"TFrAltDataConfNfEnt new date", dt, "BitBtn3",
+         [dt] {
+             dt->MostraNotas(QString());
+             dt->DBGrid1KeyPress(QLatin1Char('F'));
+         }},
+        // "&Adiciona" over the inventories.
+        {"TFrEstoques inventory", es, "BitBtn4",
+         [es] {
+             es->ExibeInventarios(QString());
+             es->Button124Click();
+         }},
+        // An inventory chosen by its double-click, then "&Adiciona" over its
+        // items.
+        {"TFrEstoques item", es, "BitBtn6",
+         [es] {
+             es->ExibeInventarios(QString());
+             es->DBGrid1DblClick();
+             es->Button106Click();
+         }},
+    };
+    for (const auto& p : paineis) {
+        SCOPED_TRACE(p.nome);
+        abrePainel = p.abre;
+        abrePainel();
+        bool achado = false;
+        for (const PainelAchado& a : saidasdigitadas::Paineis(*p.janela)) {
+            if (a.salva->objectName() != QLatin1String(p.salva)) continue;
+            achado = true;
+            if (!PainelDigitado::De(a.painel)) {
+                ADD_FAILURE() << "a panel whose typing is dropped unasked";
+                continue;
+            }
+            VerificaPainel(*p.janela, a);
+            PainelDigitado::De(a.painel)->Desiste();
+        }
+        EXPECT_TRUE(achado) << p.salva << " not found";
+        p.janela->close();
+    }
+    abrePainel = {};
 }
 
 // The query builder's pages whose save writes a file the user names (or

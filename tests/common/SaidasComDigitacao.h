@@ -50,12 +50,16 @@ inline bool BoxDigitavel(QWidget* caixa, QWidget* painel) {
     return false;
 }
 
-// A panel's own save, by its caption (a register page's confirm button
-// whatever it says).
+// A panel's own save, by its caption (a register page's confirm button, or
+// the save of a panel on the question, whatever it says: an operation
+// captions it as it opens the panel).
 inline bool BotaoDeSalvar(const QAbstractButton* b) {
-    for (const QWidget* w = b; w; w = w->parentWidget())
+    for (const QWidget* w = b; w; w = w->parentWidget()) {
         if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
             if (p->BotaoOk == b) return true;
+        if (const registros::PainelDigitado* guarda = registros::PainelDigitado::De(w))
+            if (guarda->BotaoSalva() == b) return true;
+    }
     const QString t = b->text().remove(QLatin1Char('&')).trimmed().toUpper();
     return t == QStringLiteral("SALVA") || t == QStringLiteral("SALVAR") || t == QStringLiteral("GRAVA") ||
            t == QStringLiteral("GRAVAR") || t == QStringLiteral("CONFIRMA");

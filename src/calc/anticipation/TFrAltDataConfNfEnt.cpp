@@ -60,7 +60,7 @@ bool SemDigito(const QString& texto) {
 
 }  // namespace
 
-TFrAltDataConfNfEnt::TFrAltDataConfNfEnt(QWidget* parent) : QDialog(parent) {
+TFrAltDataConfNfEnt::TFrAltDataConfNfEnt(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrAltDataConfNfEnt"));
     auto* raiz = new QVBoxLayout(this);
     PageControl1 = new ui::PageControl(this);
@@ -158,6 +158,8 @@ TFrAltDataConfNfEnt::TFrAltDataConfNfEnt(QWidget* parent) : QDialog(parent) {
     // Enter saves or moves forward; Esc leaves the window, as everywhere.
     BitBtn3->setAutoDefault(false);
     BitBtn5->setAutoDefault(false);
+    // A new date typed is asked for by every way out.
+    registros::PoeNaPergunta(this);
 }
 
 int TFrAltDataConfNfEnt::Execute() {

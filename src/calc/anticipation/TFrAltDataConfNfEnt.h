@@ -10,6 +10,8 @@
 // selected notes runs in one transaction through the chunked key-list
 // routine (every selected note changes or none).
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrAltDataConfNfEnt : public QDialog {
+class TFrAltDataConfNfEnt : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrAltDataConfNfEnt(QWidget* parent = nullptr);

@@ -111,7 +111,7 @@ QString Campo(ui::DBGrid* grade, const char* campo) {
 
 // ================================================================ building
 
-TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
+TFrEstoques::TFrEstoques(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrEstoques"));
     auto* raiz = new QVBoxLayout(this);
     LabelTitulo = Titulo(this, QString());
@@ -156,6 +156,8 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
     resize(1100, 700);
+    // Typing in an inventory's or an item's panel is asked for by every way out.
+    registros::PoeNaPergunta(this);
 }
 
 TFrEstoques::~TFrEstoques() = default;

@@ -17,6 +17,7 @@
 // - a grid gives its pooled query back before it is bound to a new one.
 
 #include "calc/stock/TCalcOmissaoEstq.h"
+#include "common/CadastroPagina.h"
 #include "db/query/NotasDeixadas.h"
 
 #include <QDate>
@@ -51,7 +52,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrEstoques : public QDialog {
+class TFrEstoques : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrEstoques(QWidget* parent = nullptr);

@@ -55,7 +55,7 @@ QString Coluna33(const char* nome) { return QString::fromLatin1(nome).leftJustif
 
 }  // namespace
 
-TFrOpIndustria::TFrOpIndustria(QWidget* parent) : QDialog(parent) {
+TFrOpIndustria::TFrOpIndustria(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrOpIndustria"));
     auto* raiz = new QVBoxLayout(this);
     LabelServico = inicial::Titulo(this, QString());
@@ -171,6 +171,8 @@ TFrOpIndustria::TFrOpIndustria(QWidget* parent) : QDialog(parent) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return exec();
     };
+    // Typing in an edit panel is asked for by every way out.
+    registros::PoeNaPergunta(this);
 }
 
 void TFrOpIndustria::showEvent(QShowEvent* e) {

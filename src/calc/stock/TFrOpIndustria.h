@@ -6,6 +6,8 @@
 // when "&Salva" is pressed; deleting a final product deletes its raw
 // materials with it; each confirmed write is one unit of work.
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrOpIndustria : public QDialog {
+class TFrOpIndustria : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrOpIndustria(QWidget* parent = nullptr);
