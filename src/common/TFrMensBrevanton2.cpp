@@ -47,6 +47,28 @@ bool PoeNaCaixa(QPlainTextEdit* m, const QString& texto) {
 }
 }  // namespace
 
+namespace {
+
+// What the window holds as it shows is what it was given (a window of its
+// kind may fill its texts itself), not typing.
+class PreenchidoAoMostrar : public QObject {
+public:
+    PreenchidoAoMostrar(QWidget* janela, QWidget* painel) : QObject(janela), painel_(painel) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == parent() && evento->type() == QEvent::Show) registros::MarcaPreenchido(painel_);
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    QWidget* painel_;
+};
+
+}  // namespace
+
 TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrMensBrevanton2"));
     setWindowTitle(QStringLiteral("Brevanton2 - mensagem"));
@@ -132,6 +154,7 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : registros::JanelaCadastr
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     registros::PoeNaPergunta(this);
+    new PreenchidoAoMostrar(this, Conteudo);
 }
 
 void TFrMensBrevanton2::PoeMensagem(const QString& mensagem) {

@@ -226,3 +226,29 @@ TEST(MessageWindowSave, ANewTextAfterAnEditDroppedOrSavedIsShownAndClosesUnasked
         dialogs.clear();
     }
 }
+
+// The windows of its kind that fill their texts themselves close unasked.
+TEST(MessageWindowSave, AWindowThatFillsItsOwnTextsClosesUnasked) {
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    TFrMensEcf ecf;
+    TFrExbeMensSintegra sintegra;
+    const struct {
+        const char* nome;
+        TFrMensBrevanton2* janela;
+        std::function<void(const QString&)> prepara;
+    } casos[] = {
+        {"the ECF window", &ecf, [&](const QString& m) { ecf.Prepara(m, {m}); }},
+        {"the SINTEGRA window", &sintegra, [&](const QString& m) { sintegra.Prepara(m, {m}); }},
+    };
+    for (const auto& c : casos)
+    for (const char* vez : {"first show", "shown again"}) {
+        SCOPED_TRACE(std::string(c.nome) + ", " + vez);
+        c.prepara(QString::fromLatin1(vez));
+        c.janela->show();
+        c.janela->close();
+        EXPECT_FALSE(c.janela->isVisible());
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
+        dialogs.clear();
+    }
+}
