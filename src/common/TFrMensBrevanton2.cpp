@@ -47,16 +47,43 @@ bool PoeNaCaixa(QPlainTextEdit* m, const QString& texto) {
 }
 }  // namespace
 
-TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// What the window holds as it shows is what it was given (a window of its
+// kind may fill its texts itself), not typing.
+class PreenchidoAoMostrar : public QObject {
+public:
+    PreenchidoAoMostrar(QWidget* janela, QWidget* painel) : QObject(janela), painel_(painel) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == parent() && evento->type() == QEvent::Show) registros::MarcaPreenchido(painel_);
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    QWidget* painel_;
+};
+
+}  // namespace
+
+TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrMensBrevanton2"));
     setWindowTitle(QStringLiteral("Brevanton2 - mensagem"));
     resize(932, 604);
     setSizeGripEnabled(true);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    Conteudo = new QWidget(this);
+    Conteudo->setObjectName(QStringLiteral("Conteudo"));
+    externo->addWidget(Conteudo);
+    auto* layout = new QVBoxLayout(Conteudo);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    Panel2 = new QFrame(this);
+    Panel2 = new QFrame(Conteudo);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(41);
     auto* barra = new QHBoxLayout(Panel2);
@@ -74,7 +101,7 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     barra->addWidget(rotuloMensagem);
     layout->addWidget(Panel2);
 
-    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1 = new QSplitter(Qt::Vertical, Conteudo);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(10);
     Memo1 = new QPlainTextEdit(Splitter1);
@@ -126,16 +153,27 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    registros::PoeNaPergunta(this);
+    new PreenchidoAoMostrar(this, Conteudo);
 }
 
 void TFrMensBrevanton2::PoeMensagem(const QString& mensagem) {
     mensagem_ = mensagem;
     mensagemCortada_ = PoeNaCaixa(Memo1, mensagem);
+    Preenchida();
+}
+
+void TFrMensBrevanton2::Preenchida() {
+    // A text dropped unsaved hid the panel; what the window was given now
+    // is what it shows, not typing.
+    Conteudo->show();
+    registros::MarcaPreenchido(Conteudo);
 }
 
 void TFrMensBrevanton2::PoeDetalhe(const QString& detalhe) {
     detalhe_ = detalhe;
     detalheCortado_ = PoeNaCaixa(Memo2, detalhe);
+    Preenchida();
 }
 
 void TFrMensBrevanton2::PreencheLinhas(const QStringList& lista, int primeiro) {
@@ -274,7 +312,7 @@ void TFrMensBrevanton2::Button1Click() {
         } else {
             poeTexto(texto2, detalhe);
         }
-        grava(arquivo2, texto2);
+        if (grava(arquivo2, texto2)) registros::MarcaPreenchido(Conteudo);
         return;
     }
 
@@ -291,7 +329,7 @@ void TFrMensBrevanton2::Button1Click() {
     } else {
         poeTexto(texto, detalhe);
     }
-    grava(nome, texto);
+    if (grava(nome, texto)) registros::MarcaPreenchido(Conteudo);
 }
 
 TFrMensBrevanton2::Relator TFrMensBrevanton2::DefineRelator(Relator relator) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ class PageControl;
 // saved to a text file. Every text and list it shows is laid out as a
 // window lays out a text (text::TextoParaJanela), so a message, a detail or
 // a statement of megabytes shows at once, cut with what was left out said.
-class TFrMensBrevanton2 : public QDialog {
+class TFrMensBrevanton2 : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrMensBrevanton2(QWidget* parent = nullptr);
@@ -85,6 +87,9 @@ public:
     static void Relata(const QString& mensagem, const QStringList& linhas);
     static void RelataDetalhe(const QString& mensagem, const QString& detalhe);
 
+    // The button bar and the texts: the panel whose typing every way out
+    // asks about.
+    QWidget* Conteudo = nullptr;
     QFrame* Panel2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -102,6 +107,8 @@ protected:
 
 private:
     void PoeDetalhe(const QString& detalhe);
+    // The texts the window was given are on show, and are what was filled.
+    void Preenchida();
 
     // What the window was given, whole, and whether its box shows it cut.
     QString mensagem_;

@@ -1,6 +1,7 @@
 // "Salvar" of the error and SQL message window: what the file holds, the
 // extension it gets, the overwrite question, and a file that cannot be written.
 
+#include "SaidasComDigitacao.h"
 #include "TestSupport.h"
 #include "common/TFrMensBrevanton2.h"
 #include "common/TFrMensOutros.h"
@@ -173,5 +174,81 @@ TEST(MessageWindowSave, WritesTheWholeTextGivenWhateverTheWindowShowsOfIt) {
         const QByteArray gravado = Conteudo(arquivo);
         EXPECT_EQ(gravado.size(), c.esperado.size());
         EXPECT_TRUE(gravado == c.esperado) << gravado.left(200).toStdString();
+    }
+}
+
+// A text edited in the window is typing: every way out asks, "Sim" runs
+// "Salvar" and leaves once the file holds the edited text, in each form the
+// window saves in.
+TEST(MessageWindowSave, EveryWayOutOfAnEditedTextAsksAndSimWritesWhatWasTyped) {
+    for (const auto forma : {TFrMensBrevanton2::FormaSalvar::UmArquivo, TFrMensBrevanton2::FormaSalvar::DoisArquivos}) {
+        SCOPED_TRACE(forma == TFrMensBrevanton2::FormaSalvar::UmArquivo ? "one file" : "two files");
+        testsupport::TempFolder pasta;
+        TFrMensBrevanton2 w;
+        w.DefineFormaSalvar(forma);
+        w.PreparaMensagemDetalhe(QStringLiteral("falhou"), QStringLiteral("detalhe"));
+        const QList<saidasdigitadas::PainelAchado> paineis = saidasdigitadas::Paineis(w);
+        ASSERT_EQ(paineis.size(), 1);
+        EXPECT_EQ(paineis.first().salva, w.Button1);
+        saidasdigitadas::VerificaPainelDeArquivo(w, nullptr, paineis.first(), pasta.path(), true);
+    }
+}
+
+// The window given a new text after an edit was dropped shows it, and
+// closes unasked; so does one whose edit was saved.
+TEST(MessageWindowSave, ANewTextAfterAnEditDroppedOrSavedIsShownAndClosesUnasked) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    TFrMensBrevanton2 w;
+    const struct {
+        const char* nome;
+        std::function<void()> sai;
+    } casos[] = {
+        {"dropped", [&] { dialogs.answerNo().answerYes(); QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"saved", [&] { dialogs.answerSaveFile(pasta.file("salvo")); w.Button1->click(); w.close(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w.PreparaMensagem(QStringLiteral("primeira"));
+        w.show();
+        QTest::keyClicks(w.Memo1, QStringLiteral("editada"));
+        c.sai();
+        EXPECT_FALSE(w.isVisible());
+        dialogs.clear();
+        w.PreparaMensagem(QStringLiteral("segunda"));
+        w.show();
+        EXPECT_TRUE(w.Memo1->isVisible());
+        EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("segunda"));
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
+        dialogs.clear();
+    }
+}
+
+// The windows of its kind that fill their texts themselves close unasked.
+TEST(MessageWindowSave, AWindowThatFillsItsOwnTextsClosesUnasked) {
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    TFrMensEcf ecf;
+    TFrExbeMensSintegra sintegra;
+    const struct {
+        const char* nome;
+        TFrMensBrevanton2* janela;
+        std::function<void(const QString&)> prepara;
+    } casos[] = {
+        {"the ECF window", &ecf, [&](const QString& m) { ecf.Prepara(m, {m}); }},
+        {"the SINTEGRA window", &sintegra, [&](const QString& m) { sintegra.Prepara(m, {m}); }},
+    };
+    for (const auto& c : casos)
+    for (const char* vez : {"first show", "shown again"}) {
+        SCOPED_TRACE(std::string(c.nome) + ", " + vez);
+        c.prepara(QString::fromLatin1(vez));
+        c.janela->show();
+        c.janela->close();
+        EXPECT_FALSE(c.janela->isVisible());
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
+        dialogs.clear();
     }
 }
