@@ -88,12 +88,16 @@ std::unique_ptr<text::LeitorRegistros> Leitor(const Leiaute& leiaute, const QByt
 }
 
 // The stored value of a field read; an empty text when it fits its column,
-// else the fault in the record reading's wording.
+// else the fault in the record reading's wording. A field of blanks and
+// control characters only is empty, and a column that needs a value
+// refuses it.
 QString Valor(const Coluna& c, const text::Registro& r, int i, fb::Value& valor) {
     const QString aparado = Rotinasgerais::Trim(r.Texto(i));
     if (aparado.isEmpty()) {
         valor = fb::Value();
-        return QString();
+        if (!c.exigido) return QString();
+        return QStringLiteral("linha ") + QString::number(r.Linha()) + QStringLiteral(": campo ") +
+               QString::number(i + 1) + QStringLiteral(" (") + NomeDoCampo(c) + QStringLiteral("): vazio");
     }
     if (c.tipo == Tipo::Inteiro) {
         const qint64 n = r.Numero(i);

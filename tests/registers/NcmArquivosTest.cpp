@@ -210,6 +210,11 @@ TEST_F(NcmArquivosTest, AFileWithAFaultLeavesEveryTableAsItWasAndNamesTheLine) {
         {"a key beyond the integer column", 2, "00002|2147483648|1|01|Animais vivos",
          "linha 2: campo 2 (CODIGO): '2147483648' não cabe numa coluna inteira"},
         {"empty description", 3, "00003|101|1|0101|", "linha 3: campo 5 (DESCRICAO): vazio"},
+        // A control character is no value: never a NULL where one is needed.
+        {"a description of a control character alone", 3, "00003|101|1|0101|\x08",
+         "linha 3: campo 5 (DESCRICAO): vazio"},
+        {"a section name of a control character alone", 1, "00001|1|\x08|ANIMAIS VIVOS|1|5",
+         "linha 1: campo 3 (ABREVIADO): vazio"},
         {"a record of its code alone", 4, "00004", "linha 4: 1 campo(s), o leiaute pede 5"},
         // Checked sound, refused by the database on the last line.
         {"key taken by the line before", 0, "00007|1|1|01012190|Outros",
