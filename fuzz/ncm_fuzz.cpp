@@ -34,6 +34,9 @@ bool PrimeiraEmBranco(const QByteArray& b) {
 void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
     const NcmArquivos::Leitura r = NcmArquivos::Le(l, bytes);
     const int linhas = ContaLinhas(bytes);
+    // A file in UTF-16 is refused whole, by its mark, in one error.
+    if (r.linhas.empty() && r.erros.size() == 1 && r.erros.front().contains(QLatin1String("codificado em UTF-16")))
+        return;
     if (r.cabecalhos > 1 || (l.cabecalho && linhas > 0 && r.cabecalhos != (PrimeiraEmBranco(bytes) ? 0 : 1)))
         std::abort();
     if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + r.cabecalhos != linhas) std::abort();
