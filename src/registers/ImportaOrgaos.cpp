@@ -71,6 +71,24 @@ text::LeiauteRegistros LeiauteDasLinhas(const QList<qsizetype>& posicoes, const 
                                   text::ResumoRecusas(recusas));
 }
 
+// The import's run for the table of bad files: the offices read, each
+// recorded by its columns before ate, and the count said in its words.
+std::function<text::ResultadoImportacao(const QString&)> ImportaDe(Leitura (*le)(const QString&), qsizetype ate,
+                                                                 const QString& contagem) {
+    return text::ImportaRecusando<registros::ErroCadastro>(
+        [le, ate, contagem](const QString& arquivo, text::ResultadoImportacao& r) {
+            const Leitura lida = le(arquivo);
+            r.aceito = !lida.orgaos.isEmpty();
+            r.mensagem = QString::number(lida.orgaos.size()) + contagem +
+                         (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
+            for (const Orgao& o : lida.orgaos) {
+                QStringList v;
+                for (qsizetype c = 1; c < ate; ++c) v << o.orgao.*kColunas[c].campo;
+                r.gravados << v.join(QLatin1Char('|'));
+            }
+        });
+}
+
 // The import in the list of imports of delimited files: the reading the
 // window runs before it writes the offices.
 const bool kImportacao = [] {
@@ -88,17 +106,7 @@ const bool kImportacao = [] {
                  "ANA;GERENTE;CAJAZEIRAS;PB";
     i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|2A REGIONAL|"
                                   "ANA|GERENTE|CAJAZEIRAS|PB");
-    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
-        const Leitura lida = LeCsv(arquivo);
-        r.aceito = !lida.orgaos.isEmpty();
-        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
-                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
-        for (const Orgao& o : lida.orgaos) {
-            QStringList v;
-            for (qsizetype c = 1; c < qsizetype(std::size(kColunas)); ++c) v << o.orgao.*kColunas[c].campo;
-            r.gravados << v.join(QLatin1Char('|'));
-        }
-    });
+    i.importa = ImportaDe(LeCsv, qsizetype(std::size(kColunas)), QStringLiteral(" órgão(s) importado(s)"));
     return text::RegistraImportacao(i);
 }();
 
@@ -122,16 +130,7 @@ const bool kImportacaoTxt = [] {
     i.cabecalho = "QUZ,QUZ_ABREV,MURZA,MURZA_ABREV,RESUMIDO\r\n";
     i.linhaBoa = "SECRETARIA DA FAZENDA,SEFAZ,GER\xCANCIA REGIONAL,GR,GR S\xC3O JO\xC3O";
     i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|GR SÃO JOÃO");
-    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
-        const Leitura lida = LeTxt(arquivo);
-        r.aceito = !lida.orgaos.isEmpty();
-        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" órgão(s) importado(s)") +
-                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
-        for (const Orgao& o : lida.orgaos)
-            r.gravados << QStringList{o.orgao.QUZ,         o.orgao.QUZ_ABREV, o.orgao.MURZA,
-                                      o.orgao.MURZA_ABREV, o.orgao.RESUMIDO,  o.orgao.REPART_INTIMA}
-                              .join(QLatin1Char('|'));
-    });
+    i.importa = ImportaDe(LeTxt, kColunasExigidas, QStringLiteral(" órgão(s) importado(s)"));
     return text::RegistraImportacao(i);
 }();
 
@@ -155,17 +154,7 @@ const bool kImportacaoPreenche = [] {
     i.leiaute = LeiautePreenche();
     i.linhaBoa = "SECRETARIA DA FAZENDA,SEFAZ,GER\xCANCIA REGIONAL,GR,GR S\xC3O JO\xC3O,2A REGI\xC3O";
     i.gravadoBom = QStringLiteral("SECRETARIA DA FAZENDA|SEFAZ|GERÊNCIA REGIONAL|GR|GR SÃO JOÃO|2A REGIÃO");
-    i.importa = text::ImportaRecusando<registros::ErroCadastro>([](const QString& arquivo, text::ResultadoImportacao& r) {
-        const Leitura lida = LePreenche(arquivo);
-        r.aceito = !lida.orgaos.isEmpty();
-        r.mensagem = QString::number(lida.orgaos.size()) + QStringLiteral(" registros lidos") +
-                     (lida.aviso.isEmpty() ? QString() : QLatin1Char('\n') + lida.aviso);
-        for (const Orgao& o : lida.orgaos) {
-            QStringList v;
-            for (qsizetype c = 1; c < kColunasExigidas; ++c) v << o.orgao.*kColunas[c].campo;
-            r.gravados << v.join(QLatin1Char('|'));
-        }
-    });
+    i.importa = ImportaDe(LePreenche, kColunasExigidas, QStringLiteral(" registros lidos"));
     return text::RegistraImportacao(i);
 }();
 
