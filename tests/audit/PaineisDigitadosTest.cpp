@@ -163,24 +163,7 @@ protected:
                 } else {
                     dialogos.answerNo().answerQuestion(r == Resposta::Descarta);
                 }
-                try {
-                    switch (s) {
-                    // Pressed as the user presses it.
-                    case Saida::Retorna: saidasdigitadas::Aperta(retorna, aperto, a.caixas.last()); break;
-                    case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
-                    case Saida::FechaJanela: janela.close(); break;
-                    case Saida::FechaPrincipal: principal->close(); break;
-                    }
-                } catch (const std::exception& e) {
-                    ADD_FAILURE() << "a failure left the way out: " << e.what();
-                }
-                bool saiu = false;
-                switch (s) {
-                case Saida::Retorna:
-                case Saida::Esc: saiu = !a.painel->isVisible(); break;
-                case Saida::FechaJanela: saiu = !janela.isVisible(); break;
-                case Saida::FechaPrincipal: saiu = !principal->isVisible(); break;
-                }
+                const bool saiu = saidasdigitadas::SaiDoPainel(s, aperto, janela, principal.get(), retorna, a);
                 const QStringList perguntas = dialogos.questions();
                 ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
                 EXPECT_EQ(perguntas.first(), kSalva);

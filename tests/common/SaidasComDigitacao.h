@@ -248,6 +248,30 @@ inline void Aperta(QAbstractButton* retorna, Aperto a, QWidget* ultimaCaixa) {
         break;
     }
 }
+
+// Takes the way out s of a panel (its way back pressed so), as the user
+// takes it; true when it left: the panel gone from view, or its window, or
+// the main window closed. A failure that leaves the way out fails the test.
+inline bool SaiDoPainel(Saida s, Aperto aperto, QWidget& janela, QWidget* principal, QAbstractButton* retorna,
+                        const PainelAchado& a) {
+    try {
+        switch (s) {
+        case Saida::Retorna: Aperta(retorna, aperto, a.caixas.last()); break;
+        case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
+        case Saida::FechaJanela: janela.close(); break;
+        case Saida::FechaPrincipal: principal->close(); break;
+        }
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "a failure left the way out: " << e.what();
+    }
+    switch (s) {
+    case Saida::Retorna:
+    case Saida::Esc: return !a.painel->isVisible();
+    case Saida::FechaJanela: return !janela.isVisible();
+    case Saida::FechaPrincipal: return !principal->isVisible();
+    }
+    return false;
+}
 enum class Resposta { Salva, Descarta, Fica };
 
 inline const char* NomeSaida(Saida s) {
@@ -584,23 +608,7 @@ inline void VerificaPainelDeArquivo(QWidget& janela, QWidget* principal, const P
             const bool comTexto = std::any_of(a.caixas.cbegin(), a.caixas.cend(),
                                               [](QWidget* c) { return qobject_cast<QPlainTextEdit*>(c); });
             respostas.perguntas.clear();
-            try {
-                switch (s) {
-                case Saida::Retorna: Aperta(retorna, aperto, a.caixas.last()); break;
-                case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
-                case Saida::FechaJanela: janela.close(); break;
-                case Saida::FechaPrincipal: principal->close(); break;
-                }
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "a failure left the way out: " << e.what();
-            }
-            bool saiu = false;
-            switch (s) {
-            case Saida::Retorna:
-            case Saida::Esc: saiu = !a.painel->isVisible(); break;
-            case Saida::FechaJanela: saiu = !janela.isVisible(); break;
-            case Saida::FechaPrincipal: saiu = !principal->isVisible(); break;
-            }
+            const bool saiu = SaiDoPainel(s, aperto, janela, principal, retorna, a);
             const QStringList& perguntas = respostas.perguntas;
             ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
             EXPECT_EQ(perguntas.first(), kSalva);
