@@ -36,7 +36,7 @@ refuses:
 
 - the lines of a file cut into fields outside text::LeitorRegistros, the
   one record reading of delimited files: SeparaCamposCsv anywhere, and a
-  split, section, indexOf or SeparaTexto at ";", "|", "||" or "," (or at a separator
+  split, section, indexOf or SeparaTexto at ";", "|", "||", "," or a tab (or at a separator
   held in a variable) of a line read through the routine, or handed out by
   a reader's Linhas() built on it, or of anything made from it in the same
   function (a variable or a member of one given it; in the whole file for a
@@ -582,7 +582,7 @@ def check_file(src, shown, path, readers=frozenset()):
 
 SEPARATOR = (
     r"""(?:(?:QLatin1Char|QChar|char|QStringLiteral|QString|QLatin1String|QStringView|QByteArray|QByteArrayLiteral)\s*[({]\s*)*"""
-    r"""(?:(?:u8|u|U|L)?(?:'[;|,]'|"(?:[;|,]|\|\|)")|\b(?:[Ss]eparador|sep|[Dd]elimitador)\w*\b)"""
+    r"""(?:(?:u8|u|U|L)?(?:'(?:[;|,]|\\t)'|"(?:[;|,]|\|\||\\t)")|\b(?:[Ss]eparador|sep|[Dd]elimitador)\w*\b)"""
 )
 CUT_FIELDS = re.compile(
     r"(?:\.|->)\s*(?:split|section|indexOf|lastIndexOf|tokenize)\s*\(\s*" + SEPARATOR

@@ -187,6 +187,15 @@ REFUSED = [
      "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
      "    for (const QString& linha : lido.Linhas()) g(linha.indexOf(QStringLiteral(\"||\")));\n}\n",
      [(3, FIELDS)]),
+    ("a split at a tab of the lines of a whole file", "a/Um.cpp",
+     "void f(const QString& c) {\n    text::TextoLido lido;\n    text::LeArquivoTexto(c, lido);\n    g(lido.Relatorio);\n"
+     "    for (const QByteArray& b : lido.Linhas) {\n        const QString l = text::Cp1252::decode(b);\n"
+     "        const QStringList p = l.split(QLatin1Char('\\t'));\n    }\n}\n",
+     [(7, FIELDS)]),
+    ("an indexOf at a tab written as a text, of a reader's lines", "a/Um.cpp",
+     "void f(const QString& c) {\n    const ArquivoPreenche lido(c);\n"
+     "    for (const QString& linha : lido.Linhas()) g(linha.indexOf(u\"\\t\"));\n}\n",
+     [(3, FIELDS)]),
     ("SeparaTexto at ',' of a line of the reader, decoded first", "a/Um.cpp",
      "void f(QFile& f) {\n    text::LeitorLinhas leitor(f);\n    QByteArray b;\n    while (leitor.Proxima(b)) {\n"
      "        const QString linha = text::Cp1252::decode(b);\n"

@@ -2,7 +2,7 @@
 
 #include "desktop/Table.h"
 #include "text/Cp1252.h"
-#include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/EscritorArquivo.h"
 
 #include <QDir>
@@ -41,26 +41,35 @@ QString ArquivoIndices(const QString& tabela) { return tabela + QStringLiteral("
 std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela) {
     const QString arquivo = ArquivoIndices(tabela);
     if (!QFileInfo::exists(arquivo)) return std::nullopt;
-    text::TextoLido lido;
-    if (!text::LeArquivoTexto(arquivo, lido)) return std::nullopt;
+    // A line a definition: its name (none for the primary key), its fields,
+    // its options and its expression, each tab written.
+    text::LeiauteRegistros leiaute;
+    leiaute.separador = QLatin1Char('\t');
+    leiaute.todosOsSeparadores = true;
+    leiaute.campos = {text::CampoTexto(QStringLiteral("NOME"), 0, true), text::CampoTexto(QStringLiteral("CAMPOS"), 0),
+                      text::CampoTexto(QStringLiteral("OPCOES"), 0, true),
+                      text::CampoTexto(QStringLiteral("EXPRESSAO"), 0, true)};
+    text::RegistrosLidos lido;
+    if (!text::LeArquivoRegistros(arquivo, leiaute, lido)) return std::nullopt;
     // The file is written here, every line ended: a NUL or a last line
     // without its end is a damaged file, whose definitions (a list of fields
-    // cut short among them) are not to be taken for the table's.
+    // cut short among them) are not to be taken for the table's; so is a
+    // line out of the layout.
     // A file edited elsewhere in UTF-8 is read as such, and is no damage.
     if (!lido.Relatorio.LinhasComNul().isEmpty() || lido.Relatorio.UltimaSemFim() > 0)
         throw Erro(QStringLiteral("arquivo de índices ") + arquivo + QStringLiteral(" danificado:\n") +
                    lido.Relatorio.Aviso());
+    if (!lido.Recusas.isEmpty())
+        throw Erro(QStringLiteral("arquivo de índices ") + arquivo + QStringLiteral(" danificado:\n") +
+                   text::ResumoRecusas(lido.Recusas));
     std::vector<DefIndice> out;
-    for (const QByteArray& linha : lido.Linhas) {
-        const QString l = text::Cp1252::decode(linha);
-        if (l.trimmed().isEmpty()) continue;
-        const QStringList p = l.split(QLatin1Char('\t'));
+    for (const text::Registro& r : lido.Registros) {
         DefIndice d;
-        d.Name = p.value(0);
-        d.Fields = p.value(1);
-        d.Options = OpcoesDoTexto(p.value(2));
-        d.Expression = p.value(3);
-        d.Source = ArquivoIndices(tabela);
+        d.Name = r.Texto(0);
+        d.Fields = r.Texto(1);
+        d.Options = OpcoesDoTexto(r.Texto(2));
+        d.Expression = r.Texto(3);
+        d.Source = arquivo;
         out.push_back(d);
     }
     return out;

@@ -381,6 +381,13 @@ TEST_F(DesktopTable, ADamagedIndexSideFileIsRefusedNamingItsLine) {
         {"LF CR", "\tCodigo\tixPrimary,ixUnique\t\n\rxNome\tNome\tixCaseInsensitive\t\n\r", {"|Codigo", "xNome|Nome"},
          nullptr},
         {"empty", "", {"|Codigo"}, nullptr},
+        {"a line short of its last field", "\tCodigo\tixPrimary,ixUnique\t\r\nxNome\tNome\tixCaseInsensitive\r\n", {},
+         "linha 2: 3 campo(s), o leiaute pede 4"},
+        {"a line of its name alone", "\tCodigo\tixPrimary,ixUnique\t\r\nxNome\r\n", {},
+         "linha 2: 1 campo(s), o leiaute pede 4"},
+        {"a line of tabs alone", "\tCodigo\tixPrimary,ixUnique\t\r\n\t\t\t\r\n", {"|Codigo"}, nullptr},
+        {"a name in UTF-8", "\tCodigo\tixPrimary,ixUnique\t\r\nxN\xc3\xb3me\tNome\tixCaseInsensitive\t\r\n",
+         {"|Codigo", "xN\u00f3me|Nome"}, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -395,7 +402,7 @@ TEST_F(DesktopTable, ADamagedIndexSideFileIsRefusedNamingItsLine) {
             EXPECT_EQ(lidos.join(" / ").toStdString(), c.indices.join(" / ").toStdString());
         } catch (const desktop::Erro& e) {
             ASSERT_NE(c.recusa, nullptr) << e.message().toStdString();
-            EXPECT_EQ(e.message(), "arquivo de índices " + lado + " danificado:\n" + QString::fromUtf8(c.recusa));
+            EXPECT_EQ(e.message().toStdString(), ("arquivo de índices " + lado + " danificado:\n" + QString::fromUtf8(c.recusa)).toStdString());
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -162,12 +163,21 @@ TEST_F(GatherSignals, ASigtermAtEveryStepOfAYearsListOrFolderEndsTheProgramClean
     }
 }
 
-// A copy and a move ended by SIGTERM a second after they began (a year's
-// list), at half and at the last file (shorter ones, so that the run gets
-// there soon): every time the program ends, says how many it copied or
-// moved, and leaves those whole at the destination and every other file at
-// its origin, none in neither place nor, for a move, in both; no copy cut.
-class GatherCopySignals : public ::testing::Test {
+// A copy and a move of a year's list (100,000 files) ended by SIGTERM or by
+// the waiting window's "Cancela" a second after they began, at half and at
+// the last file: every time the run ends within a second, says how many it
+// copied or moved, and leaves those whole at the destination and every
+// other file at its origin, none in neither place nor, for a move, in both;
+// no copy cut. After a SIGTERM the program ends; after "Cancela" it goes on.
+enum class Parada { Sigterm, Cancela };
+enum class Momento { UmSegundo, Metade, Ultimo };
+struct CasoParada {
+    bool mover;
+    Parada parada;
+    Momento momento;
+};
+
+class GatherCopySignals : public ::testing::TestWithParam<CasoParada> {
 protected:
     // The origins in o/, each holding its own name.
     static void SetUpTestSuite() {
@@ -180,7 +190,17 @@ protected:
         feitos_ = true;
     }
     static void TearDownTestSuite() { arquivos_.reset(); }
+    // The next case starts from every origin in place and no destination.
+    void TearDown() override {
+        const QString destino = Destino();
+        for (const QString& nome : Nomes(destino)) {
+            if (!QFileInfo::exists(Origens() + QLatin1Char('/') + nome))
+                QFile::rename(destino + QLatin1Char('/') + nome, Origens() + QLatin1Char('/') + nome);
+        }
+        QDir(destino).removeRecursively();
+    }
 
+    static QString Destino() { return arquivos_->path() + QStringLiteral("/d"); }
     static QString Nome(int n) { return QStringLiteral("3501%1-procNFe.xml").arg(n, 44, 10, QLatin1Char('0')); }
     static QString Origens() { return arquivos_->path() + QStringLiteral("/o"); }
     // The names of the folder's files, hidden ones too.
@@ -192,6 +212,9 @@ protected:
         }
         return r;
     }
+    static uint Conta(const QString& pasta) {
+        return QDir(pasta, {}, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System).count();
+    }
 
     static std::unique_ptr<testsupport::TempFolder> arquivos_;
     static bool feitos_;
@@ -200,112 +223,145 @@ protected:
 std::unique_ptr<testsupport::TempFolder> GatherCopySignals::arquivos_;
 bool GatherCopySignals::feitos_ = false;
 
-TEST_F(GatherCopySignals, ASigtermAtAnyMomentOfACopyOrMoveEndsItSayingHowManyWithEveryFileWholeInOnePlace) {
+std::string NomeDoCaso(const CasoParada& c) {
+    return std::string(c.mover ? "Move" : "Copy") + (c.parada == Parada::Sigterm ? "Sigterm" : "Cancela") +
+           (c.momento == Momento::UmSegundo ? "ASecondIn"
+            : c.momento == Momento::Metade  ? "AtHalf"
+                                            : "AtItsLastFile");
+}
+std::string NomeDoCaso(const ::testing::TestParamInfo<CasoParada>& i) { return NomeDoCaso(i.param); }
+void PrintTo(const CasoParada& c, std::ostream* os) { *os << NomeDoCaso(c); }
+
+TEST_P(GatherCopySignals, EndsItSayingHowManyWithEveryFileWholeInOnePlace) {
     ASSERT_TRUE(feitos_) << "the origins could not be made";
-    enum class Momento { UmSegundo, Metade, Ultimo };
-    // The half of a list long enough for the signal to come well before
-    // its end on a loaded machine; the last file of a short one, which the
-    // run may have passed when the signal comes.
-    constexpr int kMedia = 20000, kCurta = 3000;
-    const struct {
-        bool mover;
-        Momento momento;
-        int listados;  // the first origins, in the list
-    } casos[] = {
-        {false, Momento::UmSegundo, kArquivos}, {true, Momento::UmSegundo, kArquivos}, {false, Momento::Metade, kMedia},
-        {true, Momento::Metade, kMedia},        {false, Momento::Ultimo, kCurta},      {true, Momento::Ultimo, kCurta},
-    };
-    int caso = 0;
-    for (const auto& c : casos) {
-        const std::string porque = std::string(c.mover ? "move" : "copy") + " of " + std::to_string(c.listados) +
-                                   (c.momento == Momento::UmSegundo ? " a second in"
-                                    : c.momento == Momento::Metade  ? " at half"
-                                                                    : " at its last file");
-        testsupport::TempFolder pasta;
-        const QString destino = arquivos_->path() + QStringLiteral("/d") + QString::number(caso++);
-        ASSERT_TRUE(QDir().mkpath(destino));
-        // The list: its origins, and the one destination, which lacks them
-        // all (the opening ticks each), its last line without its end, so
-        // that the opening ends with a message.
-        const QString lista = pasta.file(QStringLiteral("lista.txt"));
-        QSet<QString> listados;
-        {
-            QByteArray linhas = (pasta.path() + QStringLiteral("/trabalho/\r\n\r\n")).toUtf8();
-            for (int n = 0; n < c.listados; ++n) {
-                linhas += "001" + (Origens() + QLatin1Char('/') + Nome(n)).toUtf8() + "\r\n";
-                listados.insert(Nome(n));
-            }
-            linhas += "002" + destino.toUtf8() + "/";
-            QFile f(lista);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(linhas) == linhas.size());
+    const CasoParada c = GetParam();
+    const std::string porque = NomeDoCaso(c);
+    const bool sigterm = c.parada == Parada::Sigterm;
+    testsupport::TempFolder pasta;
+    const QString destino = Destino();
+    ASSERT_TRUE(QDir().mkpath(destino));
+    // The list: every origin, and the one destination, which lacks them all
+    // (the opening ticks each), its last line without its end, so that the
+    // opening ends with a message.
+    const QString lista = pasta.file(QStringLiteral("lista.txt"));
+    QSet<QString> listados;
+    {
+        QByteArray linhas = (pasta.path() + QStringLiteral("/trabalho/\r\n\r\n")).toUtf8();
+        for (int n = 0; n < kArquivos; ++n) {
+            linhas += "001" + (Origens() + QLatin1Char('/') + Nome(n)).toUtf8() + "\r\n";
+            listados.insert(Nome(n));
         }
-        const QString roteiro = QStringLiteral("aba PageControl1 ORIGENS\nabre ") + lista +
-                                QStringLiteral("\nclica BtAbrir\naguarda %C/vai\n") +
-                                (c.mover ? QStringLiteral("sim\nsim\nclica BtMover\n") : QStringLiteral("sim\nclica BtCopiar\n")) +
-                                QStringLiteral("espera FrAguarde/ButtonCancela\nmarca %C/correndo\n");
-        Programa programa(pasta.path(), QString(roteiro).replace("%C", pasta.path()));
-        ASSERT_TRUE(programa.p.waitForStarted(10000)) << porque;
-        ASSERT_TRUE(programa.Espera({}, QStringLiteral("mensagem: arquivo ") + lista + QStringLiteral(":")))
-            << porque << ":\n" << programa.Saida().toStdString();
-        {
-            QFile f(pasta.file(QStringLiteral("vai")));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << porque;
+        linhas += "002" + destino.toUtf8() + "/";
+        QFile f(lista);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(linhas) == linhas.size());
+    }
+    // "Cancela" is clicked through the window once the test says so.
+    const QString roteiro = QStringLiteral("aba PageControl1 ORIGENS\nabre ") + lista +
+                            QStringLiteral("\nclica BtAbrir\naguarda %C/vai\n") +
+                            (c.mover ? QStringLiteral("sim\nsim\nclica BtMover\n") : QStringLiteral("sim\nclica BtCopiar\n")) +
+                            QStringLiteral("espera FrAguarde/ButtonCancela\nmarca %C/correndo\n") +
+                            (sigterm ? QString() : QStringLiteral("aguarda %C/cancela\nclica FrAguarde/ButtonCancela\n"));
+    Programa programa(pasta.path(), QString(roteiro).replace("%C", pasta.path()));
+    ASSERT_TRUE(programa.p.waitForStarted(10000)) << porque;
+    ASSERT_TRUE(programa.Espera({}, QStringLiteral("mensagem: arquivo ") + lista + QStringLiteral(":")))
+        << porque << ":\n" << programa.Saida().toStdString();
+    {
+        QFile f(pasta.file(QStringLiteral("vai")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << porque;
+    }
+    ASSERT_TRUE(programa.Espera(pasta.file(QStringLiteral("correndo")), {}))
+        << porque << ":\n" << programa.Saida().toStdString();
+    if (c.momento == Momento::UmSegundo) {
+        QThread::msleep(1000);
+    } else {
+        // Counting a folder of this size costs: the wait between counts
+        // follows the pace the run has shown, closer as the mark nears.
+        const uint alvo = c.momento == Momento::Metade ? kArquivos / 2 : kArquivos - 1;
+        QElapsedTimer t;
+        t.start();
+        for (uint feitos = Conta(destino); feitos < alvo && programa.p.state() != QProcess::NotRunning;
+             feitos = Conta(destino)) {
+            const double porMs = double(feitos + 1) / double(t.elapsed() + 1);
+            programa.p.waitForFinished(int(std::clamp((alvo - feitos) / porMs / 2, 5.0, 1000.0)));
         }
-        ASSERT_TRUE(programa.Espera(pasta.file(QStringLiteral("correndo")), {}))
-            << porque << ":\n" << programa.Saida().toStdString();
-        if (c.momento == Momento::UmSegundo) {
-            QThread::msleep(1000);
-        } else {
-            const int alvo = c.momento == Momento::Metade ? c.listados / 2 : c.listados - 1;
-            while (programa.p.state() != QProcess::NotRunning && QDir(destino, {}, QDir::NoSort, QDir::Files | QDir::Hidden).count() < uint(alvo))
-                programa.p.waitForFinished(20);
-        }
+    }
+    QElapsedTimer parada;
+    parada.start();
+    // Stopped after some, or (a stop coming after the last file) done.
+    const QRegularExpression interrompida(QStringLiteral("operação interrompida: (\\d+) de %1 arquivos marcados %2")
+                                              .arg(kArquivos)
+                                              .arg(c.mover ? QStringLiteral("movidos") : QStringLiteral("copiados")));
+    const QString pronta = QStringLiteral("ok. operação bem sucedida");
+    if (sigterm) {
         programa.p.terminate();
         ASSERT_TRUE(programa.p.waitForFinished(kPrazoFimMs))
             << porque << ": the signal was not heard:\n" << programa.Saida().right(4000).toStdString();
-        const QString saida = programa.Saida();
+    } else {
+        QFile f(pasta.file(QStringLiteral("cancela")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << porque;
+        f.close();
+        QElapsedTimer t;
+        t.start();
+        while (!interrompida.match(programa.Saida()).hasMatch() && !programa.Saida().contains(pronta) &&
+               programa.p.state() != QProcess::NotRunning && t.elapsed() < kPrazoFimMs)
+            programa.p.waitForReadyRead(20);
+    }
+    const qint64 ate = parada.elapsed();
+    const QString saida = programa.Saida();
+    if (sigterm) {
         EXPECT_EQ(programa.p.exitStatus(), QProcess::NormalExit) << porque;
         EXPECT_EQ(programa.p.exitCode(), 0) << porque;
         EXPECT_TRUE(saida.contains("SIGTERM recebido")) << porque;
-
-        // What the run said: stopped after some, or (the last file's signal
-        // coming after it) done.
-        const QRegularExpression parada(QStringLiteral("operação interrompida: (\\d+) de %1 arquivos marcados %2")
-                                            .arg(c.listados)
-                                            .arg(c.mover ? QStringLiteral("movidos") : QStringLiteral("copiados")));
-        const QRegularExpressionMatch m = parada.match(saida);
-        int ditos = -1;
-        if (m.hasMatch()) ditos = m.captured(1).toInt();
-        else if (c.momento == Momento::Ultimo && saida.contains(QStringLiteral("ok. operação bem sucedida")))
-            ditos = c.listados;
-        ASSERT_GE(ditos, 0) << porque << ": the run said no count:\n" << saida.right(4000).toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1 copiados, 0 iguais").arg(ditos)).match(saida).hasMatch())
-            << porque << ":\n" << saida.right(4000).toStdString();
-        if (c.momento != Momento::Ultimo) EXPECT_LT(ditos, c.listados) << porque;
-
-        // The files said at the destination, each whole and each listed; the
-        // listed ones not there at the origin, and for a move only there.
-        const QSet<QString> copias = Nomes(destino);
-        const QSet<QString> origens = Nomes(Origens());
-        EXPECT_EQ(copias.size(), ditos) << porque;
-        int inteiras = 0;
-        for (const QString& nome : copias) {
-            QFile f(destino + QLatin1Char('/') + nome);
-            inteiras += listados.contains(nome) && f.open(QIODevice::ReadOnly) && f.readAll() == nome.toUtf8();
-        }
-        EXPECT_EQ(inteiras, copias.size()) << porque << ": copies cut or stray files at the destination";
-        int emUmLugar = 0;
-        for (const QString& nome : listados) emUmLugar += c.mover ? copias.contains(nome) != origens.contains(nome)
-                                                                   : origens.contains(nome);
-        EXPECT_EQ(emUmLugar, c.listados) << porque;
-        EXPECT_EQ(origens.size(), kArquivos - (c.mover ? copias.size() : 0)) << porque;
-
-        // The next case starts from every origin in place.
-        if (c.mover)
-            for (const QString& nome : copias)
-                QFile::rename(destino + QLatin1Char('/') + nome, Origens() + QLatin1Char('/') + nome);
-        QDir(destino).removeRecursively();
+    } else {
+        EXPECT_EQ(programa.p.state(), QProcess::Running) << porque << ": the program ended on Cancela:\n"
+                                                         << saida.right(4000).toStdString();
     }
+    const QRegularExpressionMatch m = interrompida.match(saida);
+    int ditos = -1;
+    if (m.hasMatch()) ditos = m.captured(1).toInt();
+    else if (c.momento == Momento::Ultimo && saida.contains(pronta))
+        ditos = kArquivos;
+    ASSERT_GE(ditos, 0) << porque << ": the run said no count:\n" << saida.right(4000).toStdString();
+    // Within a second of the stop; a slow machine's margin is the only
+    // slack, the deadline above is the failure's.
+    EXPECT_LT(ate, 1500) << porque << ": the run ended " << ate << " ms after the stop";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1 copiados, 0 iguais").arg(ditos)).match(saida).hasMatch())
+        << porque << ":\n" << saida.right(4000).toStdString();
+    if (c.momento != Momento::Ultimo) EXPECT_LT(ditos, kArquivos) << porque;
+    if (c.momento == Momento::Metade) EXPECT_GE(ditos, kArquivos / 2) << porque;
+
+    // The files said at the destination, each whole and each listed; the
+    // listed ones not there at the origin, and for a move only there.
+    const QSet<QString> copias = Nomes(destino);
+    const QSet<QString> origens = Nomes(Origens());
+    EXPECT_EQ(copias.size(), ditos) << porque;
+    int inteiras = 0;
+    for (const QString& nome : copias) {
+        QFile f(destino + QLatin1Char('/') + nome);
+        inteiras += listados.contains(nome) && f.open(QIODevice::ReadOnly) && f.readAll() == nome.toUtf8();
+    }
+    EXPECT_EQ(inteiras, copias.size()) << porque << ": copies cut or stray files at the destination";
+    int emUmLugar = 0;
+    for (const QString& nome : listados) emUmLugar += c.mover ? copias.contains(nome) != origens.contains(nome)
+                                                               : origens.contains(nome);
+    EXPECT_EQ(emUmLugar, kArquivos) << porque;
+    EXPECT_EQ(origens.size(), kArquivos - (c.mover ? copias.size() : 0)) << porque;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AYearsList, GatherCopySignals,
+    ::testing::Values(CasoParada{false, Parada::Sigterm, Momento::UmSegundo},
+                      CasoParada{true, Parada::Sigterm, Momento::UmSegundo},
+                      CasoParada{false, Parada::Sigterm, Momento::Metade},
+                      CasoParada{true, Parada::Sigterm, Momento::Metade},
+                      CasoParada{false, Parada::Sigterm, Momento::Ultimo},
+                      CasoParada{true, Parada::Sigterm, Momento::Ultimo},
+                      CasoParada{false, Parada::Cancela, Momento::UmSegundo},
+                      CasoParada{true, Parada::Cancela, Momento::UmSegundo},
+                      CasoParada{false, Parada::Cancela, Momento::Metade},
+                      CasoParada{true, Parada::Cancela, Momento::Metade},
+                      CasoParada{false, Parada::Cancela, Momento::Ultimo},
+                      CasoParada{true, Parada::Cancela, Momento::Ultimo}),
+    [](const ::testing::TestParamInfo<CasoParada>& i) { return NomeDoCaso(i); });
 
 }  // namespace
