@@ -40,7 +40,6 @@ NOT_YET_WALKED = {
     "TFrImportaRelatVorn": "the report import of its own folder",
     "TFrImportaZufApl": "the state list import",
     "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
-    "TFrMiraduto": "the XML tool's window: its SEFAZ key pages",
     "TFrIniDllXmlNfe2": "the NF-e settings window's tags page",
 }
 
