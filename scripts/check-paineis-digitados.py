@@ -40,8 +40,7 @@ NOT_YET_WALKED = {
     "TFrImportaRelatVorn": "the report import of its own folder",
     "TFrImportaZufApl": "the state list import",
     "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
-    "TFrMiraduto": "the XML tool's window: its SEFAZ key pages",
-    "TFrIniDllXmlNfe2": "the NF-e settings window's tags page",
+    "TFrIniDllXmlNfe2": "the NF-e import window's ICMS tags page: its grava is disabled and has no action, beside a list only, no box typed in",
 }
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')

@@ -74,7 +74,7 @@ QString Caminho(const QString& pasta, const QString& nome) { return QDir::toNati
 
 }  // namespace
 
-TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
+TFrMiraduto::TFrMiraduto(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrMiraduto"));
     setWindowState(Qt::WindowMaximized);
     auto* l = new QVBoxLayout(this);
@@ -117,6 +117,8 @@ TFrMiraduto::TFrMiraduto(QWidget* parent) : QDialog(parent) {
         escolhida = FrDlgDiretorioMiraduto->Diretorio();
         return true;
     };
+    // The typed panels of the pages ask before their typing is dropped.
+    registros::PoeNaPergunta(this);
 }
 
 TFrMiraduto::~TFrMiraduto() = default;
@@ -422,7 +424,12 @@ void TFrMiraduto::keyPressEvent(QKeyEvent* event) {
             default: break;
         }
         if (retorno) {
-            retorno->click();
+            // The typing of the page's panels is asked for first; kept, Esc
+            // goes no further.
+            bool pode = false;
+            registros::ExecutaTratando(
+                [this, &pode] { pode = registros::PaginasPodemSair(PageControl1->ActivePage()); });
+            if (pode) retorno->click();
             return;
         }
     }

@@ -11,7 +11,12 @@
 // pages of the tax authority's keys, totals and spreadsheets
 // (PaginasSefazMiraduto.h) and the file surveys (versions, open test, files
 // that are no registrable note).
+//
+// The typed panels of its pages (a month's quantity, the month and year the
+// taken keys move to) ask before their typing is dropped: at the page's
+// "&Retornar", Esc, the close box and the main window's close.
 
+#include "common/CadastroPagina.h"
 #include "common/TFrDlgDiretorio.h"
 
 #include <QDialog>
@@ -52,7 +57,7 @@ class ImportacaoXmlMiraduto;
 class PesquisaXmlMiraduto;
 class Tdmmiraduto;
 
-class TFrMiraduto : public QDialog {
+class TFrMiraduto : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrMiraduto(QWidget* parent = nullptr);
