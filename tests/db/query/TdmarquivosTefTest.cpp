@@ -100,7 +100,7 @@ TEST_F(Tef, YearsAndMonthsTakeTheZReadingsOfTheEstablishmentsPrinters) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
-TEST_F(Tef, CardSalesAgainstTheDeclaredSimplesNacionalSales) {
+TEST_F(Tef, TheQueryOfCardSalesAgainstTheDeclaredSimplesNacionalSales) {
     // 01/2023: declared 250 without and 750 with substitution, card 1.100.
     Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (10, 2023, 1, 250, 750)");
     Cartao(1, 10, "2023-01-05", "1100");
