@@ -40,12 +40,7 @@ QString K(int n) { return QStringLiteral("2919031122233300028155002") + QStringL
 
 struct Desempenho {
     Desempenho() {
-        p.db->AbreBancoDeDados();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        miraduto::ServicoAtual.Limpa();
-        miraduto::ServicoAtual.Estab.CNPJ = C;
-        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+        miradutoteste::AbreControle(p, m, C);
         w = std::make_unique<miraduto::TFrMiraduto>();
         // Stored files F1 C->X 05/03, F2 C->Y 10/03, F3 C->C 15/03, F4 Z->C
         // 20/03, F5 Z->C 02/04; entries keys of C in March k3, k4 (the keys

@@ -1,5 +1,7 @@
 #include "MiradutoFixture.h"
 
+#include "tools/xmlcontrol/Classe_tinfservico.h"
+
 #include "fb/Database.h"
 #include "fb/Query.h"
 
@@ -113,5 +115,14 @@ QString Programa::Banco() const {
 }
 
 QString Programa::Cfg() const { return programa.file(QStringLiteral("Miraduto.cfg")); }
+
+void AbreControle(Programa& p, std::unique_ptr<miraduto::Tdmarquivos>& arquivos, const QString& cnpj) {
+    p.db->AbreBancoDeDados();
+    arquivos = std::make_unique<miraduto::Tdmarquivos>(*p.db);
+    miraduto::dmarquivos = arquivos.get();
+    miraduto::ServicoAtual.Limpa();
+    miraduto::ServicoAtual.Estab.CNPJ = cnpj;
+    miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+}
 
 }  // namespace miradutoteste

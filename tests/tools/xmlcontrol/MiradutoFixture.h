@@ -8,6 +8,7 @@
 #include "tools/xmlcontrol/TFrInicialMiraduto.h"
 #include "tools/xmlcontrol/TIbTabMiraduto.h"
 #include "tools/xmlcontrol/Tdmdb.h"
+#include "tools/xmlcontrol/Tdmarquivos.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -63,5 +64,10 @@ public:
 private:
     TFrMensBrevanton2::Relator relatorAnterior_;
 };
+
+// The control database opened, its stored files' module made current, and the
+// service set to the establishment cnpj from 2019 on, as the control window
+// finds them after a selection.
+void AbreControle(Programa& p, std::unique_ptr<miraduto::Tdmarquivos>& arquivos, const QString& cnpj);
 
 }  // namespace miradutoteste

@@ -54,12 +54,7 @@ QString EmGrupos(const QString& k) {
 
 struct Sefaz {
     Sefaz() {
-        p.db->AbreBancoDeDados();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        miraduto::ServicoAtual.Limpa();
-        miraduto::ServicoAtual.Estab.CNPJ = C;
-        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+        miradutoteste::AbreControle(p, m, C);
         w = std::make_unique<miraduto::TFrMiraduto>();
         p.dialogos.clear();  // the new database's message
     }

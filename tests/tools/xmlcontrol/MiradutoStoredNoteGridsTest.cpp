@@ -44,12 +44,7 @@ const QByteArray kCp1252 =
 
 struct Grades {
     Grades() {
-        p.db->AbreBancoDeDados();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        miraduto::ServicoAtual.Limpa();
-        miraduto::ServicoAtual.Estab.CNPJ = C;
-        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+        miradutoteste::AbreControle(p, m, C);
         w = std::make_unique<miraduto::TFrMiraduto>();
         baixa = new miraduto::PaginaBaixaXmls(*p.w);
         fb::Query q(p.db->db, &p.db->tr);

@@ -54,12 +54,7 @@ const char* NomeResposta(Resposta r) {
 
 struct Controle {
     Controle() {
-        p.db->AbreBancoDeDados();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        miraduto::ServicoAtual.Limpa();
-        miraduto::ServicoAtual.Estab.CNPJ = C;
-        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+        miradutoteste::AbreControle(p, m, C);
         p.w->setAttribute(Qt::WA_QuitOnClose, false);
         w = std::make_unique<miraduto::TFrMiraduto>();
         p.db->EnviaComandoDb(

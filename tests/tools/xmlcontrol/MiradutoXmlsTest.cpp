@@ -44,12 +44,7 @@ QByteArray Texto(int n) { return "<nfeProc>\r\n<x>Cora\xE7\xE3o " + QByteArray::
 
 struct Xmls {
     Xmls() {
-        p.db->AbreBancoDeDados();
-        m = std::make_unique<miraduto::Tdmarquivos>(*p.db);
-        miraduto::dmarquivos = m.get();
-        miraduto::ServicoAtual.Limpa();
-        miraduto::ServicoAtual.Estab.CNPJ = C;
-        miraduto::ServicoAtual.Exerc.DATAINICIO = QStringLiteral("01/01/2019");
+        miradutoteste::AbreControle(p, m, C);
         w = std::make_unique<miraduto::TFrMiraduto>();
         // F1 C->X 05/03, F2 C->Y 10/03, F3 C->C 15/03, F4 Z->C 20/03,
         // F5 Z->C 02/04 of 2019; F6 X->Y 15/01/2019; F7 C->X 01/12/2018.
