@@ -38,7 +38,6 @@ NOT_YET_WALKED = {
     "TFrTelaOpcoesResAntec": "the anticipation summary options: its Confirma sits beside check boxes only, no box typed in",
     "TFrConverteMovimProd": "the stock movement converter: its Confirma sits beside labels and product pickers, no box typed in",
     "TFrImportaRelatVorn": "the report import of its own folder",
-    "TFrImportaZufApl": "the state list import",
     "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
     "TFrMiraduto": "the XML tool's window: its SEFAZ key pages",
     "TFrIniDllXmlNfe2": "the NF-e settings window's tags page",
