@@ -18,6 +18,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
+#include "imports/zuf/TFrImportaZufApl.h"
 #include "inspections/TFrAaIntima.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrVistorias2.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -365,6 +367,61 @@ TEST_F(PaineisDigitados, EveryWayOutOfTheQueryBuildersTypedPagesAsksAndSimRunsTh
                                  QStringLiteral("Button86"), QStringLiteral("Button89"), QStringLiteral("Button98"),
                                  QStringLiteral("BitBtn28")})
         EXPECT_TRUE(vistos.contains(salva)) << salva.toStdString() << " not found: " << vistos.join(' ').toStdString();
+}
+
+// The ZUF import's line taken apart: a text the user edits, whose "Salvar"
+// writes it to a file the user names. The lists of its file beside it are
+// saved as the file has them, and a search typed beside them is no text of
+// theirs: it is left unasked.
+TEST_F(PaineisDigitados, EveryWayOutOfTheZufLineTakenApartAsksAndSimWritesTheText) {
+    auto zuf = std::make_unique<TFrImportaZufApl>();
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    bool achado = false;
+    for (const PainelAchado& a : saidasdigitadas::Paineis(*zuf)) {
+        if (a.salva != zuf->Button10) continue;
+        achado = true;
+        EXPECT_TRUE(a.caixas.contains(zuf->Memo3));
+        saidasdigitadas::VerificaPainelDeArquivo(*zuf, principal.get(), a, arquivos.filePath(QStringLiteral("linha")),
+                                                 true);
+    }
+    EXPECT_TRUE(achado) << "the line's Salvar not found";
+
+    dialogos.clear();
+    zuf->show();
+    zuf->BitBtn28->click();
+    zuf->Button4->click();
+    ASSERT_TRUE(zuf->Edit1->isVisible());
+    QTest::keyClicks(zuf->Edit1, QStringLiteral("TABELA"));
+    zuf->close();
+    EXPECT_FALSE(zuf->isVisible()) << "a search typed keeps the window";
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+
+    // A line taken apart in its place, moving down the list on its page, is
+    // what was filled: the window closes unasked.
+    dialogos.clear();
+    zuf->show();
+    zuf->BitBtn28->click();
+    zuf->Button4->click();
+    dialogos.answerOpenFile(testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt")));
+    zuf->Button5->click();
+    ASSERT_GT(zuf->ListBox4->count(), 0);
+    zuf->Edit1->setText(QStringLiteral("tabela 1"));
+    zuf->Button6->click();
+    ASSERT_GT(zuf->ListBox5->count(), 0);
+    zuf->ListBox5->setCurrentRow(0);
+    zuf->ListBox5DblClick();
+    ASSERT_GT(zuf->ListBox6->count(), 4);
+    zuf->ListBox6->setCurrentRow(3);
+    zuf->ListBox6DblClick();
+    ASSERT_TRUE(zuf->Memo3->isVisible());
+    QApplication::processEvents();
+    const QString antes = zuf->Memo3->toPlainText();
+    zuf->BitBtn33->click();
+    ASSERT_NE(zuf->Memo3->toPlainText(), antes);
+    zuf->close();
+    EXPECT_FALSE(zuf->isVisible()) << "a line taken apart by the window keeps it as typing";
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
 }
 
 }  // namespace

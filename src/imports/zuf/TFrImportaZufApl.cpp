@@ -73,12 +73,16 @@ void Protege(F f) {
 
 }  // namespace
 
-TFrImportaZufApl::TFrImportaZufApl(QWidget* parent) : QDialog(parent) {
+TFrImportaZufApl::TFrImportaZufApl(QWidget* parent) : JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrImportaZufApl"));
     MostraModal = [this] { return exec(); };
     ParametrosBanco = [] { return Dmdbapl().db.params(); };
     Banco = []() -> fb::Database& { return Dmdbapl().db; };
     MontaJanela();
+    // The line taken apart is the user's to edit, and its "Salvar" writes
+    // it: leaving it edited asks first. The lists' saves write what the
+    // file holds, and the search box beside them is no text of theirs.
+    registros::PoeNaPergunta(TabSheet4_3);
 }
 
 void TFrImportaZufApl::MontaJanela() {
@@ -825,6 +829,7 @@ void TFrImportaZufApl::DesmontaLinha(const QString& item) {
     Rotinasgerais::SeparaTexto(pecas, resto, QLatin1Char(','));
     ui::PoeTextoEditavel(Memo3, (QStringList{item, QString(), resto, QString()} + pecas).join(QLatin1Char('\n')));
     PageControl5->setActivePage(TabSheet4_3);
+    registros::MarcaPreenchido(Memo3);
 }
 
 void TFrImportaZufApl::SalvaLista(QListWidget* lista, const QString& nome) {
@@ -846,6 +851,7 @@ void TFrImportaZufApl::Button10Click() {
     ui::FileDialog& dlg = Consultas().SaveDialog1;
     if (!dlg.Execute()) return;
     GravaLinhas(dlg.FileName, Memo3->toPlainText().split(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo3);
 }
 
 void TFrImportaZufApl::MostraNaoImportados(const QString& ordem) {
@@ -867,8 +873,9 @@ void TFrImportaZufApl::LiberaGrades() {
 }
 
 void TFrImportaZufApl::done(int r) {
-    LiberaGrades();
-    QDialog::done(r);
+    JanelaCadastros::done(r);
+    // A text kept at the question keeps the window open, and its grids.
+    if (!isVisible()) LiberaGrades();
 }
 
 void TFrImportaZufApl::Execute() {
@@ -898,7 +905,7 @@ void TFrImportaZufApl::keyPressEvent(QKeyEvent* e) {
 
 void TFrImportaZufApl::reject() {
     if (importacao_) return;
-    QDialog::reject();
+    JanelaCadastros::reject();
 }
 
 void TFrImportaZufApl::CancelaClick() {

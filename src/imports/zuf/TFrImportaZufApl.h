@@ -9,11 +9,11 @@
 // shows anything: it gives back the row it stored or its failure, which the
 // run logs.
 
+#include "common/CadastroPagina.h"
 #include "fb/Database.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/ImportacaoZuf.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +33,7 @@ class DataSource;
 class PageControl;
 }
 
-class TFrImportaZufApl : public QDialog {
+class TFrImportaZufApl : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrImportaZufApl(QWidget* parent = nullptr);
@@ -217,7 +217,8 @@ public:
 
 public:
     // A running import keeps the window open: it ends first (by "Cancela",
-    // or by itself when the program is asked to close).
+    // or by itself when the program is asked to close). A text of a line
+    // taken apart edited and not saved is asked for first at every way out.
     void reject() override;
 
 protected:

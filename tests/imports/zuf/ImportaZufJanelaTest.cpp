@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -241,6 +242,34 @@ TEST_F(JanelaZuf, ACancelledDialogDoesNothingAndEscClosesTheWindow) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(janela.get(), &esc);
     EXPECT_EQ(janela->result(), QDialog::Rejected);
+}
+
+// A line taken apart and edited, kept at the question of Esc: the window
+// stays, with the text and its grids; let go, the window closes and gives
+// the grids' queries back.
+TEST_F(JanelaZuf, AnEditedLineKeptAtEscKeepsTheWindowAndItsGridsAndLetGoClosesIt) {
+    janela->BitBtn40->click();
+    ASSERT_NE(janela->DBGrid17->dataSource(), nullptr);
+    janela->show();
+    janela->BitBtn28->click();
+    janela->PageControl5->setActivePage(janela->TabSheet4_3);
+    QTest::keyClicks(janela->Memo3, QStringLiteral("EDITADO"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+
+    dialogos.clear();
+    dialogos.answerNo().answerNo();
+    QCoreApplication::sendEvent(janela.get(), &esc);
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->Memo3->toPlainText(), QStringLiteral("EDITADO"));
+    EXPECT_NE(janela->DBGrid17->dataSource(), nullptr);
+
+    dialogos.clear();
+    dialogos.answerNo().answerYes();
+    QCoreApplication::sendEvent(janela.get(), &esc);
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(janela->DBGrid17->dataSource(), nullptr);
 }
 
 TEST_F(JanelaZuf, TheConsultationsMenuListsTheZufAndAssessmentTablesOnly) {
