@@ -349,7 +349,7 @@ TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
 // SQL text and the script, each saved to a file by its "Salvar", asked for
 // at every way out; "Sim" runs the save and leaves once the file was
 // written. The audit window's "RETORNA" sits on no page: it is tried on its
-// own.
+// own, with the "Atualizar" page's buttons that close the window.
 TEST_F(PaineisDigitados, EveryWayOutOfTheMaintenanceWindowsTypedTextsAsksAndSimRunsTheSave) {
     auto apl = std::make_unique<TFrAjustaDbApl>();
     auto emp = std::make_unique<TFrAjustaDbEmp>();
@@ -369,10 +369,12 @@ TEST_F(PaineisDigitados, EveryWayOutOfTheMaintenanceWindowsTypedTextsAsksAndSimR
         EXPECT_TRUE(vistos.contains(QStringLiteral("BitBtn13"))) << vistos.join(' ').toStdString();
     }
 
-    // The audit window's "RETORNA" over a typed script: Não then Não keeps
-    // it on show, as typed; Não then Sim closes it.
+    // The audit window's "RETORNA", and the "Atualizar" page's "Cancelar"
+    // and "Ajustar", over a typed script: Não then Não keeps it on show, as
+    // typed; Não then Sim closes it.
+    for (QPushButton* botao : {emp->BitBtnRetorna, emp->BitBtnCancelar, emp->BitBtnAjustar})
     for (const bool deixa : {false, true}) {
-        SCOPED_TRACE(deixa ? "dropped" : "kept");
+        SCOPED_TRACE(Legenda(botao).toStdString() + (deixa ? ", dropped" : ", kept"));
         emp->show();
         emp->PageControl2->setActivePage(emp->TabScript);
         emp->Memo2->clear();
@@ -380,7 +382,7 @@ TEST_F(PaineisDigitados, EveryWayOutOfTheMaintenanceWindowsTypedTextsAsksAndSimR
         QTest::keyClicks(emp->Memo2, QStringLiteral("SELECT 1"));
         dialogos.clear();
         dialogos.answerNo().answerQuestion(deixa);
-        QTest::mouseClick(emp->BitBtnRetorna, Qt::LeftButton);
+        botao->click();
         EXPECT_EQ(dialogos.questions(), QStringList({kSalva, kSemSalvar}));
         EXPECT_EQ(emp->isVisible(), !deixa);
         EXPECT_EQ(emp->Memo2->toPlainText(), QStringLiteral("SELECT 1"));
