@@ -34,7 +34,6 @@ TABLE_WALK = "JanelasPranchelo::Tabela"
 
 # Windows with a save of their own that no walk reaches yet.
 NOT_YET_WALKED = {
-    "TFrAjustaDb": "the database adjust window, opened on a database of its own",
     "TFrTelaOpcoesResAntec": "the anticipation summary options: its Confirma sits beside check boxes only, no box typed in",
     "TFrConverteMovimProd": "the stock movement converter: its Confirma sits beside labels and product pickers, no box typed in",
     "TFrImportaRelatVorn": "the report import: its Salva writes the pairs of its lists (put there by Ajunta), none of the boxes beside it; the file names and the pair typed there stay in the window, made once, until the program ends",

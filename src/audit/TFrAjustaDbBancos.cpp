@@ -3,6 +3,7 @@
 
 #include "audit/TFrAjustaDbBancos.h"
 
+#include "common/CadastroPagina.h"
 #include "common/ProtegeJanela.h"
 #include "common/RotuloCaminho.h"
 #include "common/QueryPool.h"
@@ -100,6 +101,9 @@ TFrAjustaDbApl::TFrAjustaDbApl(QWidget* parent) : TFrAjustaDbBrevanton(true, par
     Liga(Button30, this, [this] { Button30Click(); });
     constroiVistorias();
     PageControl1->setActivePage(TabPrincipal);
+    // "RETORNA" now sits on a page: its press asks for the typed texts
+    // before it lets the grids go.
+    registros::PoeNaPergunta(this);
 }
 
 TFrAjustaDbApl::~TFrAjustaDbApl() {

@@ -1,5 +1,6 @@
 #include "common/TFrAjustaDb.h"
 
+#include "common/CadastroPagina.h"
 #include "common/ProtegeJanela.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
@@ -141,10 +142,13 @@ struct TFrAjustaDb::Componentes {
     fb::Database* db_;
 };
 
-TFrAjustaDb::TFrAjustaDb(bool bancoApl, QWidget* parent) : QDialog(parent), bancoApl_(bancoApl) {
+TFrAjustaDb::TFrAjustaDb(bool bancoApl, QWidget* parent) : registros::JanelaCadastros(parent), bancoApl_(bancoApl) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     constroi();
+    // The SQL text and the script, each saved to a file by its "Salvar",
+    // are asked for before a way out drops them.
+    registros::PoeNaPergunta(this);
 }
 
 TFrAjustaDb::~TFrAjustaDb() = default;
@@ -502,16 +506,22 @@ void TFrAjustaDb::constroiSql(QWidget* pagina) {
     topo->addWidget(gi);
     topo->addStretch(1);
     // The command and file groups on a row of their own, so that the page
-    // fits a screen 1024 wide.
+    // fits a screen 1024 wide. They and the text box make one panel: the
+    // text typed is asked for at every way out, "Salvar" its save; the
+    // table and field lists above are only pickers.
+    auto* texto = new QWidget(TabPreparar);
+    texto->setObjectName(QStringLiteral("PainelTextoSql"));
+    auto* lx = new QVBoxLayout(texto);
+    lx->setContentsMargins(0, 0, 0, 0);
     auto* segunda = new QHBoxLayout;
-    auto* gc = new QGroupBox(QStringLiteral(" Comando "), TabPreparar);
+    auto* gc = new QGroupBox(QStringLiteral(" Comando "), texto);
     auto* lc = new QHBoxLayout(gc);
     BitBtn10 = Botao(gc, QStringLiteral("BitBtn10"), QStringLiteral("Executar"));
     BitBtn11 = Botao(gc, QStringLiteral("BitBtn11"), QStringLiteral("Selecionar"));
     lc->addWidget(BitBtn10);
     lc->addWidget(BitBtn11);
     segunda->addWidget(gc);
-    auto* ga = new QGroupBox(QStringLiteral(" Arquivo "), TabPreparar);
+    auto* ga = new QGroupBox(QStringLiteral(" Arquivo "), texto);
     auto* la = new QHBoxLayout(ga);
     BitBtn9 = Botao(ga, QStringLiteral("BitBtn9"), QStringLiteral("&Salvar"));
     BitBtn8 = Botao(ga, QStringLiteral("BitBtn8"), QStringLiteral("&Abrir"));
@@ -519,12 +529,13 @@ void TFrAjustaDb::constroiSql(QWidget* pagina) {
     la->addWidget(BitBtn8);
     segunda->addWidget(ga);
     segunda->addStretch(1);
-    lp->addLayout(topo);
-    lp->addLayout(segunda);
-    Memo1 = new QPlainTextEdit(TabPreparar);
+    lx->addLayout(segunda);
+    Memo1 = new QPlainTextEdit(texto);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    lp->addWidget(RotuloDe(TabPreparar, QStringLiteral("Texto SQL"), Memo1));
-    lp->addWidget(Memo1, 1);
+    lx->addWidget(RotuloDe(texto, QStringLiteral("Texto SQL"), Memo1));
+    lx->addWidget(Memo1, 1);
+    lp->addLayout(topo);
+    lp->addWidget(texto, 1);
     Liga(BitBtn6, this, [this] { BitBtn6Click(); });
     Liga(BitBtn7, this, [this] { BitBtn7Click(); });
     Liga(BitBtn10, this, [this] { BitBtn10Click(); });
@@ -1099,12 +1110,16 @@ void TFrAjustaDb::BitBtn9Click() {
     if (arquivo.isEmpty()) return;
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
     GravaArquivoTexto(linhas, arquivo);
+    registros::MarcaPreenchido(Memo1);
     ui::dialogs().Message(QStringLiteral("texto salvo em ") + arquivo);
 }
 
 void TFrAjustaDb::BitBtn8Click() {
     QStringList l;
-    if (escolheAbrir(kFiltroSql, l)) PoeLinhas(Memo1, l);
+    if (!escolheAbrir(kFiltroSql, l)) return;
+    PoeLinhas(Memo1, l);
+    // What the file holds is no typing to ask for.
+    registros::MarcaPreenchido(Memo1);
 }
 
 // ========================================================= "EXECUTA SCRIPT"
@@ -1113,6 +1128,7 @@ void TFrAjustaDb::BitBtn12Click() {
     QStringList l;
     if (!escolheAbrir(kFiltroScript, l)) return;
     PoeLinhas(Memo2, l);
+    registros::MarcaPreenchido(Memo2);
     // A script too large for the box to edit is shown in part and runs
     // whole, as read from its file.
     if (ui::TextoInteiro(Memo2)) {
@@ -1135,6 +1151,7 @@ void TFrAjustaDb::BitBtn13Click() {
     const QString arquivo = escolheSalvar(kFiltroScript);
     if (arquivo.isEmpty()) return;
     GravaArquivoTexto(linhas, arquivo);
+    registros::MarcaPreenchido(Memo2);
 }
 
 void TFrAjustaDb::BitBtn14Click() {

@@ -15,7 +15,11 @@
 // - what the auditor types or loads runs through the shared script runner,
 //   and a typed command that succeeds is committed;
 // - creating a generator never closes a query open on the module's
-//   transaction.
+//   transaction;
+// - the SQL text and the script typed and not saved are asked for at every
+//   way out (their "Salvar" saves them; a file read in is not typing).
+
+#include "common/CadastroPagina.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -46,7 +50,7 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrAjustaDb : public QDialog {
+class TFrAjustaDb : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     ~TFrAjustaDb() override;

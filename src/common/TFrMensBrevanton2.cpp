@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QVariant>
 #include <QVBoxLayout>
 
 TFrMensBrevanton2* FrMensBrevanton2 = nullptr;
@@ -36,14 +37,29 @@ TFrMensBrevanton2::Relator& relatorAtual() {
 // otherwise scroll the start of every line out of sight.
 void AoInicio(QPlainTextEdit* m) { m->moveCursor(QTextCursor::Start); }
 
+// Where a box shown cut keeps whether it was read-only of its own.
+const char* const kSomenteLeituraPropria = "somenteLeituraPropria";
+
 // The text put in the box within every window's bound, the box at its
-// start; true when what it shows was cut.
+// start; true when what it shows was cut. A box shown cut is read-only:
+// "Salvar" writes the text given whole, so an edit of the part shown would
+// be taken as saved and never written. A whole text makes the box as it
+// was again.
 bool PoeNaCaixa(QPlainTextEdit* m, const QString& texto) {
     const QString mostrado = text::TextoParaJanela(texto);
     m->clear();
     m->appendPlainText(mostrado);  // janela: text::TextoParaJanela do texto, logo acima
     AoInicio(m);
-    return mostrado.size() != texto.size() || mostrado != texto;
+    const bool cortado = mostrado.size() != texto.size() || mostrado != texto;
+    const QVariant propria = m->property(kSomenteLeituraPropria);
+    if (cortado) {
+        if (!propria.isValid()) m->setProperty(kSomenteLeituraPropria, m->isReadOnly());
+        m->setReadOnly(true);
+    } else if (propria.isValid()) {
+        m->setReadOnly(propria.toBool());
+        m->setProperty(kSomenteLeituraPropria, QVariant());
+    }
+    return cortado;
 }
 }  // namespace
 

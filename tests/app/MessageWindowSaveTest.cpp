@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -175,6 +176,67 @@ TEST(MessageWindowSave, WritesTheWholeTextGivenWhateverTheWindowShowsOfIt) {
         EXPECT_EQ(gravado.size(), c.esperado.size());
         EXPECT_TRUE(gravado == c.esperado) << gravado.left(200).toStdString();
     }
+}
+
+// A text the window shows cut cannot be edited: "Salvar" writes it whole as
+// it was given, so nothing typed in the part shown is taken as saved. A whole
+// text given after it is editable again, and a box read-only of its own
+// stays so.
+TEST(MessageWindowSave, ATextShownCutIsNotEditedAndSalvarWritesItWhole) {
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    QStringList linhas;
+    for (int i = 1; i <= text::kLinhasNaJanela + 50; ++i) linhas << QString("linha %1").arg(i);
+    const QString longo = linhas.join(QLatin1Char('\n'));
+    const QByteArray longoNoArquivo = linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    TFrMensBrevanton2 w;
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QPlainTextEdit* caixa;
+        QByteArray esperado;
+    };
+    const Caso casos[] = {
+        {"the message", [&] { w.PreparaMensagem(longo); }, w.Memo1, longoNoArquivo + kSeparador + "\r\n"},
+        {"the detail", [&] { w.PreparaMensagemDetalhe("falhou", longo); }, w.Memo2,
+         "falhou\r\n" + kSeparador + longoNoArquivo},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        c.prepara();
+        w.show();
+        const QString mostrado = c.caixa->toPlainText();
+        ASSERT_NE(mostrado, longo);
+        EXPECT_TRUE(c.caixa->isReadOnly());
+        QTest::keyClicks(c.caixa, QStringLiteral("editada"));
+        EXPECT_EQ(c.caixa->toPlainText(), mostrado);
+        const QString arquivo = pasta.file(QStringLiteral("cortado%1.txt").arg(++n));
+        dialogs.answerSaveFile(arquivo);
+        w.Button1Click();
+        EXPECT_TRUE(Conteudo(arquivo) == c.esperado) << Conteudo(arquivo).left(200).toStdString();
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
+
+        // A whole text: editable again, and an edit is typing asked for.
+        dialogs.clear();
+        w.PreparaMensagemDetalhe("curta", "curto");
+        w.show();
+        EXPECT_FALSE(c.caixa->isReadOnly());
+        QTest::keyClicks(c.caixa, QStringLiteral("editada"));
+        dialogs.answerNo().answerYes();
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(dialogs.questions().size(), 2);
+    }
+
+    TFrExbeMensSintegra sintegra;
+    sintegra.PreparaMensagem(longo);
+    sintegra.PreparaMensagem("curta");
+    EXPECT_TRUE(sintegra.Memo1->isReadOnly()) << "a box read-only of its own made editable";
 }
 
 // A text edited in the window is typing: every way out asks, "Sim" runs

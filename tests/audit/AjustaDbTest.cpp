@@ -31,12 +31,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -715,6 +717,68 @@ TEST_F(Manutencao, AScriptShownInPartRunsAsReadAndAChangedOneIsRefused) {
     w->Memo2->setPlainText(QStringLiteral("INSERT INTO GRANDE (CODIGO, NOME) VALUES (7, 'SETE')"));
     w->BitBtn14Click();
     EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM GRANDE")), QStringList{"7"});
+}
+
+// What the window puts in its texts itself is no typing: a file read into
+// either text, or the table and field lists filled beside the SQL text,
+// leave the window closing unasked.
+TEST_F(Manutencao, AFileReadOrAListFilledIsNoTypingToAskFor) {
+    Sql(QStringLiteral("CREATE TABLE TEXTO (B INTEGER, A VARCHAR(5))"));
+    const QString arquivo = pasta.file(QStringLiteral("lido.sql"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SELECT B FROM TEXTO\r\n");
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        QPlainTextEdit* texto;
+    };
+    const Caso casos[] = {
+        {"an SQL file read", [&] { dialogos.answerOpenFile(arquivo); w->BitBtn8Click(); }, w->Memo1},
+        {"a script file read", [&] { dialogos.answerOpenFile(arquivo); w->BitBtn12Click(); }, w->Memo2},
+        {"the table and field lists filled", [&] { w->BitBtn6Click(); w->ComboBox1Change(); }, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->show();
+        dialogos.clear();
+        c.faz();
+        if (c.texto) EXPECT_EQ(c.texto->toPlainText(), QStringLiteral("SELECT B FROM TEXTO"));
+        else EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("TEXTO"));
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+    }
+}
+
+// "RETORNA" over a typed text, kept: the window stays as it was, the
+// selected table's generator and procedure grids still showing it.
+TEST_F(Manutencao, RetornaOverATypedTextKeptLeavesTheWindowAsItWas) {
+    TabelaComGenerator(QStringLiteral("ALFA"), 3);
+    w->Button1Click();
+    Seleciona(w->ListBox1, QStringLiteral("ALFA"));
+    w->ListBox1DblClick();
+    ASSERT_TRUE(w->DBGrid14->dataSource());
+    ASSERT_TRUE(w->DBGrid15->dataSource());
+    w->show();
+    w->PageControl2->setActivePage(w->TabSql);
+    QTest::keyClicks(w->Memo1, QStringLiteral("SELECT"));
+    dialogos.clear();
+    dialogos.answerNo().answerNo();
+    QTest::mouseClick(w->BitBtnRetorna, Qt::LeftButton);
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("SELECT"));
+    EXPECT_TRUE(w->DBGrid14->dataSource());
+    EXPECT_TRUE(w->DBGrid15->dataSource());
+    // Left without it: the window closes and lets the grids go.
+    dialogos.clear();
+    dialogos.answerNo().answerYes();
+    QTest::mouseClick(w->BitBtnRetorna, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->DBGrid14->dataSource());
 }
 
 TEST_F(Manutencao, AScriptsBarMovesByTwentiethsAndAFailureLeavesItAtTheLastLineDone) {

@@ -12,6 +12,7 @@
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
+#include "audit/TFrAjustaDbBancos.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "common/CadastroPagina.h"
@@ -344,6 +345,51 @@ TEST_F(PaineisDigitados, EveryWayOutOfAnEditPanelOpenedOverAListAsks) {
         p.janela->close();
     }
     abrePainel = {};
+}
+
+// The database maintenance windows on the shared frame (TFrAjustaDb): the
+// SQL text and the script, each saved to a file by its "Salvar", asked for
+// at every way out; "Sim" runs the save and leaves once the file was
+// written. The audit window's "RETORNA" sits on no page: it is tried on its
+// own, with the "Atualizar" page's buttons that close the window.
+TEST_F(PaineisDigitados, EveryWayOutOfTheMaintenanceWindowsTypedTextsAsksAndSimRunsTheSave) {
+    auto apl = std::make_unique<TFrAjustaDbApl>();
+    auto emp = std::make_unique<TFrAjustaDbEmp>();
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    int n = 0;
+    for (TFrAjustaDb* janela : {static_cast<TFrAjustaDb*>(apl.get()), static_cast<TFrAjustaDb*>(emp.get())}) {
+        SCOPED_TRACE(janela->objectName().toStdString());
+        QStringList vistos;
+        for (const PainelAchado& a : saidasdigitadas::Paineis(*janela)) {
+            SCOPED_TRACE(a.painel->objectName().toStdString() + " (" + Legenda(a.salva).toStdString() + ")");
+            vistos << a.salva->objectName();
+            saidasdigitadas::VerificaPainelDeArquivo(*janela, principal.get(), a,
+                                                     arquivos.filePath(QStringLiteral("m%1").arg(++n)), true);
+        }
+        EXPECT_TRUE(vistos.contains(QStringLiteral("BitBtn9"))) << vistos.join(' ').toStdString();
+        EXPECT_TRUE(vistos.contains(QStringLiteral("BitBtn13"))) << vistos.join(' ').toStdString();
+    }
+
+    // The audit window's "RETORNA", and the "Atualizar" page's "Cancelar"
+    // and "Ajustar", over a typed script: Não then Não keeps it on show, as
+    // typed; Não then Sim closes it.
+    for (QPushButton* botao : {emp->BitBtnRetorna, emp->BitBtnCancelar, emp->BitBtnAjustar})
+    for (const bool deixa : {false, true}) {
+        SCOPED_TRACE(Legenda(botao).toStdString() + (deixa ? ", dropped" : ", kept"));
+        emp->show();
+        emp->PageControl2->setActivePage(emp->TabScript);
+        emp->Memo2->clear();
+        registros::MarcaPreenchido(emp->Memo2);
+        QTest::keyClicks(emp->Memo2, QStringLiteral("SELECT 1"));
+        dialogos.clear();
+        dialogos.answerNo().answerQuestion(deixa);
+        botao->click();
+        EXPECT_EQ(dialogos.questions(), QStringList({kSalva, kSemSalvar}));
+        EXPECT_EQ(emp->isVisible(), !deixa);
+        EXPECT_EQ(emp->Memo2->toPlainText(), QStringLiteral("SELECT 1"));
+    }
+    emp->close();
 }
 
 // The query builder's pages whose save writes a file the user names (or

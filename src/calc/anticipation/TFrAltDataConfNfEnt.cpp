@@ -224,15 +224,16 @@ QStringList TFrAltDataConfNfEnt::NotasSelecionadas() {
     return chaves;
 }
 
-void TFrAltDataConfNfEnt::ConfirmaEAplica(const QString& atribuicao, const QStringList& chaves) {
+bool TFrAltDataConfNfEnt::ConfirmaEAplica(const QString& atribuicao, const QStringList& chaves) {
     const QString inicio = QStringLiteral("UPDATE ") + Geralbrevanton::AUD_ENT000_NOTAS + atribuicao +
                            QStringLiteral(" WHERE CODIGO IN ( ");
     const QString fim = QStringLiteral(" )");
-    if (!Rotinasgerais::Pergunta(inicio + chaves.join(QStringLiteral(", ")) + fim)) return;
+    if (!Rotinasgerais::Pergunta(inicio + chaves.join(QStringLiteral(", ")) + fim)) return false;
     Tdmarquivos& dm = Dm();
     dm.Unidade([&] {
         Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), inicio + Rotinasfirebird::MarcaChaves + fim, chaves);
     });
+    return true;
 }
 
 void TFrAltDataConfNfEnt::Button1Click() {
@@ -256,15 +257,19 @@ void TFrAltDataConfNfEnt::BitBtn3Click() {
         }
         literal = Rotinasgerais::TrataDataFirebird(text::DateToStr(d));
     }
-    // Whatever the answer (and when the command fails) the window goes back
-    // to browsing, on the list as it now stands.
+    // Once the command ran (or failed) the window goes back to browsing, on
+    // the list as it now stands; declined, the edit stays open with the date
+    // as typed.
     const auto volta = [this] {
         GroupBox1->setVisible(false);
         MaskEdit1->clear();
         Edit1->clear();
     };
     try {
-        ConfirmaEAplica(QStringLiteral(" SET DATAENT_CONFIRM = ") + literal, chaves);
+        if (!ConfirmaEAplica(QStringLiteral(" SET DATAENT_CONFIRM = ") + literal, chaves)) {
+            MaskEdit1->setFocus();
+            return;
+        }
     } catch (...) {
         volta();
         throw;

@@ -76,8 +76,9 @@ protected:
 private:
     // The CODIGO of the selected rows; empty (after the message) when none.
     QStringList NotasSelecionadas();
-    // Shows the command, asks, and on Yes runs it over the keys in one unit.
-    void ConfirmaEAplica(const QString& atribuicao, const QStringList& chaves);
+    // Shows the command, asks, and on Yes runs it over the keys in one unit;
+    // false when the command was declined.
+    bool ConfirmaEAplica(const QString& atribuicao, const QStringList& chaves);
     void DesviaDias(bool avanca);
     void MostraEdicao(QWidget* pagina, QLineEdit* atual, QWidget* foco);
 

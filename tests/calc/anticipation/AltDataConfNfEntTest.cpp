@@ -111,7 +111,14 @@ TEST_F(AltDataConf, DeclinedFixAndGivingUpChangeNothing) {
     dialogos.answerNo();
     janela->BitBtn3Click();
     EXPECT_EQ(dialogos.questions().size(), 1);
+    // Declined: the edit stays open with the date as typed, and "Desiste"
+    // gives it up.
+    EXPECT_TRUE(janela->GroupBox1->isVisibleTo(janela.get()));
+    EXPECT_EQ(janela->MaskEdit1->text(), "15/03/2020");
+    EXPECT_EQ(Datas(), kAntes);
+    janela->BitBtn4Click();
     EXPECT_FALSE(janela->GroupBox1->isVisibleTo(janela.get()));
+    EXPECT_TRUE(janela->MaskEdit1->text().remove('/').isEmpty());
 
     QTest::keyClick(janela->DBGrid1, Qt::Key_D);
     EXPECT_EQ(janela->PageControlTab1->ActivePage(), janela->TabSheet1_2);

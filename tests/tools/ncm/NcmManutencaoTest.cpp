@@ -4,6 +4,7 @@
 // the empty "Atualizar" page.
 
 #include "NcmFixture.h"
+#include "SaidasComDigitacao.h"
 #include "fb/Query.h"
 #include "tools/ncm/Ajustadbemp.h"
 #include "tools/ncm/Inicialzelmonte.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -206,6 +208,23 @@ TEST_F(NcmManutencao, TypedSqlAndScriptsRunOnNcmGdbAndAreCommitted) {
 // no query builder and no dropping of a table with its generator and
 // procedure (this tool's window gives neither), and Alt+M on the tables
 // page lists the tables.
+// The SQL text and the script typed are asked for at every way out, the
+// main window's close among them; "Sim" runs their "Salvar".
+TEST_F(NcmManutencao, EveryWayOutOfATypedTextAsksAndSimRunsItsSave) {
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    QStringList vistos;
+    int n = 0;
+    for (const saidasdigitadas::PainelAchado& a : saidasdigitadas::Paineis(*janela)) {
+        SCOPED_TRACE(a.salva->objectName().toStdString());
+        vistos << a.salva->objectName();
+        saidasdigitadas::VerificaPainelDeArquivo(*janela, inicial.get(), a,
+                                                 arquivos.filePath(QStringLiteral("t%1").arg(++n)), true);
+    }
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{"BitBtn13", "BitBtn9"}));
+}
+
 TEST_F(NcmManutencao, TheButtonsCarryTheirAcceleratorsAndTheBuilderAndTheTripleDropAreNotOffered) {
     const struct {
         QPushButton* botao;

@@ -4,6 +4,7 @@
 // a second connection tells what was committed.
 
 #include "MiradutoFixture.h"
+#include "SaidasComDigitacao.h"
 #include "common/IniAplicacao.h"
 #include "common/TVarDb.h"
 #include "fb/Query.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -200,6 +202,23 @@ TEST_F(AjustaDbMiraduto, EveryWayOutClosesTheDatabase) {
     // "Zerar Plano de Contas" has no table to empty here.
     EXPECT_FALSE(janela->Button9->isEnabled());
     EXPECT_EQ(janela->CheckListBox1->count(), 0);
+}
+
+// The SQL text and the script typed are asked for at every way out, the
+// main window's close among them; "Sim" runs their "Salvar".
+TEST_F(AjustaDbMiraduto, EveryWayOutOfATypedTextAsksAndSimRunsItsSave) {
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    QStringList vistos;
+    int n = 0;
+    for (const saidasdigitadas::PainelAchado& a : saidasdigitadas::Paineis(*janela)) {
+        SCOPED_TRACE(a.salva->objectName().toStdString());
+        vistos << a.salva->objectName();
+        saidasdigitadas::VerificaPainelDeArquivo(*janela, p.w.get(), a, arquivos.filePath(QStringLiteral("t%1").arg(++n)),
+                                                 true);
+    }
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{"BitBtn13", "BitBtn9"}));
 }
 
 TEST_F(AjustaDbMiraduto, AnEntryThatFailsAfterOpeningTheDatabaseClosesItAgain) {
