@@ -1508,6 +1508,7 @@ void TfrlDANFeRLRetrato::SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
 
 void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, QIODevice& saida) {
     const QByteArray pdf = PdfDaNota(danfe, nfe);
+    // leitura: the device the PDF is written to
     if (!saida.isOpen()) saida.open(QIODevice::ReadWrite);
     saida.seek(0);
     if (auto* buffer = qobject_cast<QBuffer*>(&saida)) buffer->buffer().clear();
