@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 #include "common/AvisoCaracteres.h"
 #include "common/PerguntaSeAbre.h"
@@ -309,6 +310,32 @@ TEST_F(Exports, FileThatCannotBeCreatedIsReportedAndNothingRaised) {
     ExportaExcelStringGrid(&grade, arquivo, {});
     EXPECT_EQ(dialogos.messages(), falha);
     EXPECT_TRUE(dialogos.questions().isEmpty());
+}
+
+// Each export on a full disk and in a folder that refuses: said (in a box
+// or raised), nothing offered to open, the earlier file whole.
+TEST_F(Exports, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    const struct {
+        const char* nome;
+        std::function<void(const QString&)> exporta;
+    } casos[] = {
+        {"texto", [&](const QString& a) { ExportaDataSetTxt(a, *q, false); }},
+        {"CSV", [&](const QString& a) { ExportaCsv(a, *q, false); }},
+        {"CSV com cabeçalho", [&](const QString& a) { ExportaCsvSemAspasComCabecalho(a, q.get(), {"A", "B"}); }},
+        {"cabeçalho só", [&](const QString& a) { ExportaCsvSemAspasComCabecalho(a, nullptr, {"A", "B"}); }},
+        {"HTML", [&](const QString& a) { ExportaHtml(a, *q, "título", "subtítulo"); }},
+    };
+    QDir().mkpath(tmp.file("saida"));
+    const QString arquivo = tmp.file("saida/x.txt");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+            dialogos.clear();
+            const QStringList levantado = gravacaoquefalha::Levantado([&] { c.exporta(arquivo); });
+            return levantado + dialogos.messages() + dialogos.questions();
+        });
+    }
+    EXPECT_TRUE(abridor.abertos.isEmpty());
 }
 
 TEST_F(Exports, StringGridGoesOutWithTitlesAndEveryRow) {

@@ -1,3 +1,4 @@
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -339,6 +340,20 @@ TEST_F(WithDatabase, DelimitedExportReportsAFileItCannotCreateEvenWhenQuiet) {
     EXPECT_FALSE(QFile::exists(arq));
 }
 
+// On a full disk and in a folder that refuses, quiet or not: said,
+// nothing offered to open, the earlier file whole.
+TEST_F(WithDatabase, DelimitedExportThatCannotBeWrittenIsSaidAndLeavesTheEarlierFile) {
+    auto q = Select("SELECT * FROM CLI");
+    QDir().mkpath(tmp.file("saida"));
+    const QString arq = tmp.file("saida/x.csv");
+    for (const bool silencioso : {false, true})
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arq, [&] {
+            dialogs.clear();
+            AAQUI::ExportaCsvIbDelimit(arq, *q, silencioso, ";");
+            return dialogs.messages() + dialogs.questions();
+        });
+}
+
 TEST_F(WithDatabase, ComboAndStringGridHelpers) {
     auto q = Select("SELECT CODIGO, NOME, UF FROM CLI");
     QComboBox combo;
@@ -379,6 +394,23 @@ TEST(GeralFiles, PlaceholderFileHoldsItsOwnPathAndIsNeverRewritten) {
     AAQUI::CriaArquivoVazioPdf(ruim, true);
     EXPECT_EQ(d.messages(), QStringList({"AAQUI::CriaArquivoVazioPdf: " + U("Não foi possível gravar o arquivo ") + ruim +
                                          U(": o arquivo ou a pasta dele não existe")}));
+
+    // A folder that refuses: said, nothing left in it. (On a full disk
+    // there is no write: a file already there, as the link to /dev/full
+    // is, is never rewritten.)
+    const QString recusada = tmp.file("recusa");
+    QDir().mkpath(recusada);
+    const QString dentro = recusada + "/x.pdf";
+    d.clear();
+    {
+        gravacaoquefalha::PastaQueRecusa recusa(recusada);
+        AAQUI::CriaArquivoVazioPdf(dentro, true);
+    }
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_TRUE(d.messages().first().startsWith("AAQUI::CriaArquivoVazioPdf: " + U("Não foi possível gravar o arquivo ") +
+                                                dentro + ": "))
+        << d.messages().first().toStdString();
+    EXPECT_TRUE(gravacaoquefalha::NomesNaPasta(recusada).isEmpty());
 }
 
 TEST(GeralMessages, UnfinishedFeatureSaysSo) {

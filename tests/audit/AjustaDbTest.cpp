@@ -3,6 +3,7 @@
 // copy of the model application database). Dialog answers come from a
 // script; a second connection tells what was committed.
 
+#include "GravacaoQueFalha.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "common/IniAplicacao.h"
@@ -659,6 +660,33 @@ TEST_F(Manutencao, AScriptFileReadBadlyOrCutIsRefusedNamingItsLine) {
 // read-only, saying its length, and runs (and is saved) whole as read from
 // its file; a text put in the editor shown in part is neither run nor saved
 // until the editor holds a whole text again.
+// The typed SQL, the script and the commands' text saved on a full disk and
+// in a folder that refuses: said, no "texto salvo", the earlier file whole.
+TEST_F(Manutencao, ATextThatCannotBeSavedIsSaidAndTheEarlierFileStays) {
+    w->Memo1->setPlainText(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    w->Memo2->setPlainText(QStringLiteral("DELETE FROM GRANDE;"));
+    QDir().mkpath(pasta.file("saida"));
+    const QString arquivo = pasta.file("saida/texto.sql");
+    const struct {
+        const char* nome;
+        std::function<void()> salva;
+    } casos[] = {{"SQL", [&] { w->BitBtn9Click(); }},
+                 {"script", [&] { w->BitBtn13Click(); }},
+                 {"texto dos comandos", [&] {
+                      w->Memo3->setPlainText(QStringLiteral("UPDATE X SET Y = 1"));
+                      w->Button30Click();
+                  }}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+            dialogos.clear();
+            dialogos.answerSaveFile(arquivo);
+            const QStringList levantado = gravacaoquefalha::Levantado(c.salva);
+            return levantado + dialogos.messages() + dialogos.questions();
+        });
+    }
+}
+
 TEST_F(Manutencao, AScriptShownInPartRunsAsReadAndAChangedOneIsRefused) {
     Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
     const QString arquivo = pasta.file(QStringLiteral("grande.sql"));

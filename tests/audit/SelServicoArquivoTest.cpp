@@ -3,6 +3,7 @@
 // into another application database; files the import must refuse whole;
 // and the list exports.
 
+#include "GravacaoQueFalha.h"
 #include "SelecaoFixture.h"
 
 #include "CancelaAoLadoDeGravacao.h"
@@ -358,6 +359,18 @@ TEST_F(ArquivoEmpresa, AValueTheFormatCannotHoldIsRefusedAndNoFileIsLeft) {
     w->Button8Click();
     EXPECT_EQ(dialogos.messages().last(), QStringLiteral("Não foi possível gravar o arquivo ") + semPasta +
                                               QStringLiteral(": o arquivo ou a pasta dele não existe"));
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    // On a full disk and in a folder that refuses: said, nothing offered
+    // to open, the earlier file whole.
+    QDir().mkpath(pasta.file(QStringLiteral("saida")));
+    const QString arquivo = pasta.file(QStringLiteral("saida/exportaemp.txt"));
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        dialogos.clear();
+        dialogos.answerYes().answerSaveFile(arquivo);
+        w->Button8Click();
+        // The first question is the one that asks for the export.
+        return dialogos.messages() + dialogos.questions().mid(1);
+    });
     EXPECT_EQ(dm.pool().Ocupados(), 1);
 
     // No at the first question: nothing at all.

@@ -14,7 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -148,6 +151,54 @@ inline bool Poe(const QString& caminho, const QByteArray& bytes) {
 // the file it wrote.
 inline QStringList NomesNaPasta(const QString& pasta) {
     return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The write of caminho tried on a full disk (caminho a link to /dev/full)
+// and in its folder made to refuse (caminho holding antes). grava runs the
+// write the user asks for and gives back all that was said of it (the
+// boxes, the questions, the text of what it raised): one text, the failure
+// naming the file and its reason; then the file is as it was and nothing
+// is left beside it. caminho holds antes after.
+inline void FalhaDitaEArquivoInteiro(const QString& caminho, const std::function<QStringList()>& grava,
+                                     const QByteArray& antes = "anterior\r\n") {
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        if (cheio) {
+            ASSERT_TRUE(LigaAoDiscoCheio(caminho));
+        } else {
+            QFile::remove(caminho);
+            ASSERT_TRUE(Poe(caminho, antes));
+        }
+        const QStringList nomes = NomesNaPasta(pasta);
+        QStringList ditos;
+        {
+            std::unique_ptr<PastaQueRecusa> recusa;
+            if (!cheio) recusa = std::make_unique<PastaQueRecusa>(pasta);
+            ditos = grava();
+        }
+        ASSERT_EQ(ditos.size(), 1) << ditos.join(" | ").toStdString();
+        const QString inicio = QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(caminho) +
+                               QStringLiteral(": ");
+        EXPECT_TRUE(ditos.first().contains(inicio)) << ditos.first().toStdString();
+        if (cheio) {
+            EXPECT_TRUE(ditos.first().contains(QStringLiteral("o disco está cheio"))) << ditos.first().toStdString();
+            EXPECT_TRUE(AindaLigadoAoDiscoCheio(caminho));
+        } else {
+            EXPECT_EQ(Conteudo(caminho), antes);
+        }
+        EXPECT_EQ(NomesNaPasta(pasta), nomes) << "nothing left beside it";
+    }
+}
+
+// What a write raised, as text; empty when it raised nothing.
+inline QStringList Levantado(const std::function<void()>& grava) {
+    try {
+        grava();
+    } catch (const std::exception& e) {
+        return {QString::fromUtf8(e.what())};
+    }
+    return {};
 }
 
 }  // namespace gravacaoquefalha

@@ -5,6 +5,7 @@
 // leaves it as it was.
 
 #include "CadastrosAuditoriaTeste.h"
+#include "GravacaoQueFalha.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
@@ -127,6 +128,22 @@ TEST_F(ConversaoCfop, ExportsHoldTheFilteredPairsAndTheirImportLeavesOnlyThose) 
     EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5405|1403"}));
     EXPECT_TRUE(janela->ConverteCfopAlterada);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// The exports of the list on a full disk and in a folder that refuses:
+// said, nothing offered to open, the earlier file whole.
+TEST_F(ConversaoCfop, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    QDir().mkpath(pasta.file(QStringLiteral("saida")));
+    const QString arquivo = pasta.file(QStringLiteral("saida/converte.txt"));
+    for (const char* botao : {"Button118", "Button120"}) {
+        SCOPED_TRACE(botao);
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+            dialogos.clear();
+            dialogos.answerSaveFile(arquivo);
+            Clica(botao);
+            return dialogos.messages() + dialogos.questions();
+        });
+    }
 }
 
 TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
@@ -384,6 +401,22 @@ TEST_F(ConversoesEntradaSaida, VerShowsTheRowWithVoltaAndADeclinedExportStaysUno
 }  // namespace
 
 namespace {
+
+// The entry and exit conversions' exports on a full disk and in a folder
+// that refuses: said, nothing offered to open, the earlier file whole.
+TEST_F(ConversoesEntradaSaida, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    QDir().mkpath(pasta.file(QStringLiteral("saida")));
+    const QString arquivo = pasta.file(QStringLiteral("saida/conversoes.txt"));
+    for (const char* botao : {"Button287", "Button289"}) {
+        SCOPED_TRACE(botao);
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+            dialogos.clear();
+            dialogos.answerSaveFile(arquivo);
+            Clica(botao);
+            return dialogos.messages() + dialogos.questions();
+        });
+    }
+}
 
 TEST_F(ConversoesEntradaSaida, TheSubPagePickersFillTheBoxesWithTheirDescriptions) {
     Clica("Button114");

@@ -4,6 +4,7 @@
 // and the list of sections. Dialogs answer from the script; imports run on
 // their worker thread as in the program.
 
+#include "GravacaoQueFalha.h"
 #include "RegisterFixture.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
@@ -504,6 +505,17 @@ TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItC
     EXPECT_EQ(dialogs.messages(),
               QStringList{"Não foi possível gravar o arquivo " + programa->file(QStringLiteral("d/NCM2.txt")) +
                           ": o caminho é uma pasta, não um arquivo"});
+
+    // On a full disk and in a folder that refuses: said, no copy said to be
+    // made, the earlier copy whole.
+    QDir().mkpath(programa->file(QStringLiteral("e")));
+    const QString origem = Grava(QStringLiteral("e/NCM.csv"), QByteArray("00001\r\n"));
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(programa->file(QStringLiteral("e/NCM2.txt")), [&] {
+        dialogs.clear();
+        dialogs.answerOpenFile(origem);
+        w->Button58Click();
+        return dialogs.messages() + dialogs.questions();
+    });
 }
 
 TEST_F(NcmArquivosTest, TheOlderCsvLayoutFillsTheSingleSubPositionLevelAndStopsAtAFourDigitSubItem) {

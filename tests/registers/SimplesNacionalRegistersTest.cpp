@@ -3,6 +3,7 @@
 // rates typed as percentages, the grade view of a table, and the TXT, CSV
 // and grade transfers.
 
+#include "GravacaoQueFalha.h"
 #include "RegisterFixture.h"
 
 #include "records/Geralbrevanton.h"
@@ -525,6 +526,17 @@ TEST_F(SimplesNacionalRegisters, AFileThatCannotBeCreatedOrOpenedIsNamed) {
                                       : semPasta + " não pode ser aberto"});
         EXPECT_EQ(dialogs.questions().size(), c.perguntas);
     }
+    // The two exports on a full disk and in a folder that refuses: said,
+    // the earlier file whole.
+    QDir().mkpath(programa->file("saida"));
+    const QString arquivo = programa->file("saida/arquivo.txt");
+    for (void (TFrCadastrosApl::*exporta)() : {&TFrCadastrosApl::Button118Click, &TFrCadastrosApl::Button147Click})
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+            dialogs.clear();
+            dialogs.answerSaveFile(arquivo);
+            (w.get()->*exporta)();
+            return dialogs.messages() + dialogs.questions();
+        });
     EXPECT_EQ(Linhas(), 5);
 }
 

@@ -1,6 +1,7 @@
 #include "report/Document.h"
 #include "text/EscritorArquivo.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -47,6 +48,12 @@ QPageSize pageSizeOf(const PageSetup& setup) {
 
 QPageLayout::Orientation orientationOf(Orientation o) {
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// A PDF that could not be printed into memory: nothing is written.
+bool falhaPdf(const QString& path, QString* error) {
+    if (error) *error = text::FalhaGravacao(path, QStringLiteral("o PDF não pôde ser gerado"));
+    return false;
 }
 
 }  // namespace
@@ -127,8 +134,8 @@ void Document::paint(QPainter& painter, QPagedPaintDevice& device) const {
     }
 }
 
-bool Document::writePdf(const QString& path) const {
-    QPdfWriter writer(path);
+bool Document::printPdf(QIODevice& device) const {
+    QPdfWriter writer(&device);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Brevanton2"));
     writer.setPageSize(pageSizeOf(setup));
@@ -141,12 +148,24 @@ bool Document::writePdf(const QString& path) const {
     return painter.end();
 }
 
-bool WritePdf(const std::vector<const Document*>& documents, const QString& path) {
+bool Document::writePdf(const QString& path, QString* error) const {
+    // Printed into memory, then written through the one writing: the PDF
+    // writer on the file would cut the earlier one and say nothing of a
+    // full disk.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!printPdf(bytes)) return falhaPdf(path, error);
+    return text::GravaArquivo(path, bytes.data(), error);
+}
+
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path, QString* error) {
     std::vector<const Document*> docs;
     for (const Document* d : documents)
         if (d && d->pageCount() > 0) docs.push_back(d);
     if (docs.empty()) return false;
-    QPdfWriter writer(path);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
     writer.setTitle(docs.front()->title);
     writer.setCreator(QStringLiteral("Brevanton2"));
     writer.setResolution(600);
@@ -155,7 +174,7 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
     };
     setPaper(docs.front()->setup);
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
+    if (!painter.begin(&writer)) return falhaPdf(path, error);
     bool first = true;
     for (const Document* d : docs) {
         for (int p = 0; p < d->pageCount(); ++p) {
@@ -167,7 +186,8 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
             d->paintPage(painter, p);
         }
     }
-    return painter.end();
+    if (!painter.end()) return falhaPdf(path, error);
+    return text::GravaArquivo(path, bytes.data(), error);
 }
 
 bool Print(const std::vector<const Document*>& documents, QPrinter& printer) {

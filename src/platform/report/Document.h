@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -62,8 +63,12 @@ public:
     void paintPage(QPainter& painter, int page) const;
     // Paints every page, starting a new device page between them.
     void paint(QPainter& painter, QPagedPaintDevice& device) const;
-    // Writes the document as a PDF file; false when the file cannot be written.
-    bool writePdf(const QString& path) const;
+    // Writes the document as a PDF file, put in place whole; false, with
+    // error (when given) naming the file and the reason, when it cannot.
+    bool writePdf(const QString& path, QString* error = nullptr) const;
+    // Prints the document as a PDF onto the open device; false when the
+    // PDF cannot be made.
+    bool printPdf(QIODevice& device) const;
     // Sets the printer's paper and orientation and prints every page.
     bool print(QPrinter& printer) const;
     // Writes plainText() as UTF-8, the file put in place whole; false, with
@@ -73,8 +78,9 @@ public:
 
 // Several documents in one PDF file, one after the other, each on its own
 // paper and with its own page numbers; false when there is no page or the
-// file cannot be written.
-bool WritePdf(const std::vector<const Document*>& documents, const QString& path);
+// file cannot be written (error, when given, then naming the file and the
+// reason).
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path, QString* error = nullptr);
 
 // Prints the documents one after the other in one job on a printer the
 // caller set up, each on its own paper.

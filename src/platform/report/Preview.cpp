@@ -151,9 +151,8 @@ void PreviewDialog::SalvarPdf() {
                                                                                  : doc_.suggestedFileName,
                                                 QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    if (!doc_.writePdf(path))
-        ui::dialogs().Message(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(path),
-                              QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
+    if (QString erro; !doc_.writePdf(path, &erro))
+        ui::dialogs().Message(erro, QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
 }
 
 void PreviewDialog::ExportarTexto() {

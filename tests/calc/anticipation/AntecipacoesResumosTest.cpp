@@ -4,6 +4,7 @@
 // initial balance that stays, the drill-down of a sheet cell and the CSV
 // exports against golden files.
 
+#include "GravacaoQueFalha.h"
 #include "AntecipacoesTeste.h"
 #include "EscolhaAssinatura.h"
 #include "ResAntecParcialTeste.h"
@@ -223,6 +224,15 @@ TEST_F(ResumoParcialJanela, AnExportThatCannotBeWrittenOrHasNoMonthSaysSo) {
                                                saida.filePath(QStringLiteral("nao_existe/ResAntParc.csv")) +
                                                QStringLiteral(": o arquivo ou a pasta dele não existe"));
     EXPECT_TRUE(dialogos.questions().isEmpty());
+    // On a full disk and in a folder that refuses: said, nothing offered
+    // to open, the earlier file whole.
+    const QString arquivo = saida.filePath(QStringLiteral("ResAntParc.csv"));
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo);
+        janela->BitBtn14->click();
+        return dialogos.messages() + dialogos.questions();
+    });
 
     // A year without any month: a clear message, no dialog.
     janela->ExibeResumoAntParcial(QStringLiteral("2019"));

@@ -7,6 +7,7 @@
 
 #include "CancelaAoLadoDeGravacao.h"
 #include "CancelaNaJanelaAguarde.h"
+#include "GravacaoQueFalha.h"
 #include "GravacaoAberta.h"
 
 #include "text/Cp1252.h"
@@ -642,6 +643,21 @@ TEST_F(ArquivosInventario, ExportRefusesAValueThatWouldShiftTheLineAndAnEmptyInv
     janela->Button2->click();
     EXPECT_EQ(Avisos().last(), "tabela vazia");
     EXPECT_EQ(LeArquivo(vazio), "");
+}
+
+// The export on a full disk and in a folder that refuses: said, the
+// earlier file whole.
+TEST_F(ArquivosInventario, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    InventarioExportavel(*this);
+    AbreItens();
+    QDir().mkpath(pasta.file("saida"));
+    const QString arquivo = pasta.file("saida/InventarioExportado.txt");
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo);
+        janela->Button2->click();
+        return dialogos.messages() + dialogos.questions();
+    });
 }
 
 TEST_F(ArquivosInventario, SelectedStagingLinesArePointedToAPickedProduct) {

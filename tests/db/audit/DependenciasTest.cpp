@@ -2,6 +2,7 @@
 // stale, the register operations of the audit query module and the alert
 // window that shows a stale dependency.
 
+#include "GravacaoQueFalha.h"
 #include "records/GeralbrevantonInserts.h"
 #include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
@@ -660,6 +661,20 @@ TEST(TriggersDependencia, TextsAreRebuiltFromScratchAndSavedBesideTheProgram) {
         QFile f(programa.file(QStringLiteral("tmp/Trigger_%1.txt").arg(esperados[i].nome)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName();
         EXPECT_EQ(QString::fromLatin1(f.readAll()), primeira.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+}
+
+// Each text on a full disk and in a temporary folder that refuses: the
+// failure names the file and its reason, the earlier text whole.
+TEST(TriggersDependencia, ATextThatCannotBeSavedIsSaidAndTheEarlierTextStays) {
+    testsupport::ProgramFolder programa;
+    GravaRelatos relatos;
+    for (const ObjetoVersionadoAud& o : TriggersVersionadosAud()) {
+        ASSERT_NE(o.trigger, nullptr);
+        SCOPED_TRACE(o.trigger->NomeTrigger.toStdString());
+        const QString arquivo = QDir(Rotinasgerais::PastaTmp()).filePath("Trigger_" + o.trigger->NomeTrigger + ".txt");
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo,
+                                                   [&] { return gravacaoquefalha::Levantado([&] { o.monta(); }); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "GravacaoQueFalha.h"
 #include "records/Geralbrevanton.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/application/TIbTabFiscalApl.h"
@@ -819,6 +820,23 @@ TEST_F(AuditDatabaseModule, TheSummaryNamesTheServiceOrderOfARegistrationOfAnyLe
               QStringLiteral("CONTRIBUINTE: COMERCIO ALFA\r\nCNPJ: 12345678000195\r\nINSCRIÇÃO ESTADUAL: \r\n"));
 
     apl.tr.Rollback();
+}
+
+// The summary on a full disk and in a company folder that refuses: the
+// opening fails naming the file and the reason, the earlier summary whole;
+// then the opening succeeds again.
+TEST_F(AuditDatabaseModule, ASummaryThatCannotBeWrittenFailsTheOpeningAndTheEarlierSummaryStays) {
+    const QString arquivo = MontaCaminho(servico.PastaEmpresa(), QStringLiteral("dados_12345678000195.txt"));
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        M().FechaBancoDeDados();
+        relatos->mensagens.clear();
+        relatos->detalhes.clear();
+        EXPECT_FALSE(M().AbreBancoAuditoria());
+        EXPECT_EQ(relatos->mensagens, QStringList{QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO")});
+        return relatos->detalhes;
+    });
+    QFile::remove(arquivo);
+    EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
 }
 
 TEST_F(AuditDatabaseModule, TheListFormOfTheCommandReportsItsLinesTheTextFormDoesNot) {

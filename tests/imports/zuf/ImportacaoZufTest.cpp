@@ -306,6 +306,28 @@ TEST_F(ImportaZuf, ASummaryTheFolderRefusesIsSaidAndTheRunStaysStored) {
     EXPECT_EQ(Conta(QStringLiteral("ZUF_EDITALCONTRIB")), 4);
 }
 
+// The summary on a full disk (its file a link to /dev/full): the failure
+// kept with the file's name and the reason, the link left as it was.
+TEST_F(ImportaZuf, ASummaryOnAFullDiskIsSaidAndTheRunStaysStored) {
+    const QString arquivo = Extrato();
+    const QString saida = programa.file(QStringLiteral("resumos"));
+    ASSERT_TRUE(QDir().mkpath(saida));
+    // The first batch of the store.
+    const QString resumo = QDir(saida).filePath(QStringLiteral("IMPORTA_ZUF_LOTE_1.txt"));
+    ASSERT_TRUE(gravacaoquefalha::LigaAoDiscoCheio(resumo));
+    ImportacaoZuf run(Params(), arquivo);
+    run.PastaResumo = saida;
+    run.Executa();
+    const ResumoImportacaoZuf& r = run.Resumo;
+    ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+    ASSERT_EQ(r.lote, 1);
+    EXPECT_TRUE(r.arquivoResumo.isEmpty()) << r.arquivoResumo.toStdString();
+    EXPECT_EQ(r.falhaResumo, QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(resumo) +
+                                 QStringLiteral(": o disco está cheio"));
+    EXPECT_TRUE(gravacaoquefalha::AindaLigadoAoDiscoCheio(resumo));
+    EXPECT_EQ(gravacaoquefalha::NomesNaPasta(saida), QStringList{QStringLiteral("IMPORTA_ZUF_LOTE_1.txt")});
+}
+
 // What the batch went in with but the user must be told: the extract cut
 // inside a table (its end line never comes), a byte 0 that ends a line's
 // text, lines written in UTF-8 (read as UTF-8, their accents whole).

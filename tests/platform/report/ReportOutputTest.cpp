@@ -4,6 +4,7 @@
 // real database.
 
 #include "ReportTestSupport.h"
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 
 #include "fb/Database.h"
@@ -157,6 +158,45 @@ TEST(ReportPreview, RealPreviewShowsThePagesAndSavesPrintsAndExports) {
     EXPECT_FALSE(dlg.findChild<QPushButton*>("btnAvisos")->isVisible());  // nothing to tell
     QTest::mouseClick(dlg.findChild<QPushButton*>("btnFechar"), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// "Salvar PDF" on a full disk (the file a link to /dev/full) and in a
+// folder that refuses: the failure named with its reason, and the earlier
+// file whole.
+TEST(ReportPreview, APdfThatCannotBeSavedIsSaidAndTheEarlierFileStays) {
+    using namespace gravacaoquefalha;
+    auto rows = priceRows();
+    const Document doc = Generate(priceList(), *rows);
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        testsupport::TempFolder tmp;
+        const QString arquivo = tmp.file("salvo.pdf");
+        const QByteArray antes = "%PDF anterior";
+        if (cheio)
+            ASSERT_TRUE(LigaAoDiscoCheio(arquivo));
+        else
+            ASSERT_TRUE(Poe(arquivo, antes));
+        PreviewDialog dlg(doc);
+        dlg.show();
+        ui::ScriptedDialogs script;
+        ui::DialogsScope scope(script);
+        script.answerSaveFile(arquivo);
+        {
+            std::unique_ptr<PastaQueRecusa> recusa;
+            if (!cheio) recusa = std::make_unique<PastaQueRecusa>(tmp.path());
+            QTest::mouseClick(dlg.findChild<QPushButton*>("btnSalvarPdf"), Qt::LeftButton);
+        }
+        ASSERT_EQ(script.messages().size(), 1) << script.messages().join(" | ").toStdString();
+        const QString m = script.messages().first();
+        EXPECT_TRUE(m.startsWith("Não foi possível gravar o arquivo " + arquivo + ": ")) << m.toStdString();
+        if (cheio) {
+            EXPECT_TRUE(m.endsWith("o disco está cheio")) << m.toStdString();
+            EXPECT_TRUE(AindaLigadoAoDiscoCheio(arquivo));
+        } else {
+            EXPECT_EQ(Conteudo(arquivo), antes);
+        }
+        EXPECT_EQ(NomesNaPasta(tmp.path()), QStringList{"salvo.pdf"}) << "nothing left beside it";
+    }
 }
 
 TEST(ReportPreview, WhatDidNotPrintAsLaidOutIsShownOnRequest) {

@@ -9,6 +9,7 @@
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
 #include "CorpusSupport.h"
+#include "GravacaoQueFalha.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -680,6 +681,63 @@ TEST(Cupom, CancelledReceipt) {
     const Saida t = Pdf(danfe, nfe, tmp, true);
     Contem(t.texto, {u8("AREA DE MENSAGEM DE INTERESSE DO CONTRIBUINTE OBRIGADO VOLTE SEMPRE"), u8("CNPJ:12345678000195 IE:123 IM:45"),
                      u8("CONSUMIDOR ID Estrangeiro: AB123 MARIA"), u8("EMITIDA EM CONTINGÊNCIA"), u8("Via Consumidor")});
+}
+
+// The printer's two PDFs, the receipt's and the portrait DANFE's, on a full
+// disk (the file a link to /dev/full) and in a folder that refuses: the
+// failure names the file and its reason, and the earlier file is whole.
+TEST(Cupom, APdfThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    using namespace gravacaoquefalha;
+    const TNFe nfe = Pequeno();
+    const struct {
+        const char* nome;
+        std::function<void(const QString& pasta, const QString& arquivo)> grava;
+    } escritores[] = {
+        {"DANFCe",
+         [&](const QString& pasta, const QString&) {
+             TLmqNFeDANFCeFortes danfe;
+             danfe.SetPathPDF(pasta);
+             danfe.ImprimirDANFEPDF(&nfe);
+         }},
+        {"DANFE retrato",
+         [&](const QString&, const QString& arquivo) {
+             TLmqNFeDANFeRL danfe;
+             TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, arquivo);
+         }},
+    };
+    for (const auto& e : escritores) {
+        for (const bool cheio : {true, false}) {
+            SCOPED_TRACE(std::string(e.nome) + (cheio ? ": disco cheio" : ": pasta que recusa"));
+            const testsupport::TempFolder tmp;
+            const QString pasta = tmp.path();
+            const QString arquivo = tmp.file(u8("35200112345678000195650010000000101000000100-nfe.pdf"));
+            const QByteArray antes = "%PDF anterior";
+            if (cheio)
+                ASSERT_TRUE(LigaAoDiscoCheio(arquivo));
+            else
+                ASSERT_TRUE(Poe(arquivo, antes));
+            QString dito;
+            {
+                std::unique_ptr<PastaQueRecusa> recusa;
+                if (!cheio) recusa = std::make_unique<PastaQueRecusa>(pasta);
+                try {
+                    e.grava(pasta, arquivo);
+                    ADD_FAILURE() << "the PDF was said to be written";
+                } catch (const std::exception& x) {
+                    dito = QString::fromUtf8(x.what());
+                }
+            }
+            EXPECT_TRUE(dito.startsWith(u8("Erro ao gerar PDF. Não foi possível gravar o arquivo ") + arquivo + ": "))
+                << dito.toStdString();
+            if (cheio) {
+                EXPECT_TRUE(dito.endsWith(u8("o disco está cheio"))) << dito.toStdString();
+                EXPECT_TRUE(AindaLigadoAoDiscoCheio(arquivo));
+            } else {
+                EXPECT_EQ(Conteudo(arquivo), antes);
+            }
+            EXPECT_EQ(NomesNaPasta(pasta), QStringList{QFileInfo(arquivo).fileName()}) << "nothing left beside it";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the two exports; the lookup of a typed code; the unified table and its
 // import, checked whole before the table is replaced.
 
+#include "GravacaoQueFalha.h"
 #include "NcmFixture.h"
 #include "common/Rotinasgerais.h"
 #include "text/Cp1252.h"
@@ -175,6 +176,31 @@ TEST_F(NcmConsultasDiversas, TheListFiltersShowsACodesLevelsAndExportsOnlyWhatIs
     durante = [&] { EXPECT_EQ(Lista(), (QStringList{"01012100", "01012900"})); };
     inicial->BitBtn1->click();
     EXPECT_FALSE(t->QrNcm.Active()) << "the list is closed with the window";
+}
+
+// Both exports on a full disk and in a folder that refuses: said, nothing
+// offered to open, the earlier file whole.
+TEST_F(NcmConsultasDiversas, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    const QString sql = QDir(Rotinasgerais::PastaExportaTxt()).filePath("Exporta_NCM_SQL.txt");
+    QDir().mkpath(programa.file("saida"));
+    const QString texto = programa.file("saida/lista.csv");
+    bool percorrido = false;
+    durante = [&] {
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(sql, [&] {
+            dialogos.clear();
+            janela->Button4->click();
+            return dialogos.messages() + dialogos.questions();
+        });
+        gravacaoquefalha::FalhaDitaEArquivoInteiro(texto, [&] {
+            dialogos.clear();
+            dialogos.answerSaveFile(texto);
+            janela->Button3->click();
+            return dialogos.messages() + dialogos.questions();
+        });
+        percorrido = true;
+    };
+    inicial->BitBtn1->click();
+    EXPECT_TRUE(percorrido);
 }
 
 TEST_F(NcmConsultasDiversas, ATypedCodeListsEachOfItsLevelsWithItsDescription) {

@@ -7,6 +7,7 @@
 #include "CaixasRoteirizadas.h"
 #include "CancelaNaJanelaAguarde.h"
 #include "GravacaoAberta.h"
+#include "GravacaoQueFalha.h"
 #include "NcmFixture.h"
 #include "common/TFrAguarde.h"
 #include "common/CadastroPagina.h"
@@ -517,6 +518,17 @@ TEST_F(NcmEditorArquivos, TheExportWritesTheFourLevelsAsTheGoldenFileSays) {
     EXPECT_EQ(dialogos.messages(),
               QStringList{"Não foi possível gravar o arquivo " + semPasta + ": o arquivo ou a pasta dele não existe"});
     EXPECT_TRUE(dialogos.questions().isEmpty());
+    // On a full disk and in a folder that refuses: said, nothing asked, the
+    // earlier export whole.
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(
+        arquivo,
+        [&] {
+            dialogos.clear();
+            dialogos.answerSaveFile(arquivo);
+            janela->Button26->click();
+            return dialogos.messages() + dialogos.questions();
+        },
+        esperado);
 
     // Empty tables give an empty file.
     Sql({"DELETE FROM A003_CAD_NCM", "DELETE FROM A0021_POSICOES", "DELETE FROM A0020_CAPITULOS",

@@ -5,6 +5,8 @@
 
 #include "PrancheloFixture.h"
 
+#include "GravacaoQueFalha.h"
+
 #include "ClasseCriaApoio.h"
 #include "ExecutorComandos.h"
 #include "common/Rotinasfirebird.h"
@@ -692,6 +694,46 @@ TEST(ClassCreatorWindow, SystemTablesAClosedDatabaseAndAFailingStepStopThePress)
         EXPECT_TRUE(b.dialogos.messages().isEmpty());
         EXPECT_EQ(b.w->Memo5->toPlainText(), "fonte");
     });
+}
+
+// The trace of "Criar Firebird" on a full disk (the trace a link to
+// /dev/full) and in a tmp folder that refuses: the failure names the trace
+// and its reason, and the earlier trace is whole.
+TEST(ClassCreatorWindow, ATraceThatCannotBeWrittenIsSaidAndTheEarlierTraceStays) {
+    using namespace gravacaoquefalha;
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta que recusa");
+        Bancada b;
+        b.Abre([&] {
+            const QString tmp = Rotinasgerais::PastaTmp();
+            const QString trace = tmp + "/aaaa.txt";
+            const QByteArray antes = "rastro anterior\n";
+            if (cheio)
+                ASSERT_TRUE(LigaAoDiscoCheio(trace));
+            else
+                ASSERT_TRUE(Poe(trace, antes));
+            QString dito;
+            {
+                std::unique_ptr<PastaQueRecusa> recusa;
+                if (!cheio) recusa = std::make_unique<PastaQueRecusa>(tmp);
+                try {
+                    b.w->BtCriarTextoClasseCriaClick();
+                    ADD_FAILURE() << "the trace was taken as written";
+                } catch (const std::exception& e) {
+                    dito = QString::fromUtf8(e.what());
+                }
+            }
+            EXPECT_TRUE(dito.contains("Não foi possível gravar o arquivo " + trace + ": ")) << dito.toStdString();
+            if (cheio) {
+                EXPECT_TRUE(dito.contains("o disco está cheio")) << dito.toStdString();
+                EXPECT_TRUE(AindaLigadoAoDiscoCheio(trace));
+            } else {
+                EXPECT_EQ(Conteudo(trace), antes);
+            }
+            EXPECT_EQ(NomesNaPasta(tmp), QStringList{"aaaa.txt"}) << "nothing left beside it";
+            EXPECT_TRUE(b.dialogos.messages().isEmpty());
+        });
+    }
 }
 
 TEST(ClassCreatorWindow, SalvarWritesTheGuardedPairAsksOnlyAboutExistingFilesAndRefusesASecondSave) {

@@ -2,6 +2,7 @@
 // classes and their files, the copy of listed tables with the files that
 // belong with them, and the text exports of a table's records.
 
+#include "GravacaoQueFalha.h"
 #include "PdxApoio.h"
 #include "PrancheloFixture.h"
 
@@ -278,6 +279,23 @@ TEST(PdxExports, TheOpenTableIsExportedAsQuotedTextAndOnlyAWrittenFileIsAFinishe
                            "\"1\";\"1\";\"CAIXA D'AGUA\";\"12,5\";\"15/03/2005\";\"True\"",
                            "\"2\";\"2\";\"Pedra\";\"\";\"\";\"False\""}));
     EXPECT_EQ(barra.value(), 2);
+}
+
+// The open table exported on a full disk and in a folder that refuses:
+// said, no "OPERAÇÃO CONCLUÍDA", the earlier file whole.
+TEST(PdxExports, AnExportThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    pranchelotest::Ambiente amb;
+    testsupport::TempFolder pasta;
+    desktop::Table t;
+    t.setTableName(pdxtest::Clientes(pasta.path()));
+    t.Open();
+    QDir().mkpath(pasta.file("saida"));
+    const QString arquivo = pasta.file("saida/clientes.txt");
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        amb.dialogos.clear();
+        const QStringList levantado = gravacaoquefalha::Levantado([&] { ExportaTabelaAberta(t, arquivo, nullptr); });
+        return levantado + amb.dialogos.messages() + amb.dialogos.questions();
+    });
 }
 
 TEST(PdxExports, AListedTableWithoutRecordsGivesAnEmptyFileAndSaysSo) {

@@ -6,6 +6,9 @@
 
 #include "PrancheloFixture.h"
 
+#include "GravacaoQueFalha.h"
+
+#include "common/Rotinasgerais.h"
 #include "desktop/Table.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/Modelos.h"
@@ -484,6 +487,53 @@ TEST_F(TabelasAppFiles, AHeaderThatCannotBeWrittenLeavesTheSourceAsItWas) {
               QStringList{QString::fromUtf8("Não foi possível gravar o arquivo %1: o caminho é uma pasta, não um arquivo")
                               .arg(saida.file("tabelas.h"))});
     EXPECT_EQ(pranchelotest::Le(saida.file("tabelas.cpp")), "velho cpp");
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList{"tabelas.cpp"}) << "nothing left aside";
+}
+
+// The header refused after the new source went in, and the disk then too
+// full for the old source to go back: both failures are said, the second
+// naming the source, which holds the new text alone.
+TEST_F(TabelasAppFiles, AnOldSourceThatCannotBePutBackIsSaidWithTheHeadersFailure) {
+    // A header far longer than the source: the disk takes the source and
+    // fills on the header.
+    p.Cabecalho.prepend("// " + QString(20000, 'h'));
+    const QByteArray novo = Rotinasgerais::CodificaLinhasCp1252(TextoCppTabelasApp(p)).bytes;
+    const QByteArray velho(novo.size() + 8192, 'v');
+    pranchelotest::Grava(saida.file("tabelas.cpp"), velho);
+    ambiente.dialogos.answerYes();
+    GravacaoTextos r;
+    {
+        gravacaoquefalha::LimiteDeTamanho limite(rlim_t(novo.size() + 4096));
+        r = GravaTextosTabelasApp(p);
+    }
+    EXPECT_EQ(r, GravacaoTextos::Falhou);
+    EXPECT_EQ(ambiente.dialogos.messages(),
+              QStringList{QString::fromUtf8("Não foi possível gravar o arquivo %1: o arquivo é grande demais para o disco\n"
+                                            "O arquivo anterior não pôde ser reposto. Não foi possível gravar o arquivo "
+                                            "%2: o arquivo é grande demais para o disco")
+                              .arg(saida.file("tabelas.h"), saida.file("tabelas.cpp"))});
+    EXPECT_EQ(pranchelotest::Le(saida.file("tabelas.cpp")), novo) << "the new source stands where the old was";
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList{"tabelas.cpp"}) << "nothing left aside";
+}
+
+// The header refused after the new source went in: the old source is put
+// back byte for byte and only the header's failure is said.
+TEST_F(TabelasAppFiles, AHeaderRefusedAfterTheSourcePutsTheOldSourceBack) {
+    p.Cabecalho.prepend("// " + QString(20000, 'h'));
+    const QByteArray novo = Rotinasgerais::CodificaLinhasCp1252(TextoCppTabelasApp(p)).bytes;
+    const QByteArray velho(novo.size() + 100, 'v');
+    pranchelotest::Grava(saida.file("tabelas.cpp"), velho);
+    ambiente.dialogos.answerYes();
+    GravacaoTextos r;
+    {
+        gravacaoquefalha::LimiteDeTamanho limite(rlim_t(novo.size() + 4096));
+        r = GravaTextosTabelasApp(p);
+    }
+    EXPECT_EQ(r, GravacaoTextos::Falhou);
+    EXPECT_EQ(ambiente.dialogos.messages(),
+              QStringList{QString::fromUtf8("Não foi possível gravar o arquivo %1: o arquivo é grande demais para o disco")
+                              .arg(saida.file("tabelas.h"))});
+    EXPECT_EQ(pranchelotest::Le(saida.file("tabelas.cpp")), velho);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList{"tabelas.cpp"}) << "nothing left aside";
 }
 

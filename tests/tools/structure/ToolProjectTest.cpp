@@ -1,6 +1,7 @@
 // The desktop-table tool's project file and alias grid, the comma text of
 // its rows, and the data-environment dialog over the grid.
 
+#include "GravacaoQueFalha.h"
 #include "PdxDbaseApoio.h"
 
 #include "tools/structure/pdxdbase/ProjetoFerramenta.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +69,24 @@ TEST(ToolProject, NewWindowsProjectHoldsNineEmptyAliasRowsAndNoTables) {
     EXPECT_EQ(Le(t.Arquivo("novo.pdb")), esperado);
     EXPECT_EQ(CelulasLinha(t.j->StringGridAliases, 0),
               (QStringList{"Nome do Alias", "Diretorio (PATH)", "BASE PATH", "DIRETORIO RAIZ"}));
+}
+
+// "Salva projeto" on a full disk and in a folder that refuses: said, the
+// earlier project file whole.
+TEST(ToolProject, AProjectThatCannotBeSavedIsSaidAndTheEarlierFileStays) {
+    FerramentaPdx t;
+    QDir().mkpath(t.Arquivo("saida"));
+    const QString arquivo = t.Arquivo("saida/projeto.pdb");
+    gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
+        t.dialogos.clear();
+        t.dialogos.answerSaveFile(arquivo).answerYes();
+        t.j->BbSalvaProjetoClick();
+        // Beside the question whether to replace the earlier file.
+        QStringList ditos = t.dialogos.messages();
+        for (const QString& q : t.dialogos.questions())
+            if (!q.contains("Existe. Deseja substituí-lo")) ditos << q;
+        return ditos;
+    });
 }
 
 TEST(ToolProject, SavedProjectReadsBackItsTablesAndEveryAliasRow) {

@@ -5,6 +5,8 @@
 
 #include "MiradutoFixture.h"
 
+#include "GravacaoQueFalha.h"
+
 #include "common/Geralbrevanton_4.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
@@ -214,6 +216,38 @@ TEST(MiradutoDownloadCnpj, TheBoxIsReadAsANumberAndAFolderThatHoldsFilesIsRefuse
     EXPECT_EQ(t.m->pool().Ocupados(), 1);
     t.p.w->close();
     EXPECT_EQ(t.m->pool().Ocupados(), 0);
+}
+
+// A download into a folder that refuses, the CNPJ's own or a level below
+// it: the failure names the file and its reason, the download is not said
+// to be done and stops there. The download takes an empty folder only, so
+// there is no earlier file of its own in the way.
+TEST(MiradutoDownloadCnpj, AFileThatCannotBeWrittenIsSaidAndTheDownloadIsNotSaidDone) {
+    const struct {
+        const char* recusa;
+        const char* arquivo;
+        QStringList escritos;
+    } casos[] = {
+        {"", "empresa.txt", {}},
+        {"ANO_2018/SAIDAS", "", {"empresa.txt"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        Pagina t;
+        const QString pasta = *c.recusa ? MontaCaminho(t.PastaCnpj(), QString::fromUtf8(c.recusa)) : t.PastaCnpj();
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString arquivo = MontaCaminho(pasta, *c.arquivo ? QString::fromUtf8(c.arquivo) : Nome(1, 1));
+        {
+            gravacaoquefalha::PastaQueRecusa recusa(pasta);
+            t.Baixa(QStringLiteral("06990590000123"), t.pagina->PorAno);
+        }
+        const QStringList erros = Erros(t.p.dialogos);
+        ASSERT_EQ(erros.size(), 1) << t.p.dialogos.messages().join('\n').toStdString();
+        EXPECT_TRUE(erros.first().contains("Não foi possível gravar o arquivo " + arquivo + ": ")) << erros.first().toStdString();
+        for (const QString& m : t.p.dialogos.messages()) EXPECT_NE(m, QStringLiteral("operação concluída"));
+        EXPECT_EQ(t.Arquivos(), c.escritos);
+        EXPECT_TRUE(gravacaoquefalha::NomesNaPasta(pasta).isEmpty()) << "nothing left in the folder that refused";
+    }
 }
 
 // The viewer a double click opens on the grid shows each stored note in the

@@ -4,6 +4,8 @@
 
 #include "MiradutoFixture.h"
 
+#include "GravacaoQueFalha.h"
+
 #include "common/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
@@ -26,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace miradutoteste;
 
@@ -165,6 +169,61 @@ TEST(MiradutoXmlsRegistrados, TheMemoFollowsTheGridAndBaixarWritesTheListedNotes
     EXPECT_EQ(x.p.dialogos.messages(), QStringList{"operação concluída. arquivos estão na pasta " + pasta});
     EXPECT_EQ(Xmls::Arquivos(pasta), (QStringList{Bx(1, 1), Bx(2, 2), Bx(3, 3), Bx(4, 4), Bx(5, 5)}));
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(Le(pasta + "/" + Bx(n, n)), Texto(n) + "\r\n") << n;
+}
+
+// Both downloads, on a full disk (the first file a link to /dev/full) and
+// into a folder that refuses: the failure names the file and its reason, the
+// download is not said to be done, and the earlier file is whole.
+TEST(MiradutoXmlsRegistrados, ADownloadThatCannotBeWrittenIsSaidAndTheEarlierFileStays) {
+    using namespace gravacaoquefalha;
+    const struct {
+        const char* nome;
+        const char* pasta;
+        QString primeiro;
+        std::function<void(Xmls&)> baixa;
+    } casos[] = {
+        {"xmls registrados", "baixa_geral_xml", Bx(1, 1),
+         [](Xmls& x) {
+             x.w->Button3->click();
+             x.p.dialogos.answerYes();
+             x.w->Registrados->Button15->click();
+         }},
+        {"xmls do mês", "baixa_xml/11222333000181/ano_2019/mes_03/ENTRADAS", Bx(1, 3),
+         [](Xmls& x) {
+             x.w->ComboBox2->setCurrentIndex(3);
+             x.w->Button10->click();
+             x.w->BaixaMes->BitBtn24->click();
+         }},
+    };
+    for (const auto& c : casos) {
+        for (const bool cheio : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (cheio ? ": disco cheio" : ": pasta que recusa"));
+            Xmls x;
+            const QString pasta = x.Pasta(QString::fromUtf8(c.pasta));
+            ASSERT_TRUE(QDir().mkpath(pasta));
+            const QString arquivo = pasta + "/" + c.primeiro;
+            const QByteArray antes = "<nfeProc>anterior</nfeProc>\r\n";
+            if (cheio)
+                ASSERT_TRUE(LigaAoDiscoCheio(arquivo));
+            else
+                ASSERT_TRUE(Poe(arquivo, antes));
+            {
+                std::unique_ptr<PastaQueRecusa> recusa;
+                if (!cheio) recusa = std::make_unique<PastaQueRecusa>(pasta);
+                c.baixa(x);
+            }
+            const QStringList erros = Erros(x.p.dialogos);
+            ASSERT_EQ(erros.size(), 1) << x.p.dialogos.messages().join('\n').toStdString();
+            EXPECT_TRUE(erros.first().contains("Não foi possível gravar o arquivo " + arquivo + ": ")) << erros.first().toStdString();
+            if (cheio) EXPECT_TRUE(erros.first().contains("o disco está cheio")) << erros.first().toStdString();
+            for (const QString& m : x.p.dialogos.messages()) EXPECT_FALSE(m.contains("operação concluída")) << m.toStdString();
+            if (cheio)
+                EXPECT_TRUE(AindaLigadoAoDiscoCheio(arquivo));
+            else
+                EXPECT_EQ(Le(arquivo), antes);
+            EXPECT_EQ(NomesNaPasta(pasta), QStringList{c.primeiro}) << "nothing left beside it";
+        }
+    }
 }
 
 TEST(MiradutoBaixaXmlsMes, TheMonthsNotesGoIntoTheFolderOfTheirDirection) {

@@ -202,7 +202,8 @@ void TLmqNFeDANFCeFortes::ImprimirInterno(bool Cancelado, bool DanfeResumido, TL
         QString pasta = PathPDF();
         if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\'))) pasta += QLatin1Char('/');
         const QString arquivo = TDFeReportFortes::AjustarFiltroPDF(pasta + nomePdf);
-        if (!doc.writePdf(arquivo)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + arquivo).toStdString());
+        if (QString erro; !doc.writePdf(arquivo, &erro))
+            throw ErroPDF((QStringLiteral("Erro ao gerar PDF. ") + erro).toStdString());
         arquivoPDF_ = arquivo;
         return;
     }

@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -1436,16 +1435,14 @@ bool GravarInformacoesPdf(QByteArray& pdf, const QString& titulo, const QString&
 const QString kLumarquete = QStringLiteral("Lumarquete");
 
 // The PDF of a note's DANFE, as bytes, with its title and keywords.
-QByteArray PdfDaNota(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& temporario) {
+QByteArray PdfDaNota(const TLmqNFeDANFeRL& danfe, const TNFe& nfe) {
     const TfrlDANFeRLRetrato form(nfe, danfe, true);
     report::Document doc = form.Gerar();
     doc.title = TituloPDF(nfe);
-    if (!doc.writePdf(temporario)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
-    QFile f(temporario);
-    // leitura [QFile]: the PDF just printed, binary
-    if (!f.open(QIODevice::ReadOnly)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
-    QByteArray pdf = f.readAll();
-    f.close();
+    QBuffer saida;
+    saida.open(QIODevice::WriteOnly);
+    if (!doc.printPdf(saida)) throw ErroPDF("Erro ao gerar PDF. O PDF não pôde ser gerado");
+    QByteArray pdf = saida.data();
     GravarInformacoesPdf(pdf, doc.title, kLumarquete, kLumarquete, PalavrasChavePDF(nfe));
     return pdf;
 }
@@ -1504,16 +1501,14 @@ QString PalavrasChavePDF(const TNFe& nfe) {
 
 void TfrlDANFeRLRetrato::SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& arquivo) {
     const QString nome = TDFeReportFortes::AjustarFiltroPDF(arquivo);
-    const QByteArray pdf = PdfDaNota(danfe, nfe, nome);
+    const QByteArray pdf = PdfDaNota(danfe, nfe);
     if (QString erro; !text::GravaArquivo(nome, pdf, &erro))
         throw ErroPDF((QStringLiteral("Erro ao gerar PDF. ") + erro).toStdString());
 }
 
 void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, QIODevice& saida) {
-    QTemporaryDir pasta;
-    if (!pasta.isValid()) throw ErroPDF("Erro ao gerar PDF. Arquivo temporário não pode ser criado");
-    const QByteArray pdf = PdfDaNota(danfe, nfe, pasta.filePath(QStringLiteral("danfe.pdf")));
-    // leitura [QFile]: the device the PDF is written to
+    const QByteArray pdf = PdfDaNota(danfe, nfe);
+    // leitura: the device the PDF is written to
     if (!saida.isOpen()) saida.open(QIODevice::ReadWrite);
     saida.seek(0);
     if (auto* buffer = qobject_cast<QBuffer*>(&saida)) buffer->buffer().clear();

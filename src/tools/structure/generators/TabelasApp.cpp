@@ -272,12 +272,17 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
     if (QFile f(arquivoCpp); f.open(QIODevice::ReadOnly)) antigo = f.readAll();
     if (!fc.Conclui()) return falha(fc);
     if (!fh.Conclui()) {
-        if (antigo)
-            // gravação sem aviso: the failure said is the .h's; the old .cpp is put back as far as the disk lets
-            text::GravaArquivo(arquivoCpp, *antigo);
-        else
+        // The old .cpp that cannot be put back is said with the .h's
+        // failure: the new .cpp then stands alone in its place.
+        QString reposicao;
+        if (antigo) {
+            if (QString erro; !text::GravaArquivo(arquivoCpp, *antigo, &erro))
+                reposicao = QStringLiteral("\nO arquivo anterior não pôde ser reposto. ") + erro;
+        } else {
             QFile::remove(arquivoCpp);
-        return falha(fh);
+        }
+        ui::dialogs().Message(fh.Erro() + reposicao);
+        return GravacaoTextos::Falhou;
     }
     {
         // The pair is one save: one warning for both files.

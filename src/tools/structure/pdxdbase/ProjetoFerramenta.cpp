@@ -102,7 +102,7 @@ int CompactaGradeAliases(QTableWidget* grade) {
     return linha;
 }
 
-bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, const QTableWidget* grade) {
+bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, const QTableWidget* grade, QString* erro) {
     QStringList linhas;
     for (const QString& t : tabelas) linhas << kTabela + t;
     for (int r = 1; r < grade->rowCount(); ++r) {
@@ -113,7 +113,8 @@ bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, con
     try {
         Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
         return true;
-    } catch (const Rotinasgerais::Erro&) {
+    } catch (const Rotinasgerais::Erro& e) {
+        if (erro) *erro = QString::fromUtf8(e.what());
         return false;
     }
 }

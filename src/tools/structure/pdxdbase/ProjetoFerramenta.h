@@ -35,9 +35,11 @@ void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& tex
 int CompactaGradeAliases(QTableWidget* grade);
 
 // Writes the list's paths ("A001") and the grid's rows from 1 ("B001",
-// empty rows too) into the file, created or emptied. False, with nothing
-// written, when the file cannot be created.
-bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, const QTableWidget* grade);
+// empty rows too) as the whole file. False, with erro (when given) naming
+// the file and the reason, when it cannot be written; the earlier file is
+// then whole.
+bool GravaArquivoProjeto(const QString& arquivo, const QStringList& tabelas, const QTableWidget* grade,
+                         QString* erro = nullptr);
 // Reads a project file: the "A001" paths into tabelas (emptied first), the
 // "B001" rows into the grid from row 1 on, a row past the grid's last one
 // added to it; rows no line reaches keep what they hold. False, with

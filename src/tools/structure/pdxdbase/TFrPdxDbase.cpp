@@ -1312,7 +1312,8 @@ void TFrPdxDbase::BbExcluiAliasClick() {
 }
 
 void TFrPdxDbase::GravaProjeto(const QString& arquivo) {
-    GravaArquivoProjeto(arquivo, Itens(LBoxArquivos), StringGridAliases);
+    // A file not written is said, and the earlier one stays whole.
+    if (QString erro; !GravaArquivoProjeto(arquivo, Itens(LBoxArquivos), StringGridAliases, &erro)) ui::ShowMessage(erro);
 }
 
 bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
