@@ -2,6 +2,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrLocalizaColDBGrid.h"
 #include "fb/Query.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
@@ -151,4 +152,18 @@ TEST_F(LocateColumn, ShowsTheRowAsListAndTableAndSavesItsText) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("VALOR_TOTAL=12,5\r\nCODIGO=7\r\nNOME_EMITENTE=A\xe7\xe3o Ltda\r\n"));
+}
+
+// A row shown in part (a value with a line wider than the box edits) is not
+// saved as shown: refused before a file is asked for.
+TEST_F(LocateColumn, ARowShownInPartIsNotSaved) {
+    w.Prepara(&grid);
+    ui::PoeTextoEditavel(w.Memo1, "NOME_EMITENTE=" + QString(70000, 'x'));
+    ASSERT_FALSE(ui::TextoInteiro(w.Memo1));
+    const QString arquivo = folder.file("tmp/ConteudoRegistroGrade.txt");
+    script.answerSaveFile(arquivo).answerNo();
+    w.Button3Click();
+    EXPECT_EQ(script.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_EQ(script.shown().size(), 1) << "no file asked for";
+    EXPECT_FALSE(QFile::exists(arquivo));
 }

@@ -142,6 +142,21 @@ TEST_F(Saidas, TheNoteDataTextHasOneLinePerColumnAndTheSourceFileLast) {
     EXPECT_EQ(LeArquivo(arquivo), LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/NotaEnt2.txt"))));
 }
 
+// The note's text shown in part (a line wider than the box holds) is not
+// saved as shown: refused before a file is asked for.
+TEST_F(Saidas, TheNoteDataTextShownInPartIsNotSaved) {
+    AbreDetalhe("2");
+    janela->Button71->click();
+    ui::PoeTextoEditavel(janela->Memo7, QStringLiteral("OBS --> ") + QString(70000, QLatin1Char('o')));
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo7));
+    const QString arquivo = saida.file(QStringLiteral("nota2.txt"));
+    dialogos.answerSaveFile(arquivo).answerNo();
+    janela->Button73->click();
+    EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi gravado"});
+    EXPECT_EQ(dialogos.pendingAnswers(), 2) << "no file asked for";
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
 // The batch's commands and the note's text saved on a full disk (the file a
 // link to /dev/full) and into a folder that refuses: the failure named with
 // the file, no "nota salva", the earlier file whole.

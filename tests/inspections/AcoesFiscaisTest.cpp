@@ -9,6 +9,7 @@
 #include "app/TFrInicial.h"
 #include "common/TFrMensBrevanton2.h"
 #include "TestSupport.h"
+#include "ui/CaixaEditavel.h"
 
 #include <QDate>
 #include <QFile>
@@ -163,6 +164,39 @@ TEST_F(AcoesFiscais, ASaveTheDatabaseRefusesIsRaisedUnderTheHandlerAndKeepsThePa
     EXPECT_TRUE(w->GroupBox1->isVisibleTo(w.get()));
     EXPECT_EQ(Texto(Caixa("DESCRICAO")), "OUTRA");
     EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA0360_ACOESFISCAIS WHERE CODIGO = 20", "DESCRICAO"), "FISCALIZACAO BETA");
+}
+
+// A box of the panel showing its value only in part is never written back
+// as shown: the save is refused before it asks, and the row stays as it
+// was; a line box shown in part gives no text to any statement.
+TEST_F(AcoesFiscais, AValueShownInPartIsNeverWrittenBackAndTheRowStaysAsItWas) {
+    AbreCadastro();
+    VaiPara(w->DBGrid1, "CODIGO", "10");
+    w->Button2Click();
+    auto* observacoes = qobject_cast<QPlainTextEdit*>(Caixa("OBSERVACOES"));
+    ASSERT_NE(observacoes, nullptr);
+    // A line wider than the box edits: what it shows fits the column.
+    Digita(observacoes, "exercicios\n" + QString(70000, 'x'));
+    ASSERT_FALSE(ui::TextoInteiro(observacoes));
+    Digita(Caixa("DESCRICAO"), "OUTRA");
+    dialogs.answerYes();
+    w->BitBtn4Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_EQ(dialogs.pendingAnswers(), 1) << "nothing asked";
+    EXPECT_TRUE(w->GroupBox1->isVisibleTo(w.get()));
+    EXPECT_EQ(Acoes(), "10|12345678000190|FISCALIZACAO ALFA|exercicios 2019 e 2020|S|7 / "
+                       "20|240000027|FISCALIZACAO BETA||N|");
+
+    QLineEdit linha;
+    linha.setMaxLength(100);
+    Digita(&linha, QString(2500, 'p'));
+    ASSERT_FALSE(ui::TextoInteiro(&linha));
+    try {
+        const QString t = Texto(&linha);
+        ADD_FAILURE() << "deu o texto mostrado: " << t.left(40).toStdString();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), ui::RecusaTextoCortado(QStringLiteral("gravado")));
+    }
 }
 
 TEST_F(AcoesFiscais, TheAssociationModeDecidesTheJoinTheLookupAndTheCodeThePickerWrites) {

@@ -578,6 +578,20 @@ TEST_F(JanelaZuf, ASaveThatFailsIsSaidAndTheEarlierFileStays) {
     }
 }
 
+// A table taken apart shown in part (a line wider than the box edits) is not
+// saved as shown: refused before a file is asked for.
+TEST_F(JanelaZuf, ATableShownInPartIsNotSaved) {
+    ui::PoeTextoEditavel(janela->Memo3, QStringLiteral("2011,TABELA 1\n") + QString(70000, QLatin1Char('t')));
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo3));
+    const QString destino = pasta.file(QStringLiteral("tabela.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(destino);
+    janela->Button10->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_EQ(dialogos.pendingAnswers(), 1) << "no file asked for";
+    EXPECT_FALSE(QFile::exists(destino));
+}
+
 TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart) {
     const QString extrato = testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt"));
     janela->BitBtn28->click();

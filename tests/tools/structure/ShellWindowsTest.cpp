@@ -14,11 +14,13 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,6 +185,28 @@ TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime
     EXPECT_EQ(p.vistos[3], (QStringList{"FALTA:", "- conferir ação", ""}));
     EXPECT_TRUE(p.dialogos.questions().isEmpty());
     EXPECT_EQ(FrInicial->Painel(1), p.programa.path());
+}
+
+// A reminders file the box cannot hold whole (a line wider than it edits)
+// is shown in part and, changed or not, never written over the file.
+TEST(ShellWindows, RemindersShownInPartAreNeverWrittenBack) {
+    Programa p;
+    const QString arquivo = p.programa.file("lembretes.txt");
+    const QByteArray antes = "FALTA:\r\n" + QByteArray(70000, 'x') + "\r\n";
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(antes), antes.size());
+    }
+    FrInicial->FormShow();
+    ASSERT_FALSE(ui::TextoInteiro(FrLembretes->Memo1));
+    p.Lembrete = [] { FrLembretes->Memo1->appendPlainText("- revisar"); };
+    p.dialogos.clear();
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    EXPECT_EQ(p.dialogos.messages(), QStringList{ui::RecusaTextoCortado(QStringLiteral("gravado"))});
+    EXPECT_TRUE(p.dialogos.questions().isEmpty());
+    EXPECT_EQ(pranchelotest::Le(arquivo), antes);
 }
 
 // Characters the Windows code page has no byte for are written as "?", and
