@@ -257,24 +257,23 @@ void TFrAltDataConfNfEnt::BitBtn3Click() {
         }
         literal = Rotinasgerais::TrataDataFirebird(text::DateToStr(d));
     }
-    // Once the command ran (or failed) the window goes back to browsing, on
-    // the list as it now stands; declined, the edit stays open with the date
-    // as typed.
-    const auto volta = [this] {
-        GroupBox1->setVisible(false);
-        MaskEdit1->clear();
-        Edit1->clear();
-    };
+    // Once the command ran the window goes back to browsing, on the list as
+    // it now stands; declined or failed (nothing changed), the edit stays
+    // open with the date as typed.
+    bool aplicou = false;
     try {
-        if (!ConfirmaEAplica(QStringLiteral(" SET DATAENT_CONFIRM = ") + literal, chaves)) {
-            MaskEdit1->setFocus();
-            return;
-        }
+        aplicou = ConfirmaEAplica(QStringLiteral(" SET DATAENT_CONFIRM = ") + literal, chaves);
     } catch (...) {
-        volta();
+        MaskEdit1->setFocus();
         throw;
     }
-    volta();
+    if (!aplicou) {
+        MaskEdit1->setFocus();
+        return;
+    }
+    GroupBox1->setVisible(false);
+    MaskEdit1->clear();
+    Edit1->clear();
     ReabreNotas(QString());
     DBGrid1->setFocus();
 }

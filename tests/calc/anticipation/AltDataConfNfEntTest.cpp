@@ -256,6 +256,30 @@ TEST_F(AltDataConf, ADateTheDatabaseRefusesEndsInTheErrorBoxAndChangesNoNote) {
     EXPECT_EQ(Datas().first(), "1:2020-04-01");
 }
 
+// A date the database refuses (a check of its own on the notes) changes no
+// note, and the edit stays open with the date as typed, to be corrected or
+// given up.
+TEST_F(AltDataConf, ANewDateTheDatabaseRefusesKeepsTheEditOpenWithTheDateAsTyped) {
+    Sql("CREATE EXCEPTION DATA_RECUSADA 'data recusada'");
+    Sql("CREATE TRIGGER RECUSA_DATA FOR AUD_ENT000_NOTAS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.DATAENT_CONFIRM = '2020-03-15') THEN EXCEPTION DATA_RECUSADA; END");
+    Marca(janela->DBGrid1, "CODIGO", {"1"});
+    QTest::keyClick(janela->DBGrid1, Qt::Key_F);
+    janela->MaskEdit1->setText("15/03/2020");
+    dialogos.answerYes();
+    QTest::mouseClick(janela->BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Datas(), kAntes);
+    EXPECT_TRUE(janela->GroupBox1->isVisibleTo(janela.get()));
+    EXPECT_EQ(janela->MaskEdit1->text(), "15/03/2020");
+    // Corrected, it is taken.
+    janela->MaskEdit1->setText("16/03/2020");
+    dialogos.answerYes();
+    QTest::mouseClick(janela->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(Datas().first(), "1:2020-03-16");
+    EXPECT_FALSE(janela->GroupBox1->isVisibleTo(janela.get()));
+}
+
 TEST_F(AltDataConf, ReturnAndEscapeCloseTheWindowAndGiveTheListBack) {
     EXPECT_GT(dm.pool().Ocupados(), 0);
     janela->BitBtn1Click();

@@ -315,6 +315,9 @@ TEST_P(GatherCopySignals, EndsItSayingHowManyWithEveryFileWholeInOnePlace) {
     } else {
         EXPECT_EQ(programa.p.state(), QProcess::Running) << porque << ": the program ended on Cancela:\n"
                                                          << saida.right(4000).toStdString();
+        // Its work is over: the files are looked at with the program gone.
+        programa.p.terminate();
+        EXPECT_TRUE(programa.p.waitForFinished(kPrazoFimMs)) << porque;
     }
     const QRegularExpressionMatch m = interrompida.match(saida);
     int ditos = -1;
