@@ -36,7 +36,7 @@ TABLE_WALK = "JanelasPranchelo::Tabela"
 NOT_YET_WALKED = {
     "TFrTelaOpcoesResAntec": "the anticipation summary options: its Confirma sits beside check boxes only, no box typed in",
     "TFrConverteMovimProd": "the stock movement converter: its Confirma sits beside labels and product pickers, no box typed in",
-    "TFrImportaRelatVorn": "the report import: its Salva writes the pairs of its lists (put there by Ajunta), none of the boxes beside it; the file names and the pair typed there stay in the window, made once, until the program ends",
+    "TFrImportaRelatVorn": "the report import: its Salva writes the pairs of its lists (put there by Ajunta), none of the boxes beside it; the lists stay in the window, made once, and are asked for at the program's close, walked by the window's own tests",
     "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
     "TFrIniDllXmlNfe2": "the NF-e import window's ICMS tags page: its grava is disabled and has no action, beside a list only, no box typed in",
 }

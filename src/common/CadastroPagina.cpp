@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -807,15 +808,17 @@ bool CadastroPagina::PodeSair() {
 
 namespace {
 
-// The dialogs the user answers, watched for a question answered No.
+// The dialogs the user answers, watched for a question answered No while
+// the typing is not yet written (one asked once it is, as whether to open
+// the file written, refuses nothing).
 class RecusasDoSalva : public ui::Dialogs {
 public:
-    explicit RecusasDoSalva(ui::Dialogs& d) : d_(d) {}
+    RecusasDoSalva(ui::Dialogs& d, std::function<bool()> digitado) : d_(d), digitado_(std::move(digitado)) {}
     bool recusou = false;
     void Message(const QString& t, const QString& ti, Icon i) override { d_.Message(t, ti, i); }
     bool Question(const QString& t, const QString& ti) override {
         const bool sim = d_.Question(t, ti);
-        recusou = recusou || !sim;
+        recusou = recusou || (!sim && digitado_());
         return sim;
     }
     bool InputText(const QString& ti, const QString& p, QString& v) override { return d_.InputText(ti, p, v); }
@@ -838,6 +841,7 @@ public:
 
 private:
     ui::Dialogs& d_;
+    std::function<bool()> digitado_;
 };
 
 // Makes w the one on show in every tab and stack above it.
@@ -888,25 +892,40 @@ QStringList PainelDigitado::textos() const {
         if (minha(c)) t << c->currentText();
     for (const QAbstractButton* b : painel_->findChildren<QAbstractButton*>())
         if (b->isCheckable() && minha(b)) t << QString::number(int(b->isChecked()));
+    for (const QPointer<QListWidget>& l : listas_) {
+        if (!l) continue;
+        t << QString::number(l->count());
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+    }
     return t;
+}
+
+void PainelDigitado::ContaListas(const QList<QListWidget*>& listas) {
+    for (QListWidget* l : listas) listas_ << QPointer<QListWidget>(l);
+    Preenchido();
 }
 
 void PainelDigitado::Preenchido() { preenchido_ = textos(); }
 
 bool PainelDigitado::TemDigitacao() const {
-    if (painel_->isHidden()) return false;
+    if (painel_->isHidden() && !ficaEscondido_) return false;
     return textos() != preenchido_;
 }
 
 bool PainelDigitado::PodeSair() {
     if (!TemDigitacao()) return true;
-    if (!ui::CloseRequested()) MostraNasAbas(painel_);
+    if (!ui::CloseRequested()) {
+        // What is asked about is in view: a hidden window whose content
+        // stays is shown for its question.
+        if (ficaEscondido_ && !painel_->window()->isVisible()) painel_->window()->show();
+        MostraNasAbas(painel_);
+    }
     return PodeDeixarDigitacao(
         nome_,
         [this] {
             // A question of the save answered No: nothing was written,
             // whatever the save did with its panel.
-            RecusasDoSalva escuta(ui::dialogs());
+            RecusasDoSalva escuta(ui::dialogs(), [this] { return textos() != preenchido_; });
             {
                 ui::DialogsScope escopo(escuta);
                 salva_->click();
@@ -932,8 +951,9 @@ void PainelDigitado::Desiste() {
     Preenchido();
     if (desiste_) desiste_->click();
     // A page of a page control stays (hidden, its control would show no
-    // page): its typing is let go, and the way out turns the page.
-    else if (!qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
+    // page): its typing is let go, and the way out turns the page. A panel
+    // whose content stays hidden stays as it is, its content let go.
+    else if (!ficaEscondido_ && !qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
     Preenchido();
 }
 
@@ -1096,8 +1116,14 @@ bool PaginasPodemSair(QWidget* janela) {
 
 bool JanelasPodemFechar() {
     const QList<QWidget*> janelas = QApplication::topLevelWidgets();
-    return std::all_of(janelas.cbegin(), janelas.cend(),
-                       [](QWidget* j) { return !j->isVisible() || PaginasPodemSair(j); });
+    return std::all_of(janelas.cbegin(), janelas.cend(), [](QWidget* j) {
+        if (j->isVisible()) return PaginasPodemSair(j);
+        // A hidden window's panels go with it, save those whose content
+        // stays while it is hidden (it is lost as the program ends).
+        const QList<PainelDigitado*> paineis = j->findChildren<PainelDigitado*>();
+        return std::all_of(paineis.cbegin(), paineis.cend(),
+                           [](PainelDigitado* p) { return !p->ContaEscondido() || p->PodeSair(); });
+    });
 }
 
 void JanelaCadastros::done(int resultado) {

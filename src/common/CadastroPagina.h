@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,6 +37,7 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -470,9 +472,20 @@ public:
     // hold other than what was filled.
     bool TemDigitacao() const;
     // Asked by every way out of the panel, as CadastroPagina::PodeSair; the
-    // page that holds the panel is brought in front first.
+    // page that holds the panel is brought in front first (and its window,
+    // hidden, shown).
     bool PodeSair();
     void Desiste();
+
+    // Lists whose items are part of the panel's content (none unless named
+    // here): an item put in, taken out or changed is typing, as a box's
+    // text is.
+    void ContaListas(const QList<QListWidget*>& listas);
+    // The panel's content stays when it or its window is hidden (a window
+    // made once and hidden between its openings): it is typing even then,
+    // and the program's close asks for it with the window hidden.
+    void FicaEscondido() { ficaEscondido_ = true; }
+    bool ContaEscondido() const { return ficaEscondido_; }
 
     // The guard of a panel (null when it has none).
     static PainelDigitado* De(const QWidget* painel);
@@ -489,6 +502,8 @@ private:
     QString nome_;
     QStringList preenchido_;
     bool reexibe_ = false;
+    QList<QPointer<QListWidget>> listas_;
+    bool ficaEscondido_ = false;
 };
 
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",
@@ -515,7 +530,9 @@ void MarcaPreenchido(QWidget* w);
 // The register pages and typed panels below janela asked in turn, as PodeSair asks; false at
 // the first that keeps its typing (the others are not asked).
 bool PaginasPodemSair(QWidget* janela);
-// The same over every window on show: asked by each program's main close.
+// The same over every window on show, and over the panels of hidden
+// windows whose content stays hidden with them: asked by each program's
+// main close.
 bool JanelasPodemFechar();
 
 // The window that hosts register pages. Every way it closes goes through

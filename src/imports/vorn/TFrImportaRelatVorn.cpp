@@ -7,6 +7,7 @@
 #include "common/RotuloCaminho.h"
 #include "common/PerguntaSeAbre.h"
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -313,14 +314,18 @@ void TFrImportaRelatVorn::ConstroiSubstituicao() {
     textos->addWidget(BitBtn7, 1, 2);
     l->addLayout(textos);
     l->addWidget(Rotulo(TabSheet6, QStringLiteral("Duplo clique na linha abaixo para editá-la")));
-    auto* listas = new QHBoxLayout;
-    ListBox1 = new QListWidget(TabSheet6);
+    // The lists of pairs and their operations: what "Salva" writes.
+    PainelListas = new QWidget(TabSheet6);
+    PainelListas->setObjectName(QStringLiteral("PainelListas"));
+    auto* listas = new QHBoxLayout(PainelListas);
+    listas->setContentsMargins(0, 0, 0, 0);
+    ListBox1 = new QListWidget(PainelListas);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox2 = new QListWidget(TabSheet6);
+    ListBox2 = new QListWidget(PainelListas);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     listas->addWidget(ListBox1);
     listas->addWidget(ListBox2);
-    auto* operacoes = new QGroupBox(QStringLiteral(" Operações sobre listas abaixo"), TabSheet6);
+    auto* operacoes = new QGroupBox(QStringLiteral(" Operações sobre listas abaixo"), PainelListas);
     auto* lo = new QVBoxLayout(operacoes);
     Button19 = Botao(operacoes, "Button19", QStringLiteral("Excluir"));
     Button16 = Botao(operacoes, "Button16", QStringLiteral("Apaga"));
@@ -329,7 +334,15 @@ void TFrImportaRelatVorn::ConstroiSubstituicao() {
     for (QPushButton* b : {Button19, Button16, Button17, Button18}) lo->addWidget(b);
     lo->addStretch(1);
     listas->addWidget(operacoes);
-    l->addLayout(listas, 1);
+    l->addWidget(PainelListas, 1);
+    // The pairs stay in the window (made once, hidden between its openings)
+    // until the program ends: changed since they were last read or saved,
+    // the program's close asks for them, "Salva" writing them. The names and
+    // the pair typed above are no part of what it writes: not asked for.
+    auto* guarda = new registros::PainelDigitado(PainelListas, Button17, nullptr,
+                                                 QStringLiteral("listas de substituição"));
+    guarda->ContaListas({ListBox1, ListBox2});
+    guarda->FicaEscondido();
     auto* fim = new QHBoxLayout;
     Button14 = Botao(TabSheet6, "Button14", QStringLiteral("Executar a Substituição"));
     BitBtn6 = Botao(TabSheet6, "BitBtn6", QStringLiteral("&Retornar"));
@@ -690,12 +703,19 @@ void TFrImportaRelatVorn::Button19Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui o texto ") + ListBox1->item(i)->text())) return;
     delete ListBox1->takeItem(i);
     if (i < ListBox2->count()) delete ListBox2->takeItem(i);
+    ListasApagadas();
 }
 
 void TFrImportaRelatVorn::Button16Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("apaga listas abaixo"))) return;
     ListBox1->clear();
     ListBox2->clear();
+    ListasApagadas();
+}
+
+void TFrImportaRelatVorn::ListasApagadas() {
+    // Lists the user emptied hold nothing to lose.
+    if (ListBox1->count() == 0 && ListBox2->count() == 0) registros::MarcaPreenchido(ListBox1);
 }
 
 void TFrImportaRelatVorn::PreparaDialogoLista(bool salvar) {
@@ -715,6 +735,7 @@ void TFrImportaRelatVorn::Button17Click() {
     QString nome = d.FileName;
     if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".txt");
     vorn::GravaListaSubstituicao(nome, pares);
+    registros::MarcaPreenchido(ListBox1);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("ARQUIVO [") + nome + QStringLiteral("]SALVO.\nQuer vê-lo"), nome);
 }
 
@@ -723,7 +744,11 @@ void TFrImportaRelatVorn::Button18Click() {
     if (Rotinasgerais::Pergunta(QStringLiteral("apaga listas abaixo"))) {
         ListBox1->clear();
         ListBox2->clear();
+        ListasApagadas();
     }
+    // Pairs not saved before stay to be asked for with those read.
+    const registros::PainelDigitado* guarda = registros::PainelDigitado::De(PainelListas);
+    const bool naoSalvas = guarda && guarda->TemDigitacao();
     ui::FileDialog& d = dm().OpenDialog1;
     if (!d.Execute()) return;
     vorn::ListaSubstituicao lida;
@@ -737,5 +762,6 @@ void TFrImportaRelatVorn::Button18Click() {
         ListBox1->addItem(text::TextoParaJanela(p.first));
         ListBox2->addItem(text::TextoParaJanela(p.second));
     }
+    if (!naoSalvas) registros::MarcaPreenchido(ListBox1);
     if (!lida.aviso.isEmpty()) ui::ShowMessage(lida.aviso);
 }

@@ -5,7 +5,9 @@
 // passes on files the user names, the checked import of the aligned text (in
 // a thread of its own, with "Cancela"), and the item lines with their totals
 // by month, by product description and by document number, each with its
-// CSV export. Created once while the program starts and shown modally.
+// CSV export. Created once while the program starts and shown modally; the
+// substitution pairs stay in it between its openings, and changed and not
+// saved they are asked for at the program's close.
 
 #include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
@@ -111,6 +113,8 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
               *Edit6 = nullptr;
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    // The two lists and their operations (Button17 "Salva" writes them).
+    QWidget* PainelListas = nullptr;
     QLabel *Label3 = nullptr, *LabelItens = nullptr;
     QPushButton *BitBtn1 = nullptr, *Button4 = nullptr, *BitBtn2 = nullptr, *Button6 = nullptr, *Button7 = nullptr,
                 *Button1 = nullptr, *Button12 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button5 = nullptr,
@@ -145,6 +149,7 @@ private:
     void EscolheArquivo(QLineEdit* alvo, QLineEdit* vazio, bool comPasta);
     bool Verifica(QLineEdit* origem, QLineEdit* destino, QString& guardaOrigem, QString& guardaDestino);
     void PreparaDialogoLista(bool salvar);
+    void ListasApagadas();
     Tdmarquivosapl* modulo_;
     QList<PaginaResultado*> resultados_;
     vorn::ImportacaoItensVorn* importacao_ = nullptr;

@@ -804,15 +804,21 @@ void TFrImportaZufApl::ListBox6DblClick() {
 void TFrImportaZufApl::BitBtn32Click() {
     // Nothing to move to: nothing happens.
     const int i = ListBox6->currentRow();
-    if (i < 0) return;
+    if (i < 0 || !LinhaPodeSair()) return;
     ListBox6->setCurrentRow(std::max(0, i - 1));
     DesmontaLinha(LinhaDoItem(ListBox6->currentItem()));
 }
 
 void TFrImportaZufApl::BitBtn33Click() {
-    if (ListBox6->count() == 0) return;
+    if (ListBox6->count() == 0 || !LinhaPodeSair()) return;
     ListBox6->setCurrentRow(std::min(ListBox6->count() - 1, ListBox6->currentRow() + 1));
     DesmontaLinha(LinhaDoItem(ListBox6->currentItem()));
+}
+
+bool TFrImportaZufApl::LinhaPodeSair() {
+    // The next line takes the place of the one edited: it is asked for first.
+    registros::PainelDigitado* guarda = registros::PainelDigitado::De(TabSheet4_3);
+    return !guarda || guarda->PodeSair();
 }
 
 void TFrImportaZufApl::DesmontaLinha(const QString& item) {

@@ -159,8 +159,11 @@ public:
     void Button6Click();
     void ListBox5DblClick();
     void ListBox6DblClick();
+    // "Sobe" and "Desce": a line taken apart edited and not saved is asked
+    // for before the next one takes its place; kept, the line stays.
     void BitBtn32Click();
     void BitBtn33Click();
+    bool LinhaPodeSair();
     void DesmontaLinha(const QString& item);
     void SalvaLista(QListWidget* lista, const QString& nome);
     void Button10Click();

@@ -9,6 +9,7 @@
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "CorpusSupport.h"
+#include "common/CadastroPagina.h"
 #include "common/IniAplicacao.h"
 #include "app/TFrInicial.h"
 #include "common/ReservaImportacao.h"
@@ -967,6 +968,121 @@ TEST_F(JanelaVorn, SubstitutionPairsAreAddedEditedDeletedSavedAndRecovered) {
     janela->Edit4->setText(programa->file(QStringLiteral("d.txt")));
     janela->Button14->click();
     EXPECT_EQ(Le(programa->file(QStringLiteral("d.txt"))), QByteArray("CAF\xC9     MOIDO\r\n"));
+}
+
+// The substitution pairs stay in the window, hidden between its openings,
+// until the program ends: put in and not saved, the program's close asks
+// for them with the window hidden (showing it on their page). Sim saves them
+// through "Salva" (its own question and the file chosen; the chooser
+// cancelled keeps the program open), Não then Sim lets them go unsaved, Não
+// then Não keeps the program open. The window's own ways out lose nothing
+// and ask nothing; the names and the pair typed above the lists are no part
+// of what "Salva" writes and are not asked for.
+TEST_F(JanelaVorn, PairsPutInAndNotSavedAreAskedForAtTheProgramsCloseWithTheWindowHidden) {
+    const auto ajunta = [this](const QString& texto, const QString& substituto) {
+        janela->Edit5->setText(texto);
+        janela->Edit6->setText(substituto);
+        janela->BitBtn7->click();
+    };
+    const auto abre = [this] {
+        janela->show();
+        janela->PageControl1->setActivePage(janela->TabSheet6);
+        QApplication::processEvents();
+    };
+    // Left by its own ways back, the window hidden.
+    const auto sai = [this] {
+        janela->BitBtn6->click();
+        janela->BitBtn2->click();
+        janela->BitBtn1->click();
+        ASSERT_FALSE(janela->isVisible());
+    };
+    const auto fechaSemPergunta = [this](const char* caso) {
+        SCOPED_TRACE(caso);
+        dialogos.clear();
+        EXPECT_TRUE(registros::JanelasPodemFechar());
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+        janela->hide();
+    };
+
+    // The boxes typed, no pair put in.
+    abre();
+    janela->Edit3->setText(QStringLiteral("/a/orig.txt"));
+    janela->Edit4->setText(QStringLiteral("/a/dest.txt"));
+    janela->Edit5->setText(QStringLiteral("TEXTO"));
+    janela->Edit6->setText(QStringLiteral("OUTRO"));
+    sai();
+    fechaSemPergunta("the names and a pair typed, not put in");
+
+    // Pairs saved, or read from a file, or put in and the lists emptied.
+    const QString lista = programa->file(QStringLiteral("SubstituirTexto.txt"));
+    abre();
+    ajunta(QStringLiteral("CAFE"), QStringLiteral("CAFÉ"));
+    dialogos.clear();
+    dialogos.answerYes().answerSaveFile(lista).answerNo();
+    janela->Button17->click();
+    sai();
+    fechaSemPergunta("pairs saved");
+    abre();
+    dialogos.answerYes().answerOpenFile(lista);
+    janela->Button18->click();
+    ASSERT_EQ(janela->Pares().size(), 1);
+    sai();
+    fechaSemPergunta("pairs read");
+    abre();
+    ajunta(QStringLiteral("CHA"), QStringLiteral("CHÁ"));
+    dialogos.answerYes();
+    janela->Button16->click();
+    ASSERT_TRUE(janela->Pares().isEmpty());
+    sai();
+    fechaSemPergunta("the lists emptied");
+
+    enum class Resposta { Salva, SalvaCancelada, Descarta, Fica };
+    int caso = 0;
+    for (Resposta r : {Resposta::Salva, Resposta::SalvaCancelada, Resposta::Descarta, Resposta::Fica})
+    for (bool lidasAntes : {false, true}) {
+        SCOPED_TRACE("answer " + std::to_string(int(r)) + (lidasAntes ? ", pairs read then one put in" : ""));
+        abre();
+        dialogos.clear();
+        dialogos.answerYes();
+        janela->Button16->click();
+        if (lidasAntes) {
+            dialogos.answerNo().answerOpenFile(lista);
+            janela->Button18->click();
+        }
+        ajunta(QStringLiteral("AAAA"), QStringLiteral("BB"));
+        // Pairs not saved stay to be asked for when more are read.
+        dialogos.answerNo().answerOpenFile(lista);
+        janela->Button18->click();
+        const QList<vorn::ParSubstituicao> postos = janela->Pares();
+        ASSERT_EQ(postos.size(), lidasAntes ? 3 : 2);
+        dialogos.clear();
+        sai();
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << "the window's ways out lose nothing";
+
+        const QString salvo = programa->file(QStringLiteral("salvo%1.txt").arg(++caso));
+        dialogos.clear();
+        switch (r) {
+        case Resposta::Salva: dialogos.answerYes().answerYes().answerSaveFile(salvo).answerNo(); break;
+        case Resposta::SalvaCancelada: dialogos.answerYes().answerYes().answerSaveFile(QString()); break;
+        case Resposta::Descarta: dialogos.answerNo().answerYes(); break;
+        case Resposta::Fica: dialogos.answerNo().answerNo(); break;
+        }
+        const bool fecha = registros::JanelasPodemFechar();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        ASSERT_FALSE(dialogos.questions().isEmpty()) << "the pairs went unasked";
+        EXPECT_EQ(dialogos.questions().first(),
+                  QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?"));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet6);
+        EXPECT_EQ(fecha, r == Resposta::Salva || r == Resposta::Descarta);
+        EXPECT_EQ(janela->Pares(), postos);
+        EXPECT_EQ(QFileInfo::exists(salvo), r == Resposta::Salva);
+        if (r == Resposta::Salva)
+            EXPECT_EQ(Le(salvo), QByteArray(lidasAntes ? "CAFE<-->CAF\xC9\r\nAAAA<-->BB\r\nCAFE<-->CAF\xC9\r\n"
+                                                       : "AAAA<-->BB\r\nCAFE<-->CAF\xC9\r\n"));
+        janela->hide();
+        if (fecha) fechaSemPergunta("asked once");
+    }
 }
 
 TEST_F(JanelaVorn, EscGoesBackAPageAndClosesFromTheStartPage) {

@@ -15,6 +15,7 @@
 #include "text/TextoNaJanela.h"
 #include "fb/Query.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,77 @@ TEST_F(JanelaZuf, AnEditedLineKeptAtEscKeepsTheWindowAndItsGridsAndLetGoClosesIt
     EXPECT_EQ(dialogos.questions().size(), 2);
     EXPECT_FALSE(janela->isVisible());
     EXPECT_EQ(janela->DBGrid17->dataSource(), nullptr);
+}
+
+// Sobe and Desce from a line taken apart and edited ask first: Sim writes
+// the text as edited to the file chosen and moves on (the chooser cancelled
+// stays with the edit); Não then Sim moves on, the edit dropped; Não then
+// Não stays on the line with the edit. A line as it was taken apart moves
+// unasked.
+TEST_F(JanelaZuf, MovingFromAnEditedLineAsksFirstAndEachAnswerMovesOrKeepsTheEdit) {
+    janela->show();
+    janela->BitBtn28->click();
+    janela->Button4->click();
+    dialogos.answerOpenFile(testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt")));
+    janela->Button5->click();
+    janela->Edit1->setText(QStringLiteral("tabela 1"));
+    janela->Button6->click();
+    Escolhe(janela->ListBox5, QStringLiteral("\"2011\",\"TABELA 1 CONTRIBUINTES\""));
+    ASSERT_EQ(janela->ListBox6->count(), 8);
+    const QString nomeA = QStringLiteral("002012 -> \"2012\",\"111\",\"NOME A\"");
+    const auto tomaNomeA = [&] {
+        Escolhe(janela->ListBox6, nomeA);
+        QApplication::processEvents();
+        ASSERT_TRUE(janela->Memo3->isVisible());
+        ASSERT_TRUE(janela->Memo3->toPlainText().startsWith(nomeA));
+    };
+
+    tomaNomeA();
+    dialogos.clear();
+    janela->BitBtn33->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(janela->ListBox6->currentRow(), 5);
+
+    enum class Resposta { Salva, Cancelada, Descarta, Fica };
+    int caso = 0;
+    for (QPushButton* botao : {janela->BitBtn32, janela->BitBtn33})
+    for (Resposta r : {Resposta::Salva, Resposta::Cancelada, Resposta::Descarta, Resposta::Fica}) {
+        SCOPED_TRACE(botao->text().toStdString() + ", answer " + std::to_string(int(r)));
+        tomaNomeA();
+        janela->Memo3->moveCursor(QTextCursor::End);
+        QTest::keyClicks(janela->Memo3, QStringLiteral(" EDITADO"));
+        const QString editado = janela->Memo3->toPlainText();
+        const QString arquivo = pasta.file(QStringLiteral("linha%1.txt").arg(++caso));
+        dialogos.clear();
+        switch (r) {
+        case Resposta::Salva: dialogos.answerYes().answerSaveFile(arquivo); break;
+        case Resposta::Cancelada: dialogos.answerYes().answerSaveFile(QString()); break;
+        case Resposta::Descarta: dialogos.answerNo().answerYes(); break;
+        case Resposta::Fica: dialogos.answerNo().answerNo(); break;
+        }
+        botao->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        ASSERT_FALSE(dialogos.questions().isEmpty()) << "moved without a question";
+        EXPECT_EQ(dialogos.questions().first(),
+                  QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?"));
+        const bool move = r == Resposta::Salva || r == Resposta::Descarta;
+        const int vizinha = botao == janela->BitBtn32 ? 3 : 5;
+        if (move) {
+            EXPECT_EQ(janela->ListBox6->currentRow(), vizinha);
+            EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(
+                janela->ListBox6->item(vizinha)->text().left(10)));
+            EXPECT_FALSE(janela->Memo3->toPlainText().contains(QStringLiteral("EDITADO")));
+        } else {
+            EXPECT_EQ(janela->ListBox6->currentRow(), 4);
+            EXPECT_EQ(janela->Memo3->toPlainText(), editado);
+        }
+        QFile f(arquivo);
+        EXPECT_EQ(f.exists(), r == Resposta::Salva);
+        if (r == Resposta::Salva) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().endsWith("\"NOME A\" EDITADO\r\n"));
+        }
+    }
 }
 
 TEST_F(JanelaZuf, TheConsultationsMenuListsTheZufAndAssessmentTablesOnly) {
