@@ -15,6 +15,7 @@
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "common/TVarDb.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/PageControl.h"
@@ -611,6 +612,50 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown)
             EXPECT_EQ(j.Memo4->isReadOnly(), c.quadro.startsWith(QStringLiteral("linha 1 com")));
         }
     });
+}
+
+// A command text or block read with a line wider than the box holds is
+// shown in part: it is neither saved, run nor taken to the C++ page, and
+// no file is asked for.
+TEST_F(Assistente, ACommandTextShownInPartIsNeitherSavedNorRun) {
+    const QString arquivo = pasta.file(QStringLiteral("longo.sql"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("DELETE FROM NOTAS WHERE 'x' <> '" + QByteArray(70000, 'x') + "'\r\n");
+    }
+    const QString recusa = ui::RecusaTextoCortado(QStringLiteral("feito"));
+    const QString copia = pasta.file(QStringLiteral("copia.sql"));
+    QList<int> pendentes;
+    QString fonteCpp;
+    Abre([&](TFrMontaSql& j) {
+        dialogos.answerOpenFile(arquivo);
+        j.BitBtn7->click();
+        ASSERT_FALSE(ui::TextoInteiro(j.Memo4));
+        dialogos.answerOpenFile(arquivo);
+        j.Button9->click();
+        ASSERT_FALSE(ui::TextoInteiro(j.Memo5));
+        dialogos.clear();
+        dialogos.answerSaveFile(copia);
+        j.BitBtn6->click();
+        pendentes << dialogos.pendingAnswers();
+        j.Button13->click();
+        pendentes << dialogos.pendingAnswers();
+        j.Button14->click();
+        // Nor is it taken to the C++ page.
+        j.Memo14->setPlainText(QStringLiteral("anterior"));
+        j.BitBtn20->click();
+        fonteCpp = j.Memo14->toPlainText();
+    });
+    ASSERT_EQ(dialogos.messages().size(), 4) << dialogos.messages().join(" | ").left(300).toStdString();
+    EXPECT_EQ(dialogos.messages()[0], recusa);
+    EXPECT_EQ(dialogos.messages()[1], recusa);
+    EXPECT_EQ(dialogos.messages()[2], "ERRO ROTINA TFrMontaSql::Button14Click\nExecuta bloco de comantos\n" + recusa);
+    EXPECT_EQ(dialogos.messages()[3], recusa);
+    EXPECT_EQ(fonteCpp, "anterior");
+    EXPECT_EQ(pendentes, (QList<int>{1, 1})) << "no file asked for";
+    EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_EQ(Coluna0("SELECT CODIGO FROM NOTAS ORDER BY CODIGO"), (QStringList{"1", "2", "3"}));
 }
 
 // ------------------------------------------------------------ exports

@@ -11,6 +11,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 
 #include <gtest/gtest.h>
@@ -390,6 +391,21 @@ TEST(AccessTool, InsertTextsFollowTheMapAndAreSaved) {
     EXPECT_TRUE(bytes.endsWith(" );\r\n"));
     // The file dialog is given back as it was.
     EXPECT_TRUE(f.j->SaveDialog1.Filter.isEmpty());
+}
+
+// The INSERT texts shown in part (a line wider than the box holds) are not
+// saved as shown: refused before a file is asked for.
+TEST(AccessTool, InsertTextsShownInPartAreNotSaved) {
+    Ferramenta f;
+    ui::PoeTextoEditavel(f.j->Memo1, "INSERT INTO FRUTAS ( NOME ) VALUES ( '" + QString(70000, 'k') + "' );");
+    ASSERT_FALSE(ui::TextoInteiro(f.j->Memo1));
+    const QString script = f.programa.file("script.TXT");
+    f.dialogos.clear();
+    f.dialogos.answerSaveFile(script);
+    f.j->BitBtn22->click();
+    EXPECT_EQ(f.dialogos.messages(), QStringList{ui::RecusaTextoCortado("gravado")});
+    EXPECT_EQ(f.dialogos.pendingAnswers(), 1) << "no file asked for";
+    EXPECT_FALSE(QFileInfo::exists(script));
 }
 
 // Access keeps its text in Unicode: a character the Windows code page lacks

@@ -14,6 +14,7 @@
 #include "tools/structure/shell/IniArquivos.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "ui/CaixaEditavel.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 using namespace pranchelo;
 using namespace pranchelotest;
@@ -315,6 +318,47 @@ TEST(PdxDbaseTool, SavedSourcePairGetsTheIncludeAndTheGuardLines) {
     t.dialogos.answerSaveFile(t.Arquivo("curto.cpp"));
     j->BbSalvaTextoCriaClick();
     EXPECT_EQ(Le(t.Arquivo("curto.cpp")), "int y;\r\n#include \"curto.h\"\r\n");
+}
+
+// A text shown in part (a line wider than the box holds) is never saved in
+// place of the text: neither source pair nor the command text is written.
+TEST(PdxDbaseTool, TextsShownInPartAreNotSaved) {
+    FerramentaPdx t;
+    auto* j = t.j;
+    const QString longa = "// " + QString(70000, 'x');
+    const QString recusa = ui::RecusaTextoCortado("gravado");
+    const struct {
+        const char* nome;
+        QPlainTextEdit *emParte, *inteiro;
+        std::function<void()> salva;
+    } pares[] = {
+        {"funcoes", j->MemoFuncoes, j->MemoHeader, [&] { j->BbSalvaFuncoesClick(); }},
+        {"header", j->MemoHeader, j->MemoFuncoes, [&] { j->BbSalvaFuncoesClick(); }},
+        {"cria", j->MmCriaTabH, j->MmCriaTabCpp, [&] { j->BbSalvaTextoCriaClick(); }},
+    };
+    for (const auto& c : pares) {
+        SCOPED_TRACE(c.nome);
+        ui::PoeTextoEditavel(c.inteiro, "int x;");
+        ui::PoeTextoEditavel(c.emParte, longa);
+        ASSERT_TRUE(ui::TextoInteiro(c.inteiro));
+        ASSERT_FALSE(ui::TextoInteiro(c.emParte));
+        t.dialogos.clear();
+        t.dialogos.answerSaveFile(t.Arquivo(c.nome));
+        c.salva();
+        EXPECT_EQ(t.dialogos.messages(), QStringList{recusa});
+        EXPECT_FALSE(QFileInfo::exists(t.Arquivo(QString(c.nome) + ".cpp")));
+        EXPECT_FALSE(QFileInfo::exists(t.Arquivo(QString(c.nome) + ".h")));
+    }
+
+    // The command text: refused before a file is asked for.
+    ui::PoeTextoEditavel(j->Memo1, longa);
+    ASSERT_FALSE(ui::TextoInteiro(j->Memo1));
+    t.dialogos.clear();
+    t.dialogos.answerSaveFile(t.Arquivo("comandos.txt"));
+    j->BtGravaTextoCmdInterb->click();
+    EXPECT_EQ(t.dialogos.messages(), QStringList{recusa});
+    EXPECT_EQ(t.dialogos.pendingAnswers(), 1) << "no file asked for";
+    EXPECT_FALSE(QFileInfo::exists(t.Arquivo("comandos.txt")));
 }
 
 TEST(PdxDbaseTool, CreateTextWritesTheListedTablesTextsAndAppendsTheirClasses) {

@@ -13,6 +13,7 @@
 #include "tools/structure/workbench/PaginaEdicaoPhp.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/PageControl.h"
 
 #include <QComboBox>
@@ -614,6 +615,65 @@ TEST(PhpQueryPages, TheListingPageWrapsTheQueryAndEscapesIt) {
     ASSERT_TRUE(php.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(php.readAllStandardOutput()),
               "SELECT \"Clientes\".NOME, 'US$ 5' AS V, 'a\\b'\r\nFROM \"Clientes\"\r\n");
+}
+
+// A query read with a line wider than the box holds is shown in part:
+// neither the listing page nor the statements are made from the part
+// shown, and a page shown in part is not saved.
+TEST(PhpQueryPages, NothingIsMadeOrSavedFromATextShownInPart) {
+    Bancada b;
+    b.Abre([&] {
+        const QString recusa = ui::RecusaTextoCortado("gravado nem executado");
+        const auto erro = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const Rotinasgerais::Erro& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        const QString origem = b.pasta.file("q.sql");
+        pranchelotest::Grava(origem, "SELECT '" + QByteArray(70000, 'q') + "'\r\nFROM CLIENTES\r\n");
+        const struct {
+            const char* nome;
+            void (TFrInterbase::*le)();
+            void (TFrInterbase::*faz)();
+            QPlainTextEdit *lido, *feito;
+            QLineEdit* recuo;
+        } casos[] = {
+            {"listagem", &TFrInterbase::BitBtn36Click, &TFrInterbase::BitBtn37Click, b.w->Memo16, b.w->Memo17, b.w->Edit19},
+            {"comandos", &TFrInterbase::BitBtn24Click, &TFrInterbase::BitBtn26Click, b.w->Memo13, b.w->Memo12, b.w->Edit11},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.recuo->setText("4");
+            b.dialogos.answerOpenFile(origem);
+            (b.w.get()->*c.le)();
+            ASSERT_FALSE(ui::TextoInteiro(c.lido));
+            c.feito->setPlainText("fica");
+            EXPECT_EQ(erro([&] { (b.w.get()->*c.faz)(); }), recusa);
+            EXPECT_EQ(c.feito->toPlainText(), "fica");
+        }
+
+        const struct {
+            const char* nome;
+            QPlainTextEdit* pagina;
+            void (TFrInterbase::*salva)();
+        } paginas[] = {
+            {"edicao", b.w->Memo15, &TFrInterbase::BitBtn35Click},
+            {"listagem", b.w->Memo17, &TFrInterbase::BitBtn38Click},
+        };
+        for (const auto& c : paginas) {
+            SCOPED_TRACE(c.nome);
+            ui::PoeTextoEditavel(c.pagina, "<?php echo '" + QString(70000, 'p') + "'; ?>");
+            ASSERT_FALSE(ui::TextoInteiro(c.pagina));
+            const QString arquivo = b.pasta.file(QString(c.nome) + ".php");
+            b.dialogos.clear();
+            b.dialogos.answerSaveFile(arquivo);
+            EXPECT_EQ(erro([&] { (b.w.get()->*c.salva)(); }), recusa);
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+        }
+    });
 }
 
 TEST(PhpQueryPages, TheStatementsOfAQueryTakeTheChosenFormAndIndent) {

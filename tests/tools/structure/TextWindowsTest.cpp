@@ -11,6 +11,7 @@
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/shell/TFrTextos.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/PageControl.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,24 @@ TEST(TextWindows, SqlLinesBecomeSourceLinesIndentedAtLeastOneBlank) {
 
     w.TabSheet1->BtSelecTudo->click();
     EXPECT_EQ(a.dialogos.messages().last(), "ainda não sei como fazer isso");
+}
+
+// A file with a line wider than the box holds is shown in part: nothing is
+// prepared from the part shown, and the prepared text stays as it was.
+TEST(TextWindows, ATextShownInPartIsNotPrepared) {
+    pranchelotest::Ambiente a;
+    TFrTextos w;
+    PaginaPreparaTexto* p = w.TabSheet1;
+    testsupport::TempFolder pasta;
+    pranchelotest::Grava(pasta.file("longa.sql"), "SELECT '" + QByteArray(70000, 'l') + "'\r\nFROM B\r\n");
+    a.dialogos.answerOpenFile(pasta.file("longa.sql"));
+    p->LeTextoClick();
+    ASSERT_FALSE(ui::TextoInteiro(p->MemoOrigem));
+    p->MemoPreparado->setPlainText("anterior");
+    a.dialogos.clear();
+    p->PreparaTextoClick();
+    EXPECT_EQ(a.dialogos.messages(), QStringList{ui::RecusaTextoCortado("preparado")});
+    EXPECT_EQ(p->MemoPreparado->toPlainText(), "anterior");
 }
 
 TEST(TextWindows, ANumberedFileIsShownAfterTwoYes) {

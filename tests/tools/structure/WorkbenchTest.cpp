@@ -19,6 +19,7 @@
 #include "tools/structure/shell/TFrInicial.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
@@ -1346,6 +1347,45 @@ TEST(WorkbenchDataModule, EachPairSaveTellsTheCharactersTheCodePageLacksOnce) {
                                                     "caracteres trocados; o primeiro no arquivo ") +
                                   cpp + QString::fromUtf8(", linha 1:\n// Ω fonte")});
         }
+    });
+}
+
+// A source or header shown in part (a line wider than the box holds) is
+// never saved as shown: neither file of the pair is written.
+TEST(WorkbenchDataModule, APairWithATextShownInPartIsNotSaved) {
+    Bancada b;
+    b.Abre(b.estudo, [&] {
+        const QString recusa = ui::RecusaTextoCortado("gravado nem executado");
+        const struct {
+            const char* nome;
+            QPlainTextEdit *fonte, *cabecalho;
+            void (pranchelo::TFrInterbase::*salva)();
+        } casos[] = {
+            {"DataModule", b.w->Memo2, b.w->Memo3, &pranchelo::TFrInterbase::BtSalvarTextoDModCriaClick},
+            {"conferencia", b.w->Memo7, b.w->Memo8, &pranchelo::TFrInterbase::Button8Click},
+            {"classe", b.w->Memo5, b.w->Memo6, &pranchelo::TFrInterbase::BtSalvarTextoClasseCriaClick},
+        };
+        const QString longa = "// " + QString(70000, 'x');
+        for (const auto& c : casos)
+            for (const bool fonteEmParte : {true, false}) {
+                SCOPED_TRACE(std::string(c.nome) + (fonteEmParte ? " fonte" : " cabecalho"));
+                ui::PoeTextoEditavel(fonteEmParte ? c.fonte : c.cabecalho, longa);
+                ui::PoeTextoEditavel(fonteEmParte ? c.cabecalho : c.fonte, "// inteiro");
+                ASSERT_FALSE(ui::TextoInteiro(fonteEmParte ? c.fonte : c.cabecalho));
+                const QString nome = QString(c.nome) + (fonteEmParte ? "_fonte" : "_cabecalho");
+                const QString cpp = b.pasta.file(nome + ".cpp");
+                b.dialogos.clear();
+                b.dialogos.answerSaveFile(cpp);
+                QString erro;
+                try {
+                    (b.w.get()->*c.salva)();
+                } catch (const Rotinasgerais::Erro& e) {
+                    erro = e.message();
+                }
+                EXPECT_EQ(erro, recusa);
+                EXPECT_FALSE(QFileInfo::exists(cpp));
+                EXPECT_FALSE(QFileInfo::exists(b.pasta.file(nome + ".h")));
+            }
     });
 }
 

@@ -325,6 +325,9 @@ void TFrInterbase::BtCriarTextoDModCriaClick() {
 }
 
 void TFrInterbase::BtSalvarTextoDModCriaClick() {
+    // Both texts are taken before anything is asked or written: a pair with
+    // either shown in part is refused whole.
+    const QStringList fonte = Linhas(Memo2), cabecalho = Linhas(Memo3);
     const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(),
                                                      QStringLiteral("Arquivos Sql (*.sql);;Arquivos Txt (*.txt);;Todos os Arquivos (*.*)"));
     if (escolhido.isEmpty()) return;
@@ -339,8 +342,8 @@ void TFrInterbase::BtSalvarTextoDModCriaClick() {
             return;
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
-    Rotinasgerais::GravaLinhasTexto(nomeFonte, Linhas(Memo2));
-    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, Linhas(Memo3));
+    Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
+    Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
     for (QWidget* w : {static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Memo3)}) registros::MarcaPreenchido(w);
 }
 
