@@ -3,7 +3,7 @@
 
 A window class of src/ (a class TFr...) that makes a button captioned as a
 panel's save ("Salva", "Salvar", "Grava", "Gravar", "Confirma", an "&"
-anywhere) holds a panel whose typing every way out must ask about. The walks
+anywhere, alone or opening the caption) holds a panel whose typing every way out must ask about. The walks
 that take every way out under every answer find the panels from the
 window's widgets (saidasdigitadas::Paineis, VerificaPaginas,
 VerificaPainelDeArquivo in tests/); this check makes sure each such window
@@ -47,7 +47,13 @@ BUTTON = re.compile(r"bot[aã]o|button|btn|QPushButton|Botao", re.IGNORECASE)
 
 
 def is_save(text):
-    return text.replace("&", "").strip().upper() in SAVES
+    # The caption itself, or its first word ("Salva Texto", "Salvar em forma
+    # de texto"), but for a save of what is chosen as a model ("Salva como
+    # padrão"), as the windows' own rule takes it.
+    words = text.replace("&", "").strip().upper().split()
+    if not words or words[0] not in SAVES:
+        return False
+    return len(words) == 1 or words[1] != "COMO"
 
 
 def window_of(path, lines, index, declared):

@@ -176,9 +176,10 @@ void TFrAjustaDbApl::LiberaGrades2() {
 }
 
 void TFrAjustaDbApl::keyPressEvent(QKeyEvent* event) {
-    // Esc on the REUNE_NCM page goes back to the main page.
+    // Esc on the REUNE_NCM page goes back to the main page, asking first
+    // for a text typed and not saved, as its "Retorna" does.
     if (event->key() == Qt::Key_Escape && PageControl1->ActivePage() == TabReuneNcm) {
-        BitBtn18Click();
+        if (registros::PaginasPodemSair(TabReuneNcm)) BitBtn18Click();
         return;
     }
     TFrAjustaDb::keyPressEvent(event);
@@ -186,6 +187,7 @@ void TFrAjustaDbApl::keyPressEvent(QKeyEvent* event) {
 
 void TFrAjustaDbApl::ButtonReuneNcmClick() {
     Memo3->clear();
+    registros::MarcaPreenchido(Memo3);
     PageControl1->setActivePage(TabReuneNcm);
 }
 
@@ -198,21 +200,32 @@ void TFrAjustaDbApl::Button27Click() {
     } catch (...) {
         // The text is in the editor even when its file could not be written.
         PoeLinhas(Memo3, l);
+        registros::MarcaPreenchido(Memo3);
         throw;
     }
     PoeLinhas(Memo3, l);
+    // The text the program writes is no typing to ask for.
+    registros::MarcaPreenchido(Memo3);
 }
 
-void TFrAjustaDbApl::Button28Click() { consultas()->EnviaComandoDb(LinhasDe(Memo3)); }
+void TFrAjustaDbApl::Button28Click() {
+    consultas()->EnviaComandoDb(LinhasDe(Memo3));
+    // A text run on the database is done with.
+    registros::MarcaPreenchido(Memo3);
+}
 
 void TFrAjustaDbApl::Button29Click() {
     const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Abrir"), QString(), kFiltroTexto);
-    if (!arquivo.isEmpty()) PoeLinhas(Memo3, LeArquivoTexto(arquivo));
+    if (arquivo.isEmpty()) return;
+    PoeLinhas(Memo3, LeArquivoTexto(arquivo));
+    registros::MarcaPreenchido(Memo3);
 }
 
 void TFrAjustaDbApl::Button30Click() {
     const QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), kFiltroTexto);
-    if (!arquivo.isEmpty()) GravaArquivoTexto(LinhasDe(Memo3), arquivo);
+    if (arquivo.isEmpty()) return;
+    GravaArquivoTexto(LinhasDe(Memo3), arquivo);
+    registros::MarcaPreenchido(Memo3);
 }
 
 // ------------------------------------------------------------- audit window

@@ -7,6 +7,7 @@
 // the user may have edited.
 
 #include "audit/TFrAuditoriasRelatAntec.h"
+#include "common/CadastroPagina.h"
 #include "common/PerguntaSeAbre.h"
 
 #include "common/Rotinasgerais.h"
@@ -213,6 +214,8 @@ void R::MostraTotaisAnuais(int origem) {
     texto << QStringLiteral("Tot.:") + tab + Formatado(somaParcial) + tab + Formatado(somaTotal) + tab +
                  Formatado(somaParcial + somaTotal);
     ui::PoeTextoEditavel(Memo10, texto.join(QLatin1Char('\n')));
+    // The text the program writes is no typing to ask for.
+    registros::MarcaPreenchido(Memo10);
 
     janela_->PageControl1->setActivePage(janela_->TabSheet22);
     PageControlTab22->setActivePage(TabSheet22_3);
@@ -226,6 +229,7 @@ void R::Button282Click() {
     ui::FileDialog& d = dmarquivos->SaveDialog1;
     if (!d.Execute()) return;
     Rotinasgerais::GravaLinhasTexto(d.FileName, Memo10->toPlainText().split(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo10);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("dados salvos. Quer vê-lo"), d.FileName);
 }
 

@@ -1045,7 +1045,13 @@ private:
 bool EBotaoSalva(const QAbstractButton* b) {
     static const QStringList salvas{QStringLiteral("SALVA"), QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),
                                     QStringLiteral("GRAVAR"), QStringLiteral("CONFIRMA")};
-    return b && salvas.contains(Legenda(b));
+    if (!b) return false;
+    // "Salva Texto", "Salvar em forma de texto": a save word that opens the
+    // caption. "Salva como padrão" keeps what is chosen as a model, not what
+    // is typed beside it.
+    const QStringList palavras = Legenda(b).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (palavras.isEmpty() || !salvas.contains(palavras.first())) return false;
+    return palavras.size() == 1 || palavras.at(1) != QLatin1String("COMO");
 }
 
 bool EBotaoDesiste(const QAbstractButton* b) {

@@ -507,7 +507,8 @@ private:
 };
 
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",
-// "Gravar" or "&Confirma".
+// "Gravar" or "&Confirma", or whose caption opens with one of them ("Salva
+// Texto", "Salvar em forma de texto"; not "Salva como padrão").
 bool EBotaoSalva(const QAbstractButton* b);
 // A panel's own cancel: "&Desiste", "Cance&la" or "&Voltar".
 bool EBotaoDesiste(const QAbstractButton* b);

@@ -43,7 +43,7 @@ QWidget* pagina(const QString& nome, QWidget* pai) {
 }
 }  // namespace
 
-TFrLocalizaColDBGrid::TFrLocalizaColDBGrid(QWidget* parent) : QDialog(parent) {
+TFrLocalizaColDBGrid::TFrLocalizaColDBGrid(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrLocalizaColDBGrid"));
     setWindowTitle(QStringLiteral("Brevanton2 - localiza coluna da grade"));
     resize(668, 549);
@@ -177,6 +177,9 @@ TFrLocalizaColDBGrid::TFrLocalizaColDBGrid(QWidget* parent) : QDialog(parent) {
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     Edit1->installEventFilter(this);
+    // The record's text, saved to a file by its "Salva Texto", is asked for
+    // before a way out drops an edit of it.
+    registros::PoeNaPergunta(this);
 }
 
 QString TFrLocalizaColDBGrid::valor(const QString& campo) const {
@@ -206,6 +209,8 @@ void TFrLocalizaColDBGrid::preenche() {
     QStringList linhas;
     for (const QString& c : colunas_) linhas << c + QLatin1Char('=') + valor(c);
     ui::PoeTextoEditavel(Memo1, linhas.join(QLatin1Char('\n')));
+    // The row's values the window writes are no typing to ask for.
+    registros::MarcaPreenchido(Memo1);
     textoContagem();
 }
 
@@ -331,6 +336,7 @@ void TFrLocalizaColDBGrid::Button3Click() {
         ui::dialogs().Message(erro);
         return;
     }
+    registros::MarcaPreenchido(Memo1);
     Rotinasgerais::PerguntaSeAbre(QString::fromUtf8("Texto gravado. Quer vê-lo"), arquivo);
 }
 

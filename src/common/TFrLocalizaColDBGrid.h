@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CadastroPagina.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ class PageControl;
 // Lists the columns of any data grid by field name, finds or filters them by
 // part of the name, moves the grid to the chosen column or shows the values
 // of the grid's current row.
-class TFrLocalizaColDBGrid : public QDialog {
+class TFrLocalizaColDBGrid : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrLocalizaColDBGrid(QWidget* parent = nullptr);

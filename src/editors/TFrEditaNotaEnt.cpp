@@ -402,9 +402,9 @@ void TFrEditaNotaEnt::reject() {
         else if (interna == TabSheet11_3)
             BitBtn18->click();
         else if (interna == TabSheet11_4)
-            BitBtn29->click();
+            desiste(TabSheet11_4, BitBtn29);
         else if (interna == TabSheet11_5)
-            BitBtn31->click();
+            desiste(TabSheet11_5, BitBtn31);
         else if (interna == TabSheet11_6)
             BitBtn33->click();
         else if (!GroupBoxPgto->isHidden())

@@ -8,6 +8,7 @@
 #include "editors/TFrEditaNotaEnt.h"
 
 #include "records/Geralbrevanton.h"
+#include "common/CadastroPagina.h"
 #include "common/Rotinasfirebird.h"
 #include "common/TFrInicialControles.h"
 #include "common/TFrLocalizaColDBGrid.h"
@@ -243,6 +244,8 @@ void TFrEditaNotaEnt::Button64Click() {
     if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
     if (!dm.OpenDialog1.Execute()) return;
     Rotinasfirebird::LeArquivoComandosNoQuadro(dm.OpenDialog1.FileName, Memo5);
+    // What the file holds is no typing to ask for.
+    registros::MarcaPreenchido(Memo5);
 }
 
 void TFrEditaNotaEnt::Button65Click() {
@@ -255,6 +258,7 @@ void TFrEditaNotaEnt::Button65Click() {
     }
     if (!dm.SaveDialog1.Execute()) return;
     GravaTexto(dm.SaveDialog1.FileName, Memo5->toPlainText());
+    registros::MarcaPreenchido(Memo5);
 }
 
 void TFrEditaNotaEnt::Button66Click() {
@@ -309,6 +313,7 @@ void TFrEditaNotaEnt::Button68Click() {
         linhas << campos.join(QLatin1Char(','));
     }
     ui::PoeTextoEditavel(Memo6, linhas.join(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo6);
     if (!aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + aviso);
 }
 

@@ -3,6 +3,8 @@
 // its file, and the settings the letter reads.
 
 #include "inspections/TFrAcoesFiscais.h"
+
+#include "common/CadastroPagina.h"
 #include "common/PerguntaSeAbre.h"
 #include "inspections/TFrAcoesFiscaisControles.h"
 
@@ -180,6 +182,7 @@ void TFrAcoesFiscais::Button92Click() {
     LabelAiNfMensagem->setText(text::TextoParaJanela(aiNfTe.TextoIdentificacao()));
     ui::PoeTextoEditavel(Memo10, linhas.join(QLatin1Char('\n')));
     Edit65->setText(NomeArqMensagemPaf(aiNfTe));
+    registros::MarcaPreenchido(Memo10);
     PageControlTab5->setActivePage(TabSheet5_12);
 }
 
@@ -199,6 +202,7 @@ void TFrAcoesFiscais::Button93Click() {
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     Rotinasgerais::GravaLinhasTexto(arquivo, Memo10->toPlainText().split(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo10);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("Texto salvo em ") + arquivo + QStringLiteral(".\nQuer vê-lo"),
                                   arquivo);
 }

@@ -3,6 +3,8 @@
 // generation into the page's memo and its printing.
 
 #include "inspections/TFrAcoesFiscais.h"
+
+#include "common/CadastroPagina.h"
 #include "common/PerguntaSeAbre.h"
 
 #include "common/ProtegeJanela.h"
@@ -285,6 +287,8 @@ void TFrAcoesFiscais::Button82Click() {
     if (!VerificaAcaoFiscalTemProcedimento(AcaoFiscalAtual.CODIGO)) return;
     Memo9->clear();
     GeraTextoIndiceProcesso(Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10)));
+    // The text the program writes is no typing to ask for.
+    registros::MarcaPreenchido(Memo9);
 }
 
 void TFrAcoesFiscais::Button83Click() {
@@ -301,5 +305,6 @@ void TFrAcoesFiscais::Button83Click() {
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     Rotinasgerais::GravaLinhasTexto(arquivo, Memo9->toPlainText().split(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo9);
     Rotinasgerais::PerguntaSeAbre(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo"), arquivo);
 }

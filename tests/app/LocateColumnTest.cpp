@@ -1,3 +1,4 @@
+#include "SaidasComDigitacao.h"
 #include "TestSupport.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrLocalizaColDBGrid.h"
@@ -167,3 +168,19 @@ TEST_F(LocateColumn, ARowShownInPartIsNotSaved) {
     EXPECT_EQ(script.shown().size(), 1) << "no file asked for";
     EXPECT_FALSE(QFile::exists(arquivo));
 }
+
+namespace {
+
+// The record's text edited on its page is typing: every way out asks, "Sim"
+// runs "Salva Texto" and leaves once the file holds the edited text.
+TEST_F(LocateColumn, EveryWayOutOfTheRecordsEditedTextAsksAndSimWritesWhatWasTyped) {
+    w.Prepara(&grid);
+    const QList<saidasdigitadas::PainelAchado> paineis = saidasdigitadas::Paineis(w);
+    ASSERT_EQ(paineis.size(), 1);
+    EXPECT_EQ(paineis.first().salva, w.Button3);
+    EXPECT_TRUE(paineis.first().caixas.contains(w.Memo1));
+    testsupport::TempFolder pasta;
+    saidasdigitadas::VerificaPainelDeArquivo(w, nullptr, paineis.first(), pasta.path(), true);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "audit/TFrAjustaDbBancos.h"
+#include "audit/TFrAuditoriasRelatAntec.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "common/CadastroPagina.h"
@@ -232,13 +233,23 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
         v->EditNumero->setText(QStringLiteral("4455"));
         v->BitBtn3->click();
     };
+    // The annual totals are reached from the menu, over the main page, for
+    // a service with its years and its revenue codes.
+    TFrAuditorias* auditorias = w.get();
+    const auto abreTotaisAnuais = [this, auditorias] {
+        servico.AtribuiPeriodoAnos(QStringLiteral("2024"));
+        Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+        auditorias->RelatAntec->MostraTotaisAnuais(1);
+    };
     const struct {
         const char* nome;
         QWidget* janela;
         std::function<void()> abre;
+        // Shows the pages whose save writes a file as the user reaches them.
+        std::function<void()> mostra = {};
     } janelas[] = {{"TFrInicial", principal.get(), {}},
                    {"TFrCadProd", cadProd.get(), {}},
-                   {"TFrAuditorias", w.get(), {}},
+                   {"TFrAuditorias", w.get(), {}, abreTotaisAnuais},
                    {"TFrSelServico", selecao.get(), {}},
                    {"TFrEditaNotaEnt", notasEnt.get(), {}},
                    {"TFrEditaNotaSai", notasSai.get(), {}},
@@ -247,7 +258,15 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
                    {"TFrAaIntima", intimacoes.get(), {}},
                    {"TFrAcoesFiscais", acoes.get(), {}}};
 
-    int paineis = 0;
+    // A save that names a text ("Salva Texto", "Salvar em forma de texto")
+    // writes it to a file the user names: walked as such a save is.
+    const auto salvaTexto = [](const QAbstractButton* salva) {
+        return Legenda(salva).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1).contains(QStringLiteral("TEXTO"),
+                                                                                          Qt::CaseInsensitive);
+    };
+    QTemporaryDir arquivos;
+    ASSERT_TRUE(arquivos.isValid());
+    int paineis = 0, deArquivo = 0;
     bool editorDeProcesso = false;
     for (const auto& j : janelas) {
         QWidget& janela = *j.janela;
@@ -267,13 +286,23 @@ TEST_F(PaineisDigitados, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatIt
                 continue;
             }
             ++paineis;
-            VerificaPainel(janela, a);
+            if (salvaTexto(a.salva)) {
+                ++deArquivo;
+                if (j.mostra) j.mostra();
+                saidasdigitadas::VerificaPainelDeArquivo(janela, principal.get(), a,
+                                                         arquivos.filePath(QStringLiteral("t%1").arg(deArquivo)), true);
+            } else {
+                VerificaPainel(janela, a);
+            }
             PainelDigitado::De(a.painel)->Desiste();
         }
         janela.close();
     }
     abrePainel = {};
     EXPECT_TRUE(editorDeProcesso) << "the process editor was not walked";
+    // Among them the note's batch SQL and item texts and the audit's annual
+    // totals.
+    EXPECT_GE(deArquivo, 3);
     EXPECT_GE(paineis, 3);
 }
 

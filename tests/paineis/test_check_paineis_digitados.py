@@ -66,7 +66,8 @@ class CheckPaineis(unittest.TestCase):
 
     def test_each_save_caption_no_walk_reaches_is_refused(self):
         os.remove(os.path.join(self.tests, "WalkTest.cpp"))
-        for caption in ("&Salvar", "Salva", "Sa&lvar", "&Grava", "Gravar", "&Confirma"):
+        for caption in ("&Salvar", "Salva", "Sa&lvar", "&Grava", "Gravar", "&Confirma", "Salvar Texto",
+                        "Salva Texto TXT", "Grava Preserva"):
             with self.subTest(caption=caption):
                 self.write("src/w/TFrNova.cpp", window("TFrNova", caption))
                 rc, out = self.run_check()
@@ -81,7 +82,7 @@ class CheckPaineis(unittest.TestCase):
 
     def test_buttons_that_are_no_save_are_left_alone(self):
         os.remove(os.path.join(self.tests, "WalkTest.cpp"))
-        for caption in ("Salvar Texto", "Grava Preserva", "Salva como Padrão", "&Retorna"):
+        for caption in ("Salva como Padrão", "Texto Salvo", "&Retorna"):
             with self.subTest(caption=caption):
                 self.write("src/w/TFrNova.cpp", window("TFrNova", caption))
                 self.assertEqual(self.run_check(), (0, ""))

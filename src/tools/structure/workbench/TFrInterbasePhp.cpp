@@ -573,6 +573,7 @@ void TFrInterbase::BitBtn38Click() {
                                QStringLiteral("php"));
     if (escolhido.isEmpty()) return;
     Rotinasgerais::GravaLinhasTexto(escolhido, LinhasDe(Memo17));
+    registros::MarcaPreenchido(Memo17);
 }
 
 void TFrInterbase::BitBtn24Click() {
