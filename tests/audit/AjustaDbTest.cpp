@@ -897,4 +897,57 @@ TEST_F(Ambiente, TheReuneNcmTextCreatesTheView) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// The REUNE_NCM text the program puts in (cleared on entry, its prepared
+// text, a file read in) is no typing: Esc goes back unasked. Typed into, Esc
+// asks, and "Não" then "Não" keeps the page with the text.
+TEST_F(Ambiente, TheReuneNcmTextThatTheProgramPutsInAsksNothingAndATypedOneAsks) {
+    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+    Tdmdbapl dm;
+    fb::ConnectParams p = dm.db.params();
+    p.databaseName = pasta.file(QStringLiteral("APL.GDB"));
+    dm.db.setParams(p);
+    dm.db.Open();
+    dm.tr.StartTransaction();
+    Tdmarquivosapl consultas;
+    consultas.AtribuiModuloApl(&dm);
+    TFrAjustaDbApl w;
+    w.AtribuiModulos(&dm, &consultas);
+    const QString arquivo = pasta.file(QStringLiteral("reune.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE VIEW REUNE_NCM AS SELECT 1 A FROM RDB$DATABASE;\r\n");
+    }
+    const struct {
+        const char* nome;
+        std::function<void()> faz;
+    } casos[] = {
+        {"its prepared text", [&] { w.Button27Click(); }},
+        // Entered again after it: the text it held is cleared.
+        {"entered", [] {}},
+        {"a file read in", [&] { dialogos.answerOpenFile(arquivo); w.Button29Click(); }},
+    };
+    w.show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTest::keyClicks(w.Memo3, QStringLiteral("typed before"));
+        w.PageControl1->setActivePage(w.TabPrincipal);
+        w.ButtonReuneNcmClick();
+        EXPECT_TRUE(w.Memo3->toPlainText().isEmpty());
+        c.faz();
+        dialogos.clear();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPrincipal);
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+    }
+    w.ButtonReuneNcmClick();
+    QTest::keyClicks(w.Memo3, QStringLiteral("SELECT"));
+    dialogos.clear();
+    dialogos.answerNo().answerNo();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabReuneNcm);
+    EXPECT_EQ(w.Memo3->toPlainText(), QStringLiteral("SELECT"));
+}
+
 }  // namespace
