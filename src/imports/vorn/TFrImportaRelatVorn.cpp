@@ -479,14 +479,14 @@ void TFrImportaRelatVorn::SalvaIniArquivos() {
     vorn::GravaIniArqDestino(Edit2->text());
 }
 
-void TFrImportaRelatVorn::EscolheArquivo(QLineEdit* alvo, QLineEdit* vazio, bool comPasta) {
+void TFrImportaRelatVorn::EscolheArquivo(QLineEdit* caixa, QLineEdit* vazio, bool comPasta) {
     ui::FileDialog& d = dm().OpenDialog1;
     d.Filter = kFiltroTxt;
     d.FileName.clear();
     d.InitialDir.clear();
-    if (comPasta && !alvo->text().trimmed().isEmpty()) d.InitialDir = QFileInfo(alvo->text().trimmed()).absolutePath();
+    if (comPasta && !caixa->text().trimmed().isEmpty()) d.InitialDir = QFileInfo(caixa->text().trimmed()).absolutePath();
     if (!d.Execute()) return;
-    alvo->setText(d.FileName);
+    caixa->setText(d.FileName);
     if (vazio && vazio->text().trimmed().isEmpty()) vazio->setText(d.FileName);
 }
 

@@ -146,7 +146,7 @@ private:
     void Mostra(PaginaResultado& p, const std::function<ui::DataSource*()>& consulta);
     void Retorna(PaginaResultado& p);
     void Exporta(PaginaResultado& p);
-    void EscolheArquivo(QLineEdit* alvo, QLineEdit* vazio, bool comPasta);
+    void EscolheArquivo(QLineEdit* caixa, QLineEdit* vazio, bool comPasta);
     bool Verifica(QLineEdit* origem, QLineEdit* destino, QString& guardaOrigem, QString& guardaDestino);
     void PreparaDialogoLista(bool salvar);
     void ListasApagadas();
