@@ -32,6 +32,13 @@ struct Arquivo {
     // When taken: a text cut in a last line without its end may be stored
     // only with the line named.
     bool textoCortado = false;
+    // A last line without its end that cannot be told whole: the file taken,
+    // the lines before it stored (gravados), the line left out and named
+    // (linhaDeixada, campo the field it names, -1: the line alone).
+    int linhaDeixada = 0;
+    // When taken: every row stored but the last is the good one (a value
+    // read whole that the good line does not write).
+    bool soOPrimeiroIgual = false;
 };
 
 // Whether the form of a field, closing a last line without its end, tells
@@ -43,7 +50,7 @@ bool FormaDizInteiro(const LeiauteRegistros& l, qsizetype k) {
     case TipoCampo::Data:
         return true;
     case TipoCampo::Numero:
-        return c.casas > 0;
+        return c.casas > 0 && !c.flutuante;
     case TipoCampo::Codigo:
         return c.largura > 0;
     case TipoCampo::Palavra:
@@ -63,6 +70,24 @@ QList<QByteArray> Campos(const QByteArray& linha, const QByteArray& sep) {
 
 // A value cut by its last character (a number by its last digit).
 QByteArray Cortado(const QByteArray& v) { return v.left(v.size() - 1); }
+
+// A code of digits as it may be typed, a point, a slash and a hyphen among
+// them ("11222333000181" as "11.222333/0001-81").
+QByteArray Pontuado(const QByteArray& v) {
+    QByteArray t = v.trimmed();
+    if (t.size() >= 2) t.insert(1, '.');
+    if (t.size() >= 5) t.insert(4, '/');
+    if (t.size() >= 8) t.insert(t.size() - 1, "- ");
+    return t;
+}
+
+// A dd/mm/yyyy date with the zeros opening its day and month left out.
+QByteArray SemZeros(const QByteArray& v) {
+    QList<QByteArray> p = v.trimmed().split('/');
+    for (qsizetype i = 0; i + 1 < p.size(); ++i)
+        if (p[i].size() == 2 && p[i].startsWith('0')) p[i] = p[i].mid(1);
+    return p.join('/');
+}
 
 QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     const LeiauteRegistros& l = imp.leiaute;
@@ -87,12 +112,24 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     }
     {
         Arquivo a{"última linha inteira sem fim", cab + boa + Fim() + boa};
-        if (FormaDizInteiro(l, n - 1)) {
+        if (campos.size() < n) {
+            a.gravados = {imp.gravadoBom};
+            a.linhaDeixada = primeira + 1;  // fields left out tell nothing
+        } else if (FormaDizInteiro(l, n - 1) && !campos.at(n - 1).trimmed().isEmpty()) {
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
         } else {
-            a.linhaRecusada = primeira + 1;
+            a.gravados = {imp.gravadoBom};
+            a.linhaDeixada = primeira + 1;
             a.campo = int(n - 1);
         }
+        casos << a;
+    }
+    if (l.campos.constLast().opcional) {
+        // An empty last field after its separator proves nothing.
+        Arquivo a{"última linha sem fim de último campo vazio", cab + boa + Fim() + junta(n - 1) + sep};
+        a.gravados = {imp.gravadoBom};
+        a.linhaDeixada = primeira + 1;
+        a.campo = int(n - 1);
         casos << a;
     }
     // A last line cut inside the last field of each kind.
@@ -108,12 +145,15 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
                  : tipo == TipoCampo::Codigo ? "cortada num código"
                  : tipo == TipoCampo::Palavra ? "cortada numa palavra"
                                              : "cortada num texto";
-        a.linhaRecusada = primeira + 1;
-        // The line holds the field when it holds the fields a line needs.
-        if (k + 1 >= l.Minimo()) a.campo = int(k);
-        if (tipo == TipoCampo::Texto && k + 1 >= l.Minimo()) {
+        // The line is left out, named by the field that ends it when it is
+        // the layout's last (by the line alone when fields are missing).
+        a.gravados = {imp.gravadoBom};
+        a.linhaDeixada = primeira + 1;
+        const bool vazio = Cortado(campos.at(k)).trimmed().isEmpty();
+        if (k == n - 1 && (tipo != TipoCampo::Texto || vazio)) a.campo = int(k);
+        if (tipo == TipoCampo::Texto && k == n - 1 && !vazio) {
             // Nothing tells a text whole: it may be taken, its line named.
-            a.linhaRecusada = 0;
+            a.linhaDeixada = 0;
             a.textoCortado = true;
         }
         casos << a;
@@ -146,6 +186,59 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         Arquivo a{"aspas sem fechamento e 100000 linhas boas", t};
         a.linhaRecusada = primeira;
         a.trecho = QStringLiteral("aspas sem fechamento");
+        casos << a;
+    }
+    // The forms each kind of field reads beside its plain one, from the good
+    // line: the same rows stored; what is no value of them refused.
+    for (qsizetype k = 0; k < std::min<qsizetype>(n, campos.size()); ++k) {
+        const CampoRegistro& c = l.campos.at(k);
+        const QByteArray v = campos.at(k);
+        if (v.trimmed().isEmpty()) continue;
+        const auto com = [&](const QByteArray& valor) {
+            QList<QByteArray> t = campos;
+            t[k] = valor;
+            return cab + boa + Fim() + t.join(sep) + Fim();
+        };
+        if (c.tipo == TipoCampo::Codigo && c.pontuado) {
+            Arquivo a{"código pontuado", com(Pontuado(v))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+            if (v.trimmed().size() >= 2) {
+                Arquivo letra{"código pontuado com uma letra", com(Pontuado(v).replace('.', 'A'))};
+                letra.linhaRecusada = primeira + 1;
+                letra.campo = int(k);
+                casos << letra;
+            }
+        }
+        if (c.tipo == TipoCampo::Data && c.diaMesCurtos) {
+            Arquivo a{"data d/m/aaaa", com(SemZeros(v))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            Arquivo ano{"data de ano de dois dígitos", com(v.trimmed().left(6) + v.trimmed().right(2))};
+            ano.linhaRecusada = primeira + 1;
+            ano.campo = int(k);
+            casos << a << ano;
+        }
+        if (c.tipo == TipoCampo::Texto && c.aparado && !l.aspas) {
+            Arquivo a{"texto entre brancos", com(" " + v + QByteArray(50, ' '))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+        }
+        if (c.tipo == TipoCampo::Palavra && c.primeiraLetra && v.trimmed().size() == 1) {
+            Arquivo a{"palavra pela primeira letra", com(v.trimmed() + "XYZ")};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+        }
+        if (c.tipo == TipoCampo::Numero && c.flutuante) {
+            const bool virgula = v.contains(',') || v.contains('.');
+            Arquivo a{"número de coluna flutuante de 10 casas a mais", com(v + (virgula ? "0000000001" : ",0000000001"))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            a.soOPrimeiroIgual = true;
+            casos << a;
+        }
+    }
+    if (l.camposAMais && !l.restoNoUltimo && campos.size() == n) {
+        Arquivo a{"campos além dos do leiaute", cab + boa + sep + "EXTRA" + sep + "9" + Fim() + boa + Fim()};
+        a.gravados = {imp.gravadoBom, imp.gravadoBom};
         casos << a;
     }
     {
@@ -254,12 +347,23 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
                 } else if (QByteArray(c.nome).startsWith("último campo opcional")) {
                     ASSERT_EQ(r.gravados.size(), 2) << mensagem;
                     EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
+                } else if (c.soOPrimeiroIgual) {
+                    ASSERT_EQ(r.gravados.size(), c.gravados.size()) << mensagem;
+                    EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
                 } else {
                     EXPECT_EQ(r.gravados, c.gravados) << mensagem;
                 }
                 // A last line without its end is said in the closing words.
                 if (!c.conteudo.endsWith('\n'))
                     EXPECT_TRUE(r.mensagem.contains(QStringLiteral("última linha sem fim de linha"))) << mensagem;
+                if (c.linhaDeixada > 0) {
+                    QString linha = QStringLiteral("linha ") + QString::number(c.linhaDeixada) + QStringLiteral(": ");
+                    if (c.campo >= 0)
+                        linha += QStringLiteral("campo ") + QString::number(c.campo + 1) + QStringLiteral(" (") +
+                                 imp.leiaute.campos.at(c.campo).nome + QLatin1Char(')');
+                    EXPECT_TRUE(r.mensagem.contains(linha)) << mensagem << " / " << linha.toStdString();
+                    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("a linha ficou de fora"))) << mensagem;
+                }
                 continue;
             }
             // An import refuses the file, or takes its whole lines alone.

@@ -28,6 +28,9 @@ bool SoBrancos(QStringView t) {
 
 QString Citado(QStringView t) { return QLatin1Char('\'') + Cita(t) + QLatin1Char('\''); }
 
+// What closes the naming of a last line left out.
+QString FicouDeFora() { return QStringLiteral("; a linha ficou de fora, as anteriores foram lidas"); }
+
 // One field as the cut found it: its text, and whether a quote closed it.
 struct Pedaco {
     QString texto;
@@ -568,7 +571,13 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     }
     if (!restoNaoLido) pedacos << atual;
     if (variosTipos && pedacos.size() == 1) {
-        if (!escolheTipo(pedacos.constFirst().texto, k.linha, fimAusente)) return Cortado::Recusado;
+        // The word of a kind ending a last line without its end may be cut.
+        if (!escolheTipo(pedacos.constFirst().texto, k.linha, 0)) {
+            if (!semFim) return Cortado::Recusado;
+            deixada_ = recusas_.takeLast() + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) + FicouDeFora();
+            primeiraRecusaSemFim_ = numero;
+            return Cortado::Deixado;
+        }
         n = leiaute_->campos.size();
     }
     // Fields cut, one more when the rest of the line was left unread.
@@ -585,8 +594,7 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     // A last line without its end whose form cannot tell it whole costs
     // that line alone: left out and named, no refusal.
     const auto deixa = [&](int campo, const QString& motivo) {
-        deixada_ = recusa(k.linha, 0, campo, motivo) + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) +
-                   QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
+        deixada_ = recusa(k.linha, 0, campo, motivo) + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) + FicouDeFora();
         primeiraRecusaSemFim_ = numero;
         return Cortado::Deixado;
     };
@@ -751,12 +759,24 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             }
             if (tipo < 0) {
                 QStringList prefixos;
-                for (const TipoRegistro& t : std::as_const(tipos_)) prefixos << t.prefixo;
-                recusas_ << recusa(numero, semFim ? numero : 0, -1,
-                                   QStringLiteral("tipo de registro não previsto: ") + Citado(QStringView(linha).left(4)) +
-                                       QStringLiteral(", a linha abre com um de: ") + prefixos.join(QStringLiteral(", ")));
-                if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+                bool parte = false;
+                for (const TipoRegistro& t : std::as_const(tipos_)) {
+                    prefixos << t.prefixo;
+                    if (t.prefixo.startsWith(linha)) parte = true;
+                }
+                const QString motivo = QStringLiteral("tipo de registro não previsto: ") +
+                                       Citado(QStringView(linha).left(4)) + QStringLiteral(", a linha abre com um de: ") +
+                                       prefixos.join(QStringLiteral(", "));
                 if (semFim) primeiraRecusaSemFim_ = numero;
+                // A last line without its end holding part of a prefix alone
+                // was cut in it.
+                if (semFim && parte) {
+                    deixada_ = recusa(numero, 0, -1, motivo) + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) +
+                               FicouDeFora();
+                    continue;
+                }
+                recusas_ << recusa(numero, semFim ? numero : 0, -1, motivo);
+                if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
                 continue;
             }
             leiaute_ = &tipos_.at(tipo).leiaute;
