@@ -10,6 +10,7 @@
 #include "text/LeitorRegistros.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 using namespace text;
@@ -72,13 +73,19 @@ QList<QByteArray> Campos(const QByteArray& linha, const QByteArray& sep) {
 QByteArray Cortado(const QByteArray& v) { return v.left(v.size() - 1); }
 
 // A code of digits as it may be typed, a point, a slash and a hyphen among
-// them ("11222333000181" as "11.222333/0001-81").
-QByteArray Pontuado(const QByteArray& v) {
+// them ("11222333000181" as "11.222333/0001-81"); what opens the field
+// before its digits (a kind's prefix) kept as it is. letra: a letter in
+// place of its point.
+QByteArray Pontuado(const QByteArray& v, bool letra = false) {
     QByteArray t = v.trimmed();
-    if (t.size() >= 2) t.insert(1, '.');
+    qsizetype d = t.size();
+    while (d > 0 && t.at(d - 1) >= '0' && t.at(d - 1) <= '9') --d;
+    const QByteArray prefixo = t.left(d);
+    t = t.mid(d);
+    if (t.size() >= 2) t.insert(1, letra ? 'A' : '.');
     if (t.size() >= 5) t.insert(4, '/');
     if (t.size() >= 8) t.insert(t.size() - 1, "- ");
-    return t;
+    return prefixo + t;
 }
 
 // A dd/mm/yyyy date with the zeros opening its day and month left out.
@@ -163,8 +170,10 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         Arquivo sem{"último campo opcional vazio sem separador", cab + boa + Fim() + junta(n - 1) + Fim()};
         com.gravados = sem.gravados = {imp.gravadoBom};  // the second checked by its count below
         // A format written with every separator: a line without its last
-        // one is a field short.
-        if (l.todosOsSeparadores) {
+        // one is a field short, or no record of a format that skips those.
+        if (l.curtasIgnoradas && n - 1 < l.Minimo()) {
+            sem.nome = "linha curta saltada";
+        } else if (l.todosOsSeparadores) {
             sem.gravados.clear();
             sem.linhaRecusada = primeira + 1;
             sem.trecho = QStringLiteral("campo(s), o leiaute pede");
@@ -173,8 +182,13 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     }
     {
         Arquivo a{"um campo a menos", cab + boa + Fim() + junta(l.Minimo() - 1) + Fim() + boa + Fim()};
-        a.linhaRecusada = primeira + 1;
-        a.trecho = QStringLiteral("campo(s), o leiaute pede");
+        if (l.curtasIgnoradas) {
+            // A format whose short lines are no records of it skips them.
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+        } else {
+            a.linhaRecusada = primeira + 1;
+            a.trecho = QStringLiteral("campo(s), o leiaute pede");
+        }
         casos << a;
     }
     if (l.aspas) {
@@ -203,8 +217,8 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
             Arquivo a{"código pontuado", com(Pontuado(v))};
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
             casos << a;
-            if (v.trimmed().size() >= 2) {
-                Arquivo letra{"código pontuado com uma letra", com(Pontuado(v).replace('.', 'A'))};
+            if (Pontuado(v, true) != Pontuado(v)) {
+                Arquivo letra{"código pontuado com uma letra", com(Pontuado(v, true))};
                 letra.linhaRecusada = primeira + 1;
                 letra.campo = int(k);
                 casos << letra;
@@ -218,7 +232,7 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
             ano.campo = int(k);
             casos << a << ano;
         }
-        if (c.tipo == TipoCampo::Texto && c.aparado && !l.aspas) {
+        if (c.tipo == TipoCampo::Texto && c.aparado && !v.startsWith('"')) {
             Arquivo a{"texto entre brancos", com(" " + v + QByteArray(50, ' '))};
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
             casos << a;
@@ -328,9 +342,12 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const QString caminho = pasta.filePath(QStringLiteral("importa.txt"));
+    // The imports each case of a form was run on.
+    QMap<QByteArray, QStringList> porCaso;
     for (const ImportacaoDelimitada& imp : importacoes) {
         ASSERT_TRUE(imp.importa) << imp.nome.toStdString();
         for (const Arquivo& c : Casos(imp)) {
+            porCaso[c.nome] << imp.nome;
             SCOPED_TRACE(imp.nome.toStdString() + ": " + c.nome);
             QFile f(caminho);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -381,6 +398,28 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
             if (!c.trecho.isEmpty()) EXPECT_TRUE(r.mensagem.contains(c.trecho)) << mensagem;
         }
     }
+    // The forms their imports read, each run on them by the field kinds of
+    // their layouts.
+    const struct {
+        const char* caso;
+        std::vector<const char*> importacoes;
+    } formas[] = {
+        {"código pontuado", {"Miraduto: importa TXT brevanton", "empresa da auditoria: importa TXT"}},
+        {"data d/m/aaaa",
+         {"Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001", "atividades da empresa: importa TXT",
+          "NCMs a antecipar: importa TXT", "tabelas do Simples Nacional: obtém TXT, registro 0001"}},
+        {"texto entre brancos", {"TEF: importa TXT", "municípios: importa TXT"}},
+        {"número de coluna flutuante de 10 casas a mais",
+         {"subitens de MVA: importa CSV", "transferência de MVA: registro 0005"}},
+        {"campos além dos do leiaute",
+         {"Miraduto: importa TXT brevanton", "ítens da nota de entrada: importa TXT", "conversões de CFOP: importa TXT",
+          "infrações da SEFAZ: importa TXT", "tabelas do Simples Nacional: importa CSV, registro 0001",
+          "atividades da empresa: importa TXT", "subitens de MVA: importa CSV"}},
+        {"linha curta saltada", {"VORN: lista de substituição de textos"}},
+    };
+    for (const auto& f : formas)
+        for (const char* i : f.importacoes)
+            EXPECT_TRUE(porCaso.value(f.caso).contains(QString::fromUtf8(i))) << f.caso << ": " << i;
 }
 
 }  // namespace

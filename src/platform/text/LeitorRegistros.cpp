@@ -80,7 +80,6 @@ CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, boo
 CampoRegistro CampoReal(const QString& nome, bool opcional) {
     CampoRegistro c = Campo(nome, TipoCampo::Numero, opcional);
     c.flutuante = true;
-    c.pontoDecimal = true;
     return c;
 }
 
@@ -378,6 +377,7 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     switch (c.tipo) {
     case TipoCampo::Texto: {
         if (c.aparado) valor = v;
+        if (c.primeiraLetra) valor = valor.first(1);
         if (c.largura > 0 && valor.size() > c.largura)
             return QStringLiteral("texto de ") + QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
                    QString::number(c.largura) + QStringLiteral(": ") + Citado(valor);
@@ -426,6 +426,7 @@ QString Normalizado(const CampoRegistro& c, const QString& valor) {
     if (SoBrancos(valor)) return valor;
     switch (c.tipo) {
     case TipoCampo::Texto:
+        if (c.primeiraLetra) return valor.left(1);
         return c.aparado ? valor.trimmed() : valor;
     case TipoCampo::Codigo:
         return c.pontuado ? DigitosDoCodigo(valor) : valor;
@@ -599,6 +600,11 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
         return Cortado::Deixado;
     };
     const qsizetype pedidos = leiaute_->todosOsSeparadores ? n : leiaute_->Minimo();
+    // (a last line without its end, short, may be a record cut: named below).
+    if (pedacos.size() < leiaute_->Minimo() && leiaute_->curtasIgnoradas && !semFim) {
+        ++ignorados_;
+        return Cortado::Ignorado;
+    }
     if (pedacos.size() < pedidos) {
         const QString motivo = QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
                                (pedidos == n ? QString::number(n)
@@ -785,7 +791,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             campos = campos.sliced(tipos_.at(tipo).prefixo.size());
         }
         const Cortado cortado = corta(campos, numero, semFim, registro);
-        if (cortado == Cortado::Aberto || cortado == Cortado::Deixado) continue;
+        if (cortado == Cortado::Aberto || cortado == Cortado::Deixado || cortado == Cortado::Ignorado) continue;
         if (cortado == Cortado::Recusado) {
             if (primeiraRecusa_ == 0) primeiraRecusa_ = corte_->linha;
             if (semFim) primeiraRecusaSemFim_ = numero;

@@ -83,8 +83,9 @@ struct CampoRegistro {
     bool flutuante = false;
     // Palavra: the words it may hold (compared without case and blanks).
     QStringList palavras;
-    // Palavra: a value is the word its first character opens ("NAO" read as
-    // "N"), the words each of one character.
+    // Only the first character of the value is read, the rest ignored: a
+    // Texto is that character ("NAO" read as "N"); a Palavra is the word of
+    // one character it is, when the value is no word of its list.
     bool primeiraLetra = false;
     // Codigo: the points, slashes, hyphens and blanks between its digits are
     // no part of it ("11.222.333/0001-81" is read as its 14 digits); a
@@ -130,6 +131,10 @@ struct LeiauteRegistros {
     int cabecalho = 0;
     // Whether a line may hold fields after the layout's, not read.
     bool camposAMais = false;
+    // Whether a line short of the fields every line holds (Minimo(): one
+    // without the separator of a pair) is no record of the format, left out
+    // and counted (Ignorados()) instead of refused.
+    bool curtasIgnoradas = false;
     // Whether every line writes each separator of the layout, an empty last
     // field too (as the program's own exports write it): a line short of a
     // field is refused, its last field left out or not.
@@ -293,7 +298,8 @@ public:
     bool LinhaUtf8() const { return linhas_.LinhaUtf8(); }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
-    // Lines left out for being of a kind not read (outrosTiposIgnorados).
+    // Lines left out for being of a kind not read (outrosTiposIgnorados) or
+    // short of the fields of a record (curtasIgnoradas).
     int Ignorados() const { return ignorados_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
     // reading found it, as read so far.
@@ -310,7 +316,7 @@ public:
 
 private:
     struct Corte;
-    enum class Cortado { Lido, Recusado, Aberto, Deixado };
+    enum class Cortado { Lido, Recusado, Aberto, Deixado, Ignorado };
     Cortado corta(QStringView linha, int numero, bool semFim, Registro& registro);
     // Refuses the record left open at the end of its bound or of the text.
     void fechaAberto(bool fimDoTexto, int semFim);

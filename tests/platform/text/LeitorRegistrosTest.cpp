@@ -829,6 +829,8 @@ TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
     };
     CampoRegistro parecer = CampoPalavra(QStringLiteral("PARECER"), {QStringLiteral("S"), QStringLiteral("N")});
     parecer.primeiraLetra = true;
+    CampoRegistro defere = CampoTexto(QStringLiteral("DEFERE"), 1);
+    defere.primeiraLetra = true;
     const Forma formas[] = {
         {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11.222.333/0001-81", "11222333000181"},
         {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11222333000181", "11222333000181"},
@@ -853,10 +855,13 @@ TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
         {parecer, "sim", "S"},
         {parecer, "N", "N"},
         {parecer, "TALVEZ", nullptr},
+        {defere, "NAO", "N"},
+        {defere, "S", "S"},
+        {CampoTexto(QStringLiteral("DEFERE"), 1), "NAO", nullptr},
         {CampoPalavra(QStringLiteral("PARECER"), {QStringLiteral("S"), QStringLiteral("N")}), "NAO", nullptr},
         {CampoReal(QStringLiteral("MVA")), "33,33333", "33,33333"},
         {CampoReal(QStringLiteral("MVA")), "0,123456789012345678901", "0,123456789012345678901"},
-        {CampoReal(QStringLiteral("MVA")), "33.5", "33.5"},
+        {CampoReal(QStringLiteral("MVA")), "1.234,5", "1.234,5"},
         {CampoReal(QStringLiteral("MVA")), "33,3x", nullptr},
         {CampoNumero(QStringLiteral("MVA"), 4), "33,33333", nullptr},  // a fixed column
     };
@@ -896,4 +901,30 @@ TEST(LeitorRegistros, NumeroDeColunaFlutuante) {
         EXPECT_EQ(casas, esperados[i].casas) << i;
         EXPECT_EQ(lido.Registros.at(i).Numero(0), esperados[i].emDuasCasas) << i;
     }
+}
+
+// A format whose lines without the separator of a pair are no records of
+// it: such a line is skipped and counted, never refused; a last one without
+// its end may be a pair cut, and is named.
+TEST(LeitorRegistros, LinhasCurtasDeUmFormatoQueAsSalta) {
+    LeiauteRegistros l;
+    l.separadorLongo = QStringLiteral("<-->");
+    l.restoNoUltimo = true;
+    l.minimo = 2;
+    l.curtasIgnoradas = true;
+    l.campos = {CampoTexto(QStringLiteral("TEXTO"), 0, true), CampoTexto(QStringLiteral("SUBSTITUTO"), 0, true)};
+    LeitorRegistros leitor(l, QByteArray("A<-->B\r\nUMA NOTA\r\nC<-->\r\nD<"));
+    Registro r;
+    QStringList lidos;
+    while (leitor.Proximo(r)) lidos << r.Campos().join(QLatin1Char('|'));
+    EXPECT_EQ(lidos, (QStringList{"A|B", "C|"}));
+    EXPECT_TRUE(leitor.Recusas().isEmpty()) << leitor.Recusas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leitor.Ignorados(), 1);
+    EXPECT_TRUE(leitor.Deixada().startsWith(QStringLiteral("linha 4: 1 campo(s)"))) << leitor.Deixada().toStdString();
+
+    // Without the rule the short line is refused.
+    l.curtasIgnoradas = false;
+    const RegistrosLidos recusado = SeparaRegistros(l, "A<-->B\r\nUMA NOTA\r\n");
+    ASSERT_EQ(recusado.Recusas.size(), 1);
+    EXPECT_TRUE(recusado.Recusas.first().startsWith(QStringLiteral("linha 2: 1 campo(s)")));
 }
