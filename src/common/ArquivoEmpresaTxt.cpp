@@ -16,8 +16,6 @@ const QList<text::TipoRegistro>& Tipos() {
             text::LeiauteRegistros l;
             l.campos = std::move(campos);
             l.todosOsSeparadores = true;
-            // Fields after a kind's last are not read.
-            l.camposAMais = true;
             return l;
         };
         QList<text::TipoRegistro> t;

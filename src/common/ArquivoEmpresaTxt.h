@@ -8,8 +8,7 @@
 // in table order separated by ";", without quoting, every separator written
 // (NULL as an empty field). Codes are digits, dates dd/mm/yyyy; a code is
 // also read with points, slashes, hyphens or blanks between its digits, a
-// date with a day or month of one digit, and the fields after a kind's
-// last are not read.
+// date with a day or month of one digit.
 
 #include "text/LeitorRegistros.h"
 
