@@ -1,8 +1,11 @@
 // Every import of a delimited file of the programs, found in the record
 // reading's own list, run through one table of files built in its layout
-// from the good line it gives: a whole line is read, a value cut short is
-// refused naming its line (and its field when the line holds it), and
-// nothing is stored cut or decoded wrong in silence.
+// from the good line it gives and from the kinds of its fields: a whole line
+// is read, a last line cut short is left out naming its line (and its field
+// when the line holds it) with the lines before it stored, the forms each
+// kind of field reads (punctuated codes, short dates, padded texts, floating
+// numbers of any places, fields after the layout's) are stored as the plain
+// ones, and nothing is stored cut or decoded wrong in silence.
 
 #include <gtest/gtest.h>
 

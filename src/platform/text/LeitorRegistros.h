@@ -9,9 +9,12 @@
 //   quote and never closes it ends at its line's end and refuses its line,
 //   named: no later line is ever joined to it;
 // - each value is taken by its form (LeiauteRegistros): a text no longer
-//   than its column, a number in the decimal places of its column, a date
-//   dd/mm/yyyy that is a real date, a code of its digits, a word of its list;
-//   a field left empty only when the layout lets it;
+//   than its column, a number in the decimal places of its column (any, of
+//   a floating one), a date dd/mm/yyyy that is a real date, a code of its
+//   digits, a word of its list; the forms a field's kind also reads (a code
+//   with its punctuation, a date of one-digit day and month, a padded text,
+//   a value by its first character) are held as the plain one; a field left
+//   empty only when the layout lets it;
 // - a line holds the layout's fields; an empty optional last field may be
 //   left out, with or without the separator before it;
 // - a last line without its end is read when the form of its last field
@@ -229,7 +232,9 @@ public:
     // The fields read (an optional field left out of the line is empty).
     qsizetype Tamanho() const { return campos_.size(); }
     const QStringList& Campos() const { return campos_; }
-    // A field as written, its quotes taken off.
+    // A field as its kind reads it, its quotes taken off: as written, but
+    // for a punctuated code (its digits), a short date (dd/mm/yyyy), a
+    // trimmed text and a value read by its first character.
     const QString& Texto(int i) const { return campos_.at(i); }
     bool Vazio(int i) const;
     // A number field in units of its layout's last place (0 when empty).

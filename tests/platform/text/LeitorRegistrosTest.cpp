@@ -496,6 +496,11 @@ TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
         {"sem_fim_inteira_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,50", {"0|1|ANA", "1|01/02/2020|1,50"}, ""},
         {"sem_fim_cortada_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,5", {"0|1|ANA"}, "",
          "linha 2: campo 2 (VALOR): '1,5', último da linha, sem as 2 casas decimais"},
+        // Part of a prefix alone closing the text may be a prefix cut.
+        {"sem_fim_cortada_no_prefixo", "A->1;ANA\r\nB-", {"0|1|ANA"}, "",
+         "linha 2: tipo de registro não previsto: 'B-', a linha abre com um de: A->, B->"},
+        {"sem_fim_de_prefixo_desconhecido", "A->1;ANA\r\nC->1", {"0|1|ANA"},
+         "linha 2: tipo de registro não previsto: 'C->1'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
