@@ -382,6 +382,21 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
     };
     w->SelecionaAtividadeEmpresa("7");
     EXPECT_EQ(Conta("AUD_05_EMP_ATIVID"), 1);
+
+    // An activity without its CNAE (stored NULL), its dates of one-digit day
+    // and month, the fields after its end date not read.
+    Sql("DELETE FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7");
+    const QString livre = Escreve("atividades.txt", ";SEM CNAE;1/2/2019;31/12/2020;MAIS\r\n4711-3/01;COMERCIO;5/3/2020\r\n");
+    roteiro = [&] {
+        dialogs.answerOpenFile(livre);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }), "<nada lançado>");
+    };
+    w->SelecionaAtividadeEmpresa("7");
+    EXPECT_EQ(Coluna("SELECT COALESCE(CODIGO_CNAE, 'NULL') || '|' || DESCRICAO || '|' || CAST(VIGENCIA_INICIO AS "
+                     "VARCHAR(10)) || '|' || COALESCE(CAST(VIGENCIA_FIM AS VARCHAR(10)), 'NULL') X "
+                     "FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7 ORDER BY CODIGO",
+                     "X"),
+              (QStringList{"NULL|SEM CNAE|2019-02-01|2020-12-31", "4711-3/01|COMERCIO|2020-03-05|NULL"}));
 }
 
 // ------------------------------------------------------------ infractions
