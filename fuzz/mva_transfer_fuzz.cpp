@@ -86,6 +86,14 @@ void Confere(const QByteArray& bytes) {
         numeros.push_back(n);
     }
     while (i < r.linhas.size()) numeros.push_back(r.linhas[i++].numero);
+    // A last line without its end that cannot be told whole is neither: it
+    // is left out and named among the notes, after every other line.
+    for (const QString& a : r.avisos)
+        if (a.contains(QStringLiteral("a linha ficou de fora"))) {
+            const QRegularExpressionMatch m = numerada.match(a);
+            if (!m.hasMatch() || (!numeros.empty() && numeros.back() >= m.captured(1).toInt())) std::abort();
+            numeros.push_back(m.captured(1).toInt());
+        }
     const std::vector<std::pair<int, QByteArray>> preenchidas = Preenchidas(bytes);
     if (numeros.size() != preenchidas.size()) std::abort();
     for (size_t k = 0; k < numeros.size(); ++k)

@@ -39,7 +39,11 @@ void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
         return;
     if (r.cabecalhos > 1 || (l.cabecalho && linhas > 0 && r.cabecalhos != (PrimeiraEmBranco(bytes) ? 0 : 1)))
         std::abort();
-    if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + r.cabecalhos != linhas) std::abort();
+    // Every line is a row, a refusal, blank, skipped or heading, but for a
+    // last line without its end left out (named apart).
+    if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + r.cabecalhos + (r.deixada.isEmpty() ? 0 : 1) !=
+        linhas)
+        std::abort();
     int anterior = 0;
     for (const NcmArquivos::Linha& x : r.linhas) {
         if (x.numero <= anterior || x.numero > linhas) std::abort();

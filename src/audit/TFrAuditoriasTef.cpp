@@ -466,9 +466,10 @@ const text::LeiauteRegistros& LeiauteTef() {
         l.camposAMais = true;
         // A line of four fields is one short of its brand's separator.
         l.todosOsSeparadores = true;
-        l.campos = {text::CampoData(QStringLiteral("DATA")), text::CampoTexto(QStringLiteral("TIPO"), 30, true),
-                    text::CampoNumero(QStringLiteral("VALOR"), 2), text::CampoTexto(QStringLiteral("ID"), 30, true),
-                    text::CampoTexto(QStringLiteral("BANDEIRA"), 50, true)};
+        // The texts are stored trimmed, their widths counted so.
+        l.campos = {text::CampoData(QStringLiteral("DATA")), text::CampoTextoAparado(QStringLiteral("TIPO"), 30, true),
+                    text::CampoNumero(QStringLiteral("VALOR"), 2), text::CampoTextoAparado(QStringLiteral("ID"), 30, true),
+                    text::CampoTextoAparado(QStringLiteral("BANDEIRA"), 50, true)};
         return l;
     }();
     return leiaute;

@@ -3,10 +3,15 @@
 namespace arquivoempresa {
 
 const QList<text::TipoRegistro>& Tipos() {
-    using text::CampoCodigo;
-    using text::CampoData;
     using text::CampoTexto;
-    static const QList<text::TipoRegistro> tipos = [] {
+    // Codes and dates are read as their number and date literals take them:
+    // a code written with its points, slashes and hyphens as its digits, a
+    // day and a month of one digit.
+    const auto CampoCodigo = [](const QString& nome, int digitos, bool opcional = false) {
+        return text::CampoCodigoPontuado(nome, digitos, opcional);
+    };
+    const auto CampoData = [](const QString& nome, bool opcional = false) { return text::CampoDataLivre(nome, opcional); };
+    static const QList<text::TipoRegistro> tipos = [&] {
         const auto leiaute = [](QList<text::CampoRegistro> campos) {
             text::LeiauteRegistros l;
             l.campos = std::move(campos);

@@ -6,7 +6,9 @@
 // CR LF after every line, a line per record: the prefix of its kind ("01->"
 // company, "02->" establishment, "03->" exercise) and the record's columns
 // in table order separated by ";", without quoting, every separator written
-// (NULL as an empty field). Codes are digits, dates dd/mm/yyyy.
+// (NULL as an empty field). Codes are digits, dates dd/mm/yyyy; a code is
+// also read with points, slashes, hyphens or blanks between its digits, a
+// date with a day or month of one digit.
 
 #include "text/LeitorRegistros.h"
 

@@ -153,6 +153,8 @@ text::LeiauteRegistros LeiauteTiposParecer(const ColunasPreenche& colunas) {
     l.todosOsSeparadores = true;
     l.campos = {TextoDaColuna(colunas, QStringLiteral("DESCRICAO"), false),
                 TextoDaColuna(colunas, QStringLiteral("DEFERE"), true)};
+    // The flag is the one character after the separator, the rest ignored.
+    l.campos[1].primeiraLetra = true;
     return l;
 }
 

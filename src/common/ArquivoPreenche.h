@@ -137,7 +137,7 @@ private:
 // The layouts of the fill files both openings read, each text measured
 // against its column of the table that takes it (colunas).
 // TabParecerTipo.txt: "DESCRICAO||DEFERE", the separator on every line, the
-// flag as wide as its column or empty.
+// flag its first character (the rest ignored) or empty.
 text::LeiauteRegistros LeiauteTiposParecer(const ColunasPreenche& colunas);
 // TabServidor.txt: "NOME||CARGO", the post and its separator may be left
 // out.

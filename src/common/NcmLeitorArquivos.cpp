@@ -127,7 +127,10 @@ QString Leitura::AvisoUltimaSemFim() const {
 
 QString Leitura::AvisoLeitura() const {
     QStringList avisos = avisosLeitura;
-    if (ultimaSemFim > 0) avisos.prepend(AvisoUltimaSemFim());
+    if (!deixada.isEmpty())
+        avisos.prepend(deixada);
+    else if (ultimaSemFim > 0)
+        avisos.prepend(AvisoUltimaSemFim());
     return avisos.join(QLatin1Char('\n'));
 }
 
@@ -171,6 +174,7 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
     r.ignoradas = leitor->Ignorados();
     const text::RelatorioLeitura& relatorio = leitor->Relatorio();
     r.ultimaSemFim = relatorio.UltimaSemFim();
+    r.deixada = leitor->Deixada();
     if (relatorio.PrimeiraLinhaUtf8() > 0) r.avisosLeitura << text::AvisoLinhasUtf8(relatorio.PrimeiraLinhaUtf8());
     return r;
 }

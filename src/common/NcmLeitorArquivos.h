@@ -82,12 +82,16 @@ struct Leitura {
     // their characters. The refused lines are in erros, and the last line
     // without its end in ultimaSemFim, so neither is here.
     QStringList avisosLeitura;
+    // The last line without its end left out, its form not telling it whole
+    // (text::LeitorRegistros::Deixada); empty when none was.
+    QString deixada;
     bool ok() const { return erros.isEmpty(); }
     // What the summary says of a last line without its end, empty when
     // there was none (text::AvisoUltimaLinhaSemFim).
     QString AvisoUltimaSemFim() const;
     // What the summary says of the reading: the last line without its end
-    // and avisosLeitura, a line each; empty when there is nothing to say.
+    // (left out or not) and avisosLeitura, a line each; empty when there is
+    // nothing to say.
     QString AvisoLeitura() const;
     // The refusals as a message: one line per refused line, or, when no
     // line at all was taken from a file of several, one line saying the

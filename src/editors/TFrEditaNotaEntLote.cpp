@@ -61,6 +61,8 @@ const text::LeiauteRegistros& LeiauteItens() {
         text::LeiauteRegistros l;
         l.separador = QLatin1Char(',');
         l.todosOsSeparadores = true;
+        // Fields after the total (a unit, a note) are not read.
+        l.camposAMais = true;
         l.campos = {text::CampoCodigo(QStringLiteral("código do produto"), 0),
                     text::CampoNumero(QStringLiteral("quantidade"), 6, true),
                     text::CampoNumero(QStringLiteral("valor unitário"), 2, true),

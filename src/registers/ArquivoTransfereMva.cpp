@@ -46,9 +46,6 @@ struct Registro_ {
 
 constexpr int kDescricao = 1000;
 constexpr int kAnexo = 100;
-// The MVA column holds a double, written by the text of its value: read in
-// up to this many decimal places.
-constexpr int kCasasMva = 9;
 // The fields before the columns: the record type, the row's key and its
 // parent's key.
 constexpr int kPrimeiraColuna = 3;
@@ -83,8 +80,6 @@ const std::vector<Registro_>& Registros() {
     return r;
 }
 
-int Casas(const Campo& c) { return c.tipo == Tipo::Numero ? kCasasMva : 0; }
-
 // The layout of each record type, in type order: the type, the two keys
 // (digits, as the writer's database gives them), then the columns. The
 // writer writes every separator, an empty last column too.
@@ -105,11 +100,15 @@ const QList<text::LeiauteRegistros>& Leiautes() {
                     l.campos << text::CampoTexto(nome, c.largura, !c.exigido);
                     break;
                 case Tipo::Data:
-                    l.campos << text::CampoData(nome, !c.exigido);
+                    l.campos << text::CampoDataLivre(nome, !c.exigido);
                     break;
                 case Tipo::Numero:
+                    // The MVA column holds a double, written by the text of
+                    // its value: read in as many places as it is written.
+                    l.campos << text::CampoReal(nome, !c.exigido);
+                    break;
                 case Tipo::Inteiro:
-                    l.campos << text::CampoNumero(nome, Casas(c), !c.exigido);
+                    l.campos << text::CampoNumero(nome, 0, !c.exigido);
                     break;
                 }
             }
@@ -131,12 +130,16 @@ fb::Value Valor(const Campo& c, const QString& lido) {
     case Tipo::Texto:
         return fb::Value(fb::Value::Storage(lido));
     case Tipo::Data:
-        return fb::Value(fb::Value::Storage(text::LeDataBr(lido)));
-    case Tipo::Numero:
+        return fb::Value(fb::Value::Storage(text::LeDataLivre(lido)));
+    case Tipo::Numero: {
+        qint64 n = 0;
+        int casas = 0;
+        text::LeNumeroLivre(lido, QLatin1Char(','), n, casas);
+        return fb::Value(fb::Value::Storage(fb::Decimal{n, -casas}));
+    }
     case Tipo::Inteiro: {
         qint64 n = 0;
-        text::LeNumeroBr(lido, Casas(c), n);
-        if (c.tipo == Tipo::Numero) return fb::Value(fb::Value::Storage(fb::Decimal{n, -Casas(c)}));
+        text::LeNumeroBr(lido, 0, n);
         return fb::Value(fb::Value::Storage(int64_t(n)));
     }
     }

@@ -58,14 +58,17 @@ fb::Value Inteiro(qint64 n) { return fb::Value(fb::Value::Storage(int64_t(n))); 
 
 // A company's activities file: CODIGO_CNAE;DESCRICAO;VIGENCIA_INICIO;
 // VIGENCIA_FIM, nothing quoted, the dates (and their separators) may be
-// left off.
+// left off, day and month of one digit or two; an empty CODIGO_CNAE is
+// stored as NULL, the fields after the end date are not read.
 const text::LeiauteRegistros& LeiauteAtividades() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.minimo = 2;
-        l.campos = {text::CampoTexto(QStringLiteral("CODIGO_CNAE"), 30), text::CampoTexto(QStringLiteral("DESCRICAO"), 9000),
-                    text::CampoData(QStringLiteral("VIGENCIA_INICIO"), true),
-                    text::CampoData(QStringLiteral("VIGENCIA_FIM"), true)};
+        l.camposAMais = true;
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO_CNAE"), 30, true),
+                    text::CampoTexto(QStringLiteral("DESCRICAO"), 9000),
+                    text::CampoDataLivre(QStringLiteral("VIGENCIA_INICIO"), true),
+                    text::CampoDataLivre(QStringLiteral("VIGENCIA_FIM"), true)};
         return l;
     }();
     return leiaute;
@@ -105,12 +108,14 @@ const bool kImportacaoAtividades = text::RegistraImportacao({
 
 // The SEFAZ infractions file: CODIGO,CODGRUPO,CODSUBGRUPO,CODITEM,NOME,
 // DESCRICAO, fields at "," and a text quoted when it holds one; the first
-// code is not read (the table gives its own).
+// code is not read (the table gives its own), nor the fields after
+// DESCRICAO.
 const text::LeiauteRegistros& LeiauteInfracoes() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.separador = QLatin1Char(',');
         l.aspas = true;
+        l.camposAMais = true;
         l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoCodigo(QStringLiteral("CODGRUPO"), 0),
                     text::CampoCodigo(QStringLiteral("CODSUBGRUPO"), 0), text::CampoCodigo(QStringLiteral("CODITEM"), 0),
                     text::CampoTexto(QStringLiteral("NOME"), 1000),

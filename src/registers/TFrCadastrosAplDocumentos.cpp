@@ -270,7 +270,8 @@ const text::LeiauteRegistros& LeiauteNcms() {
         l.camposAMais = true;
         l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoTexto(QStringLiteral("NCM_ANTECIPAR"), 20),
                     text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 20, true), text::CampoTexto(QStringLiteral("EXCETO"), 1, true),
-                    text::CampoData(QStringLiteral("INICIO_VIGENCIA")), text::CampoData(QStringLiteral("FIM_VIGENCIA"), true),
+                    text::CampoDataLivre(QStringLiteral("INICIO_VIGENCIA")),
+                    text::CampoDataLivre(QStringLiteral("FIM_VIGENCIA"), true),
                     text::CampoTexto(QStringLiteral("CONTROLE"), 0, true)};
         return l;
     }();

@@ -226,7 +226,8 @@ fb::Value ValorTexto(const QString& t) {
 // band, 0003 rate) are written in, ";" between the fields, a field holding
 // ";", a quote or a line break between quotes: the record type, the row's
 // key, its parent's key (but for the validity), then its columns. Every
-// field is written, an empty CONTROLE too.
+// field is written, an empty CONTROLE too; fields after CONTROLE are not
+// read. Dates may write day and month with one digit.
 constexpr int kCasasValor = 2;
 constexpr int kCasasAliquota = 4;
 
@@ -234,6 +235,7 @@ text::LeiauteRegistros LeiauteSn(const char* tipo, const char* pai, QList<text::
     text::LeiauteRegistros l;
     l.aspas = true;
     l.todosOsSeparadores = true;
+    l.camposAMais = true;
     l.campos << text::CampoPalavra(QStringLiteral("TIPO"), {QLatin1String(tipo)})
              << text::CampoCodigo(QStringLiteral("CODIGO"), 0);
     if (pai) l.campos << text::CampoCodigo(QLatin1String(pai), 0);
@@ -250,8 +252,8 @@ QList<text::LeiauteRegistros> LeiautesSn(bool txt) {
     QList<text::LeiauteRegistros> r;
     if (txt)
         r << LeiauteSn(tipos[0], nullptr,
-                       {text::CampoTexto(QStringLiteral("DESCRICAO"), 60), text::CampoData(QStringLiteral("DATAINICIO"), true),
-                        text::CampoData(QStringLiteral("DATAFIM"), true),
+                       {text::CampoTexto(QStringLiteral("DESCRICAO"), 60), text::CampoDataLivre(QStringLiteral("DATAINICIO"), true),
+                        text::CampoDataLivre(QStringLiteral("DATAFIM"), true),
                         text::CampoTexto(QStringLiteral("LEGISLACAO"), 1000, true)});
     r << LeiauteSn(tipos[1 - desloca], "COD_VIGENCIA",
                    {text::CampoTexto(QStringLiteral("DESCRICAO"), 100, true), text::CampoTexto(QStringLiteral("OBS"), 1000, true)});

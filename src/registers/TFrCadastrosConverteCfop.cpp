@@ -84,6 +84,8 @@ const text::LeiauteRegistros& LeiautePares() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.campos = {text::CampoCodigo(QStringLiteral("CFOP_ORIGEM"), 4), text::CampoCodigo(QStringLiteral("CFOP_DESTINO"), 4)};
+        // Fields after the pair are not read.
+        l.camposAMais = true;
         return l;
     }();
     return leiaute;

@@ -443,8 +443,10 @@ fb::Value Texto(const QString& t) {
 
 // A list file as its export writes it: CODIGO;CODPAI;DESCRICAO;ITEM_ANEXO1
 // (the subitems with MVA after them), every separator written, quoted
-// fields; the items' file may be read with "|" and holds NCM_ANEXO1 after,
-// not read. CODIGO and the parent's code are not read back: each row gets a
+// fields; the items' file may be read with "|" and holds NCM_ANEXO1 after;
+// fields after the layout's are not read. The subitems' MVA, a floating
+// column, in the places it is written with. CODIGO and the parent's code
+// are not read back: each row gets a
 // new key under the row chosen. A file opens with its heading; the items'
 // file read with "|" only when it is the export's own (ComCabecalho).
 text::LeiauteRegistros LeiauteLista(int nivel, QChar separador) {
@@ -453,13 +455,14 @@ text::LeiauteRegistros LeiauteLista(int nivel, QChar separador) {
     r.separador = separador;
     r.aspas = true;
     r.todosOsSeparadores = true;
-    r.camposAMais = !l.comMva;
+    r.camposAMais = true;
     r.cabecalho = 1;
     r.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true),
                 text::CampoTexto(QLatin1String(l.colunaPai), 0, true),
                 text::CampoTexto(QStringLiteral("DESCRICAO"), 0, !l.comMva),
                 text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 100, true)};
-    if (l.comMva) r.campos << text::CampoNumero(QStringLiteral("MVA"), 4);
+    // MVA: a floating column, its value in the places it is written with.
+    if (l.comMva) r.campos << text::CampoReal(QStringLiteral("MVA"));
     return r;
 }
 
@@ -478,7 +481,9 @@ ListaLida LeLista(int nivel, const text::RegistrosLidos& lido) {
     const ListaMva& l = kListas[nivel - 1];
     ListaLida r;
     for (const text::Registro& c : lido.Registros) {
-        r.linhas << LinhaLista{c.Texto(2), c.Texto(3), l.comMva ? fb::Decimal{c.Numero(4), -4} : fb::Decimal{}};
+        int casas = 0;
+        const qint64 mva = l.comMva ? c.NumeroEscrito(4, casas) : 0;
+        r.linhas << LinhaLista{c.Texto(2), c.Texto(3), fb::Decimal{mva, -casas}};
     }
     r.recusas = lido.Recusas;
     r.avisos = lido.Avisos;

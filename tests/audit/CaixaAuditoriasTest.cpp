@@ -363,8 +363,8 @@ TEST_F(Caixa, BlankLinesAreSkippedLinesEndedByCrOrLfAloneAreReadAndATitleOnlyFil
 // Files cut short or not of text, through the import's button over a
 // register already holding a row: a last line without its end is stored
 // when its amount has its two decimals or a field after it shows it whole,
-// and named; a
-// cut amount, a NUL, a line of megabytes and a PNG refuse the file naming
+// and named; one cut in its amount or its date is left out and named, the
+// line before it stored; a NUL, a line of megabytes and a PNG refuse the file naming
 // the line, the long value quoted by its start; a file of CRs or of nothing
 // says it had no row. The row stored before is kept in every case.
 TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
@@ -372,6 +372,8 @@ TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
     const QString recusa = QStringLiteral("ERRO ROTINA TFrAuditorias::Button217Click: nenhum registro importado de ") +
                            arquivo + QStringLiteral(", ");
     const QString cortado = QStringLiteral("última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString deFora = QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
+    const QString uma = QStringLiteral("Operação concluída. 1 registros importados\nlinha 3: ");
     const QByteArray titulo = "CODIGO;DATA;HIST;VALOR\r\n";
     const QByteArray boa = "1;02/01/2010;BOA;5,00\r\n";
     struct Caso {
@@ -382,20 +384,18 @@ TEST_F(Caixa, ACutOrForeignFileIsRefusedNamingTheLineOrStoredWholeAndNamed) {
         QStringList novas;  // rows stored after the earlier one
     };
     const Caso casos[] = {
-        {"last line cut inside the amount", titulo + boa + "2;03/01/2010;CORTADA;12",
-         recusa + QStringLiteral("linha 3: campo 4 (VALOR): '12', último da linha, sem as 2 casas decimais: pode estar "
-                                 "incompleto\nlinha 3: ") + cortado,
-         QString(), {}},
-        {"last line cut inside the cents", titulo + boa + "2;03/01/2010;CORTADA;1.234,5",
-         recusa + QStringLiteral("linha 3: campo 4 (VALOR): '1.234,5', último da linha, sem as 2 casas decimais: pode "
-                                 "estar incompleto\nlinha 3: ") + cortado,
-         QString(), {}},
-        {"last line cut inside the date", titulo + boa + "2;03/01/20",
-         recusa + QStringLiteral("linha 3: 2 campo(s), o leiaute pede 4\nlinha 3: ") + cortado, QString(), {}},
+        {"last line cut inside the amount", titulo + boa + "2;03/01/2010;CORTADA;12", QString(),
+         uma + QStringLiteral("campo 4 (VALOR): '12', último da linha, sem as 2 casas decimais: pode estar "
+                              "incompleto\nlinha 3: ") + cortado + deFora,
+         {"02/01/2010|BOA|5,00"}},
+        {"last line cut inside the cents", titulo + boa + "2;03/01/2010;CORTADA;1.234,5", QString(),
+         uma + QStringLiteral("campo 4 (VALOR): '1.234,5', último da linha, sem as 2 casas decimais: pode "
+                              "estar incompleto\nlinha 3: ") + cortado + deFora,
+         {"02/01/2010|BOA|5,00"}},
+        {"last line cut inside the date", titulo + boa + "2;03/01/20", QString(),
+         uma + QStringLiteral("2 campo(s), o leiaute pede 4\nlinha 3: ") + cortado + deFora, {"02/01/2010|BOA|5,00"}},
         {"last line cut inside a quoted history", titulo + boa + "2;03/01/2010;\"ALUGUEL\r\nDE JAN",
-         recusa + QStringLiteral("linha 3: campo 3 (HIST): aspas sem fechamento até o fim da linha\nlinha 4: 1 campo(s), o "
-                                 "leiaute pede 4\nlinha 4: ") + cortado,
-         QString(), {}},
+         recusa + QStringLiteral("linha 3: campo 3 (HIST): aspas sem fechamento até o fim da linha"), QString(), {}},
         {"whole last line without its end", titulo + boa + "2;03/01/2010;VENDA A VISTA;1234,56", QString(),
          QStringLiteral("Operação concluída. 2 registros importados\nlinha 3: ") + cortado,
          {"02/01/2010|BOA|5,00", "03/01/2010|VENDA A VISTA|1.234,56"}},

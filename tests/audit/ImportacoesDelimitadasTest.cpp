@@ -1,8 +1,11 @@
 // Every import of a delimited file of the programs, found in the record
 // reading's own list, run through one table of files built in its layout
-// from the good line it gives: a whole line is read, a value cut short is
-// refused naming its line (and its field when the line holds it), and
-// nothing is stored cut or decoded wrong in silence.
+// from the good line it gives and from the kinds of its fields: a whole line
+// is read, a last line cut short is left out naming its line (and its field
+// when the line holds it) with the lines before it stored, the forms each
+// kind of field reads (punctuated codes, short dates, padded texts, floating
+// numbers of any places, fields after the layout's) are stored as the plain
+// ones, and nothing is stored cut or decoded wrong in silence.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "text/LeitorRegistros.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 using namespace text;
@@ -32,6 +36,13 @@ struct Arquivo {
     // When taken: a text cut in a last line without its end may be stored
     // only with the line named.
     bool textoCortado = false;
+    // A last line without its end that cannot be told whole: the file taken,
+    // the lines before it stored (gravados), the line left out and named
+    // (linhaDeixada, campo the field it names, -1: the line alone).
+    int linhaDeixada = 0;
+    // When taken: every row stored but the last is the good one (a value
+    // read whole that the good line does not write).
+    bool soOPrimeiroIgual = false;
 };
 
 // Whether the form of a field, closing a last line without its end, tells
@@ -43,7 +54,7 @@ bool FormaDizInteiro(const LeiauteRegistros& l, qsizetype k) {
     case TipoCampo::Data:
         return true;
     case TipoCampo::Numero:
-        return c.casas > 0;
+        return c.casas > 0 && !c.flutuante;
     case TipoCampo::Codigo:
         return c.largura > 0;
     case TipoCampo::Palavra:
@@ -63,6 +74,30 @@ QList<QByteArray> Campos(const QByteArray& linha, const QByteArray& sep) {
 
 // A value cut by its last character (a number by its last digit).
 QByteArray Cortado(const QByteArray& v) { return v.left(v.size() - 1); }
+
+// A code of digits as it may be typed, a point, a slash and a hyphen among
+// them ("11222333000181" as "11.222333/0001-81"); what opens the field
+// before its digits (a kind's prefix) kept as it is. letra: a letter in
+// place of its point.
+QByteArray Pontuado(const QByteArray& v, bool letra = false) {
+    QByteArray t = v.trimmed();
+    qsizetype d = t.size();
+    while (d > 0 && t.at(d - 1) >= '0' && t.at(d - 1) <= '9') --d;
+    const QByteArray prefixo = t.left(d);
+    t = t.mid(d);
+    if (t.size() >= 2) t.insert(1, letra ? 'A' : '.');
+    if (t.size() >= 5) t.insert(4, '/');
+    if (t.size() >= 8) t.insert(t.size() - 1, "- ");
+    return prefixo + t;
+}
+
+// A dd/mm/yyyy date with the zeros opening its day and month left out.
+QByteArray SemZeros(const QByteArray& v) {
+    QList<QByteArray> p = v.trimmed().split('/');
+    for (qsizetype i = 0; i + 1 < p.size(); ++i)
+        if (p[i].size() == 2 && p[i].startsWith('0')) p[i] = p[i].mid(1);
+    return p.join('/');
+}
 
 QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     const LeiauteRegistros& l = imp.leiaute;
@@ -87,12 +122,24 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     }
     {
         Arquivo a{"última linha inteira sem fim", cab + boa + Fim() + boa};
-        if (FormaDizInteiro(l, n - 1)) {
+        if (campos.size() < n) {
+            a.gravados = {imp.gravadoBom};
+            a.linhaDeixada = primeira + 1;  // fields left out tell nothing
+        } else if (FormaDizInteiro(l, n - 1) && !campos.at(n - 1).trimmed().isEmpty()) {
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
         } else {
-            a.linhaRecusada = primeira + 1;
+            a.gravados = {imp.gravadoBom};
+            a.linhaDeixada = primeira + 1;
             a.campo = int(n - 1);
         }
+        casos << a;
+    }
+    if (l.campos.constLast().opcional) {
+        // An empty last field after its separator proves nothing.
+        Arquivo a{"última linha sem fim de último campo vazio", cab + boa + Fim() + junta(n - 1) + sep};
+        a.gravados = {imp.gravadoBom};
+        a.linhaDeixada = primeira + 1;
+        a.campo = int(n - 1);
         casos << a;
     }
     // A last line cut inside the last field of each kind.
@@ -108,12 +155,15 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
                  : tipo == TipoCampo::Codigo ? "cortada num código"
                  : tipo == TipoCampo::Palavra ? "cortada numa palavra"
                                              : "cortada num texto";
-        a.linhaRecusada = primeira + 1;
-        // The line holds the field when it holds the fields a line needs.
-        if (k + 1 >= l.Minimo()) a.campo = int(k);
-        if (tipo == TipoCampo::Texto && k + 1 >= l.Minimo()) {
+        // The line is left out, named by the field that ends it when it is
+        // the layout's last (by the line alone when fields are missing).
+        a.gravados = {imp.gravadoBom};
+        a.linhaDeixada = primeira + 1;
+        const bool vazio = Cortado(campos.at(k)).trimmed().isEmpty();
+        if (k == n - 1 && (tipo != TipoCampo::Texto || vazio)) a.campo = int(k);
+        if (tipo == TipoCampo::Texto && k == n - 1 && !vazio) {
             // Nothing tells a text whole: it may be taken, its line named.
-            a.linhaRecusada = 0;
+            a.linhaDeixada = 0;
             a.textoCortado = true;
         }
         casos << a;
@@ -123,8 +173,10 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         Arquivo sem{"último campo opcional vazio sem separador", cab + boa + Fim() + junta(n - 1) + Fim()};
         com.gravados = sem.gravados = {imp.gravadoBom};  // the second checked by its count below
         // A format written with every separator: a line without its last
-        // one is a field short.
-        if (l.todosOsSeparadores) {
+        // one is a field short, or no record of a format that skips those.
+        if (l.curtasIgnoradas && n - 1 < l.Minimo()) {
+            sem.nome = "linha curta saltada";
+        } else if (l.todosOsSeparadores) {
             sem.gravados.clear();
             sem.linhaRecusada = primeira + 1;
             sem.trecho = QStringLiteral("campo(s), o leiaute pede");
@@ -133,8 +185,13 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
     }
     {
         Arquivo a{"um campo a menos", cab + boa + Fim() + junta(l.Minimo() - 1) + Fim() + boa + Fim()};
-        a.linhaRecusada = primeira + 1;
-        a.trecho = QStringLiteral("campo(s), o leiaute pede");
+        if (l.curtasIgnoradas) {
+            // A format whose short lines are no records of it skips them.
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+        } else {
+            a.linhaRecusada = primeira + 1;
+            a.trecho = QStringLiteral("campo(s), o leiaute pede");
+        }
         casos << a;
     }
     if (l.aspas) {
@@ -146,6 +203,59 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
         Arquivo a{"aspas sem fechamento e 100000 linhas boas", t};
         a.linhaRecusada = primeira;
         a.trecho = QStringLiteral("aspas sem fechamento");
+        casos << a;
+    }
+    // The forms each kind of field reads beside its plain one, from the good
+    // line: the same rows stored; what is no value of them refused.
+    for (qsizetype k = 0; k < std::min<qsizetype>(n, campos.size()); ++k) {
+        const CampoRegistro& c = l.campos.at(k);
+        const QByteArray v = campos.at(k);
+        if (v.trimmed().isEmpty()) continue;
+        const auto com = [&](const QByteArray& valor) {
+            QList<QByteArray> t = campos;
+            t[k] = valor;
+            return cab + boa + Fim() + t.join(sep) + Fim();
+        };
+        if (c.tipo == TipoCampo::Codigo && c.pontuado) {
+            Arquivo a{"código pontuado", com(Pontuado(v))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+            if (Pontuado(v, true) != Pontuado(v)) {
+                Arquivo letra{"código pontuado com uma letra", com(Pontuado(v, true))};
+                letra.linhaRecusada = primeira + 1;
+                letra.campo = int(k);
+                casos << letra;
+            }
+        }
+        if (c.tipo == TipoCampo::Data && c.diaMesCurtos) {
+            Arquivo a{"data d/m/aaaa", com(SemZeros(v))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            Arquivo ano{"data de ano de dois dígitos", com(v.trimmed().left(6) + v.trimmed().right(2))};
+            ano.linhaRecusada = primeira + 1;
+            ano.campo = int(k);
+            casos << a << ano;
+        }
+        if (c.tipo == TipoCampo::Texto && c.aparado && !v.startsWith('"')) {
+            Arquivo a{"texto entre brancos", com(" " + v + QByteArray(50, ' '))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+        }
+        if (c.tipo == TipoCampo::Palavra && c.primeiraLetra && v.trimmed().size() == 1) {
+            Arquivo a{"palavra pela primeira letra", com(v.trimmed() + "XYZ")};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+        }
+        if (c.tipo == TipoCampo::Numero && c.flutuante) {
+            const bool virgula = v.contains(',') || v.contains('.');
+            Arquivo a{"número de coluna flutuante de 10 casas a mais", com(v + (virgula ? "0000000001" : ",0000000001"))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            a.soOPrimeiroIgual = true;
+            casos << a;
+        }
+    }
+    if (l.camposAMais && !l.restoNoUltimo && campos.size() == n) {
+        Arquivo a{"campos além dos do leiaute", cab + boa + sep + "EXTRA" + sep + "9" + Fim() + boa + Fim()};
+        a.gravados = {imp.gravadoBom, imp.gravadoBom};
         casos << a;
     }
     {
@@ -235,9 +345,12 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const QString caminho = pasta.filePath(QStringLiteral("importa.txt"));
+    // The imports each case of a form was run on.
+    QMap<QByteArray, QStringList> porCaso;
     for (const ImportacaoDelimitada& imp : importacoes) {
         ASSERT_TRUE(imp.importa) << imp.nome.toStdString();
         for (const Arquivo& c : Casos(imp)) {
+            porCaso[c.nome] << imp.nome;
             SCOPED_TRACE(imp.nome.toStdString() + ": " + c.nome);
             QFile f(caminho);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -254,12 +367,23 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
                 } else if (QByteArray(c.nome).startsWith("último campo opcional")) {
                     ASSERT_EQ(r.gravados.size(), 2) << mensagem;
                     EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
+                } else if (c.soOPrimeiroIgual) {
+                    ASSERT_EQ(r.gravados.size(), c.gravados.size()) << mensagem;
+                    EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
                 } else {
                     EXPECT_EQ(r.gravados, c.gravados) << mensagem;
                 }
                 // A last line without its end is said in the closing words.
                 if (!c.conteudo.endsWith('\n'))
                     EXPECT_TRUE(r.mensagem.contains(QStringLiteral("última linha sem fim de linha"))) << mensagem;
+                if (c.linhaDeixada > 0) {
+                    QString linha = QStringLiteral("linha ") + QString::number(c.linhaDeixada) + QStringLiteral(": ");
+                    if (c.campo >= 0)
+                        linha += QStringLiteral("campo ") + QString::number(c.campo + 1) + QStringLiteral(" (") +
+                                 imp.leiaute.campos.at(c.campo).nome + QLatin1Char(')');
+                    EXPECT_TRUE(r.mensagem.contains(linha)) << mensagem << " / " << linha.toStdString();
+                    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("a linha ficou de fora"))) << mensagem;
+                }
                 continue;
             }
             // An import refuses the file, or takes its whole lines alone.
@@ -277,6 +401,28 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
             if (!c.trecho.isEmpty()) EXPECT_TRUE(r.mensagem.contains(c.trecho)) << mensagem;
         }
     }
+    // The forms their imports read, each run on them by the field kinds of
+    // their layouts.
+    const struct {
+        const char* caso;
+        std::vector<const char*> importacoes;
+    } formas[] = {
+        {"código pontuado", {"Miraduto: importa TXT brevanton", "empresa da auditoria: importa TXT"}},
+        {"data d/m/aaaa",
+         {"Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001", "atividades da empresa: importa TXT",
+          "NCMs a antecipar: importa TXT", "tabelas do Simples Nacional: obtém TXT, registro 0001"}},
+        {"texto entre brancos", {"TEF: importa TXT", "municípios: importa TXT"}},
+        {"número de coluna flutuante de 10 casas a mais",
+         {"subitens de MVA: importa CSV", "transferência de MVA: registro 0005"}},
+        {"campos além dos do leiaute",
+         {"Miraduto: importa TXT brevanton", "ítens da nota de entrada: importa TXT", "conversões de CFOP: importa TXT",
+          "infrações da SEFAZ: importa TXT", "tabelas do Simples Nacional: importa CSV, registro 0001",
+          "atividades da empresa: importa TXT", "subitens de MVA: importa CSV"}},
+        {"linha curta saltada", {"VORN: lista de substituição de textos"}},
+    };
+    for (const auto& f : formas)
+        for (const char* i : f.importacoes)
+            EXPECT_TRUE(porCaso.value(f.caso).contains(QString::fromUtf8(i))) << f.caso << ": " << i;
 }
 
 }  // namespace

@@ -272,11 +272,10 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         {"a text longer than its column", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
                                               QStringLiteral(";01/01/2015;\r\n"),
          "linha 3: campo 3 (DESCRICAO): texto de 1001 caracteres, a coluna guarda até 1000: "},
-        // A last line without its end cut in its end date, which still
-        // reads as a date of two digits' year.
-        {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;31/12/20"),
-         "linha 3: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa\n"
-         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+        {"a year of two digits", empresa + estab + QStringLiteral("03->1;1;2015;1/1/15;31/12/2015\r\n"),
+         "linha 3: campo 4 (DATA_INICIO): '1/1/15' não é uma data"},
+        {"a registration with a letter among its marks", empresa + QStringLiteral("02->1;77;LOJA;29.000.03O-0;;;;;;;;;;\r\n"),
+         "linha 2: campo 4 (INSCRICAO): '29.000.03O-0' não é um código de dígitos"},
         {"a registration of 5 MB", empresa + QStringLiteral("02->1;77;LOJA;") + QString(5000000, QLatin1Char('9')) +
                                        QStringLiteral(";;;;;;;;;;\r\n"),
          "linha 2: campo 4 (INSCRICAO): '9999"},
@@ -300,6 +299,33 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
     }
     EXPECT_TRUE(dialogos.messages().isEmpty());
     EXPECT_EQ(dm.pool().Ocupados(), 1);
+}
+
+// Codes written with their points, slashes and hyphens are stored as their
+// digits, a date of one-digit day and month as the date; a last line without
+// its end cut in its end date is left out and named, the lines before it
+// stored.
+TEST_F(ArquivoEmpresa, PunctuatedCodesAndShortDatesAreReadAndACutLastLineIsLeftOut) {
+    const QString arquivo = pasta.file(QStringLiteral("pontuado.txt"));
+    GravaBytes(arquivo, text::Cp1252::encode(QStringLiteral("01->7.7;SETE;;29.000.030-0\r\n"
+                                                           "02->1;7.7;LOJA;29.000.030-0;11.222.333/0001-81;;;;;;;;;\r\n"
+                                                           "03->1;1;2015;1/2/2015;31/12/2015\r\n"
+                                                           "03->2;1;2016;01/01/2016;31/12/20")));
+    EXPECT_EQ(Importa(*w, arquivo), QStringLiteral("<nada lançado>"));
+    EXPECT_EQ(Valor("SELECT INSCRICAO FROM AUD_01_EMPRESA WHERE CODIGO = 77"), QStringLiteral("290000300"));
+    EXPECT_EQ(Valor("SELECT INSCRICAO || '|' || CNPJ FROM AUD_02_ESTAB WHERE CODEMPRESA = 77"),
+              QStringLiteral("290000300|11222333000181"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_03_PERIODO P JOIN AUD_02_ESTAB E ON E.CODIGO = P.CODESTAB "
+                    "WHERE E.CODEMPRESA = 77 AND P.DATA_INICIO = '2015-02-01'"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_03_PERIODO P JOIN AUD_02_ESTAB E ON E.CODIGO = P.CODESTAB "
+                    "WHERE E.CODEMPRESA = 77"),
+              QStringLiteral("1"));
+    ASSERT_FALSE(dialogos.messages().isEmpty());
+    EXPECT_EQ(dialogos.messages().last(),
+              QStringLiteral("ok. Empresa SETE importada: 1 estabelecimento(s), 1 exercício(s)\n"
+                             "linha 4: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa\n") +
+                  text::AvisoUltimaLinhaSemFim(4) + QStringLiteral("; a linha ficou de fora, as anteriores foram lidas"));
 }
 
 // A file that gives no record (empty, line ends only, or a PNG whose first

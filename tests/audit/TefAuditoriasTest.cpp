@@ -201,8 +201,10 @@ TEST_F(Tef, ABadLineImportsNothingAndIsNamed) {
     }
 }
 
-// Files of every kind through "Importa": a last line cut short is read and
-// named, a field of megabytes, a NUL and a binary file refuse the file naming
+// Files of every kind through "Importa": a last line cut in its brand is
+// read and named, one cut short of its fields left out and named, the lines
+// before it stored, a brand padded with blanks stored trimmed, a field of
+// megabytes, a NUL and a binary file refuse the file naming
 // the line, with the field cut to a readable width, and a file of line ends
 // or of nothing writes no batch.
 TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
@@ -221,9 +223,13 @@ TEST_F(Tef, EveryKindOfFileIsStoredWholeOrRefusedNamingItsLine) {
         {"5 MB amount", kSeisLinhas + "10/03/2010\tCREDITO\t" + enorme + "\tA7\tVISA\r\n",
          "linha 8: campo 3 (VALOR): 'BBBB", 0},
         {"5 MB date", kSeisLinhas + enorme + "\tCREDITO\t1,00\tA7\tVISA\r\n", "linha 8: campo 1 (DATA): 'BBBB", 0},
-        // A file cut inside its last amount: nothing stored.
+        // A file cut inside its last amount: that line left out.
         {"last amount cut", kSeisLinhas + "10/03/2010\tCREDITO\t5,0",
-         "linha 8: 3 campo(s), o leiaute pede 5\nlinha 8: última linha sem fim de linha: o arquivo pode estar cortado", 0},
+         "6 registros lidos\nlinha 8: 3 campo(s), o leiaute pede 5\nlinha 8: última linha sem fim de linha: o arquivo "
+         "pode estar cortado; a linha ficou de fora, as anteriores foram lidas",
+         6},
+        {"a brand padded with blanks", kSeisLinhas + "10/03/2010\tCREDITO\t5,00\tA7\tEL" + QByteArray(50, ' ') + "\r\n",
+         "7 registros lidos", 7},
         {"NUL", kSeisLinhas + ComNul("10/03/2010\tCRE#DITO\t1,00\tA7\tVISA\r\n"),
          "linha 8: byte NUL na posição 15", 0},
         {"only CRs", QByteArray(3000, '\r'), "o arquivo não tem nenhuma linha de TEF", 0},

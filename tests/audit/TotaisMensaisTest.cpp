@@ -262,8 +262,10 @@ TEST_F(TotaisMensais, ImportWithABadLineAnywhereWritesNothingAndNamesTheLine) {
     }
 }
 
-// Files of every kind through "Importa": a last line cut short is asked and
-// stored as read, named in its question and in the closing words; a field
+// Files of every kind through "Importa": a whole last line without its end
+// is asked and stored as read, named in its question and in the closing
+// words, one cut in its amount left out and named, the line before it
+// stored; a field
 // of megabytes, a NUL and a binary file are refused naming the line, the
 // field cut to a readable width, before anything is asked; a file of line
 // ends or of nothing says that nothing was imported.
@@ -280,12 +282,13 @@ TEST_F(TotaisMensais, EveryKindOfFileIsAskedAndStoredWholeOrRefusedNamingItsLine
     const Caso casos[] = {
         {"last line whole", "2010;1;1,00;2,00\n2010;2;333,33;3,00", 2,
          "2 mês(es) lido(s), 2 registro(s) importado(s)\nlinha 2: última", {"2010/1 1 2", "2010/2 333,33 3"}},
-        // An amount cut in its places closing the file: refused by its form
-        // before anything is asked, nothing stored.
-        {"last line cut in its amount", "2010;1;1,00;2,00\n2010;2;333,33;1.234,5", 0,
+        // An amount cut in its places closing the file: that line left out
+        // by its form, named, the line before it asked and stored.
+        {"last line cut in its amount", "2010;1;1,00;2,00\n2010;2;333,33;1.234,5", 1,
          "linha 2: campo 4 (VLR_SEM_SUBST): '1.234,5', último da linha, sem as 2 casas decimais: pode estar incompleto\n"
-         "linha 2: última linha sem fim de linha",
-         {}},
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as anteriores "
+         "foram lidas",
+         {"2010/1 1 2"}},
         {"5 MB amount", "2010;1;1,00;2,00\n2010;2;" + enorme + ";3\n", 0,
          "linha 2: campo 3 (VLR_COM_SUBST): '9999", {}},
         {"5 MB year", enorme + ";1;1,00;2,00\n", 0, "linha 1: campo 1 (ANO): '9999", {}},

@@ -245,8 +245,6 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
         {"10,1,5.555,1", "linha 1: campo 3 (valor unitário): '5.555' não é um número de até 2 casas decimais"},
         {"10,1,1.234,1", "linha 1: campo 3 (valor unitário): '1.234' não é um número de até 2 casas decimais"},
         {"10,-2,1,1", "linha 1: campo 2 (quantidade): '-2' é negativo"},
-        // Decimals written after a comma cut a value in two fields.
-        {"10,2,5,50,11,00", "linha 1: 6 campos, o leiaute pede 4"},
         // Every bad line named, nothing written of the good ones.
         {"10,2,5.5,11\n10,2\n10,1,x,1",
          "linha 2: 2 campo(s), o leiaute pede 4\nlinha 3: campo 3 (valor unitário): 'x' não é um número de até 2 casas "
@@ -273,9 +271,10 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
     EXPECT_TRUE(dialogos.questions().isEmpty());
     Sql("UPDATE AUD_ENT000_NOTAS SET REMETENTE = 1 WHERE CODIGO = 1");
     EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
-    // Two items after a blank line; the first declined, the second accepted.
+    // Two items after a blank line; the first declined, the second accepted,
+    // the fields after its fourth not read.
     dialogos.clear();
-    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11\n\n10,1,0.25,0.25"));
+    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11\n\n10,1,0.25,0.25,CX,9"));
     dialogos.answerNo().answerYes();
     janela->Button70->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
@@ -290,8 +289,9 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
 }
 
 // The item file is read into the box through the same reading: a file of a
-// line cut or bad is refused whole, the box left as it was; a good one shows
-// its items a line each, a last line without its end named.
+// bad line is refused whole, the box left as it was; a good one shows its
+// items a line each, a last line without its end named, left out when its
+// last value is cut.
 TEST_F(Saidas, AnItemFileIsShownInTheBoxOnlyWhenEveryLineIsWhole) {
     AbreDetalhe("1");
     janela->Button67->click();
@@ -305,7 +305,6 @@ TEST_F(Saidas, AnItemFileIsShownInTheBoxOnlyWhenEveryLineIsWhole) {
         const char* conteudo;
         const char* erro;
     } recusados[] = {
-        {"10,2,5.5,11.00\r\n10,1,0.25,0.2", "linha 2: campo 4 (valor total): '0.2', último da linha, sem as 2 casas"},
         {"10,2,5.5,11\r\n10,2,5.5,11\r\n10,1,1.234,1\r\n",
          "linha 3: campo 3 (valor unitário): '1.234' não é um número de até 2 casas decimais"},
     };
@@ -319,6 +318,19 @@ TEST_F(Saidas, AnItemFileIsShownInTheBoxOnlyWhenEveryLineIsWhole) {
         EXPECT_TRUE(Erros().first().contains(QString::fromUtf8(r.erro))) << Erros().first().toStdString();
         EXPECT_EQ(janela->Memo6->toPlainText(), QStringLiteral("já digitado"));
     }
+    grava("10,2,5.5,11.00\r\n10,1,0.25,0.2");
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button68->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(janela->Memo6->toPlainText(), QStringLiteral("10,2,5.5,11.00"));
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(
+        QStringLiteral("linha 2: campo 4 (valor total): '0.2', último da linha, sem as 2 casas")))
+        << dialogos.messages().first().toStdString();
+    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("a linha ficou de fora")))
+        << dialogos.messages().first().toStdString();
+
     grava("10,2,5.5,11\r\n\r\n 10 ,1,,0.25");
     dialogos.clear();
     dialogos.answerOpenFile(arquivo);

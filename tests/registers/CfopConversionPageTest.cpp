@@ -166,16 +166,19 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
         // line of the file said; nothing of the file is stored.
         {"TXT com linha de um código", "Button121", "7101;1101\r\n7102;1102\r\n5102\r\n", antes, "",
          "] recusado:\nlinha 3: 1 campo(s), o leiaute pede 2; a tabela"},
-        {"TXT com um campo a mais", "Button121", "7101;1101;5102\r\n", antes, "",
-         "] recusado:\nlinha 1: 3 campos, o leiaute pede 2; a tabela"},
+        // The fields after the pair are not read.
+        {"TXT com um campo a mais", "Button121", "7101;1101;5102\r\n7102;1102;\r\n", {"7101|1101", "7102|1102"},
+         "ExportaTxtConverteCFOP.txt"},
         {"TXT com código sem dígitos", "Button121", "7101;1101\r\nX;1102\r\n7102;Y\r\n", antes, "",
          "] recusado:\nlinha 2: campo 1 (CFOP_ORIGEM): 'X' não é um código de 4 dígitos\n"
          "linha 3: campo 2 (CFOP_DESTINO): 'Y' não é um código de 4 dígitos; a tabela"},
         // The last code cut at the end of the file: refused, and the line
         // named as one without its end.
-        {"TXT cortado no último código", "Button121", "7101;1101\r\n7102;110", antes, "",
-         "] recusado:\nlinha 2: campo 2 (CFOP_DESTINO): '110' não é um código de 4 dígitos\n"
-         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado; a tabela"},
+        // A code cut closing the file: that line left out and named.
+        {"TXT cortado no último código", "Button121", "7101;1101\r\n7102;110", {"7101|1101"},
+         "ExportaTxtConverteCFOP.txt\nlinha 2: campo 2 (CFOP_DESTINO): '110' não é um código de 4 dígitos\n"
+         "linha 2: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as anteriores "
+         "foram lidas"},
         // Nothing to store, a NUL or a code of megabytes: the table as it was.
         {"TXT vazio", "Button121", "", antes, "", "sem nenhum par de CFOP"},
         {"TXT de fins de linha", "Button121", QByteArray(3000, '\r'), antes, "", "sem nenhum par de CFOP"},

@@ -340,6 +340,16 @@ TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("registros importados de \n") + cortado +
                                        QStringLiteral("\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado")});
     EXPECT_EQ(Linha(9004), QStringLiteral("9004|SN|QUA"));
+
+    // A CFOP without its type (as the export writes one) is stored with a
+    // NULL type.
+    dialogos.clear();
+    const QString semTipo = Arquivo("semtipo.txt", "9005;;SEM TIPO\r\n");
+    dialogos.answerOpenFile(semTipo);
+    Clica("Button191");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AUD_14_CAD_CFOP WHERE CODIGO = 9005 AND TIPO IS NULL"),
+              QStringList{QStringLiteral("SEM TIPO")});
 }
 
 TEST_F(RegistroCfop, ACodeOfOtherThanFourDigitsRefusesTheFileNamingTheLineAndTheRegisterStillOpens) {

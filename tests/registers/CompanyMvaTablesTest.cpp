@@ -523,9 +523,12 @@ TEST_F(MvaEmpresa, AListFileWithABadLineWritesNothingAndNamesTheLine) {
 
 // The subgroup list and the reuse-set file: a last line without its end (LF
 // or CR LF ends before it) is stored as the others and named in the closing
-// word; a NUL in a list line refuses the file, naming the line.
+// word when its form tells it whole, left out and named when it does not (an
+// empty last margin, one short of its places); a NUL in a list line refuses
+// the file, naming the line.
 TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
     const QString cortada = QString::fromUtf8("\nlinha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString deFora = QString::fromUtf8("; a linha ficou de fora, as anteriores foram lidas");
     const QString arquivo = pasta.file(QStringLiteral("cortado.csv"));
     struct Caso {
         const char* nome;
@@ -544,19 +547,24 @@ TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
         {"subgroups, a NUL in a description", true, cabecalho + "\r\n1;7;SU" + QByteArray(1, '\0') + "COS;1.2\r\n", {},
          "arquivo " + arquivo + QString::fromUtf8(" recusado, nenhum registro foi importado:\nlinha 2: byte NUL na posição 7"),
          0},
-        {"reuse sets, LF ends, the last cut", false, "1|7|40|30|20\n2|7|40,5|35|",
+        {"reuse sets, LF ends, the last whole", false, "1|7|40|30|20\n2|7|40,5|35|12,0000",
          QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
-        {"reuse sets, CR LF ends, the last cut", false, "1|7|40|30|20\r\n2|7|40,5|35|",
+        {"reuse sets, CR LF ends, the last whole", false, "1|7|40|30|20\r\n2|7|40,5|35|12,0000",
          QString::fromUtf8("Operação concluída.") + cortada, {}, 2},
+        {"reuse sets, the last margin empty", false, "1|7|40|30|20\r\n2|7|40,5|35|",
+         QString::fromUtf8("Operação concluída.\nlinha 2: campo 5 (COM_12_PERC): vazio, último da linha: a linha pode "
+                           "estar incompleta") +
+             cortada + deFora,
+         {}, 1},
         // The export writes every separator: a line short of one is a line
         // cut, its last margin lost, and nothing is stored.
         {"reuse sets, a line of four fields", false, "1|7|40|30|20\r\n2|7|40,5|3\r\n", {},
          "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado:\nlinha 2: 4 campo(s), o leiaute pede 5"), 0},
-        {"reuse sets, the last margin cut in its places", false, "1|7|40|30|20\r\n2|7|40,5|35|12,2", {},
-         "arquivo " + arquivo +
-             QString::fromUtf8(" recusado, nada foi gravado:\nlinha 2: campo 5 (COM_12_PERC): '12,2', último da linha, "
-                               "sem as 4 casas decimais: pode estar incompleto") + cortada,
-         0},
+        {"reuse sets, the last margin cut in its places", false, "1|7|40|30|20\r\n2|7|40,5|35|12,2",
+         QString::fromUtf8("Operação concluída.\nlinha 2: campo 5 (COM_12_PERC): '12,2', último da linha, sem as 4 "
+                           "casas decimais: pode estar incompleto") +
+             cortada + deFora,
+         {}, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -585,26 +593,28 @@ TEST_F(MvaEmpresa, ACutLastLineIsStoredAndNamedAndANulInAListWritesNothing) {
               (QStringList{"SUCOS|1.2", "SUCOS|1.2"}));
 }
 
-// The subitems' margin closing a last line without its end is taken only
-// with all its places: a file cut inside it stores nothing and names the
-// line and the field; the same margin on a line that ends is stored.
+// The subitems' margin, a floating column, is read in as many places as it
+// is written; closing a last line without its end nothing tells it whole:
+// that line is left out and named, the lines before it stored.
 TEST_F(MvaEmpresa, ASubitemMarginCutAtTheEndOfTheFileIsRefusedNamingItsLineAndField) {
     const QString arquivo = pasta.file(QStringLiteral("subitens.csv"));
     const QByteArray cabecalho = "CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA\r\n1;12;Com 4%;;40,5\r\n";
-    const QString mvas = QStringLiteral("SELECT CAST(MVA * 10000 AS BIGINT) FROM AUD_103MVA_SUBITENS WHERE DESCRICAO LIKE 'Cort%' "
+    const QString mvas = QStringLiteral("SELECT CAST(MVA * 100000 AS BIGINT) FROM AUD_103MVA_SUBITENS WHERE DESCRICAO LIKE 'Cort%' "
                                         "ORDER BY 1");
+    const QString deixada = QStringLiteral("\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado; a "
+                                           "linha ficou de fora, as anteriores foram lidas");
     struct Caso {
         const char* nome;
         QByteArray ultima;
-        QString erro;         // empty: stored
-        QStringList gravados;  // the margins of "Cort..." rows, in ten-thousandths
+        QString aviso;         // what the closing words say after the count
+        QStringList gravados;  // the margins of "Cort..." rows, in hundred-thousandths
     } casos[] = {
         {"cut in its places", "2;12;Cortado;;142,5",
-         "linha 3: campo 5 (MVA): '142,5', último da linha, sem as 4 casas decimais: pode estar incompleto\n"
-         "linha 3: última linha sem fim de linha: o arquivo pode estar cortado",
-         {}},
-        {"with its end", "2;12;Cortado;;142,5\r\n", {}, {"1425000"}},
-        {"all its places, no end", "2;12;Cortado;;142,5200", {}, {"1425000", "1425200"}},
+         "\nlinha 3: campo 5 (MVA): '142,5', número último da linha: pode estar incompleto" + deixada, {}},
+        {"with its end", "2;12;Cortado;;142,5\r\n", {}, {"14250000"}},
+        {"five places with its end", "2;12;Cortado;;33,33333;mais\r\n", {}, {"3333333"}},
+        {"all its places, no end", "2;12;Cortado;;142,5200",
+         "\nlinha 3: campo 5 (MVA): '142,5200', número último da linha: pode estar incompleto" + deixada, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -616,18 +626,11 @@ TEST_F(MvaEmpresa, ASubitemMarginCutAtTheEndOfTheFileIsRefusedNamingItsLineAndFi
         dialogos.clear();
         dialogos.answerOpenFile(arquivo).answerYes();
         Clica("Button208");
-        if (c.erro.isEmpty()) {
-            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-            EXPECT_TRUE(Mensagens().value(0).startsWith(QString::fromUtf8("Operação concluída. Importado 2 registros")))
-                << Mensagens().join("|").toStdString();
-        } else {
-            ASSERT_EQ(Erros().size(), 1);
-            EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("arquivo ") + arquivo +
-                                            QStringLiteral(" recusado, nenhum registro foi importado:\n") + c.erro))
-                << Erros()[0].toStdString();
-            EXPECT_TRUE(Mensagens().isEmpty());
-        }
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Mensagens().value(0), QString::fromUtf8("Operação concluída. Importado %1 registros").arg(1 + c.gravados.size()) +
+                                            c.aviso);
         EXPECT_EQ(Linhas(mvas), c.gravados);
+        Sql("DELETE FROM AUD_103MVA_SUBITENS WHERE DESCRICAO LIKE 'Cort%'");
         Clica("BitBtn18");
     }
 }

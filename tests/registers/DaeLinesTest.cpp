@@ -147,7 +147,8 @@ TEST(DaeLines, ALineWithANulIsRefusedAndTheLinesAfterItAreStillRead) {
 
 // A last line without its end is read as the others when its last field is
 // whole: only the amount that closes such a line is asked for its two
-// decimals; the same amount elsewhere, or closed, is an amount as any.
+// decimals, the line left out and named without them; the same amount
+// elsewhere, or closed, is an amount as any.
 TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals) {
     const QString boa = QStringLiteral("01/02/2015;2175;2015/01;1,00");
     const QString cortada = QStringLiteral("01/03/2015;2175;2015/02;4.321,9");
@@ -157,7 +158,7 @@ TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals)
         QStringList linhas;
         Leiaute leiaute;
         int semFim;
-        const char* valor;  // the second line's total; nullptr: refused
+        const char* valor;  // the second line's total; nullptr: left out
     };
     const Caso casos[] = {
         {"cut amount on the last line without its end", {boa, cortada}, Leiaute::Site, 2, nullptr},
@@ -177,12 +178,13 @@ TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals)
         SCOPED_TRACE(c.nome);
         const Leitura r = Le(Arquivo(c.linhas, c.semFim != 0), c.leiaute, QStringLiteral("240000011"));
         if (!c.valor) {
-            ASSERT_EQ(r.recusas.size(), 1);
-            EXPECT_TRUE(r.recusas[0].startsWith(QStringLiteral("linha 2: campo 4 (VALOR): '"))) << r.recusas[0].toStdString();
-            EXPECT_TRUE(r.recusas[0].endsWith(QStringLiteral("', último da linha, sem as 2 casas decimais: pode estar "
-                                                             "incompleto\nlinha 2: ") +
-                                              aviso))
-                << r.recusas[0].toStdString();
+            EXPECT_TRUE(r.recusas.isEmpty()) << r.recusas.join('|').toStdString();
+            ASSERT_EQ(r.avisos.size(), 1) << r.avisos.join('|').toStdString();
+            EXPECT_TRUE(r.avisos[0].startsWith(QStringLiteral("linha 2: campo 4 (VALOR): '"))) << r.avisos[0].toStdString();
+            EXPECT_TRUE(r.avisos[0].endsWith(QStringLiteral("', último da linha, sem as 2 casas decimais: pode estar "
+                                                            "incompleto\nlinha 2: ") +
+                                             aviso + QStringLiteral("; a linha ficou de fora, as anteriores foram lidas")))
+                << r.avisos[0].toStdString();
             ASSERT_EQ(r.linhas.size(), 1);
             EXPECT_EQ(r.linhas[0].numero, 1);
         } else {
@@ -191,9 +193,12 @@ TEST(DaeLines, OnlyTheAmountClosingALastLineWithoutItsEndMustHaveItsTwoDecimals)
             EXPECT_EQ(r.linhas[1].valores[TOTAL].toString(), QString::fromUtf8(c.valor));
         }
     }
-    // Any other refusal of that line says it may have been cut.
+    // A line of that kind cut short of its fields is left out so too, and
+    // says it may have been cut.
     const Leitura r = Le(Arquivo({boa, QStringLiteral("01/03/20")}, true), Leiaute::Site, QStringLiteral("240000011"));
-    EXPECT_EQ(r.recusas, QStringList{QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\nlinha 2: ") + aviso});
+    EXPECT_TRUE(r.recusas.isEmpty()) << r.recusas.join('|').toStdString();
+    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("linha 2: 1 campo(s), o leiaute pede 4\nlinha 2: ") + aviso +
+                                    QStringLiteral("; a linha ficou de fora, as anteriores foram lidas")});
 }
 
 TEST(DaeLines, TheKeyOfTheDuplicateCheckWritesEachPartAsTheGeneralConversions) {

@@ -503,8 +503,8 @@ TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAdds
 // A file without the end of its last line: the line is read as the others
 // when its last field is whole (the amount with its two decimals, or closed
 // by a ";") and named, after the counts, in the summary and in the log; an
-// amount or a date that may have been cut refuses the file naming the line,
-// and nothing is stored.
+// amount or a date that may have been cut leaves that line out, named, the
+// line before it stored.
 TEST_F(ImportaDaes, ALastLineWithoutItsEndIsStoredWhenWholeAndNamedOrRefusedNamingTheLine) {
     const QString semFim = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
     struct Caso {
@@ -537,18 +537,18 @@ TEST_F(ImportaDaes, ALastLineWithoutItsEndIsStoredWhenWholeAndNamedOrRefusedNami
         }
         dialogos.clear();
         Importa("Button198", arquivo);
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
         if (c.recusa.isEmpty()) {
-            ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
             EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo +
                                                QStringLiteral("]: 2 DAE(s) importado(s)\n") + semFim});
             EXPECT_TRUE(Registro(arquivo).contains(semFim)) << Registro(arquivo).join('\n').toStdString();
             EXPECT_EQ(Importados().size(), 2);
         } else {
-            ASSERT_EQ(Erros().size(), 1);
-            EXPECT_TRUE(Erros().front().endsWith(QStringLiteral("] recusado, nenhum DAE foi importado:\n") + c.recusa))
-                << Erros().front().toStdString();
-            EXPECT_TRUE(Registro(arquivo).join('\n').contains(c.recusa)) << Registro(arquivo).join('\n').toStdString();
-            EXPECT_TRUE(Importados().isEmpty());
+            const QString deixada = c.recusa + QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
+            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo +
+                                               QStringLiteral("]: 1 DAE(s) importado(s)\n") + deixada});
+            EXPECT_TRUE(Registro(arquivo).join('\n').contains(deixada)) << Registro(arquivo).join('\n').toStdString();
+            EXPECT_EQ(Importados().size(), 1);
         }
     }
 }
@@ -726,7 +726,8 @@ TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored
 
 // A DAE without its remark, the last field, is a line of fourteen fields or
 // of fifteen closed by the ";" before its empty remark, whichever line of the
-// file it is and whether the file ends its last line or not.
+// file it is; a last one without its end may be a line cut, and is left out
+// and named.
 TEST_F(ImportaDaes, AnAllFieldsLineWithoutItsRemarkIsStoredWithOrWithoutItsSeparator) {
     janela->AbreCadDaes(QString());
     const QByteArray sem = "7011;240000011;I;;2015/04;;01/05/2015;2175;7,00;7,00;;;;7,00";
@@ -736,6 +737,7 @@ TEST_F(ImportaDaes, AnAllFieldsLineWithoutItsRemarkIsStoredWithOrWithoutItsSepar
                                   "7012|240000011|I||2015/05||01/06/2015|2175|8||||8|||",
                                   "7013|240000011|I||2015/06||01/07/2015|2175|9||||9|OBS||"};
     const QString semFim = QStringLiteral("\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString deFora = QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -743,10 +745,12 @@ TEST_F(ImportaDaes, AnAllFieldsLineWithoutItsRemarkIsStoredWithOrWithoutItsSepar
         QString depois;  // after the count in the closing words
     } casos[] = {
         {"each line ended", sem + "\r\n" + com + "\r\n" + obs + "\r\n", gravados, QString()},
-        {"the last without its remark nor its end", obs + "\r\n" + com + "\r\n" + sem,
-         {gravados[2], gravados[1], gravados[0]}, semFim},
-        {"the last with its separator, without its end", obs + "\n" + sem + "\n" + com,
-         {gravados[2], gravados[0], gravados[1]}, semFim},
+        {"the last with its remark, without its end", sem + "\r\n" + com + "\r\n" + obs, gravados, semFim},
+        {"the last without its remark nor its end", obs + "\r\n" + com + "\r\n" + sem, {gravados[2], gravados[1]},
+         QStringLiteral("\nlinha 3: 14 campo(s) de 15: a linha pode estar incompleta") + semFim + deFora},
+        {"the last with its separator, without its end", obs + "\n" + sem + "\n" + com, {gravados[2], gravados[0]},
+         QStringLiteral("\nlinha 3: campo 15 (OBS): vazio, último da linha: a linha pode estar incompleta") + semFim +
+             deFora},
     };
     const QString arquivo = pasta.file(QStringLiteral("semobs.csv"));
     for (const Caso& c : casos) {
@@ -760,8 +764,8 @@ TEST_F(ImportaDaes, AnAllFieldsLineWithoutItsRemarkIsStoredWithOrWithoutItsSepar
         dialogos.clear();
         Importa("Button199", arquivo);
         ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 3 DAE(s) importado(s)") +
-                                           c.depois});
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo +
+                                           QStringLiteral("]: %1 DAE(s) importado(s)").arg(c.gravados.size()) + c.depois});
         EXPECT_EQ(Importados(), c.gravados);
     }
 }
@@ -962,8 +966,16 @@ TEST_F(ImportaDaes, NoFileOfTheCorpusPassesForDaes) {
             SCOPED_TRACE(botao);
             dialogos.clear();
             Importa(botao, copia);
-            ASSERT_EQ(Erros().size(), 1);
-            EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\nlinha "))) << Erros()[0].left(300).toStdString();
+            // Refused naming a line, or, a file of one line without its end,
+            // that line left out and named.
+            if (Erros().isEmpty()) {
+                ASSERT_EQ(Mensagens().size(), 1);
+                EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("linha 1: "))) << Mensagens()[0].left(300).toStdString();
+                EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("a linha ficou de fora"))) << Mensagens()[0].left(300).toStdString();
+            } else {
+                ASSERT_EQ(Erros().size(), 1);
+                EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\nlinha "))) << Erros()[0].left(300).toStdString();
+            }
             EXPECT_TRUE(Importados().isEmpty());
         }
     }

@@ -509,10 +509,13 @@ TEST_F(DocumentRegisters, AnNcmFileWithABadLineWritesNothing) {
 }
 
 // Both text imports: a last line without its end (LF or CR LF ends before
-// it) is stored as the others and named in the closing word; a NUL in a line
-// refuses the file, naming the line, with nothing stored.
+// it) is stored as the others and named in the closing word when its form
+// tells it whole, left out and named when it does not (its last fields left
+// out); a NUL in a line refuses the file, naming the line, with nothing
+// stored.
 TEST_F(DocumentRegisters, BothFilesStoreACutLastLineNamingItAndRefuseANul) {
     const QString cortada = "\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado";
+    const QString deixada = cortada + "; a linha ficou de fora, as anteriores foram lidas";
     struct Caso {
         const char* nome;
         void (TFrCadastrosApl::*importa)();
@@ -528,20 +531,29 @@ TEST_F(DocumentRegisters, BothFilesStoreACutLastLineNamingItAndRefuseANul) {
     const char* const kNcms = "SELECT NCM_ANTECIPAR || '|' || ITEM_ANEXO1 T FROM AA0380_NCMS_ANTECIPA ORDER BY CODIGO DESC";
     const QString arquivo = programa->file("cortado.txt");
     const Caso casos[] = {
-        {"dividers, LF ends, the last cut", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
-         QString(divisorias).replace("\r\n", "\n") + "4;ANEXO IV;Livros;2", "2 registros importados de " + arquivo + cortada,
+        {"dividers, LF ends, the last without its end", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         QString(divisorias).replace("\r\n", "\n") + "4;ANEXO IV;Livros;2;9", "2 registros importados de " + arquivo + cortada,
          {}, "ANEXO IV|Livros"},
-        {"dividers, CR LF ends, the last cut", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
-         divisorias + "4;ANEXO IV;Livros;2", "2 registros importados de " + arquivo + cortada, {}, "ANEXO IV|Livros"},
+        {"dividers, CR LF ends, the last without its end", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         divisorias + "4;ANEXO IV;Livros;2;9", "2 registros importados de " + arquivo + cortada, {}, "ANEXO IV|Livros"},
+        {"dividers, the last cut before its control", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
+         divisorias + "4;ANEXO IV;Livros;2",
+         "1 registros importados de " + arquivo + "\nlinha 3: 4 campo(s) de 5: a linha pode estar incompleta" + deixada, {},
+         "ANEXO I|Notas"},
         {"dividers, a NUL in a title", &TFrCadastrosApl::Button153Click, "AA_021DIV_ANEXOS",
          divisorias + "4;ANEXO" + QChar(0) + "IV;Livros;2\r\n", {},
          "linha 3: byte NUL na posição 8; nada foi gravado", {}},
-        {"NCMs, LF ends, the last cut", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
-         QString(ncms).replace("\r\n", "\n") + "3;0901;4;N;01/03/2020;",
+        {"NCMs, LF ends, the last without its end", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         QString(ncms).replace("\r\n", "\n") + "3;0901;4;N;01/03/2020;;9",
          "operação de importação concluída: 3 registros importados" + cortada, {}, "0901|4"},
-        {"NCMs, CR LF ends, the last cut", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
-         ncms + "3;0901;4;N;01/03/2020;", "operação de importação concluída: 3 registros importados" + cortada, {},
+        {"NCMs, CR LF ends, the last without its end", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         ncms + "3;0901;4;N;01/03/2020;;9", "operação de importação concluída: 3 registros importados" + cortada, {},
          "0901|4"},
+        {"NCMs, the last cut after a separator", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
+         ncms + "3;0901;4;N;01/03/2020;",
+         "operação de importação concluída: 2 registros importados\nlinha 3: 6 campo(s) de 7: a linha pode estar "
+         "incompleta" + deixada,
+         {}, "2203|3"},
         {"NCMs, a NUL in an item", &TFrCadastrosApl::Button143Click, "AA0380_NCMS_ANTECIPA",
          ncms + "3;0901;4" + QChar(0) + "1;N;01/03/2020;\r\n", {}, "linha 3: byte NUL na posição 9; nada foi gravado", {}},
     };

@@ -316,21 +316,21 @@ TEST_F(VendasMensais, TheFirstLineMustHoldTheEstablishmentsRegistration) {
     EXPECT_EQ(Mensagens(), QStringList{"operação concluída: 1 venda(s) importada(s)\n"
                                        "linha 2: última linha sem fim de linha: o arquivo pode estar cortado"});
     EXPECT_EQ(Vendas().size(), 2);
-    // A last line cut inside its amount, its flag lost: refused by the form
-    // of its last field, nothing stored.
+    // A last line cut inside its amount, its flag lost: left out and named,
+    // the line before it stored.
     Importa("123456789\r\n15/03/2020;1,00;S\r\n16/03/2020;1.234,5");
-    ASSERT_EQ(Erros().size(), 1);
-    EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("] recusado, nenhuma venda foi importada:\n"
-                                                   "linha 3: 2 campo(s), o leiaute pede 3\n"
-                                                   "linha 3: última linha sem fim de linha: o arquivo pode estar cortado")))
-        << Erros()[0].toStdString();
-    EXPECT_EQ(Vendas().size(), 2);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída: 1 venda(s) importada(s)\n"
+                                       "linha 3: 2 campo(s), o leiaute pede 3\n"
+                                       "linha 3: última linha sem fim de linha: o arquivo pode estar cortado; a linha "
+                                       "ficou de fora, as anteriores foram lidas"});
+    EXPECT_EQ(Vendas().size(), 3);
     // A registration of megabytes is quoted cut.
     Importa(QByteArray(5000000, '9') + "\r\n15/03/2020;1,00;S\r\n");
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens()[0].contains("(99999")) << Mensagens()[0].left(200).toStdString();
     EXPECT_LT(Mensagens()[0].size(), 1000);
-    EXPECT_EQ(Vendas().size(), 2);
+    EXPECT_EQ(Vendas().size(), 3);
     // A No to the first question ends it silently.
     dialogos.clear();
     dialogos.answerNo();

@@ -496,22 +496,26 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
 }
 
 // A file whose last line has no end says so with the line's number,
-// whatever ends its other lines: whole by the form of its last field (an
-// empty CONTROLE closed by its separator), the line goes in and the message
-// of success names it; a whole number closing it, or a line cut short of its
-// fields, may be cut: the file is refused, the refusal naming both.
+// whatever ends its other lines. Its form cannot tell that line whole (an
+// empty CONTROLE after its separator, a whole number closing it, a line cut
+// short of its fields): the lines before it go in, the line is left out and
+// the message of success names it.
 TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot) {
     const QString aviso = U("linha 8: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString deFora = U("; a linha ficou de fora, as anteriores foram lidas");
     const struct {
         const char* nome;
         QByteArray fim;
         QString ultima;
         bool semFim;
-        const char* recusa;  // nullptr: the file goes in
+        const char* deixada;  // nullptr: the line goes in
     } casos[] = {
-        {"whole, CR LF", "\r\n", "0007|9|5|0300100|AGUA|", true, nullptr},
-        {"whole, LF", "\n", "0007|9|5|0300100|AGUA|", true, nullptr},
-        {"whole, CR", "\r", "0007|9|5|0300100|AGUA|", true, nullptr},
+        {"an empty control, CR LF", "\r\n", "0007|9|5|0300100|AGUA|", true,
+         "linha 8: campo 6 (CONTROLE): vazio, último da linha: a linha pode estar incompleta\n"},
+        {"an empty control, LF", "\n", "0007|9|5|0300100|AGUA|", true,
+         "linha 8: campo 6 (CONTROLE): vazio, último da linha: a linha pode estar incompleta\n"},
+        {"an empty control, CR", "\r", "0007|9|5|0300100|AGUA|", true,
+         "linha 8: campo 6 (CONTROLE): vazio, último da linha: a linha pode estar incompleta\n"},
         {"closed by a whole number, LF", "\n", "0007|9|5|0300100|AGUA|1", true,
          "linha 8: campo 6 (CONTROLE): '1', número inteiro último da linha: pode estar incompleto\n"},
         {"cut inside its fields, LF", "\n", "0007|9|5|0300100|AG", true, "linha 8: 5 campo(s), o leiaute pede 6\n"},
@@ -530,17 +534,21 @@ TEST_F(MvaTransferencia, ALastLineWithoutItsEndIsNamedWhetherTheFileGoesInOrNot)
         dialogos.clear();
         dialogos.answerOpenFile(Escreve("cortado.TXT", conteudo)).answerYes();
         const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
-        if (!c.recusa) {
-            EXPECT_EQ(falha, QString());
+        EXPECT_EQ(falha, QString());
+        if (!c.deixada) {
             const QString semFim = c.ultima.endsWith(QLatin1Char(' ')) ? QString(aviso).replace("linha 8", "linha 9") : aviso;
             EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida") + (c.semFim ? "\n\n" + semFim : QString())});
             EXPECT_EQ(Conta(apl, "AA0146MVA_IT_CEST"), 2);
-            Sql(apl, "DELETE FROM AA0146MVA_IT_CEST WHERE CODIGO > 20");
-            for (int i = kTabelasApl.size() - 2; i >= 0; --i)
-                Sql(apl, QStringLiteral("DELETE FROM ") + kTabelasApl[i] + QStringLiteral(" WHERE CODIGO > 20"));
         } else {
-            EXPECT_TRUE(falha.contains(U(c.recusa) + aviso)) << falha.toStdString();
-            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+            EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida\n\n") + U(c.deixada) + aviso + deFora});
+            EXPECT_EQ(Conta(apl, "AA0146MVA_IT_CEST"), 1);
+        }
+        // The rows the import added go, the deepest level first.
+        for (qsizetype i = antes.size() - 1; i >= 0; --i) {
+            const QString tabela = antes[i].section(QLatin1Char(':'), 0, 0);
+            const QString codigos = antes[i].section(QLatin1Char(':'), 1);
+            Sql(apl, QStringLiteral("DELETE FROM ") + tabela +
+                         (codigos.isEmpty() ? QString() : QStringLiteral(" WHERE CODIGO NOT IN (") + codigos + QLatin1Char(')')));
         }
         EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
     }
@@ -810,10 +818,21 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
          {"BEBIDAS|1", "SUCOS|2", "CERVEJAS|3", "REFRIGERANTES|<nulo>"}, "Operação concluída. Importado 3 registros"},
         {"a header alone", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n", {"BEBIDAS|1"},
          "Operação concluída. Importado 0 registros"},
-        {"the last line whole without its end", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CHAS;",
-         {"BEBIDAS|1", "SUCOS|2", "CHAS|<nulo>"},
+        {"the last line whole without its end", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CHAS;4",
+         {"BEBIDAS|1", "SUCOS|2", "CHAS|4"},
          "Operação concluída. Importado 2 registros\nlinha 3: última linha sem fim de linha: o arquivo pode estar "
          "cortado"},
+        // An empty annex, or a line cut short of its fields, closing a file
+        // without its end may be a line cut: left out and named.
+        {"the last line without its end and its annex empty",
+         "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CHAS;", {"BEBIDAS|1", "SUCOS|2"},
+         "Operação concluída. Importado 1 registros\nlinha 3: campo 4 (ITEM_ANEXO1): vazio, último da linha: a linha "
+         "pode estar incompleta\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou "
+         "de fora, as anteriores foram lidas"},
+        {"the last line cut", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERV",
+         {"BEBIDAS|1", "SUCOS|2"},
+         "Operação concluída. Importado 1 registros\nlinha 3: 3 campo(s), o leiaute pede 4\nlinha 3: última linha sem "
+         "fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as anteriores foram lidas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -837,8 +856,8 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
     w->Button214Click();
     EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
     EXPECT_TRUE(Mensagens().isEmpty());
-    // A NUL in a line, a last line cut short of its fields, an open quote:
-    // the file refused before the question, naming the line, nothing stored.
+    // A NUL in a line, an open quote: the file refused before the question,
+    // naming the line, nothing stored.
     const struct {
         const char* nome;
         QByteArray conteudo;
@@ -846,8 +865,6 @@ TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
     } ruins[] = {
         {"NUL", QByteArray("CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SU#COS;2\r\n").replace('#', '\0'),
          "linha 2: byte NUL na posição 8"},
-        {"last line cut", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERV",
-         "linha 3: 3 campo(s), o leiaute pede 4\nlinha 3: última linha sem fim de linha"},
         {"open quote", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;\"SUCOS;2\r\n71;9;CHAS;3\r\n",
          "linha 2: campo 3 (DESCRICAO): aspas sem fechamento até o fim da linha"},
     };

@@ -467,7 +467,8 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
     EXPECT_EQ(Valor("SELECT ITEM_ANEXO1 FROM AA0142MVA_SUBGR WHERE CODIGO = 11", "ITEM_ANEXO1"), "14.9");
     EXPECT_EQ(w->Edit104->text(), "14.9");
 
-    // A last line cut is stored and named; a NUL, in a row or in the
+    // A last line without its end closed by a text is stored and named, one
+    // short of its last field left out and named; a NUL, in a row or in the
     // header, refuses the file before the question.
     const struct {
         const char* nome;
@@ -475,9 +476,15 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
         QStringList mensagens;
         const char* erro;
     } arquivos[] = {
-        {"the last line cut", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO",
+        {"the last line without its end", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DISCO;14.1",
          {U("Operação concluída. Importado 1 registros\n"
             "linha 2: última linha sem fim de linha: o arquivo pode estar cortado")},
+         "<nada lançado>"},
+        {"the last line short of its last field", "CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;CORTADO",
+         {U("Operação concluída. Importado 0 registros\n"
+            "linha 2: 3 campo(s) de 4: a linha pode estar incompleta\n"
+            "linha 2: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as "
+            "anteriores foram lidas")},
          "<nada lançado>"},
         {"a NUL", QByteArray("CODIGO;CODSUBGRUPO;DESCRICAO\r\n1;3;DIS#CO\r\n").replace('#', '\0'), {},
          "arquivo %1 recusado, nada foi gravado:\nlinha 2: byte NUL na posição 8"},

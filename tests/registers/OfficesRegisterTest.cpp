@@ -286,10 +286,10 @@ TEST_F(OfficesRegister, FillReadsLinesEndedByLfCrLfOrCrAlikeWholeWhateverTheirLe
 // A file saved without a final line end stores every office, whatever ends
 // its other lines, and says its last line may have been cut. LF CR ends one
 // line; blank lines (a blank line at the end) are counted apart. A file
-// written in UTF-8 is stored in its characters and says so. A line the
-// reading refuses (a field short, a last office cut inside its fields, a
-// NUL, a text longer than its column) refuses the file before anything is
-// written, naming its line and field.
+// written in UTF-8 is stored in its characters and says so; a last office
+// cut inside its fields is left out and named. A line the reading refuses
+// (a field short, a NUL, a text longer than its column) refuses the file
+// before anything is written, naming its line and field.
 TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndRefusesAFileWithALineOutOfItsLayout) {
     const QByteArray a = "QUZ A,QA,MA,MA,RA,RPA", b = "QUZ B,QB,MB,MB,RB,RPB";
     const QString contagem = QStringLiteral("%1 registros lidos\n0 registros já existiam no cadastro\n%2 registros importados");
@@ -323,8 +323,11 @@ TEST_F(OfficesRegister, FillStoresALastOfficeWithoutItsEndAndRefusesAFileWithALi
          contagem.arg(2).arg(2), {}},
         {"a line short of REPART_INTIMA", a + "\r\nQUZ D,QD,MD,MD,RD\r\n" + b + "\r\n", {}, {},
          "linha 2: 5 campo(s), o leiaute pede 6"},
-        {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {}, {},
-         "linha 2: 3 campo(s), o leiaute pede 6\n" + cortada.arg(2)},
+        // A last office cut inside its fields is left out and named.
+        {"the last office cut inside its fields", a + "\r\nQUZ B,QB,M", {"QUZ A"},
+         contagem.arg(1).arg(1) + "\nlinha 2: 3 campo(s), o leiaute pede 6\n" + cortada.arg(2) +
+             "; a linha ficou de fora, as anteriores foram lidas",
+         {}},
         {"a NUL inside a name", a + "\r\nQUZ N" + QByteArray(1, '\0') + "UL,QN,MN,MN,RN,RPN\r\n" + b + "\r\n", {}, {},
          "linha 2: byte NUL na posição 6"},
         {"an abbreviation longer than its column", a + "\r\nQUZ L," + QByteArray(101, 'Q') + ",ML,ML,RL,RPL\r\n", {}, {},
@@ -584,10 +587,10 @@ TEST_F(OfficesRegister, ImportsStoreACutLastLineNamingItAndRefuseANulBeforeAskin
     const QByteArray csv = "cod;a;b;c;d;e;f";
     const QByteArray txt = "cabecalho";
     const Caso casos[] = {
-        {"CSV, LF ends, the last cut", &TFrCadastrosApl::Button146Click, csv + "\n9;QUZ X;QX;MURZA X;MX;RX;REPX", cortada,
-         {}},
-        {"CSV, CR LF ends, the last cut", &TFrCadastrosApl::Button146Click, csv + "\r\n9;QUZ X;QX;MURZA X;MX;RX;REPX",
+        {"CSV, LF ends, the last cut", &TFrCadastrosApl::Button146Click, csv + "\n9;QUZ X;QX;MURZA X;MX;RX;REPX;;;;GO",
          cortada, {}},
+        {"CSV, CR LF ends, the last cut", &TFrCadastrosApl::Button146Click,
+         csv + "\r\n9;QUZ X;QX;MURZA X;MX;RX;REPX;;;;GO", cortada, {}},
         {"CSV, a NUL in a name", &TFrCadastrosApl::Button146Click,
          csv + "\r\n9;QUZ" + QByteArray(1, '\0') + "X;QX;MURZA X;MX;RX;REPX\r\n", {},
          "arquivo " + arquivo + QString::fromUtf8(" recusado, nada foi gravado: linha 2: byte NUL na posição 6")},

@@ -382,6 +382,21 @@ TEST_F(SecondRegisterWindow, ActivitiesImportChecksEveryLineThenWritesThemTogeth
     };
     w->SelecionaAtividadeEmpresa("7");
     EXPECT_EQ(Conta("AUD_05_EMP_ATIVID"), 1);
+
+    // An activity without its CNAE (stored NULL), its dates of one-digit day
+    // and month, the fields after its end date not read.
+    Sql("DELETE FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7");
+    const QString livre = Escreve("atividades.txt", ";SEM CNAE;1/2/2019;31/12/2020;MAIS\r\n4711-3/01;COMERCIO;5/3/2020\r\n");
+    roteiro = [&] {
+        dialogs.answerOpenFile(livre);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }), "<nada lançado>");
+    };
+    w->SelecionaAtividadeEmpresa("7");
+    EXPECT_EQ(Coluna("SELECT COALESCE(CODIGO_CNAE, 'NULL') || '|' || DESCRICAO || '|' || CAST(VIGENCIA_INICIO AS "
+                     "VARCHAR(10)) || '|' || COALESCE(CAST(VIGENCIA_FIM AS VARCHAR(10)), 'NULL') X "
+                     "FROM AUD_05_EMP_ATIVID WHERE COD_EMP = 7 ORDER BY CODIGO",
+                     "X"),
+              (QStringList{"NULL|SEM CNAE|2019-02-01|2020-12-31", "4711-3/01|COMERCIO|2020-03-05|NULL"}));
 }
 
 // ------------------------------------------------------------ infractions
@@ -439,8 +454,6 @@ TEST_F(SecondRegisterWindow, InfractionImportLeavesOutEachBadLineNamingItAndStor
          U("linha 2: campo 2 (CODGRUPO): '2147483648' passa do maior código que a coluna guarda"), duas},
         {"a line of three fields", "0,1,2,3,UM,D\r\n0,1,2\r\n0,1,2,5,TRES,D\r\n",
          U("linha 2: 3 campo(s), o leiaute pede"), duas},
-        {"a description with a comma unquoted", "0,1,2,3,UM,D\r\n0,1,2,4,DOIS,D,E\r\n0,1,2,5,TRES,D\r\n",
-         U("linha 2: 7 campos, o leiaute pede 6"), duas},
         {"a group that is no number", "0,1,2,3,UM,D\r\n0,X,2,4,DOIS,D\r\n0,1,2,5,TRES,D\r\n",
          U("linha 2: campo 2 (CODGRUPO)"), duas},
         {"an empty name", "0,1,2,3,UM,D\r\n0,1,2,4,,D\r\n0,1,2,5,TRES,D\r\n", U("linha 2: campo 5 (NOME): vazio"), duas},
@@ -464,7 +477,9 @@ TEST_F(SecondRegisterWindow, InfractionImportLeavesOutEachBadLineNamingItAndStor
 }
 
 // Both imports: a last line without its end (LF or CR LF ends before it) is
-// stored as the others and named in the closing word; a NUL in a line
+// stored as the others and named in the closing word when its form tells it
+// whole, left out and named when it does not (an empty last date, the dates
+// left out); a NUL in a line
 // refuses the activities file, naming the line, with nothing stored, and
 // leaves the infraction line out, named, the others stored.
 TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulIsRefused) {
@@ -481,10 +496,21 @@ TEST_F(SecondRegisterWindow, ACutLastLineIsStoredAndNamedAndANulIsRefused) {
     const QStringList duasAtividades{"4711-3/01|COMERCIO", "4712-1/00|MERCEARIAS"};
     const QStringList duasInfracoes{"1.2.3|UM|DESCRICAO", "1.2.4|DOIS|DESCR"};
     const Caso casos[] = {
-        {"activities, LF ends, the last cut", true, "4711-3/01;COMERCIO;01/01/2019;\n4712-1/00;MERCEARIAS",
+        {"activities, LF ends, the last whole", true, "4711-3/01;COMERCIO;01/01/2019;\n4712-1/00;MERCEARIAS;1/1/2019;31/12/2020",
          U("2 atividade(s) importada(s)\n") + cortada, nullptr, duasAtividades},
-        {"activities, CR LF ends, the last cut", true, "4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERCEARIAS",
+        {"activities, CR LF ends, the last whole", true,
+         "4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERCEARIAS;01/01/2019;31/12/2020",
          U("2 atividade(s) importada(s)\n") + cortada, nullptr, duasAtividades},
+        {"activities, the last cut at its end date", true,
+         "4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERCEARIAS;01/01/2019;",
+         U("1 atividade(s) importada(s)\nlinha 2: campo 4 (VIGENCIA_FIM): vazio, último da linha: a linha pode estar "
+           "incompleta\n") +
+             cortada + U("; a linha ficou de fora, as anteriores foram lidas"),
+         nullptr, {"4711-3/01|COMERCIO"}},
+        {"activities, the last without its dates", true, "4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERCEARIAS",
+         U("1 atividade(s) importada(s)\nlinha 2: 2 campo(s) de 4: a linha pode estar incompleta\n") + cortada +
+             U("; a linha ficou de fora, as anteriores foram lidas"),
+         nullptr, {"4711-3/01|COMERCIO"}},
         {"activities, a NUL in a description", true,
          QByteArray("4711-3/01;COMERCIO;01/01/2019;\r\n4712-1/00;MERC\0EARIAS\r\n", 55), {},
          "arquivo %1: linha 2: byte NUL na posição 15; nada foi gravado", {}},

@@ -407,13 +407,16 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
     }
 }
 
-// A last line without its end (LF or CR LF ends before it) is stored as the
-// others and named in the closing word; a NUL in a line refuses the file,
-// naming the line, with nothing stored.
+// A last line without its end (LF or CR LF ends before it) whose form cannot
+// tell it whole (its control empty) is left out and named in the closing
+// word, the lines before it stored; a NUL in a line refuses the file, naming
+// the line, with nothing stored.
 TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFile) {
     const QString v = "0001;3;ANEXOS 2018;01/01/2018;;\"LC 155/2016; Res. CGSN 140\";";
     const QString corpo = v + "\r\n0002;5;3;ANEXO I;COMERCIO;\r\n0003;9;5;0;180000;\r\n0004;21;9;ALIQ_SN;0,04;\r\n";
-    const QString cortado = "linha 5: última linha sem fim de linha: o arquivo pode estar cortado";
+    const QString cortado = "linha 5: campo 6 (CONTROLE): vazio, último da linha: a linha pode estar incompleta\n"
+                            "linha 5: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou de "
+                            "fora, as anteriores foram lidas";
     struct Caso {
         const char* nome;
         QString texto;
@@ -421,9 +424,9 @@ TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFi
         QString recusa;
     };
     const Caso casos[] = {
-        {"LF ends, the last cut", QString(corpo).replace("\r\n", "\n") + "0004;22;9;ALIQ_ICMS;0,0136;",
+        {"LF ends, the last left out", QString(corpo).replace("\r\n", "\n") + "0004;22;9;ALIQ_ICMS;0,0136;",
          {"concluído\n" + cortado}, {}},
-        {"CR LF ends, the last cut", corpo + "0004;22;9;ALIQ_ICMS;0,0136;", {"concluído\n" + cortado}, {}},
+        {"CR LF ends, the last left out", corpo + "0004;22;9;ALIQ_ICMS;0,0136;", {"concluído\n" + cortado}, {}},
         {"a NUL in a description", corpo + QString("0004;22;9;ALIQ_") + QChar(0) + "ICMS;0,0136;\r\n", {},
          "o arquivo %1 não foi importado, nada foi gravado:\nlinha 5: byte NUL na posição 16"},
     };
@@ -443,7 +446,8 @@ TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFi
             EXPECT_EQ(erro, "<nada lançado>");
             EXPECT_EQ(dialogs.messages(), c.mensagens);
             ASSERT_EQ(Coluna("SELECT CODIGO FROM AA010_SN_VIGENCIAS", "CODIGO").size(), 1);
-            EXPECT_EQ(Arvore(Coluna("SELECT CODIGO FROM AA010_SN_VIGENCIAS", "CODIGO").value(0).toInt()), kArvore3);
+            EXPECT_EQ(Arvore(Coluna("SELECT CODIGO FROM AA010_SN_VIGENCIAS", "CODIGO").value(0).toInt()),
+                      kArvore3.first(4));
         } else {
             EXPECT_EQ(erro.toStdString(), c.recusa.arg(arquivo).toStdString());
             EXPECT_EQ(Linhas(), 0);
@@ -451,8 +455,8 @@ TEST_F(SimplesNacionalRegisters, ACutLastLineIsStoredAndNamedAndANulRefusesTheFi
     }
 }
 
-// The grade file: a cut last line is shown as a band and named; a NUL in a
-// line shows no grade.
+// The grade file: a whole last line without its end is shown as a band and
+// named, a cut one left out and named; a NUL in a line shows no grade.
 TEST_F(SimplesNacionalRegisters, AGradeFileWithACutLastLineIsNamedAndOneWithANulIsRefused) {
     Sql("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO) VALUES (1, 'V')");
     Sql("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO) VALUES (6, 1, 'ANEXO II')");
@@ -472,9 +476,10 @@ TEST_F(SimplesNacionalRegisters, AGradeFileWithACutLastLineIsNamedAndOneWithANul
          {"linha 3: última linha sem fim de linha: o arquivo pode estar cortado"}, 3},
         // A rate short of its places closing a line without its end may be cut.
         {"the last cut in a rate", titulo + "\r\n0;180000;0,04\r\n180000,01;360000;0,07",
-         {arquivo + " recusado: linha 3: campo 3 (ALIQ_SN): '0,07', último da linha, sem as 4 casas decimais: pode "
-                    "estar incompleto\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
-         0},
+         {"linha 3: campo 3 (ALIQ_SN): '0,07', último da linha, sem as 4 casas decimais: pode estar incompleto\nlinha "
+          "3: última linha sem fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as anteriores foram "
+          "lidas"},
+         2},
         {"a band short of a rate", titulo + "\r\n0;180000\r\n", {arquivo + " recusado: linha 2: 2 campo(s), o leiaute pede 3"}, 0},
         {"a title longer than a description", "LIMITE_INICIAL;LIMITE_FINAL;" + QString(61, 'A') + "\r\n0;180000;0,04\r\n",
          {arquivo + " recusado: linha 1: campo 3 (TITULO): texto de 61 caracteres, a coluna guarda até 60: '" +

@@ -120,21 +120,22 @@ TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {
         }
         EXPECT_EQ(lista, QStringList{QStringLiteral("antes")});
     }
-    // A last line cut short fails a check of its fields, and the refusal
-    // says the file may have been cut there.
+    // A last line cut short, its form not whole, is left out and named: the
+    // lines before it are read.
     for (const QByteArray& cortada : {QByteArray("3;ABAETETUBA;107;P"), QByteArray("3;ABAETETUBA;10")}) {
         SCOPED_TRACE(cortada.constData());
         Grava(arquivo, boa + "2;ABAETE;203;MG\r\n" + cortada);
-        QStringList lista;
-        try {
-            PreencheTabAaMunicTexto(lista, arquivo);
-            ADD_FAILURE() << "accepted";
-        } catch (const Rotinasgerais::Erro& e) {
-            EXPECT_TRUE(e.message().endsWith(
-                QStringLiteral("\nlinha 3: última linha sem fim de linha: o arquivo pode estar cortado")))
-                << e.what();
-        }
-        EXPECT_TRUE(lista.isEmpty());
+        QStringList lista, inteiras;
+        QString aviso;
+        PreencheTabAaMunicTexto(lista, arquivo, &aviso);
+        Grava(arquivo, boa + "2;ABAETE;203;MG\r\n");
+        PreencheTabAaMunicTexto(inteiras, arquivo);
+        EXPECT_EQ(lista, inteiras);
+        EXPECT_FALSE(lista.isEmpty());
+        EXPECT_TRUE(aviso.contains(QStringLiteral("linha 3: "))) << aviso.toStdString();
+        EXPECT_TRUE(aviso.endsWith(QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado; a "
+                                                  "linha ficou de fora, as anteriores foram lidas")))
+            << aviso.toStdString();
     }
     // A refused line before the last says nothing of the file's end.
     Grava(arquivo, boa + "2;ABAETE;203\r\n3;ABAETETUBA;107;PA");

@@ -678,6 +678,8 @@ void Tdmdbapl::PreencheTabelas() {
             leiaute.campos = {
                 text::CampoNumero(QStringLiteral("CODIGO_GR"), std::max(0, colunas.Escala(QStringLiteral("CODIGO_GR")))),
                 text::CampoTexto(QStringLiteral("DESCRICAO"), std::max(0, colunas.Largura(QStringLiteral("DESCRICAO"))))};
+            // Fields after the description are not read.
+            leiaute.camposAMais = true;
             const ArquivoPreenche arquivo(caminho, leiaute);
             if (arquivo.Registros().isEmpty() && arquivo.Brancas() == 0)
                 return QStringLiteral("arquivo ") + caminho + QStringLiteral(" sem linhas: nenhum documento gravado");

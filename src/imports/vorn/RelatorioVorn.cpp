@@ -274,7 +274,8 @@ namespace {
 const QString kSeparadorPar = QStringLiteral("<-->");
 
 // "text<-->substitute": the substitute takes the rest of the line, a
-// "<-->" in it too, and may be empty; each as long as a list item of the
+// "<-->" in it too, and may be empty; a line without "<-->" is no pair,
+// skipped; each as long as a list item of the
 // window shows whole, so that the pairs taken back from the lists are the
 // ones read. A text of blanks alone is a text to replace (the window's own
 // "     " for " "): only an empty one is refused, as the window refuses it.
@@ -285,6 +286,7 @@ const text::LeiauteRegistros& LeiauteLista() {
         r.restoNoUltimo = true;
         r.todosOsSeparadores = true;
         r.minimo = 2;
+        r.curtasIgnoradas = true;
         r.campos = {text::CampoTexto(QStringLiteral("TEXTO"), text::kLarguraDaLinhaNaJanela, true),
                     text::CampoTexto(QStringLiteral("SUBSTITUTO"), text::kLarguraDaLinhaNaJanela, true)};
         return r;

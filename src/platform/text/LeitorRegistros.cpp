@@ -28,6 +28,9 @@ bool SoBrancos(QStringView t) {
 
 QString Citado(QStringView t) { return QLatin1Char('\'') + Cita(t) + QLatin1Char('\''); }
 
+// What closes the naming of a last line left out.
+QString FicouDeFora() { return QStringLiteral("; a linha ficou de fora, as anteriores foram lidas"); }
+
 // One field as the cut found it: its text, and whether a quote closed it.
 struct Pedaco {
     QString texto;
@@ -71,6 +74,30 @@ CampoRegistro CampoCodigo(const QString& nome, int digitos, bool opcional) {
 CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, bool opcional) {
     CampoRegistro c = Campo(nome, TipoCampo::Palavra, opcional);
     c.palavras = palavras;
+    return c;
+}
+
+CampoRegistro CampoReal(const QString& nome, bool opcional) {
+    CampoRegistro c = Campo(nome, TipoCampo::Numero, opcional);
+    c.flutuante = true;
+    return c;
+}
+
+CampoRegistro CampoCodigoPontuado(const QString& nome, int digitos, bool opcional) {
+    CampoRegistro c = CampoCodigo(nome, digitos, opcional);
+    c.pontuado = true;
+    return c;
+}
+
+CampoRegistro CampoDataLivre(const QString& nome, bool opcional) {
+    CampoRegistro c = CampoData(nome, opcional);
+    c.diaMesCurtos = true;
+    return c;
+}
+
+CampoRegistro CampoTextoAparado(const QString& nome, int largura, bool opcional) {
+    CampoRegistro c = CampoTexto(nome, largura, opcional);
+    c.aparado = true;
     return c;
 }
 
@@ -148,7 +175,65 @@ QDate LeDataBr(QStringView campo) {
 
 bool DataInteiraNaForma(QStringView campo) { return LeDataBr(campo).isValid(); }
 
+QDate LeDataLivre(QStringView campo) {
+    const QStringView v = campo.trimmed();
+    const qsizetype b1 = v.indexOf(QLatin1Char('/'));
+    const qsizetype b2 = b1 < 0 ? -1 : v.indexOf(QLatin1Char('/'), b1 + 1);
+    if (b2 < 0) return {};
+    const QStringView dia = v.first(b1), mes = v.sliced(b1 + 1, b2 - b1 - 1), ano = v.sliced(b2 + 1);
+    if (!SoDigitos(dia) || dia.size() > 2 || !SoDigitos(mes) || mes.size() > 2 || !SoDigitos(ano) || ano.size() != 4)
+        return {};
+    return QDate(ano.toInt(), mes.toInt(), dia.toInt());
+}
+
+bool LeNumeroLivre(QStringView campo, QChar decimal, qint64& valor, int& casas) {
+    const QStringView v = campo.trimmed();
+    const qsizetype marca = v.lastIndexOf(decimal);
+    if (marca < 0) {
+        casas = 0;
+        return LeNumero(v, decimal, 0, valor);
+    }
+    const QStringView fracao = v.sliced(marca + 1);
+    if (!SoDigitos(fracao)) return false;
+    // The places the 18 digits of a value leave after its whole part.
+    // (leading zeros hold nothing).
+    qsizetype inteiros = 0;
+    for (QChar c : v.first(marca))
+        if (Digito(c) && (inteiros > 0 || c != QLatin1Char('0'))) ++inteiros;
+    const qsizetype cabem = std::max<qsizetype>(0, 18 - inteiros);
+    const qsizetype lidas = std::min(fracao.size(), cabem);
+    const QString texto = v.first(marca + 1 + lidas).toString();
+    if (!LeNumero(lidas > 0 ? QStringView(texto) : v.first(marca), decimal, int(lidas), valor)) return false;
+    casas = int(lidas);
+    return true;
+}
+
+QString DigitosDoCodigo(QStringView campo) {
+    const QStringView v = campo.trimmed();
+    if (v.isEmpty() || !Digito(v.front()) || !Digito(v.back())) return {};
+    QString digitos;
+    for (QChar c : v) {
+        if (Digito(c))
+            digitos += c;
+        else if (c != QLatin1Char('.') && c != QLatin1Char('/') && c != QLatin1Char('-') && c != QLatin1Char(' '))
+            return {};
+    }
+    return digitos;
+}
+
 namespace {
+
+// The word of its list a word field's value is: the same word, or by its
+// first character (primeiraLetra); null when none.
+QString PalavraDoCampo(const CampoRegistro& c, QStringView valor) {
+    const QStringView v = valor.trimmed();
+    for (const QString& p : c.palavras)
+        if (v.compare(p, Qt::CaseInsensitive) == 0) return p;
+    if (c.primeiraLetra && !v.isEmpty())
+        for (const QString& p : c.palavras)
+            if (p.size() == 1 && v.first(1).compare(p, Qt::CaseInsensitive) == 0) return p;
+    return {};
+}
 
 // The decimal mark a number field's value is read by.
 QChar DecimalDe(const CampoRegistro& c, QStringView valor) {
@@ -162,7 +247,26 @@ bool Registro::Vazio(int i) const { return SoBrancos(campos_.at(i)); }
 
 qint64 Registro::Numero(int i) const {
     qint64 v = 0;
-    if (!LeNumero(campos_.at(i), decimais_.value(i, QLatin1Char(',')), casas_.value(i), v)) return 0;
+    const QChar decimal = decimais_.value(i, QLatin1Char(','));
+    if (LeNumero(campos_.at(i), decimal, casas_.value(i), v)) return v;
+    // A floating column's value written with more places: rounded to them.
+    int escritas = 0;
+    if (!LeNumeroLivre(campos_.at(i), decimal, v, escritas)) return 0;
+    if (escritas > casas_.value(i)) {
+        qint64 p = 1;
+        for (int k = casas_.value(i); k < escritas; ++k) p *= 10;
+        v = (v + (v < 0 ? -p / 2 : p / 2)) / p;
+    }
+    return v;
+}
+
+qint64 Registro::NumeroEscrito(int i, int& casas) const {
+    qint64 v = 0;
+    casas = 0;
+    if (!LeNumeroLivre(campos_.at(i), decimais_.value(i, QLatin1Char(',')), v, casas)) {
+        casas = 0;
+        return 0;
+    }
     return v;
 }
 
@@ -272,6 +376,8 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     const QStringView v = valor.trimmed();
     switch (c.tipo) {
     case TipoCampo::Texto: {
+        if (c.aparado) valor = v;
+        if (c.primeiraLetra) valor = valor.first(1);
         if (c.largura > 0 && valor.size() > c.largura)
             return QStringLiteral("texto de ") + QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
                    QString::number(c.largura) + QStringLiteral(": ") + Citado(valor);
@@ -282,6 +388,10 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
     case TipoCampo::Numero: {
         qint64 n = 0;
         int escritas = 0;
+        if (c.flutuante) {
+            if (!LeNumeroLivre(v, DecimalDe(c, v), n, escritas)) return Citado(valor) + QStringLiteral(" não é um número");
+            return {};
+        }
         if (!LeNumero(v, DecimalDe(c, v), c.casas, n, &escritas))
             return Citado(valor) + (c.casas > 0 ? QStringLiteral(" não é um número de até %1 casas decimais").arg(c.casas)
                                                 : QStringLiteral(" não é um número inteiro"));
@@ -290,20 +400,47 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
         return {};
     }
     case TipoCampo::Data:
-        if (!LeDataBr(v).isValid()) return Citado(valor) + QStringLiteral(" não é uma data dd/mm/aaaa");
+        if (!(c.diaMesCurtos ? LeDataLivre(v) : LeDataBr(v)).isValid())
+            return Citado(valor) + QStringLiteral(" não é uma data dd/mm/aaaa");
         return {};
-    case TipoCampo::Codigo:
-        if (!SoDigitos(v) || (c.largura > 0 ? v.size() != c.largura : v.size() > 18))
+    case TipoCampo::Codigo: {
+        const QString digitos = c.pontuado ? DigitosDoCodigo(v) : v.toString();
+        if (!SoDigitos(digitos) || (c.largura > 0 ? digitos.size() != c.largura : digitos.size() > 18))
             return Citado(valor) + (c.largura > 0 ? QStringLiteral(" não é um código de %1 dígitos").arg(c.largura)
                                                   : QStringLiteral(" não é um código de dígitos"));
         return {};
+    }
     case TipoCampo::Palavra:
-        for (const QString& p : c.palavras)
-            if (v.compare(p, Qt::CaseInsensitive) == 0) return {};
+        if (!PalavraDoCampo(c, v).isNull()) return {};
         return Citado(valor) + QStringLiteral(" não é um de: ") + c.palavras.join(QStringLiteral(", "));
     }
     return {};
 }
+
+namespace {
+
+// The value a record holds of a field that passed its check: a code as its
+// digits, a date as dd/mm/yyyy, a text without its blanks around, a word
+// read by its first character as the word: as the field says.
+QString Normalizado(const CampoRegistro& c, const QString& valor) {
+    if (SoBrancos(valor)) return valor;
+    switch (c.tipo) {
+    case TipoCampo::Texto:
+        if (c.primeiraLetra) return valor.left(1);
+        return c.aparado ? valor.trimmed() : valor;
+    case TipoCampo::Codigo:
+        return c.pontuado ? DigitosDoCodigo(valor) : valor;
+    case TipoCampo::Data:
+        return c.diaMesCurtos ? LeDataLivre(valor).toString(QStringLiteral("dd/MM/yyyy")) : valor;
+    case TipoCampo::Palavra:
+        return c.primeiraLetra ? PalavraDoCampo(c, valor) : valor;
+    case TipoCampo::Numero:
+        return valor;
+    }
+    return valor;
+}
+
+}  // namespace
 
 bool CortaCampos(QStringView linha, QChar separador, bool aspas, QStringList& campos, int quantos) {
     campos.clear();
@@ -435,7 +572,13 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     }
     if (!restoNaoLido) pedacos << atual;
     if (variosTipos && pedacos.size() == 1) {
-        if (!escolheTipo(pedacos.constFirst().texto, k.linha, fimAusente)) return Cortado::Recusado;
+        // The word of a kind ending a last line without its end may be cut.
+        if (!escolheTipo(pedacos.constFirst().texto, k.linha, 0)) {
+            if (!semFim) return Cortado::Recusado;
+            deixada_ = recusas_.takeLast() + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) + FicouDeFora();
+            primeiraRecusaSemFim_ = numero;
+            return Cortado::Deixado;
+        }
         n = leiaute_->campos.size();
     }
     // Fields cut, one more when the rest of the line was left unread.
@@ -449,29 +592,50 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
                                QString::number(n));
         return Cortado::Recusado;
     }
-    if (leiaute_->todosOsSeparadores && pedacos.size() < n) {
-        recusas_ << recusa(k.linha, fimAusente, -1,
-                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               QString::number(n));
-        return Cortado::Recusado;
+    // A last line without its end whose form cannot tell it whole costs
+    // that line alone: left out and named, no refusal.
+    const auto deixa = [&](int campo, const QString& motivo) {
+        deixada_ = recusa(k.linha, 0, campo, motivo) + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) + FicouDeFora();
+        primeiraRecusaSemFim_ = numero;
+        return Cortado::Deixado;
+    };
+    const qsizetype pedidos = leiaute_->todosOsSeparadores ? n : leiaute_->Minimo();
+    // (a last line without its end, short, may be a record cut: named below).
+    if (pedacos.size() < leiaute_->Minimo() && leiaute_->curtasIgnoradas && !semFim) {
+        ++ignorados_;
+        return Cortado::Ignorado;
     }
-    if (pedacos.size() < leiaute_->Minimo()) {
-        recusas_ << recusa(k.linha, fimAusente, -1,
-                           QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
-                               (leiaute_->Minimo() == n ? QString::number(n)
-                                                       : QStringLiteral("de %1 a %2").arg(leiaute_->Minimo()).arg(n)));
+    if (pedacos.size() < pedidos) {
+        const QString motivo = QString::number(pedacos.size()) + QStringLiteral(" campo(s), o leiaute pede ") +
+                               (pedidos == n ? QString::number(n)
+                                             : QStringLiteral("de %1 a %2").arg(pedidos).arg(n));
+        if (semFim) return deixa(-1, motivo);
+        recusas_ << recusa(k.linha, fimAusente, -1, motivo);
         return Cortado::Recusado;
     }
     const qsizetype lidos = std::min<qsizetype>(pedacos.size(), n);
+    // Whether the last field read ends the line, closed by nothing.
+    const bool ultimoAberto = semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas;
     for (qsizetype c = 0; c < lidos; ++c) {
-        if (const QString motivo = confere(leiaute_->campos.at(c), pedacos.at(c).texto); !motivo.isEmpty()) {
+        const CampoRegistro& campo = leiaute_->campos.at(c);
+        if (const QString motivo = confere(campo, pedacos.at(c).texto); !motivo.isEmpty()) {
+            // A value of a form cut short ends the line: the line was cut.
+            if (ultimoAberto && c == lidos - 1 && (campo.tipo != TipoCampo::Texto || SoBrancos(pedacos.at(c).texto)))
+                return deixa(int(c), motivo);
             recusas_ << recusa(k.linha, fimAusente, int(c), motivo);
             return Cortado::Recusado;
         }
     }
-    // A last line without its end is whole when its last field shows it.
-    // (closed by a separator after it or by its quote, or empty).
-    if (semFim && cortados == lidos && !pedacos.at(lidos - 1).entreAspas && !SoBrancos(pedacos.at(lidos - 1).texto)) {
+    // Fields left out (a quote closing the last one written aside), or an
+    // empty last field, tell nothing of the rest.
+    if (semFim && cortados == lidos && lidos < n)
+        return deixa(-1, QString::number(lidos) + QStringLiteral(" campo(s) de ") + QString::number(n) +
+                             QStringLiteral(": a linha pode estar incompleta"));
+    if (ultimoAberto && SoBrancos(pedacos.at(lidos - 1).texto))
+        return deixa(int(lidos - 1), QStringLiteral("vazio, último da linha: a linha pode estar incompleta"));
+    // A last line without its end is whole when its last field shows it
+    // (closed by a separator after it or by its quote).
+    if (ultimoAberto) {
         const CampoRegistro& c = leiaute_->campos.at(lidos - 1);
         const QString& v = pedacos.at(lidos - 1).texto;
         QString motivo;
@@ -479,7 +643,9 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
         case TipoCampo::Texto:
             break;  // nothing tells a text whole: taken, and the line named
         case TipoCampo::Numero:
-            if (!NumeroInteiroNaForma(v, c.casas))
+            if (c.flutuante)
+                motivo = Citado(v) + QStringLiteral(", número último da linha: pode estar incompleto");
+            else if (!NumeroInteiroNaForma(v, c.casas))
                 motivo = c.casas > 0 ? Citado(v) + QStringLiteral(", último da linha, sem as %1 casas decimais: pode "
                                                                   "estar incompleto")
                                                .arg(c.casas)
@@ -499,10 +665,7 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
                              QStringLiteral("'");
             break;
         }
-        if (!motivo.isEmpty()) {
-            recusas_ << recusa(k.linha, numero, int(lidos - 1), motivo);
-            return Cortado::Recusado;
-        }
+        if (!motivo.isEmpty()) return deixa(int(lidos - 1), motivo);
     }
     registro.linha_ = k.linha;
     registro.tipo_ = tipo_;
@@ -511,7 +674,7 @@ LeitorRegistros::Cortado LeitorRegistros::corta(QStringView linha, int numero, b
     registro.decimais_.clear();
     for (qsizetype c = 0; c < n; ++c) {
         const CampoRegistro& campo = leiaute_->campos.at(c);
-        registro.campos_ << (c < lidos ? pedacos.at(c).texto : QString());
+        registro.campos_ << (c < lidos ? Normalizado(campo, pedacos.at(c).texto) : QString());
         registro.casas_ << campo.casas;
         registro.decimais_ << DecimalDe(campo, registro.campos_.constLast());
     }
@@ -602,12 +765,24 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             }
             if (tipo < 0) {
                 QStringList prefixos;
-                for (const TipoRegistro& t : std::as_const(tipos_)) prefixos << t.prefixo;
-                recusas_ << recusa(numero, semFim ? numero : 0, -1,
-                                   QStringLiteral("tipo de registro não previsto: ") + Citado(QStringView(linha).left(4)) +
-                                       QStringLiteral(", a linha abre com um de: ") + prefixos.join(QStringLiteral(", ")));
-                if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
+                bool parte = false;
+                for (const TipoRegistro& t : std::as_const(tipos_)) {
+                    prefixos << t.prefixo;
+                    if (t.prefixo.startsWith(linha)) parte = true;
+                }
+                const QString motivo = QStringLiteral("tipo de registro não previsto: ") +
+                                       Citado(QStringView(linha).left(4)) + QStringLiteral(", a linha abre com um de: ") +
+                                       prefixos.join(QStringLiteral(", "));
                 if (semFim) primeiraRecusaSemFim_ = numero;
+                // A last line without its end holding part of a prefix alone
+                // was cut in it.
+                if (semFim && parte) {
+                    deixada_ = recusa(numero, 0, -1, motivo) + QLatin1Char('\n') + AvisoUltimaLinhaSemFim(numero) +
+                               FicouDeFora();
+                    continue;
+                }
+                recusas_ << recusa(numero, semFim ? numero : 0, -1, motivo);
+                if (primeiraRecusa_ == 0) primeiraRecusa_ = numero;
                 continue;
             }
             leiaute_ = &tipos_.at(tipo).leiaute;
@@ -616,7 +791,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
             campos = campos.sliced(tipos_.at(tipo).prefixo.size());
         }
         const Cortado cortado = corta(campos, numero, semFim, registro);
-        if (cortado == Cortado::Aberto) continue;
+        if (cortado == Cortado::Aberto || cortado == Cortado::Deixado || cortado == Cortado::Ignorado) continue;
         if (cortado == Cortado::Recusado) {
             if (primeiraRecusa_ == 0) primeiraRecusa_ = corte_->linha;
             if (semFim) primeiraRecusaSemFim_ = numero;
@@ -638,6 +813,7 @@ bool LeitorRegistros::Proximo(Registro& registro) {
 
 QStringList LeitorRegistros::Avisos() const {
     QStringList avisos = recusas_;
+    if (!deixada_.isEmpty()) avisos << deixada_;
     const RelatorioLeitura& r = Relatorio();
     // The NULs and a text in UTF-16 are among the refusals already, and so
     // is a last line without its end that was refused.
@@ -657,6 +833,7 @@ RegistrosLidos Separa(const Leiaute& leiaute, const QByteArray& conteudo) {
     while (leitor.Proximo(r)) lido.Registros << r;
     lido.Recusas = leitor.Recusas();
     lido.Avisos = leitor.Avisos();
+    lido.Deixada = leitor.Deixada();
     lido.Relatorio = leitor.Relatorio();
     lido.Cabecalho = leitor.Cabecalho();
     return lido;
@@ -696,6 +873,7 @@ bool LeArquivo(const QString& caminho, const Leiaute& leiaute, RegistrosLidos& l
     }
     lido.Recusas = leitor.Recusas();
     lido.Avisos = leitor.Avisos();
+    lido.Deixada = leitor.Deixada();
     lido.Relatorio = leitor.Relatorio();
     lido.Cabecalho = leitor.Cabecalho();
     return true;

@@ -9,17 +9,22 @@
 //   quote and never closes it ends at its line's end and refuses its line,
 //   named: no later line is ever joined to it;
 // - each value is taken by its form (LeiauteRegistros): a text no longer
-//   than its column, a number in the decimal places of its column, a date
-//   dd/mm/yyyy that is a real date, a code of its digits, a word of its list;
-//   a field left empty only when the layout lets it;
+//   than its column, a number in the decimal places of its column (any, of
+//   a floating one), a date dd/mm/yyyy that is a real date, a code of its
+//   digits, a word of its list; the forms a field's kind also reads (a code
+//   with its punctuation, a date of one-digit day and month, a padded text,
+//   a value by its first character) are held as the plain one; a field left
+//   empty only when the layout lets it;
 // - a line holds the layout's fields; an empty optional last field may be
 //   left out, with or without the separator before it;
 // - a last line without its end is read when the form of its last field
 //   shows it whole (a number with all its decimal places, a whole date, a
 //   code of all its digits, a word of its list no longer word begins with,
 //   a field closed by its quote or by a separator; a text is taken, and the
-//   reading says the line had no end), and refused naming its line and its
-//   field when it is not;
+//   reading says the line had no end); when it is not (a value cut short,
+//   an empty last field, the line short of the layout's fields) it costs
+//   that line alone: left out, not refused, and named (Deixada()), the
+//   lines before it read as they are;
 // - each line is decoded by what the reading found of it: a line written in
 //   UTF-8 as UTF-8, any other in Windows-1252; a text field holding a
 //   character the code page cannot hold refuses its line;
@@ -75,8 +80,26 @@ struct CampoRegistro {
     // Numero, with a comma for decimal: a value with one point and no comma
     // is read with the point for its decimals (a format that writes either).
     bool pontoDecimal = false;
+    // Numero: a floating column's, read with as many decimal places as it
+    // is written with (casas then only the places Numero() gives it in);
+    // its form never tells a last field whole.
+    bool flutuante = false;
     // Palavra: the words it may hold (compared without case and blanks).
     QStringList palavras;
+    // Only the first character of the value is read, the rest ignored: a
+    // Texto is that character ("NAO" read as "N"); a Palavra is the word of
+    // one character it is, when the value is no word of its list.
+    bool primeiraLetra = false;
+    // Codigo: the points, slashes, hyphens and blanks between its digits are
+    // no part of it ("11.222.333/0001-81" is read as its 14 digits); a
+    // letter still refuses it.
+    bool pontuado = false;
+    // Data: day and month may be written with one digit ("1/2/2020"), the
+    // year always with four; the record holds it as dd/mm/yyyy.
+    bool diaMesCurtos = false;
+    // Texto: the blanks around the value are no part of it (the column
+    // takes it trimmed, its width counted so).
+    bool aparado = false;
     // Whether it may be empty (blanks only).
     bool opcional = false;
 };
@@ -86,6 +109,15 @@ CampoRegistro CampoNumero(const QString& nome, int casas, bool opcional = false)
 CampoRegistro CampoData(const QString& nome, bool opcional = false);
 CampoRegistro CampoCodigo(const QString& nome, int digitos, bool opcional = false);
 CampoRegistro CampoPalavra(const QString& nome, const QStringList& palavras, bool opcional = false);
+// A number of a floating column (DOUBLE PRECISION, FLOAT): no bound on its
+// decimal places.
+CampoRegistro CampoReal(const QString& nome, bool opcional = false);
+// A code read as its digits, its punctuation between them dropped.
+CampoRegistro CampoCodigoPontuado(const QString& nome, int digitos, bool opcional = false);
+// A date whose day and month may be written with one digit.
+CampoRegistro CampoDataLivre(const QString& nome, bool opcional = false);
+// A text taken without the blanks around it.
+CampoRegistro CampoTextoAparado(const QString& nome, int largura, bool opcional = false);
 
 // The layout of a delimited format.
 struct LeiauteRegistros {
@@ -102,6 +134,10 @@ struct LeiauteRegistros {
     int cabecalho = 0;
     // Whether a line may hold fields after the layout's, not read.
     bool camposAMais = false;
+    // Whether a line short of the fields every line holds (Minimo(): one
+    // without the separator of a pair) is no record of the format, left out
+    // and counted (Ignorados()) instead of refused.
+    bool curtasIgnoradas = false;
     // Whether every line writes each separator of the layout, an empty last
     // field too (as the program's own exports write it): a line short of a
     // field is refused, its last field left out or not.
@@ -172,6 +208,18 @@ bool LeNumeroBr(QStringView campo, int casas, qint64& valor, int* casasEscritas 
 bool LeNumero(QStringView campo, QChar decimal, int casas, qint64& valor, int* casasEscritas = nullptr);
 // A dd/mm/yyyy text as the date it writes; invalid when it is none.
 QDate LeDataBr(QStringView campo);
+// The same of a d/m/yyyy text, day and month of one or two digits.
+QDate LeDataLivre(QStringView campo);
+// A number of any decimal places after decimal (a comma, thousands grouped
+// by points or not; or a point) as a whole number of units of the last
+// place it writes, that place in casas: "33,33333" is 3333333 in 5 places.
+// Places beyond the 18 digits a value holds are dropped. False when the
+// text is no such number.
+bool LeNumeroLivre(QStringView campo, QChar decimal, qint64& valor, int& casas);
+// The digits of a code written with points, slashes, hyphens or blanks
+// between them; empty when it holds anything else or opens or closes with
+// no digit.
+QString DigitosDoCodigo(QStringView campo);
 
 // One record read: its fields unquoted, each checked by its layout.
 class Registro {
@@ -184,11 +232,16 @@ public:
     // The fields read (an optional field left out of the line is empty).
     qsizetype Tamanho() const { return campos_.size(); }
     const QStringList& Campos() const { return campos_; }
-    // A field as written, its quotes taken off.
+    // A field as its kind reads it, its quotes taken off: as written, but
+    // for a punctuated code (its digits), a short date (dd/mm/yyyy), a
+    // trimmed text and a value read by its first character.
     const QString& Texto(int i) const { return campos_.at(i); }
     bool Vazio(int i) const;
     // A number field in units of its layout's last place (0 when empty).
     qint64 Numero(int i) const;
+    // A number field in units of the last place it is written with, that
+    // place in casas (0, 0 when empty): a floating column's value whole.
+    qint64 NumeroEscrito(int i, int& casas) const;
     // A date field (invalid when empty).
     QDate Data(int i) const { return LeDataBr(campos_.at(i)); }
 
@@ -229,6 +282,10 @@ public:
     // The refused lines, in their order: "linha N: campo K (NOME): ...",
     // a last line without its end also naming that it may be cut.
     const QStringList& Recusas() const { return recusas_; }
+    // A last line without its end whose form cannot tell it whole (a field
+    // cut short, an empty last field, fields left out): no refusal, left out
+    // and named here ("linha N: ...: deixada de fora"); empty when none was.
+    const QString& Deixada() const { return deixada_; }
     // Of each refusal, in the same order: the kind of record whose word
     // opens its line (its place in the reader's list; 0 for a format of one
     // layout), -1 when no kind's word does (or the line was not cut).
@@ -246,15 +303,17 @@ public:
     bool LinhaUtf8() const { return linhas_.LinhaUtf8(); }
     // Lines left out for holding nothing (blanks only) and the heading.
     int EmBranco() const { return emBranco_; }
-    // Lines left out for being of a kind not read (outrosTiposIgnorados).
+    // Lines left out for being of a kind not read (outrosTiposIgnorados) or
+    // short of the fields of a record (curtasIgnoradas).
     int Ignorados() const { return ignorados_; }
     // The heading lines (LeiauteRegistros::cabecalho), each decoded as the
     // reading found it, as read so far.
     const QStringList& Cabecalho() const { return cabecalho_; }
     const RelatorioLeitura& Relatorio() const { return linhas_.Relatorio(); }
     // What the import's closing words say of the reading: every refusal,
-    // then what the reading of lines found (a last line without its end,
-    // the lines written in UTF-8). Whole once Proximo has returned false.
+    // then the last line left out (Deixada) and what the reading of lines
+    // found (a last line without its end, the lines written in UTF-8).
+    // Whole once Proximo has returned false.
     QStringList Avisos() const;
     // Bytes looked at to find the line ends and characters to cut the
     // fields: about the size of the text, whatever it holds.
@@ -262,7 +321,7 @@ public:
 
 private:
     struct Corte;
-    enum class Cortado { Lido, Recusado, Aberto };
+    enum class Cortado { Lido, Recusado, Aberto, Deixado, Ignorado };
     Cortado corta(QStringView linha, int numero, bool semFim, Registro& registro);
     // Refuses the record left open at the end of its bound or of the text.
     void fechaAberto(bool fimDoTexto, int semFim);
@@ -286,6 +345,7 @@ private:
     std::unique_ptr<Corte> corte_;
     LeitorLinhas linhas_;
     QStringList recusas_;
+    QString deixada_;
     QList<int> tiposDasRecusas_;
     // The kind of the line being cut, -1 until its first field names one.
     int tipoDaLinha_ = -1;
@@ -305,6 +365,8 @@ struct RegistrosLidos {
     QList<Registro> Registros;
     QStringList Recusas;
     QStringList Avisos;
+    // The last line left out (LeitorRegistros::Deixada), among Avisos too.
+    QString Deixada;
     RelatorioLeitura Relatorio;
     // The heading lines.
     QStringList Cabecalho;

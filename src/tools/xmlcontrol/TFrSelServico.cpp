@@ -191,9 +191,20 @@ struct EmpresasLidas {
 // layout of its kind, before anything is asked: a line refused (a value
 // that is not of its field, a field short, a NUL, a kind not known) refuses
 // the file, every such line named.
+// The company file's kinds as this tool reads them: the fields after a
+// kind's last are not read.
+const QList<text::TipoRegistro>& TiposLidos() {
+    static const QList<text::TipoRegistro> tipos = [] {
+        QList<text::TipoRegistro> t = arquivoempresa::Tipos();
+        for (text::TipoRegistro& k : t) k.leiaute.camposAMais = true;
+        return t;
+    }();
+    return tipos;
+}
+
 EmpresasLidas LeEmpresas(const QString& caminho) {
     text::RegistrosLidos lido;
-    if (!text::LeArquivoRegistros(caminho, arquivoempresa::Tipos(), lido))
+    if (!text::LeArquivoRegistros(caminho, TiposLidos(), lido))
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
     if (!lido.Recusas.isEmpty())
         throw ErroCadastro(kErroImporta + QStringLiteral("arquivo ") + caminho + QStringLiteral(" recusado, nada foi gravado:\n") +
@@ -240,7 +251,7 @@ QString Valor(const fb::Value& v, bool data = false) {
 const bool kImportacao = [] {
     text::ImportacaoDelimitada i;
     i.nome = QStringLiteral("Miraduto: importa TXT brevanton");
-    i.leiaute = arquivoempresa::Tipos().at(arquivoempresa::Exercicio).leiaute;
+    i.leiaute = TiposLidos().at(arquivoempresa::Exercicio).leiaute;
     i.cabecalho = arquivoempresa::CabecalhoDeExemplo();
     i.linhaBoa = arquivoempresa::ExercicioDeExemplo();
     i.gravadoBom = QStringLiteral("201|EXERCÍCIO 2015|2015-01-01|2015-12-31");

@@ -536,7 +536,8 @@ TEST_F(ArquivosInventario, ALastLineWithoutItsEndIsStoredAndNamedAndANulRefusesT
         }
     }
     // The last line ending in its code, no ";" after it: the code may be cut
-    // (40 read as 4), and nothing is stored.
+    // (40 read as 4): that line is left out and named, the one before it
+    // stored.
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -544,12 +545,13 @@ TEST_F(ArquivosInventario, ALastLineWithoutItsEndIsStoredAndNamedAndANulRefusesT
     }
     Sql("DELETE FROM AUD022_ESTQITENS_TMP WHERE ITEM_CODPRODSERV = 56");
     Importa(arquivo);
-    ASSERT_FALSE(Erros().isEmpty());
-    EXPECT_EQ(Erros().last(), QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \narquivo ") + arquivo +
-                                  QString::fromUtf8(" recusado, nenhum ítem importado:\nlinha 3: campo 20 (PROD_COD_SUBGRUPO): "
-                                                    "'4', número inteiro último da linha: pode estar incompleto\n"
-                                                    "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"));
-    EXPECT_EQ(Staging(), "55|ARROZ|4") << "the staging as it was";
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.messages().last(),
+              QStringLiteral("arquivo ") + arquivo +
+                  QString::fromUtf8(" importado\nlinha 3: campo 20 (PROD_COD_SUBGRUPO): '4', número inteiro último da "
+                                    "linha: pode estar incompleto\nlinha 3: última linha sem fim de linha: o arquivo "
+                                    "pode estar cortado; a linha ficou de fora, as anteriores foram lidas"));
+    EXPECT_EQ(Staging(), "55|ARROZ|4") << "the line before it alone";
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("CAB\r\n" + primeira + "\r\n" + QByteArray("9;2;56;S\0L;KG;2;3;;;;;;;;;;2;7;;4;\r\n", 36));

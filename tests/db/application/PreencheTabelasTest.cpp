@@ -935,6 +935,10 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
         std::vector<Caso> casos;
     };
     const QString semFim2 = QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado");
+    // A last line without its end that its form cannot tell whole: left out,
+    // the lines before it stored.
+    const QString deixada2 = QStringLiteral("linha 2: 1 campo(s), o leiaute pede 2\n") + semFim2 +
+                             QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
     const SementesTabelasApl::Servidor sede = SementesTabelasApl::ServidorSede();
     const QStringList servidorSede{sede.nome + QLatin1Char('|') + sede.cargo};
     QStringList parecerSementes;
@@ -979,13 +983,11 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          {
              {"a line without the separator", "Deferido||S\r\nSEM SEPARADOR\r\n", {},
               ", linha 2: 1 campo(s), o leiaute pede 2", true},
-             {"a flag longer than its column", "Deferido||NAO\r\n", {},
-              ", linha 1: campo 2 (DEFERE): texto de 3 caracteres, a coluna guarda até 1: 'NAO'", true},
+             {"a flag by its first character", "Deferido||NAO\r\nIndeferido||Sim\r\n", {"Deferido|N", "Indeferido|S"}, {},
+              false},
              {"an empty flag", "Arquivado||\r\n", {"Arquivado|"}, {}, false},
-             {"cut last line after its first bar", "Deferido||S\r\nIndeferido|", {},
-              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
-             {"cut last line inside its description", "Deferido||S\r\nIndefer", {},
-              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
+             {"cut last line after its first bar", "Deferido||S\r\nIndeferido|", {"Deferido|S"}, ": " + deixada2, false},
+             {"cut last line inside its description", "Deferido||S\r\nIndefer", {"Deferido|S"}, ": " + deixada2, false},
              {"last line whole without its end", "Deferido||S\r\nIndeferido||N", {"Deferido|S", "Indeferido|N"},
               ": " + semFim2, false},
              {"NUL", B("Defe\0rido||S\r\n", 14), {}, ", linha 1: byte NUL na posição 5", true},
@@ -1002,8 +1004,7 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
          "1;Livro Caixa\r\n2;Extratos\r\n",
          {"1|Livro Caixa", "2|Extratos"},
          {
-             {"cut last line inside the group", "1;Livro Caixa\r\n2", {},
-              ", linha 2: 1 campo(s), o leiaute pede 2\n" + semFim2, true},
+             {"cut last line inside the group", "1;Livro Caixa\r\n2", {"1|Livro Caixa"}, ": " + deixada2, false},
              {"cut last line inside the description", "1;Livro Caixa\r\n2;Extra", {"1|Livro Caixa", "2|Extra"},
               ": " + semFim2, false},
              {"NUL in a description", B("1;Livro\0 Caixa\r\n", 16), {}, ", linha 1: byte NUL na posição 8", true},
@@ -1017,7 +1018,7 @@ TEST_F(PreencheTabelasTest, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
               ", linha 2: campo 1 (CODIGO_GR): 'X' não é um número inteiro", true},
              {"a group with decimals", "1,5;Livro Caixa\r\n", {},
               ", linha 1: campo 1 (CODIGO_GR): '1,5' não é um número inteiro", true},
-             {"a field more", "1;Livro;Caixa\r\n", {}, ", linha 1: 3 campos, o leiaute pede 2", true},
+             {"the fields after the description not read", "1;Livro;Caixa\r\n", {"1|Livro"}, {}, false},
              {"a group past what its column holds", "1;Livro Caixa\r\n99999999999;Extratos\r\n", {}, ", linha 2: ",
               true},
              {"an empty description", "1;Livro Caixa\r\n2; \r\n", {}, ", linha 2: campo 2 (DESCRICAO): vazio", true},
@@ -1171,10 +1172,6 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
         QByteArray bytes;
         QString recusa;  // a part of the refusal
     } casos[] = {
-        {"cut last line inside a number", cortadoNoNumero,
-         QStringLiteral("arquivo ") + caminho +
-             QStringLiteral(", linha 11: campo 6 (MVA): '58,4', último da linha, sem as 6 casas decimais: pode estar "
-                            "incompleto\nlinha 11: última linha sem fim de linha: o arquivo pode estar cortado")},
         {"NUL in a description", junta(comNul, "\r\n"),
          QStringLiteral("arquivo ") + caminho + QStringLiteral(", linha 2: byte NUL na posição 18")},
         {"5 MB line", junta(bom.mid(0, 1), "\r\n") + "0002|1|1|" + kCincoMb + "\r\n",
@@ -1234,16 +1231,21 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
         std::reverse(tabelas.begin(), tabelas.end());
         for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
         m->FechaBancoDeDados();
-        // The same line cut one place short is a number cut.
+        // The same line cut one place short is a number cut: that line left
+        // out and named, the lines before it stored.
         inteiro.chop(1);
         EscreveBytes(mva, inteiro);
         Abre();
-        ASSERT_EQ(relatos.size(), 1) << relatos.join('\n').toStdString();
-        EXPECT_TRUE(relatos.at(0).contains(QStringLiteral("arquivo ") + caminho +
-                                           QStringLiteral(", linha 14: campo 7 (COM_ALIQ_INTERNA): '58,470', último da "
-                                                          "linha, sem as 4 casas decimais")))
-            << relatos.at(0).toStdString();
-        for (const QString& t : Tdmdbapl::TabelasMva()) EXPECT_EQ(Conta(t), 0) << t.toStdString();
+        EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+        EXPECT_EQ(aguarde.filter(caminho),
+                  QStringList{QStringLiteral("Preenche Tabelas Sistema MVA´s: arquivo ") + caminho +
+                              QStringLiteral(": linha 14: campo 7 (COM_ALIQ_INTERNA): '58,470', último da linha, sem "
+                                             "as 4 casas decimais: pode estar incompleto\nlinha 14: última linha sem "
+                                             "fim de linha: o arquivo pode estar cortado; a linha ficou de fora, as "
+                                             "anteriores foram lidas")});
+        EXPECT_EQ(Conta("AA0150MVA_SUBIT_REUSO"), 0);
+        EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 2);
+        for (const QString& t : tabelas) Executa(QStringLiteral("DELETE FROM ") + t);
         m->FechaBancoDeDados();
     }
 
@@ -1285,9 +1287,9 @@ TEST_F(PreencheTabelasTest, AnMvaFileReadBadlyIsRefusedNamingItsLineAndStoresNot
 
 // The MVA file read line by line through the record reading: a file in
 // UTF-8 with one line in the code page stores every text in its letters;
-// a last line cut inside a date (before its description) refuses the file
-// naming it; a field holding its column's whole text and one that does
-// not fit it are told apart.
+// a date cut to two digits of its year, closed by its separator, refuses
+// the file naming it; a field holding its column's whole text and one that
+// does not fit it are told apart.
 TEST_F(PreencheTabelasTest, AnMvaFileIsDecodedByLineAndACutDateRefusesIt) {
     const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
     const QString caminho = Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
@@ -1314,8 +1316,6 @@ TEST_F(PreencheTabelasTest, AnMvaFileIsDecodedByLineAndACutDateRefusesIt) {
         QByteArray ultima;
         QString recusa;
     } casos[] = {
-        {"cut inside a date", "0001|2|2|01/01/2021|31/12/202",
-         QStringLiteral(", linha 15: 5 campo(s), o leiaute pede 6\nlinha 15: última linha sem fim de linha")},
         {"a date that is cut but whole in its form", "0001|2|2|01/01/2021|31/12/20|",
          QStringLiteral(", linha 15: campo 5 (DATA_FIM): '31/12/20' não é uma data dd/mm/aaaa")},
         {"a code of letters", "0003|3|X|BEBIDAS QUENTES\r\n",

@@ -897,24 +897,31 @@ TEST_F(AuditDatabaseModule, InspectionRegistersComeFromTheFillFolderWhenItHasLin
 }
 
 // A fill file whose last line has no end (after LF or CR LF ends) stores
-// that line and names it in the step's report in the wait window; a whole
-// file reports nothing. A NUL inside a line refuses the file: the step is not
+// that line and names it in the step's report in the wait window when its
+// form tells it whole, leaves it out and names it when not (a name without
+// its post may be a line cut); a whole file reports nothing. A NUL inside a line refuses the file: the step is not
 // run and its table stays empty for a later opening.
 TEST_F(AuditDatabaseModule, AFillFileCutInItsLastLineStoresItAndNamesItAndANulRefusesTheFile) {
     const QString pastaFill = MontaCaminho(pasta->path(), QStringLiteral("PreencheTabelas"));
     QDir().mkpath(pastaFill);
     const QString arquivo = MontaCaminho(pastaFill, QStringLiteral("TabServidor.txt"));
-    const QString aviso = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + arquivo +
-                          QStringLiteral(": linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString semFim = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString inicio = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + arquivo + QStringLiteral(": ");
+    const QStringList ambos{QStringLiteral("1|ANA|AUDITORA"), QStringLiteral("2|JOSE DA SIL|X")};
     struct Caso {
         const char* nome;
         QByteArray conteudo;
-        bool avisa;
+        QString aviso;  // empty: none
+        QStringList gravados;
     };
     const Caso casos[] = {
-        {"cut, LF", "ANA||AUDITORA\n\nJOSE DA SIL", true},
-        {"cut, CR LF", "ANA||AUDITORA\r\n\r\nJOSE DA SIL", true},
-        {"whole", "ANA||AUDITORA\r\n\r\nJOSE DA SIL\r\n", false},
+        {"without its end, LF", "ANA||AUDITORA\n\nJOSE DA SIL||X", inicio + semFim, ambos},
+        {"without its end, CR LF", "ANA||AUDITORA\r\n\r\nJOSE DA SIL||X", inicio + semFim, ambos},
+        {"cut before its post", "ANA||AUDITORA\r\n\r\nJOSE DA SIL",
+         inicio + QStringLiteral("linha 3: 1 campo(s) de 2: a linha pode estar incompleta\n") + semFim +
+             QStringLiteral("; a linha ficou de fora, as anteriores foram lidas"),
+         {QStringLiteral("1|ANA|AUDITORA")}},
+        {"whole", "ANA||AUDITORA\r\n\r\nJOSE DA SIL||X\r\n", QString(), ambos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -926,8 +933,12 @@ TEST_F(AuditDatabaseModule, AFillFileCutInItsLastLineStoresItAndNamesItAndANulRe
         passos.clear();
         M().PreencheTabelas();
         EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CADASTRO, NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO")),
-                  (QStringList{QStringLiteral("1|ANA|AUDITORA"), QStringLiteral("2|JOSE DA SIL|")}));
-        EXPECT_EQ(passos.contains(aviso), c.avisa) << passos.join('\n').toStdString();
+                  c.gravados);
+        if (c.aviso.isEmpty())
+            EXPECT_TRUE(passos.filter(QStringLiteral("Preenche VIST_SERVIDOR: arquivo")).isEmpty())
+                << passos.join('\n').toStdString();
+        else
+            EXPECT_TRUE(passos.contains(c.aviso)) << passos.join('\n').toStdString();
     }
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1018,8 +1029,7 @@ TEST_F(AuditDatabaseModule, AFillFileReadBadlyLeavesItsTableForAMendedFileAndThe
              {"NUL", QByteArray("Defe\0rido||S\r\n", 14), {}, ", linha 1: byte NUL na posição 5"},
              {"a line without the separator", "Deferido||S\r\nSEM SEPARADOR\r\n", {},
               ", linha 2: 1 campo(s), o leiaute pede 2"},
-             {"a flag longer than its column", "Deferido||NAO\r\n", {},
-              ", linha 1: campo 2 (DEFERE): texto de 3 caracteres, a coluna guarda até 1: 'NAO'"},
+             {"a flag by its first character", "Deferido||NAO\r\n", {"Deferido|N"}, {}},
              {"an empty flag", "Arquivado||\r\n", {"Arquivado|"}, {}},
          }},
     };

@@ -948,14 +948,14 @@ TEST_F(JanelaVorn, SubstitutionPairsAreAddedEditedDeletedSavedAndRecovered) {
     {
         QFile r(ruim);
         ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-        r.write("A<-->B\r\nsem separador\r\n");
+        r.write("A<-->B\r\n<-->B\r\n");
     }
     dialogos.clear();
     dialogos.answerNo().answerOpenFile(ruim);
     janela->Button18->click();
     EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"CAFE", "CAFÉ"}, {"     ", " "}}));
     ASSERT_EQ(dialogos.messages().size(), 1);
-    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("linha 2: 1 campo(s), o leiaute pede 2")))
+    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("linha 2: campo 1 (TEXTO): vazio")))
         << dialogos.messages().first().toStdString();
 
     // "Executar a Substituição" runs the pairs over the page's files.

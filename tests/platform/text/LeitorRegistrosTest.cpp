@@ -40,6 +40,8 @@ struct Caso {
     QStringList registros;
     // What the refusal of the first refused line holds; empty: none refused.
     const char* recusa;
+    // What names a last line without its end left out; empty: none was.
+    const char* deixada = "";
 };
 
 const Caso kCasos[] = {
@@ -70,13 +72,20 @@ const Caso kCasos[] = {
      {"0001|05/01/2010|X|1,00|Venda|"}, "linha 2: byte NUL na posição 11"},
     // The last line without its end, by its last field.
     {"sem_fim_texto_inteiro", "0001;05/01/2010;X;1,00;Venda;nota", {"0001|05/01/2010|X|1,00|Venda|nota"}, ""},
-    {"sem_fim_palavra_que_abre_outra", "0001;05/01/2010;X;1,00;Venda", {},
-     "linha 1: campo 5 (TIPO): 'Venda', último da linha, pode ser parte de 'Venda a prazo'"},
-    {"sem_fim_palavra_inteira", "0001;05/01/2010;X;1,00;Compra", {"0001|05/01/2010|X|1,00|Compra|"}, ""},
-    {"sem_fim_palavra_cortada", "0001;05/01/2010;X;1,00;Com", {}, "linha 1: campo 5 (TIPO): 'Com' não é um de"},
-    {"sem_fim_com_separador", "0001;05/01/2010;X;1,00;Venda;", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
-    {"sem_fim_entre_aspas", "0001;05/01/2010;X;1,00;\"Venda\"", {"0001|05/01/2010|X|1,00|Venda|"}, ""},
-    {"sem_fim_cortada_no_numero", "0001;05/01/2010;X;1,0", {}, "linha 1: 4 campo(s)"},
+    // A last line without its end that cannot be told whole is left out,
+    // no refusal: a value cut short, an empty last field, fields left out.
+    {"sem_fim_palavra_cortada", "0001;05/01/2010;X;1,00;Com;nota 3\r\n0001;05/01/2010;X;1,00;Com", {},
+     "linha 1: campo 5 (TIPO): 'Com' não é um de", "linha 2: campo 5 (TIPO): 'Com' não é um de"},
+    {"sem_fim_opcional_deixado_de_fora", "0001;05/01/2010;X;1,00;Compra", {}, "", "linha 1: 5 campo(s) de 6"},
+    {"sem_fim_com_separador", "0001;05/01/2010;X;1,00;Venda;", {}, "",
+     "linha 1: campo 6 (OBS): vazio, último da linha"},
+    {"sem_fim_entre_aspas_sem_o_opcional", "0001;05/01/2010;X;1,00;\"Venda\"", {}, "", "linha 1: 5 campo(s) de 6"},
+    {"sem_fim_opcional_entre_aspas", "0001;05/01/2010;X;1,00;Venda;\"nota\"", {"0001|05/01/2010|X|1,00|Venda|nota"},
+     ""},
+    {"sem_fim_cortada_no_numero", "0001;05/01/2010;X;1,00;Venda\r\n0002;05/01/2010;X;1,0",
+     {"0001|05/01/2010|X|1,00|Venda|"}, "", "linha 2: 4 campo(s)"},
+    {"sem_fim_cortada_num_campo_do_meio_e_recusada", "0001;05/01/2010;X;1,0x;Venda;nota", {},
+     "linha 1: campo 4 (VALOR)"},
 };
 
 class LeitorRegistrosCasos : public ::testing::TestWithParam<Caso> {};
@@ -94,9 +103,16 @@ TEST_P(LeitorRegistrosCasos, LeOsRegistrosERecusaOQueNaoEDoLeiaute) {
         EXPECT_TRUE(lido.Recusas.first().contains(QString::fromUtf8(c.recusa)))
             << lido.Recusas.first().toStdString();
     }
+    if (*c.deixada == 0) {
+        EXPECT_TRUE(lido.Deixada.isEmpty()) << lido.Deixada.toStdString();
+    } else {
+        EXPECT_TRUE(lido.Deixada.startsWith(QString::fromUtf8(c.deixada))) << lido.Deixada.toStdString();
+        EXPECT_TRUE(lido.Avisos.contains(lido.Deixada));
+        EXPECT_FALSE(lido.Recusas.contains(lido.Deixada));
+    }
     // A last line without its end is named among the closing words.
     if (!c.texto.endsWith('\n'))
-        EXPECT_TRUE(lido.Avisos.join(QLatin1Char('\n')).contains(AvisoUltimaLinhaSemFim(1)))
+        EXPECT_TRUE(lido.Avisos.join(QLatin1Char('\n')).contains(AvisoUltimaLinhaSemFim(int(c.texto.count('\n')) + 1)))
             << lido.Avisos.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -104,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, LeitorRegistrosCasos, ::testing::ValuesIn(kCasos
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // A last line without its end whose last field is of each kind: read when
-// its form shows it whole, refused naming the line and field when not.
+// its form shows it whole, left out naming the line and field when not, the
+// line before it read.
 TEST(LeitorRegistros, UltimaLinhaSemFimPeloUltimoCampo) {
     struct Fim {
         CampoRegistro campo;
@@ -125,6 +142,14 @@ TEST(LeitorRegistros, UltimaLinhaSemFimPeloUltimoCampo) {
         {CampoCodigo(QStringLiteral("CFOP"), 4), "510", false, "5102"},
         {CampoCodigo(QStringLiteral("INSCRICAO"), 0), "123456", false, "1"},
         {CampoTexto(QStringLiteral("NOME"), 10), "JOSE", true, "X"},
+        {CampoTexto(QStringLiteral("NOME"), 10, true), "", false, "X"},  // an empty field proves nothing
+        {CampoTexto(QStringLiteral("NOME"), 10), "", false, "X"},
+        {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("Venda"), QStringLiteral("Venda a prazo")}), "Venda",
+         false, "Venda"},
+        {CampoPalavra(QStringLiteral("TIPO"), {QStringLiteral("Venda"), QStringLiteral("Venda a prazo")}),
+         "Venda a prazo", true, "Venda"},
+        {CampoReal(QStringLiteral("MVA")), "33,33333", false, "33,33333"},  // no form tells a floating value whole
+        {CampoReal(QStringLiteral("MVA")), "\"33,33333\"", true, "33,33333"},
     };
     for (const Fim& f : fins) {
         LeiauteRegistros l;
@@ -134,14 +159,15 @@ TEST(LeitorRegistros, UltimaLinhaSemFimPeloUltimoCampo) {
         const RegistrosLidos lido = SeparaRegistros(l, texto);
         SCOPED_TRACE(f.campo.nome.toStdString() + " " + f.valor);
         EXPECT_EQ(lido.Registros.size(), f.lido ? 2 : 1);
+        EXPECT_TRUE(lido.Recusas.isEmpty()) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
         if (f.lido) {
-            EXPECT_TRUE(lido.Recusas.isEmpty());
+            EXPECT_TRUE(lido.Deixada.isEmpty());
             EXPECT_EQ(lido.Registros.last().Texto(1), QString::fromLatin1(f.valor).remove(QLatin1Char('"')));
         } else {
-            ASSERT_EQ(lido.Recusas.size(), 1);
-            EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 2: campo 2 (") + f.campo.nome))
-                << lido.Recusas.first().toStdString();
-            EXPECT_TRUE(lido.Recusas.first().endsWith(AvisoUltimaLinhaSemFim(2))) << lido.Recusas.first().toStdString();
+            EXPECT_TRUE(lido.Deixada.startsWith(QStringLiteral("linha 2: campo 2 (") + f.campo.nome))
+                << lido.Deixada.toStdString();
+            EXPECT_TRUE(lido.Deixada.contains(AvisoUltimaLinhaSemFim(2))) << lido.Deixada.toStdString();
+            EXPECT_TRUE(lido.Avisos.contains(lido.Deixada));
         }
     }
 }
@@ -404,7 +430,7 @@ TEST(LeitorRegistros, TodosOsSeparadoresDeUmFormatoQueOsEscreveTodos) {
         {"ultimo_vazio_com_separador", "2|7|40,5|3|\n", true, "2|7|40,5|3|"},
         {"ultimo_escrito", "2|7|40,5|3|12\n", true, "2|7|40,5|3|12"},
         {"um_separador_a_menos", "2|7|40,5|3\n", true, nullptr},
-        {"um_separador_a_menos_sem_fim", "2|7|40,5|3", true, nullptr},
+        {"um_separador_a_menos_sem_fim", "2|7|40,5|3\n2|7|40,5|3", true, nullptr},
         {"sem_a_regra_o_ultimo_fica_de_fora", "2|7|40,5|3\n", false, "2|7|40,5|3|"},
     };
     for (const auto& c : casos) {
@@ -425,6 +451,10 @@ TEST(LeitorRegistros, TodosOsSeparadoresDeUmFormatoQueOsEscreveTodos) {
             ASSERT_EQ(lido.Recusas.size(), 1);
             EXPECT_TRUE(lido.Recusas[0].startsWith(QStringLiteral("linha 1: 4 campo(s), o leiaute pede 5")))
                 << lido.Recusas[0].toStdString();
+            // The same line last and without its end is left out, no refusal.
+            if (!c.texto.endsWith('\n'))
+                EXPECT_TRUE(lido.Deixada.startsWith(QStringLiteral("linha 2: 4 campo(s), o leiaute pede 5")))
+                    << lido.Deixada.toStdString();
         }
     }
 }
@@ -454,6 +484,7 @@ TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
         QByteArray texto;
         QStringList registros;  // the kind, then the fields, by "|"
         const char* recusa;     // the first refusal; empty: none
+        const char* deixada = "";  // the last line left out; empty: none
     } casos[] = {
         {"um_de_cada", "A->1;ANA\r\n\r\nB->01/02/2020;1,50\r\nA->2;BIA\r\n", {"0|1|ANA", "1|01/02/2020|1,50", "0|2|BIA"}, ""},
         {"tipo_desconhecido", "A->1;ANA\r\nC->1;X\r\n", {"0|1|ANA"},
@@ -463,8 +494,13 @@ TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
         {"valor_pelo_leiaute_do_tipo", "B->1;ANA\r\n", {}, "linha 1: campo 1 (DATA): '1' não é uma data"},
         {"campos_pelo_leiaute_do_tipo", "B->01/02/2020\r\n", {}, "linha 1: 1 campo(s), o leiaute pede 2"},
         {"sem_fim_inteira_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,50", {"0|1|ANA", "1|01/02/2020|1,50"}, ""},
-        {"sem_fim_cortada_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,5", {"0|1|ANA"},
+        {"sem_fim_cortada_pelo_seu_tipo", "A->1;ANA\r\nB->01/02/2020;1,5", {"0|1|ANA"}, "",
          "linha 2: campo 2 (VALOR): '1,5', último da linha, sem as 2 casas decimais"},
+        // Part of a prefix alone closing the text may be a prefix cut.
+        {"sem_fim_cortada_no_prefixo", "A->1;ANA\r\nB-", {"0|1|ANA"}, "",
+         "linha 2: tipo de registro não previsto: 'B-', a linha abre com um de: A->, B->"},
+        {"sem_fim_de_prefixo_desconhecido", "A->1;ANA\r\nC->1", {"0|1|ANA"},
+         "linha 2: tipo de registro não previsto: 'C->1'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -479,6 +515,8 @@ TEST(LeitorRegistros, CadaLinhaPeloLeiauteDoSeuTipo) {
             ASSERT_FALSE(lido.Recusas.isEmpty());
             EXPECT_TRUE(lido.Recusas.first().startsWith(QString::fromUtf8(c.recusa))) << lido.Recusas.first().toStdString();
         }
+        EXPECT_EQ(lido.Deixada.isEmpty(), *c.deixada == 0);
+        if (*c.deixada) EXPECT_TRUE(lido.Deixada.startsWith(QString::fromUtf8(c.deixada))) << lido.Deixada.toStdString();
     }
 }
 
@@ -658,10 +696,10 @@ TEST(LeitorRegistros, NotasRestoNoUltimoETiposDeRegistro) {
     EXPECT_EQ(t.Recusas,
               (QStringList{QStringLiteral("linha 3: campo 1 (TIPO): tipo de registro (0003) não previsto, o leiaute tem: 0001, 0002"),
                            QStringLiteral("linha 4: 3 campos, o leiaute pede 2"),
-                           QStringLiteral("linha 5: 2 campo(s), o leiaute pede 3"),
-                           QStringLiteral("linha 6: campo 3 (MVA): '40,5', último da linha, sem as 2 casas decimais: "
-                                          "pode estar incompleto\n") +
-                               AvisoUltimaLinhaSemFim(6)}));
+                           QStringLiteral("linha 5: 2 campo(s), o leiaute pede 3")}));
+    EXPECT_EQ(t.Deixada, QStringLiteral("linha 6: campo 3 (MVA): '40,5', último da linha, sem as 2 casas decimais: "
+                                        "pode estar incompleto\n") +
+                             AvisoUltimaLinhaSemFim(6) + QStringLiteral("; a linha ficou de fora, as anteriores foram lidas"));
 }
 
 // A number field whose format may write its decimals after a point: a
@@ -780,4 +818,118 @@ TEST(LeitorRegistros, LinhaAparadaCabecalhoPeloTextoETiposIgnorados) {
         EXPECT_EQ(leitor.Ignorados(), c.ignorados);
         EXPECT_EQ(leitor.EmBranco(), c.emBranco);
     }
+}
+
+// The forms a field kind reads beside its plain one, each held by the record
+// in its plain form: a code punctuated between its digits, a date of a
+// one-digit day or month, a padded text, a word by its first character, a
+// number of a floating column of any places; what is no value of them still
+// refused.
+TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
+    struct Forma {
+        CampoRegistro campo;
+        const char* valor;
+        // The value the record holds; nullptr: refused.
+        const char* lido;
+    };
+    CampoRegistro parecer = CampoPalavra(QStringLiteral("PARECER"), {QStringLiteral("S"), QStringLiteral("N")});
+    parecer.primeiraLetra = true;
+    CampoRegistro defere = CampoTexto(QStringLiteral("DEFERE"), 1);
+    defere.primeiraLetra = true;
+    const Forma formas[] = {
+        {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11.222.333/0001-81", "11222333000181"},
+        {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11222333000181", "11222333000181"},
+        {CampoCodigoPontuado(QStringLiteral("IE"), 0), "29.000.030-0", "290000300"},
+        {CampoCodigoPontuado(QStringLiteral("IE"), 0), " 29 000 030 0 ", "290000300"},
+        {CampoCodigoPontuado(QStringLiteral("IE"), 0), "29.000.03O-0", nullptr},  // a letter O
+        {CampoCodigoPontuado(QStringLiteral("IE"), 0), "29..000,030", nullptr},
+        {CampoCodigoPontuado(QStringLiteral("IE"), 0), "-290", nullptr},
+        {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11.222.333/0001-8", nullptr},
+        {CampoCodigo(QStringLiteral("CNPJ"), 14), "11.222.333/0001-81", nullptr},  // without the rule
+        {CampoDataLivre(QStringLiteral("DATA")), "1/2/2020", "01/02/2020"},
+        {CampoDataLivre(QStringLiteral("DATA")), "01/12/2020", "01/12/2020"},
+        {CampoDataLivre(QStringLiteral("DATA")), "1/2/20", nullptr},
+        {CampoDataLivre(QStringLiteral("DATA")), "31/2/2020", nullptr},
+        {CampoDataLivre(QStringLiteral("DATA")), "1/123/2020", nullptr},
+        {CampoData(QStringLiteral("DATA")), "1/2/2020", nullptr},  // without the rule
+        {CampoTextoAparado(QStringLiteral("BANDEIRA"), 20), "VISA                                              ", "VISA"},
+        {CampoTextoAparado(QStringLiteral("UF"), 2), "GO ", "GO"},
+        {CampoTextoAparado(QStringLiteral("UF"), 2), "GOI", nullptr},
+        {CampoTexto(QStringLiteral("UF"), 2), "GO ", nullptr},  // without the rule
+        {parecer, "NAO", "N"},
+        {parecer, "sim", "S"},
+        {parecer, "N", "N"},
+        {parecer, "TALVEZ", nullptr},
+        {defere, "NAO", "N"},
+        {defere, "S", "S"},
+        {CampoTexto(QStringLiteral("DEFERE"), 1), "NAO", nullptr},
+        {CampoPalavra(QStringLiteral("PARECER"), {QStringLiteral("S"), QStringLiteral("N")}), "NAO", nullptr},
+        {CampoReal(QStringLiteral("MVA")), "33,33333", "33,33333"},
+        {CampoReal(QStringLiteral("MVA")), "0,123456789012345678901", "0,123456789012345678901"},
+        {CampoReal(QStringLiteral("MVA")), "1.234,5", "1.234,5"},
+        {CampoReal(QStringLiteral("MVA")), "33,3x", nullptr},
+        {CampoNumero(QStringLiteral("MVA"), 4), "33,33333", nullptr},  // a fixed column
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.campo.nome.toStdString() + " '" + f.valor + "'");
+        LeiauteRegistros l;
+        l.campos = {f.campo, CampoTexto(QStringLiteral("FIM"), 3)};
+        const RegistrosLidos lido = SeparaRegistros(l, QByteArray(f.valor) + ";FIM\r\n");
+        if (f.lido) {
+            ASSERT_EQ(lido.Registros.size(), 1) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(lido.Registros.first().Texto(0), QString::fromLatin1(f.lido));
+        } else {
+            EXPECT_TRUE(lido.Registros.isEmpty());
+            ASSERT_EQ(lido.Recusas.size(), 1);
+            EXPECT_TRUE(lido.Recusas.first().startsWith(QStringLiteral("linha 1: campo 1 (") + f.campo.nome))
+                << lido.Recusas.first().toStdString();
+        }
+    }
+}
+
+// A floating column's value whole at the places it is written with, and
+// rounded to the places of the column when asked for them.
+TEST(LeitorRegistros, NumeroDeColunaFlutuante) {
+    LeiauteRegistros l;
+    l.campos = {CampoReal(QStringLiteral("MVA"))};
+    l.campos[0].casas = 2;
+    const RegistrosLidos lido = SeparaRegistros(l, "33,33333\r\n-1.234,565\r\n12\r\n0,1234567890123456789\r\n");
+    ASSERT_EQ(lido.Registros.size(), 4) << lido.Recusas.join(QLatin1Char('\n')).toStdString();
+    const struct {
+        qint64 escrito;
+        int casas;
+        qint64 emDuasCasas;
+    } esperados[] = {{3333333, 5, 3333}, {-1234565, 3, -123457}, {12, 0, 1200}, {123456789012345678, 18, 12}};
+    for (int i = 0; i < 4; ++i) {
+        int casas = -1;
+        EXPECT_EQ(lido.Registros.at(i).NumeroEscrito(0, casas), esperados[i].escrito) << i;
+        EXPECT_EQ(casas, esperados[i].casas) << i;
+        EXPECT_EQ(lido.Registros.at(i).Numero(0), esperados[i].emDuasCasas) << i;
+    }
+}
+
+// A format whose lines without the separator of a pair are no records of
+// it: such a line is skipped and counted, never refused; a last one without
+// its end may be a pair cut, and is named.
+TEST(LeitorRegistros, LinhasCurtasDeUmFormatoQueAsSalta) {
+    LeiauteRegistros l;
+    l.separadorLongo = QStringLiteral("<-->");
+    l.restoNoUltimo = true;
+    l.minimo = 2;
+    l.curtasIgnoradas = true;
+    l.campos = {CampoTexto(QStringLiteral("TEXTO"), 0, true), CampoTexto(QStringLiteral("SUBSTITUTO"), 0, true)};
+    LeitorRegistros leitor(l, QByteArray("A<-->B\r\nUMA NOTA\r\nC<-->\r\nD<"));
+    Registro r;
+    QStringList lidos;
+    while (leitor.Proximo(r)) lidos << r.Campos().join(QLatin1Char('|'));
+    EXPECT_EQ(lidos, (QStringList{"A|B", "C|"}));
+    EXPECT_TRUE(leitor.Recusas().isEmpty()) << leitor.Recusas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leitor.Ignorados(), 1);
+    EXPECT_TRUE(leitor.Deixada().startsWith(QStringLiteral("linha 4: 1 campo(s)"))) << leitor.Deixada().toStdString();
+
+    // Without the rule the short line is refused.
+    l.curtasIgnoradas = false;
+    const RegistrosLidos recusado = SeparaRegistros(l, "A<-->B\r\nUMA NOTA\r\n");
+    ASSERT_EQ(recusado.Recusas.size(), 1);
+    EXPECT_TRUE(recusado.Recusas.first().startsWith(QStringLiteral("linha 2: 1 campo(s)")));
 }

@@ -399,6 +399,7 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
             .toLatin1();
     };
     const QString semFim = QStringLiteral("linha 3: última linha sem fim de linha: o arquivo pode estar cortado");
+    const QString deFora = QStringLiteral("; a linha ficou de fora, as anteriores foram lidas");
     struct Caso {
         const char* nome;
         QByteArray bytes;
@@ -413,9 +414,10 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
         {"a last line cut inside its last field",
          cabecalho + "\r\n" + linha(21, "Bom", "Compra") + "\r\n" + linha(22, "Outro", "Com"),
          2, 2, {}, {semFim}, {"Bom | Compra", "Outro | Com"}},
+        // Cut short of its fields: left out and named, no refusal.
         {"a last line cut inside an earlier field",
          cabecalho + "\r\n" + linha(31, "Bom", "Compra") + "\r\n" + "32;12.345.678/0001-95;Terc",
-         2, 1, {"linha 3: 3 campo(s), o leiaute pede 9\n" + semFim}, {}, {"Bom | Compra"}},
+         1, 1, {}, {"linha 3: 3 campo(s), o leiaute pede 9\n" + semFim + deFora}, {"Bom | Compra"}},
         // The format ends a line with its last field, no ";" after it.
         {"a whole last line without its end",
          cabecalho + "\r\n" + linha(41, "Bom", "Compra") + "\r\n" + linha(42, "Outro", "Venda"),
@@ -427,7 +429,7 @@ TEST(MiradutoPlanilhaSefazLeitura, ANulLineAndACutLastLineAreRefusedNamingTheLin
         {"an empty file", "", 0, 0, {}, {}, {}},
         {"a last line cut inside its amount",
          cabecalho + "\r\n" + linha(81, "Bom", "Compra") + "\r\n" + "82;12.345.678/0001-95;Outro;05/03/2019;1,0",
-         2, 1, {"linha 3: 5 campo(s), o leiaute pede 9\n" + semFim}, {}, {"Bom | Compra"}},
+         1, 1, {}, {"linha 3: 5 campo(s), o leiaute pede 9\n" + semFim + deFora}, {"Bom | Compra"}},
     };
     int base = 11;
     for (const Caso& c : casos) {

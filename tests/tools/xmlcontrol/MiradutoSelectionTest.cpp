@@ -545,8 +545,8 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
          recusado("linha 1: campo 4 (DATA_INICIO): '31/02/2019' não é uma data"), false},
         {"a year of two digits", "03->1;5;X;01/01/2019;31/12/19;\r\n", 0,
          recusado("linha 1: campo 5 (DATA_FINAL): '31/12/19' não é uma data"), false},
-        {"a CNPJ with its marks", "01->1;A;;;\r\n02->5;1;LOJA;;11.222.333/0001-81;;;;;;;;;\r\n", 0,
-         recusado("linha 2: campo 5 (CNPJ): '11.222.333/0001-81' não é um código de dígitos"), false},
+        {"a CNPJ with a letter", "01->1;A;;;\r\n02->5;1;LOJA;;11.222.333/0001-8X;;;;;;;;;\r\n", 0,
+         recusado("linha 2: campo 5 (CNPJ): '11.222.333/0001-8X' não é um código de dígitos"), false},
         {"a name longer than its column", "01->1;" + QByteArray(1001, 'N') + ";;\r\n", 0,
          recusado("linha 1: campo 2 (NOME): texto de 1001 caracteres, a coluna guarda até 1000"), false},
         {"every faulty line", "01->X;A;;\r\n01->2;B;;\r\n01->3;;;\r\n", 0,
@@ -555,12 +555,6 @@ TEST(MiradutoCompanyImport, ABadLineIsNamedAndARefusedRowTakesTheWholeFileBack) 
          prefixo + QStringLiteral("linha 2 recusada; nada foi gravado:"), false},
         {"a line holding a NUL", QByteArray("01->1;A;;;\r\n01->2;B\0X;;;\r\n", 25), 0,
          recusado("linha 2: byte NUL na posição 8"), false},
-        {"a last line cut short", "01->1;A;;;\r\n02->5;1;LO", 0, recusado("linha 2: 3 campo(s), o leiaute pede 14"),
-         true},
-        // A date closing a line without its end, read as a date but short of
-        // its ten characters: cut, and refused naming the line and field.
-        {"a period's last date cut", "03->1;5;X;01/01/2019;31/12/2019;\r\n03->2;5;Y;01/01/2020;31/12/20", 0,
-         recusado("linha 2: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa"), true},
         {"only CRs", "\r\r\r", 0, prefixo + QStringLiteral("arquivo %1 sem nenhum registro: nada foi gravado"), false},
         {"a bad line before a last line without its end", "09->x\r\n01->2;B;;;", 0,
          recusado("linha 1: tipo de registro não previsto: '09->'"), false},
@@ -628,7 +622,7 @@ TEST(MiradutoCompanyImport, LfCrEndsReadAsCrLfAndAWholeLastLineWithoutItsEndIsSt
     Selecao t;
     t.Abre();
     const QString arquivo = t.p.programa.file("empresas.txt");
-    Grava(arquivo, "01->11222333000181;ALFA;;;\n\r01->44555666000199;BETA;;;");
+    Grava(arquivo, "01->11222333000181;ALFA;;;\n\r02->5;11222333000181;LOJA;;;;;;;;;;;TO");
     auto& d = t.p.dialogos;
     t.Define([&] {
         d.answerOpenFile(arquivo);
@@ -638,11 +632,77 @@ TEST(MiradutoCompanyImport, LfCrEndsReadAsCrLfAndAWholeLastLineWithoutItsEndIsSt
     });
     EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
     EXPECT_EQ(d.questions().size(), 2) << "no blank line between the two";
-    EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME FROM A01_EMPRESA ORDER BY CODIGO"),
-              (QStringList{"11222333000181 | ALFA", "44555666000199 | BETA"}));
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME FROM A01_EMPRESA ORDER BY CODIGO"), (QStringList{"11222333000181 | ALFA"}));
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, NOME, END_UF FROM A02_ESTAB"), (QStringList{"5 | LOJA | TO"}));
     ASSERT_FALSE(d.messages().isEmpty());
     EXPECT_EQ(d.messages().last(), QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") +
                                        QStringLiteral("linha 2: última linha sem fim de linha: o arquivo pode estar cortado"));
+}
+
+// The values in the forms the number and date literals take: a CNPJ and an
+// inscription with their marks stored as their digits, a date of one-digit
+// day and month, fields after a kind's last not read.
+TEST(MiradutoCompanyImport, CodesWithTheirMarksAndShortDatesAreStoredAsTheirLiteralsTakeThem) {
+    Selecao t;
+    t.Abre();
+    const QString arquivo = t.p.programa.file("empresas.txt");
+    Grava(arquivo, "01->1;ALFA;;29.000.030-0;\r\n"
+                   "02->5;1;LOJA;29.000.030-0;11.222.333/0001-81;;;;;;;;;GO;MAIS;CAMPOS\r\n"
+                   "03->1;5;ANO;1/2/2020;31/12/2020;\r\n");
+    auto& d = t.p.dialogos;
+    t.Define([&] {
+        d.answerOpenFile(arquivo);
+        d.answerYes().answerYes().answerYes();
+        t.s->Button3->click();
+        t.s->TabSheet1->BotaoRetorna->click();
+    });
+    EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, INSCRICAO FROM A01_EMPRESA"), QStringList{"1 | 290000300"});
+    EXPECT_EQ(t.Tabela("SELECT CODIGO, INSCRICAO, CNPJ, END_UF FROM A02_ESTAB"),
+              QStringList{"5 | 290000300 | 11222333000181 | GO"});
+    EXPECT_EQ(t.Tabela("SELECT CODESTAB, DATA_INICIO, DATA_FINAL FROM A03_PERIODO"),
+              QStringList{"5 | 01/02/2020 | 31/12/2020"});
+}
+
+// A last line without its end whose form cannot tell it whole (cut in a
+// field, at a separator, with its last field empty): the lines before it
+// stored, that line left out and named once the import ends.
+TEST(MiradutoCompanyImport, ALastLineThatCannotBeToldWholeIsLeftOutAndTheLinesBeforeItStored) {
+    const struct {
+        const char* porque;
+        QByteArray ultima;
+        const char* nomeada;
+    } casos[] = {
+        {"cut in a name", "02->7;1;LO", "linha 3: 3 campo(s), o leiaute pede 14"},
+        {"cut in a date", "03->2;5;Y;01/01/2020;31/12/20", "linha 3: campo 5 (DATA_FINAL): '31/12/20'"},
+        {"cut after a separator", "03->2;5;Y;01/01/2020;", "linha 3: campo 5 (DATA_FINAL): vazio, último da linha"},
+        {"its last field left out", "03->2;5;Y;01/01/2020", "linha 3: 4 campo(s), o leiaute pede 5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Selecao t;
+        t.Abre();
+        const QString arquivo = t.p.programa.file("empresas.txt");
+        Grava(arquivo, "01->1;ALFA;;;\r\n02->5;1;LOJA;;;;;;;;;;;;\r\n" + c.ultima);
+        auto& d = t.p.dialogos;
+        t.Define([&] {
+            d.answerOpenFile(arquivo);
+            d.answerYes().answerYes();
+            t.s->Button3->click();
+            t.s->TabSheet1->BotaoRetorna->click();
+        });
+        EXPECT_TRUE(t.Erros().isEmpty()) << t.Erros().join('\n').toStdString();
+        EXPECT_EQ(d.questions().size(), 2);
+        EXPECT_EQ(t.Tabela("SELECT COUNT(*) FROM A01_EMPRESA UNION ALL SELECT COUNT(*) FROM A02_ESTAB UNION ALL "
+                           "SELECT COUNT(*) FROM A03_PERIODO"),
+                  (QStringList{"1", "1", "0"}));
+        ASSERT_FALSE(d.messages().isEmpty());
+        const QString aviso = d.messages().last();
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") +
+                                     QString::fromUtf8(c.nomeada)))
+            << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(QStringLiteral("a linha ficou de fora"))) << aviso.toStdString();
+    }
 }
 
 // A period closing a file without its last line end is stored when its last
