@@ -56,13 +56,14 @@ bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
 namespace {
 
 // The CFOPs' file as the export writes it: CODIGO;TIPO;DESCRICAO and
-// whatever follows, not read; a description holding ";" between quotes.
+// whatever follows, not read; a description holding ";" between quotes. A
+// CFOP without TIPO is written with it empty, and goes back in without it.
 const text::LeiauteRegistros& LeiauteCfops() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.aspas = true;
         l.camposAMais = true;
-        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 0),
+        l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 4), text::CampoTexto(QStringLiteral("TIPO"), 0, true),
                     text::CampoTexto(QStringLiteral("DESCRICAO"), 0, true)};
         return l;
     }();
