@@ -277,6 +277,12 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
         {"the last line cut", empresa + estab + QStringLiteral("03->1;1;2015;01/01/2015;31/12/20"),
          "linha 3: campo 5 (DATA_FINAL): '31/12/20' não é uma data dd/mm/aaaa\n"
          "linha 3: última linha sem fim de linha: o arquivo pode estar cortado"},
+        // A state is a word of its list: one cut at the end of the file,
+        // or of no state, refuses its line.
+        {"the last line cut in its state", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;P"),
+         "linha 2: campo 14 (END_UF): 'P' não é um de: AC, AL, AM"},
+        {"a state of none", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;XX\r\n"),
+         "linha 2: campo 14 (END_UF): 'XX' não é um de: AC, AL, AM"},
         {"a registration of 5 MB", empresa + QStringLiteral("02->1;77;LOJA;") + QString(5000000, QLatin1Char('9')) +
                                        QStringLiteral(";;;;;;;;;;\r\n"),
          "linha 2: campo 4 (INSCRICAO): '9999"},
