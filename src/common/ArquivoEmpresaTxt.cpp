@@ -1,5 +1,7 @@
 #include "common/ArquivoEmpresaTxt.h"
 
+#include "common/SiglasUf.h"
+
 namespace arquivoempresa {
 
 const QList<text::TipoRegistro>& Tipos() {
@@ -33,7 +35,7 @@ const QList<text::TipoRegistro>& Tipos() {
                      CampoTexto(QStringLiteral("END_BAIRRO"), 200, true),
                      CampoTexto(QStringLiteral("END_DISTRITO"), 200, true),
                      CampoTexto(QStringLiteral("END_MUNICIPIO"), 200, true), CampoTexto(QStringLiteral("END_CEP"), 20, true),
-                     CampoTexto(QStringLiteral("END_UF"), 2, true)})};
+                     text::CampoPalavra(QStringLiteral("END_UF"), SiglasUf(), true)})};
         t << text::TipoRegistro{QStringLiteral("03->"),
                                 leiaute({CampoCodigo(QStringLiteral("CODIGO"), 0), CampoCodigo(QStringLiteral("CODESTAB"), 0),
                                          CampoTexto(QStringLiteral("DESCRICAO"), 1000, true),

@@ -331,8 +331,10 @@ void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silenc
             cabecalho = true;
             f.Escreve(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha);
         }
+        // A value holding the delimiter, a quote or a line break goes between
+        // quotes, so that the line reads back into its values.
         QStringList valores;
-        for (int i = 0; i < campos; ++i) valores << r.Fields(i).AsString();
+        for (int i = 0; i < campos; ++i) valores << Rotinasgerais::CampoCsvSemAspas(r.Fields(i).AsString(), delimitador);
         f.Escreve(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
     });
     if (!f.Conclui()) {

@@ -510,7 +510,8 @@ namespace AAQUI {
 // existing file is left untouched.
 void CriaArquivoVazioPdf(const QString& arquivo, bool avisaFalha);
 // The dataset as a delimited text file: header of field names, one line per
-// row, values unquoted, CR LF line ends (cp1252).
+// row, values unquoted but for one holding the delimiter, a quote or a line
+// break, CR LF line ends (cp1252).
 void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silencioso, const QString& delimitador);
 
 }  // namespace AAQUI

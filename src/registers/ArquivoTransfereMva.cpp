@@ -13,6 +13,7 @@
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "text/LeitorRegistros.h"
+#include "text/ValueText.h"
 
 
 #include <cstdint>
@@ -353,7 +354,11 @@ QString Registro(int tipo, const fb::Query& q, Substituicoes& subst) {
     QString linha = QLatin1String(reg.codigo) + QLatin1Char('|') + codigo + QLatin1Char('|') +
                     (reg.colunaPai ? q.FieldByName(QLatin1String(reg.colunaPai)).AsString() : codigo);
     for (const Campo& c : reg.campos) {
-        const QString valor = q.FieldByName(QLatin1String(c.coluna)).AsString();
+        const fb::Field f = q.FieldByName(QLatin1String(c.coluna));
+        // A floating value in its digits, never an exponent the reading of
+        // the file would refuse.
+        const QString valor =
+            f.DataType() == fb::FieldType::Float && !f.IsNull() ? text::FloatToFixedStr(f.AsFloat()) : f.AsString();
         linha += QLatin1Char('|') + subst.Limpo(c.apara ? Aparado(valor) : valor);
     }
     return linha;

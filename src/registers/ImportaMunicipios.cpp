@@ -2,6 +2,7 @@
 
 #include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
+#include "common/SiglasUf.h"
 #include "text/LeitorRegistros.h"
 
 
@@ -16,7 +17,7 @@ const text::LeiauteRegistros& Leiaute() {
         l.camposAMais = true;
         l.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 0), text::CampoTexto(QStringLiteral("NOME"), 200, true),
                     text::CampoCodigo(QStringLiteral("COD_IBGE"), 0, true),
-                    text::CampoCodigo(QStringLiteral("COD_SEFAZ"), 0, true), text::CampoTextoAparado(QStringLiteral("UF"), 2, true)};
+                    text::CampoCodigo(QStringLiteral("COD_SEFAZ"), 0, true), text::CampoPalavra(QStringLiteral("UF"), SiglasUf(), true)};
         return l;
     }();
     return leiaute;

@@ -263,10 +263,12 @@ const text::LeiauteRegistros& LeiauteDivisorias() {
 }
 
 // The NCMs' file: CODIGO;NCM_ANTECIPAR;ITEM_ANEXO1;EXCETO;INICIO_VIGENCIA;
-// FIM_VIGENCIA;CONTROLE, nothing quoted; the key and control not read.
+// FIM_VIGENCIA;CONTROLE, a value holding ";" or a quote between quotes (as
+// the export writes it); the key and control not read.
 const text::LeiauteRegistros& LeiauteNcms() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
+        l.aspas = true;
         l.camposAMais = true;
         l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoTexto(QStringLiteral("NCM_ANTECIPAR"), 20),
                     text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 20, true), text::CampoTexto(QStringLiteral("EXCETO"), 1, true),
@@ -658,7 +660,8 @@ void TFrCadastrosApl::Button142Click() {
     if (arquivo.isEmpty()) return;
     fb::Query* q = PaginaNcmsAntecipar->Dados();
     if (!q || !q->Active()) throw ErroCadastro(QStringLiteral("a lista de NCMs não está aberta"));
-    // Every column in table order, dates as dd/mm/yyyy, NULL as nothing.
+    // Every column in table order, dates as dd/mm/yyyy, NULL as nothing, a
+    // value holding ";" or a quote between quotes.
     static const char* const colunas[] = {"CODIGO",          "NCM_ANTECIPAR", "ITEM_ANEXO1", "EXCETO",
                                           "INICIO_VIGENCIA", "FIM_VIGENCIA",  "CONTROLE"};
     const int linhaAtual = q->RecNo();
@@ -670,7 +673,7 @@ void TFrCadastrosApl::Button142Click() {
             if (f.IsNull()) valores << QString();
             else if (QLatin1String(c).endsWith(QLatin1String("_VIGENCIA")))
                 valores << f.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
-            else valores << f.AsString();
+            else valores << Rotinasgerais::CampoCsvSemAspas(f.AsString(), QStringLiteral(";"));
         }
         ListaAux << valores.join(QLatin1Char(';'));
     }

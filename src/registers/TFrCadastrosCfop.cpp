@@ -56,8 +56,8 @@ bool CodigoCfopDoArquivo(const QString& texto, qint64& valor) {
 namespace {
 
 // The CFOPs' file as the export writes it: CODIGO;TIPO;DESCRICAO and
-// whatever follows, not read; a description holding ";" between quotes; an
-// empty TIPO stored as NULL.
+// whatever follows, not read; a description holding ";" between quotes. A
+// CFOP without TIPO is written with it empty, and goes back in with it NULL.
 const text::LeiauteRegistros& LeiauteCfops() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;

@@ -1,5 +1,7 @@
 #include "seed/Preenchetabaamunic.h"
 
+#include "common/SiglasUf.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -21,9 +23,7 @@ const text::LeiauteRegistros& Leiaute() {
         text::LeiauteRegistros r;
         r.campos = {text::CampoCodigo(QStringLiteral("CODIGO"), 0), text::CampoTexto(QStringLiteral("NOME"), 200),
                     text::CampoCodigo(QStringLiteral("COD_SEFAZ"), 0),
-                    text::CampoPalavra(QStringLiteral("UF"),
-                                       {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                                        "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})};
+                    text::CampoPalavra(QStringLiteral("UF"), SiglasUf())};
         return r;
     }();
     return l;

@@ -309,7 +309,7 @@ TEST_F(WithDatabase, DelimitedExportWritesHeaderAndTrimmedLines) {
     const QByteArray esperado = text::Cp1252::encode(
         U("NOME|CODIGO|VALOR|DATA|UF\r\n"
           "Ana|1|10,5|05/03/2012|PE\r\n"
-          "José|Filho|2|||\r\n"
+          "\"José|Filho\"|2|||\r\n"
           "Carla|3|7,25|31/12/2013|RN\r\n"));
     EXPECT_EQ(ReadAll(arq), esperado);
     EXPECT_EQ(q->RecNo(), 1) << "the exported query stays on its row";

@@ -276,6 +276,9 @@ TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
          "linha 3: campo 4 (DATA_INICIO): '1/1/15' não é uma data"},
         {"a registration with a letter among its marks", empresa + QStringLiteral("02->1;77;LOJA;29.000.03O-0;;;;;;;;;;\r\n"),
          "linha 2: campo 4 (INSCRICAO): '29.000.03O-0' não é um código de dígitos"},
+        // A state is a word of its list.
+        {"a state of none", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;XX\r\n"),
+         "linha 2: campo 14 (END_UF): 'XX' não é um de: AC, AL, AM"},
         {"a registration of 5 MB", empresa + QStringLiteral("02->1;77;LOJA;") + QString(5000000, QLatin1Char('9')) +
                                        QStringLiteral(";;;;;;;;;;\r\n"),
          "linha 2: campo 4 (INSCRICAO): '9999"},

@@ -117,7 +117,8 @@ TEST_F(Larguras, TheCompanyFileRefusesATextLongerThanItsColumnNamingTheLineTheCo
         {"a trade name one longer", QStringLiteral("01->77;SETE;") + QString(1001, QLatin1Char('F')) + QStringLiteral(";\r\n"),
          "linha 1: campo 3 (FANTASIA): texto de 1001 caracteres, a coluna guarda até 1000: "},
         {"an establishment's UF", QStringLiteral("01->77;SETE;;\r\n02->1;77;LOJA;;;;;;;;;;;TOO\r\n"),
-         "linha 2: campo 14 (END_UF): texto de 3 caracteres, a coluna guarda até 2: "},
+         // A state is a word of its list of two letters.
+         "linha 2: campo 14 (END_UF): 'TOO' não é um de: AC, AL"},
         {"an exercise's description", QStringLiteral("01->77;SETE;;\r\n") + estab + QStringLiteral("03->1;1;") +
                                           QString(1001, QLatin1Char('X')) + QStringLiteral(";01/01/2015;\r\n"),
          "linha 3: campo 3 (DESCRICAO): texto de 1001 caracteres, a coluna guarda até 1000: "},

@@ -335,6 +335,9 @@ TEST_F(MvaTransferencia, WhatPassaTxtWritesObtemTxtReadsBackWhole) {
     Sql(apl, U("UPDATE AA0143MVA_ITENS SET DESCRICAO = '  ÁGUA; MINERAL \"SEM GÁS\"  ' WHERE CODIGO = 5"));
     Sql(apl, "UPDATE AA0144MVA_SUBITENS SET MVA = 40.123456789 WHERE CODIGO = 6");
     Sql(apl, "UPDATE AA0144MVA_SUBITENS SET MVA = 0.5, ITEM_ANEXO1 = NULL WHERE CODIGO = 7");
+    // A margin the general form would write with an exponent.
+    Sql(apl, "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (12, 5, 'MINIMA', NULL, "
+             "-0.000001)");
     Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (11, 5, '22021000', '1.1.1', -3)");
     Sql(apl, "UPDATE AA0146MVA_IT_CEST SET OBS = NULL, CONTROLE = 2147483647 WHERE CODIGO = 9");
     const QString arquivo = pasta.file("ida_e_volta.TXT");

@@ -371,4 +371,23 @@ TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {
     EXPECT_TRUE(w->Button40->isEnabled());
 }
 
+// The export of rows of hard values (a "|" inside a description, quotes,
+// ";", apostrophes and accents, the widest code) read back by the import:
+// every row the same.
+TEST_F(NcmTabUnicaTest, AnExportOfHardValuesComesBackEveryRowTheSame) {
+    Sql(QString::fromUtf8("INSERT INTO AA0129NCM_CADNCM VALUES ('2202100000', 'D''ÁGUA | \"COM GÁS\"; LATA')"));
+    Sql(QString::fromUtf8("INSERT INTO AA0129NCM_CADNCM VALUES ('2203', '\"')"));
+    w->MostraTabUnica(QString());
+    const QStringList antes = Linhas();
+    const QString arquivo = programa->file("Exporta_CAD_NCM_UNIFIC.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button39Click();
+    Sql("DELETE FROM AA0129NCM_CADNCM");
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    w->Button40Click();
+    EXPECT_EQ(Linhas().join('\n').toStdString(), antes.join('\n').toStdString())
+        << dialogs.messages().join(" | ").toStdString();
+}
+
 }  // namespace

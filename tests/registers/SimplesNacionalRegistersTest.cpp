@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 using registros::CadastroPagina;
@@ -543,6 +544,80 @@ TEST_F(SimplesNacionalRegisters, AFileThatCannotBeCreatedOrOpenedIsNamed) {
             return dialogs.messages() + dialogs.questions();
         });
     EXPECT_EQ(Linhas(), 5);
+}
+
+// Both transfers from rows of hard values (";", quotes, accents and
+// apostrophes in the texts, empty optional fields, the largest amounts and
+// rates the columns hold, the year's end dates): what the export writes, its
+// import gives back, every row the same but for the keys it draws.
+TEST_F(SimplesNacionalRegisters, EachTransferWrittenFromHardValuesComesBackEveryRowTheSame) {
+    const QString duro = QString::fromUtf8("D'ÁVILA; \"REVENDA\" À VISTA");
+    const auto sq = [](QString t) { return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    Sql("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO, DATAINICIO, DATAFIM, LEGISLACAO, CONTROLE) VALUES (3, " + sq(duro.left(60)) +
+        ", '2018-12-31', '2099-12-31', " + sq(duro) + ", 2147483647)");
+    Sql("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO) VALUES (4, 'VAZIA')");
+    Sql("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO, OBS, CONTROLE) VALUES (5, 3, " + sq(duro) + ", NULL, NULL)");
+    Sql("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO, OBS, CONTROLE) VALUES (6, 3, NULL, '\"', -1)");
+    Sql("INSERT INTO AA012_SN_FAIXAS (CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL, CONTROLE) "
+        "VALUES (9, 5, 0.01, 99999999999999.99, NULL)");
+    Sql("INSERT INTO AA012_SN_FAIXAS (CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL, CONTROLE) "
+        "VALUES (10, 5, -99999999999999.99, 0, 7)");
+    Sql("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE) VALUES (21, 9, " +
+        sq(duro.left(60)) + ", 9999.9999, NULL)");
+    Sql("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE) VALUES (22, 9, 'ALIQ_ICMS', 0.0001, 3)");
+    Sql("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE) VALUES (23, 10, 'SEM', NULL, NULL)");
+    Geradores(100, 200, 300, 400);
+    const QStringList antes = Arvore(3);
+    ASSERT_EQ(antes.size(), 8);
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> exporta;
+        std::function<void(const QString&)> importa;
+        std::function<QStringList()> volta;  // the rows the import gave
+    };
+    const Caso casos[] = {
+        {"TXT",
+         [&](const QString& a) {
+             w->PreparaTelaSnVigencias(QString());
+             dialogs.answerSaveFile(a).answerNo();
+             w->Button118Click();
+         },
+         [&](const QString& a) {
+             dialogs.answerOpenFile(a);
+             w->Button119Click();
+         },
+         [&] { return Arvore(101); }},
+        {"CSV de uma tabela",
+         [&](const QString& a) {
+             Desce(1);
+             w->PaginaSnVigTabelas->Dados()->setRecNo(1);
+             dialogs.answerSaveFile(a);
+             w->Button147Click();
+         },
+         [&](const QString& a) {
+             Desce(2);
+             dialogs.answerYes().answerOpenFile(a);
+             w->Button148Click();
+         },
+         [&] {
+             // The table of validity 3 under validity 4.
+             QStringList r = Arvore(4).mid(1);
+             r.prepend(antes.first());
+             return r;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = programa->file(QStringLiteral("sn_%1.txt").arg(&c - casos));
+        dialogs.clear();
+        EXPECT_EQ(TextoDaExcecao([&] { c.exporta(arquivo); }).toStdString(), "<nada lançado>");
+        dialogs.clear();
+        EXPECT_EQ(TextoDaExcecao([&] { c.importa(arquivo); }).toStdString(), "<nada lançado>");
+        QStringList esperado = antes;
+        // One table of the two travels in a CSV file.
+        if (QLatin1String(c.nome) != QLatin1String("TXT")) esperado = antes.mid(0, 7);
+        EXPECT_EQ(c.volta().join(QLatin1Char('\n')).toStdString(), esperado.join(QLatin1Char('\n')).toStdString());
+    }
 }
 
 TEST_F(SimplesNacionalRegisters, ACsvTableGoesUnderTheCurrentValidityWhateverItsFileSays) {

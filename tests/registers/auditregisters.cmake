@@ -4,7 +4,7 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AuditRegisterEntriesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AuditRegisterProtocolTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MunicipalityImportTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CfopRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CfopConversionPageTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UfRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RouteRegisterTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CompanyMvaTablesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CompanyMvaTablesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AuditRegisterExportsComeBackTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmitterRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ServiceOrderTakeOverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LimitsSalesRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RegisterFileWaitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReductionRegisterTest.cpp

@@ -99,6 +99,8 @@ const Leiaute& TabelaUnica() {
         Leiaute r;
         r.registros = {
             {"", &AA0129NCM_CADNCM, {Texto("CODIGO", true, true, 10), Texto("DESCRICAO", true, false, kDescricao)}}};
+        // A description holding "|" or a quote is written between quotes.
+        r.aspas = true;
         r.semCodigo = true;
         r.cabecalhoSeIgual = QStringLiteral("CODIGO|DESCRICAO");
         return r;

@@ -8,6 +8,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
 #include "common/RotinasConsulta.h"
+#include "text/ValueText.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/Geralbrevanton_2.h"
 #include "ui/Dialogs.h"
@@ -79,7 +80,11 @@ struct Escritor {
     void Registro(const Leiaute& l, const fb::Query& q) {
         QString linha = QLatin1String(l.tipo);
         for (const Campo& c : l.campos) {
-            const QString valor = q.FieldByName(QLatin1String(c.nome)).AsString();
+            const fb::Field f = q.FieldByName(QLatin1String(c.nome));
+            // A floating value in its digits, never an exponent the reading
+            // of the file would refuse.
+            const QString valor = f.DataType() == fb::FieldType::Float && !f.IsNull() ? text::FloatToFixedStr(f.AsFloat())
+                                                                                      : f.AsString();
             linha += QLatin1Char('|') + subst.Limpo(c.apara ? Aparado(valor) : valor);
         }
         linhas << linha;

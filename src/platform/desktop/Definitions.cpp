@@ -41,12 +41,13 @@ QString ArquivoIndices(const QString& tabela) { return tabela + QStringLiteral("
 std::optional<std::vector<DefIndice>> LeArquivoIndices(const QString& tabela) {
     const QString arquivo = ArquivoIndices(tabela);
     if (!QFileInfo::exists(arquivo)) return std::nullopt;
-    // A line a definition: its name (none for the primary key), its fields,
-    // its options and its expression, each tab written.
+    // A line a definition: its name (none for the primary key), its fields
+    // (none for an index made without them, as a project may list one), its
+    // options and its expression, each tab written.
     text::LeiauteRegistros leiaute;
     leiaute.separador = QLatin1Char('\t');
     leiaute.todosOsSeparadores = true;
-    leiaute.campos = {text::CampoTexto(QStringLiteral("NOME"), 0, true), text::CampoTexto(QStringLiteral("CAMPOS"), 0),
+    leiaute.campos = {text::CampoTexto(QStringLiteral("NOME"), 0, true), text::CampoTexto(QStringLiteral("CAMPOS"), 0, true),
                       text::CampoTexto(QStringLiteral("OPCOES"), 0, true),
                       text::CampoTexto(QStringLiteral("EXPRESSAO"), 0, true)};
     text::RegistrosLidos lido;

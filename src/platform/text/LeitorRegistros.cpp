@@ -433,7 +433,8 @@ QString Normalizado(const CampoRegistro& c, const QString& valor) {
     case TipoCampo::Data:
         return c.diaMesCurtos ? LeDataLivre(valor).toString(QStringLiteral("dd/MM/yyyy")) : valor;
     case TipoCampo::Palavra:
-        return c.primeiraLetra ? PalavraDoCampo(c, valor) : valor;
+        // A word is compared without its blanks, and stored without them.
+        return c.primeiraLetra ? PalavraDoCampo(c, valor) : valor.trimmed();
     case TipoCampo::Numero:
         return valor;
     }

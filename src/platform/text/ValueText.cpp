@@ -39,6 +39,24 @@ QString FloatToStr(double value) {
     return out;
 }
 
+QString FloatToFixedStr(double value) {
+    const QString geral = FloatToStr(value);
+    const qsizetype e = geral.indexOf(QLatin1Char('E'));
+    if (e < 0 || !std::isfinite(value)) return geral;
+    const bool negativo = geral.startsWith(QLatin1Char('-'));
+    QString mantissa = geral.mid(negativo ? 1 : 0, e - (negativo ? 1 : 0));
+    const int expoente = geral.mid(e + 1).toInt();
+    // The digits and where the comma falls among them.
+    qsizetype virgula = mantissa.indexOf(QLatin1Char(','));
+    if (virgula < 0) virgula = mantissa.size();
+    else mantissa.remove(virgula, 1);
+    virgula += expoente;
+    if (virgula <= 0) mantissa = QStringLiteral("0,") + QString(-virgula, QLatin1Char('0')) + mantissa;
+    else if (virgula >= mantissa.size()) mantissa += QString(virgula - mantissa.size(), QLatin1Char('0'));
+    else mantissa.insert(virgula, QLatin1Char(','));
+    return negativo ? QLatin1Char('-') + mantissa : mantissa;
+}
+
 namespace {
 QString digitsWithPoint(int64_t scaled, int scale, QChar sep, bool trim) {
     bool neg = scaled < 0;

@@ -11,6 +11,11 @@ namespace text {
 // 10.0 -> "10", 1e20 -> "1E20", 0.000001 -> "1E-6".
 QString FloatToStr(double value);
 
+// The same digits without an exponent, as a file read by its decimal places
+// needs them: 0.000001 -> "0,000001", 1e20 -> "100000000000000000000",
+// 12.5 -> "12,5".
+QString FloatToFixedStr(double value);
+
 // The same form for an exact scaled integer (a NUMERIC column): the value is
 // scaled * 10^scale with scale <= 0. 1250/-2 -> "12,5", 1000/-2 -> "10",
 // -5/-2 -> "-0,05". No floating point is involved.

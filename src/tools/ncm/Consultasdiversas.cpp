@@ -266,7 +266,9 @@ void TFrConsultasDiversas::Button3Click() {
         ui::dialogs().Message(f.Erro());
         return;
     }
-    // The list as the grid shows it (filtered), nothing quoted.
+    // The list as the grid shows it (filtered), a value holding "|", a quote
+    // or a line break between quotes, so that the unified table's import
+    // reads it back.
     if (!q.Active() || q.IsEmpty()) {
         if (!f.Conclui()) {
             ui::dialogs().Message(f.Erro());
@@ -279,7 +281,8 @@ void TFrConsultasDiversas::Button3Click() {
     f.Escreve(text::Cp1252::encode(q.FieldNames().join(QLatin1Char('|')) + QStringLiteral("\r\n")));
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList campos;
-        for (int i = 0; i < q.FieldCount(); ++i) campos << std::as_const(q).Fields(i).AsString();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            campos << Rotinasgerais::CampoCsvSemAspas(std::as_const(q).Fields(i).AsString(), QStringLiteral("|"));
         f.Escreve(text::Cp1252::encode(campos.join(QLatin1Char('|')) + QStringLiteral("\r\n")));
     }
     q.setRecNo(linha);

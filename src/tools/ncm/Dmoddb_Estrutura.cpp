@@ -306,6 +306,8 @@ const NcmArquivos::Leiaute& LeiauteTabelaUnica() {
                         &TabNcmUnificado,
                         {NcmArquivos::Coluna{"CODIGO", NcmArquivos::Tipo::Inteiro, true, false, 0, "código NCM"},
                          NcmArquivos::Coluna{"DESCRICAO", NcmArquivos::Tipo::Texto, true, false, 8000, "descrição"}}}};
+        // A description holding "|" or a quote is written between quotes.
+        r.aspas = true;
         r.semCodigo = true;
         r.cabecalho = true;
         return r;

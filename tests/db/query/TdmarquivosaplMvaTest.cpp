@@ -228,60 +228,80 @@ TEST_F(Mva, FailingExportLeavesTheOlderFileAndNamesTheTable) {
 }
 
 TEST_F(Mva, FileReadBackIntoAnEmptyDatabaseGivesTheSameRowsAndKeys) {
-    dialogos.answerNo();
-    QDir().mkpath(programa.file(QStringLiteral("PreencheTabelas")));
-    dm.ExportaTabelasMvaApl_2(programa.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
-
-    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("VAZIO.GDB")));
-    // Only the program folder's file counts: no installed seed files.
-    testsupport::TempFolder semSementes;
-    const QString sementes = Geralbrevanton::DefinePastaSementesInstaladas(semSementes.path());
-    Tdmdbapl outro;
-    QStringList avisos;
-    outro.MostraErro = [&](const QString& t) { avisos << t; };
-    outro.EncerraAplicacao = [] {};
-    outro.MensagemAguarde = [](const QString&) {};
-    outro.RelataErroSql = [&](const QString& t, const QStringList&) { avisos << t; };
-    outro.RelataErro = [&](const QString& t) { avisos << t; };
-    fb::ConnectParams p;
-    p.databaseName = pasta.file(QStringLiteral("VAZIO.GDB"));
-    p.password = QStringLiteral("masterkey");
-    outro.db.setParams(p);
-    outro.db.Open();
-    outro.tr.StartTransaction();
-    const auto sqlOutro = [&](const QString& s) {
-        outro.db.ExecuteImmediate(s);
-        outro.tr.CommitRetaining();
+    // The tree as built, and the tree of hard values: ";", quotes, accents
+    // and apostrophes in the texts, empty optional fields, the largest
+    // values and the year's end dates.
+    const QStringList duros = {
+        QString::fromUtf8("UPDATE AA0140MVA_VIGENCIA SET DATA_FIM = '2099-12-31', DESCRICAO = 'D''ÁGUA; \"2015\"' WHERE CODIGO = 1"),
+        QStringLiteral("UPDATE AA0140MVA_VIGENCIA SET DATA_FIM = NULL WHERE CODIGO = 2"),
+        QString::fromUtf8("UPDATE AA0141MVA_GR SET DESCRICAO = 'ÁGUAS; \"SUCOS\" E CIA' WHERE CODIGO = 3"),
+        QString::fromUtf8("UPDATE AA0143MVA_ITENS SET DESCRICAO = 'AÇAÍ D''OESTE; \"X\"', NCM_ANEXO1 = '2201; 2202' "
+                          "WHERE CODIGO = 5"),
+        QStringLiteral("UPDATE AA0144MVA_SUBITENS SET MVA = 33.33333, ITEM_ANEXO1 = '1.1' WHERE CODIGO = 6"),
+        QStringLiteral("UPDATE AA0144MVA_SUBITENS SET MVA = -0.000001 WHERE CODIGO = 7"),
+        QStringLiteral("UPDATE AA0150MVA_SUBIT_REUSO SET COM_4_PERC = 9999.9999, COM_7_PERC = NULL, COM_12_PERC = -9999.9999 "
+                       "WHERE CODIGO = 12"),
     };
-    for (const char* t : kTabelasMva) sqlOutro(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-    outro.PreencheTabelasMva();
-    outro.tr.CommitRetaining();
-    Geralbrevanton::DefinePastaSementesInstaladas(sementes);
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    for (const QStringList& prepara : {QStringList(), duros}) {
+        SCOPED_TRACE(prepara.isEmpty() ? "as built" : "hard values");
+        for (const QString& s : prepara) Sql(s);
+        dialogos.clear();
+        dialogos.answerNo();
+        QDir().mkpath(programa.file(QStringLiteral("PreencheTabelas")));
+        dm.ExportaTabelasMvaApl_2(programa.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
 
-    // Every column of every table, rows by key, on both databases.
-    for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR", "AA0143MVA_ITENS",
-                          "AA0144MVA_SUBITENS", "AA0145MVA_IT_NCM", "AA0146MVA_IT_CEST", "AA0150MVA_SUBIT_REUSO"}) {
-        const QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(t) + QStringLiteral(" ORDER BY CODIGO");
-        const auto linhas = [&](fb::Database& db, fb::Transaction& tr) {
-            fb::Query q(db, &tr);
-            q.setSql(sql);
-            q.Open();
-            QStringList r;
-            for (; !q.Eof(); q.Next()) {
-                QStringList l;
-                for (int i = 0; i < q.FieldCount(); ++i)
-                    l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
-                r << l.join('|');
-            }
-            return r;
+        QFile::remove(pasta.file(QStringLiteral("VAZIO.GDB")));
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("VAZIO.GDB")));
+        // Only the program folder's file counts: no installed seed files.
+        testsupport::TempFolder semSementes;
+        const QString sementes = Geralbrevanton::DefinePastaSementesInstaladas(semSementes.path());
+        Tdmdbapl outro;
+        QStringList avisos;
+        outro.MostraErro = [&](const QString& t) { avisos << t; };
+        outro.EncerraAplicacao = [] {};
+        outro.MensagemAguarde = [](const QString&) {};
+        outro.RelataErroSql = [&](const QString& t, const QStringList&) { avisos << t; };
+        outro.RelataErro = [&](const QString& t) { avisos << t; };
+        fb::ConnectParams p;
+        p.databaseName = pasta.file(QStringLiteral("VAZIO.GDB"));
+        p.password = QStringLiteral("masterkey");
+        outro.db.setParams(p);
+        outro.db.Open();
+        outro.tr.StartTransaction();
+        const auto sqlOutro = [&](const QString& s) {
+            outro.db.ExecuteImmediate(s);
+            outro.tr.CommitRetaining();
         };
-        const QStringList original = linhas(apl, apl.DefaultTransaction());
-        EXPECT_FALSE(original.isEmpty()) << t;
-        EXPECT_EQ(linhas(outro.db, outro.tr), original) << t;
+        for (const char* t : kTabelasMva) sqlOutro(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        outro.PreencheTabelasMva();
+        outro.tr.CommitRetaining();
+        Geralbrevanton::DefinePastaSementesInstaladas(sementes);
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+
+        // Every column of every table, rows by key, on both databases.
+        for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR", "AA0143MVA_ITENS",
+                              "AA0144MVA_SUBITENS", "AA0145MVA_IT_NCM", "AA0146MVA_IT_CEST", "AA0150MVA_SUBIT_REUSO"}) {
+            const QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(t) + QStringLiteral(" ORDER BY CODIGO");
+            const auto linhas = [&](fb::Database& db, fb::Transaction& tr) {
+                fb::Query q(db, &tr);
+                q.setSql(sql);
+                q.Open();
+                QStringList r;
+                for (; !q.Eof(); q.Next()) {
+                    QStringList l;
+                    for (int i = 0; i < q.FieldCount(); ++i)
+                        l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+                    r << l.join('|');
+                }
+                return r;
+            };
+            const QStringList original = linhas(apl, apl.DefaultTransaction());
+            EXPECT_FALSE(original.isEmpty()) << t;
+            EXPECT_EQ(linhas(outro.db, outro.tr), original) << t;
+        }
+        outro.tr.Commit();
+        outro.db.Close();
     }
-    outro.tr.Commit();
-    outro.db.Close();
 }
 
 // ============================================================ coverage

@@ -329,6 +329,9 @@ TEST_F(DesktopTable, IndexDefinitionsComeBackAfterReopening) {
         {"", "Codigo", desktop::ixPrimary | desktop::ixUnique, "", ""},
         {"xNome", "Nome;Cidade", desktop::ixCaseInsensitive, "", ""},
         {"xValor", "Valor", desktop::ixUnique | desktop::ixDescending, "", ""},
+        // Made without fields, as a project's register may list one.
+        {"xSemCampos", "", 0, "", ""},
+        {"xExpressao", "", desktop::ixExpression, "UPPER(Nome)", ""},
     };
     for (const char* nome : {"IDX.DB", "IDX.DBF"}) {
         SCOPED_TRACE(nome);
@@ -344,11 +347,12 @@ TEST_F(DesktopTable, IndexDefinitionsComeBackAfterReopening) {
         Table r;
         r.setTableName(caminho(nome));
         r.ReadDefinitions();
-        ASSERT_EQ(r.IndexDefinitions().size(), 3u);
-        for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(r.IndexDefinitions().size(), indices.size());
+        for (size_t i = 0; i < indices.size(); ++i) {
             EXPECT_EQ(r.IndexDefinitions()[i].Name, indices[i].Name);
             EXPECT_EQ(r.IndexDefinitions()[i].Fields, indices[i].Fields);
             EXPECT_EQ(r.IndexDefinitions()[i].Options, indices[i].Options);
+            EXPECT_EQ(r.IndexDefinitions()[i].Expression, indices[i].Expression);
         }
         EXPECT_EQ(r.KeyFields(), QStringList{"Codigo"});
         EXPECT_TRUE(r.IndexNote().isEmpty());

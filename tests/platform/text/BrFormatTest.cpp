@@ -1,4 +1,5 @@
 #include "text/BrFormat.h"
+#include "text/ValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,24 @@ TEST(FormatFloat, EmptyMaskGivesTheGeneralForm) {
     EXPECT_EQ(FormatFloat(QString(), 12.5), QStringLiteral("12,5"));
     EXPECT_EQ(FormatFloat(QStringLiteral(";(0)"), 10.0), QStringLiteral("10"));
     EXPECT_EQ(FormatFloat(QString(), int64_t(1250), -2), QStringLiteral("12,5"));
+}
+
+// The digits of the general form, the exponent spelled out: what a file
+// read by its decimal places takes back.
+TEST(FloatToFixedStr, WritesTheGeneralFormsDigitsWithoutAnExponent) {
+    const struct {
+        double valor;
+        const char* geral;
+        const char* fixo;
+    } casos[] = {
+        {12.5, "12,5", "12,5"},          {-0.000001, "-1E-6", "-0,000001"}, {1.5e-7, "1,5E-7", "0,00000015"},
+        {1e20, "1E20", "100000000000000000000"}, {-2.25e16, "-2,25E16", "-22500000000000000"},
+        {33.33333, "33,33333", "33,33333"}, {0, "0", "0"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FloatToStr(c.valor), QString::fromLatin1(c.geral)) << c.valor;
+        EXPECT_EQ(FloatToFixedStr(c.valor), QString::fromLatin1(c.fixo)) << c.valor;
+    }
 }
 
 TEST(FormatFloat, RefusesExponentMasks) {

@@ -390,6 +390,30 @@ TEST_F(NcmConsultasDiversas, TheImportReplacesTheUnifiedTableOnlyWithAFileThatRe
     EXPECT_EQ(Banco(tabela), importado);
 }
 
+// The list's export of a description holding "|", quotes, ";", an
+// apostrophe and accents, read back by the unified table's import: every
+// row the same.
+TEST_F(NcmConsultasDiversas, AListExportOfHardValuesComesBackThroughTheUnifiedImport) {
+    m->EnviaComandoDb(QString::fromUtf8("INSERT INTO A999_CAD_NCM_UNIF VALUES (6, 22021000, 'D''ÁGUA | \"GÁS\"; LATA')"));
+    m->EnviaComandoDb("INSERT INTO A999_CAD_NCM_UNIF VALUES (7, 22030000, '\"')");
+    const QString tabela = "SELECT COD_NCM, DESCRICAO FROM A999_CAD_NCM_UNIF ORDER BY COD_NCM";
+    const QStringList antes = Banco(tabela);
+    const QString exportado = programa.file("exportado.csv");
+    durante = [&] {
+        dialogos.answerSaveFile(exportado).answerNo();
+        janela->Button3->click();
+    };
+    janela->Execute(1);
+    durante = [&] {
+        dialogos.clear();
+        dialogos.answerYes().answerOpenFile(exportado);
+        janela->Button5->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"importação relizada"});
+    };
+    janela->MostraNcmUnificado();
+    EXPECT_EQ(Banco(tabela).join('\n').toStdString(), antes.join('\n').toStdString());
+}
+
 TEST_F(NcmConsultasDiversas, EscClosesEachWindowFromAnyOfItsControls) {
     zelmonte::TFrEditaTabelasNcm editor;
     zelmonte::TFrConsultas estruturado;

@@ -152,6 +152,43 @@ TEST_F(CriaTabelas, AnExistingTableWithRecordsIsReplacedOnlyOnYes) {
     EXPECT_TRUE(clientes->IsEmpty()) << "Yes makes it anew";
 }
 
+// A secondary index listed without fields: the table made opens again, the
+// index with it, and a second run replaces the table.
+TEST_F(CriaTabelas, ATableWithAnIndexOfNoFieldsOpensAgainAndIsReplaced) {
+    executa([&] {
+        novo(w->c->tbproj, {{"Nome", s("Vendas")}});
+        novo(w->c->tbbdados, {{"Nome", s("Um")}, {"Tipo", i(0)}, {"DiretorioRaiz", s(curta.Raiz())}, {"Diretorio", s("um")},
+                              {"NomeAlias", s("   ")}});
+        novo(w->c->tbtabs, {{"NomeTabela", s("CLIENTES.DB")}});
+        campo("CODIGO", 3, 0, true);
+        campo("NOME", 1, 20, false);
+        novo(w->c->tbindsec, {{"NomeIndice", s("xSemCampos")}, {"Campos", s("")}});
+        w->BitBtn4->click();
+    });
+    ASSERT_EQ(ambiente.dialogos.messages().size(), 1);
+    EXPECT_TRUE(ambiente.dialogos.messages()[0].startsWith("operacao concluida")) << ambiente.dialogos.messages()[0].toStdString();
+    {
+        std::unique_ptr<desktop::Table> clientes(abre(raiz.file("um/CLIENTES.DB")));
+        ASSERT_EQ(clientes->IndexDefinitions().size(), 2u);
+        EXPECT_EQ(clientes->IndexDefinitions()[1].Name, "xSemCampos");
+        EXPECT_EQ(clientes->IndexDefinitions()[1].Fields, "");
+        clientes->Append();
+        clientes->FieldByName("CODIGO").setAsInteger(7);
+        clientes->Post();
+    }
+    ambiente.dialogos.clear();
+    ambiente.dialogos.answerYes();
+    executa([&] {
+        w->c->tbbdados.First();
+        w->BitBtn4->click();
+    });
+    ASSERT_EQ(ambiente.dialogos.questions().size(), 1) << "the table with its record was read to ask";
+    ASSERT_EQ(ambiente.dialogos.messages().size(), 1);
+    EXPECT_TRUE(ambiente.dialogos.messages()[0].startsWith("operacao concluida")) << ambiente.dialogos.messages()[0].toStdString();
+    std::unique_ptr<desktop::Table> clientes(abre(raiz.file("um/CLIENTES.DB")));
+    EXPECT_TRUE(clientes->IsEmpty()) << "Yes makes it anew";
+}
+
 }  // namespace
 
 namespace {
