@@ -181,6 +181,7 @@ bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const
 
     ExigeEspacoParaConstruir(arquivo);
     const QString temporario = NomeArquivoEmConstrucao(arquivo);
+    // escrita [QFile::remove, QFile::rename]: the database built under a temporary name, removed on failure and renamed whole
     if (QFileInfo::exists(temporario) && !QFile::remove(temporario))
         throw fb::Error(QStringLiteral("Não foi possível remover o arquivo de uma criação interrompida: ") + temporario);
     try {
