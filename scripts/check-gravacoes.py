@@ -13,6 +13,15 @@ by itself (after ";", "{", "}", "else", "do", or after the ")" of an "if",
 a "for" or a cast to void). A call whose result is tested, returned, kept,
 or handed on passes.
 
+The compiler refuses most of the rest: the writing's results are marked
+[[nodiscard]] and the build makes a dropped one an error, whatever name,
+alias, macro or reference the call goes through. This check refuses the
+ways around the compiler too: a cast to void (as "(void)" or
+"static_cast<void>"), std::ignore given the result, a [[maybe_unused]]
+variable keeping it, a result or'ed with true or and'ed with false, an "if"
+on the result whose branch is empty, and the writing's address taken (a
+pointer calls it without the mark).
+
 A call may drop its result when a comment on its line or the line above
 says why: "gravação sem aviso: <reason>". A marker without a reason is
 refused, as is one with no call of the writing on its line or the next.
@@ -41,6 +50,16 @@ CONCLUI = re.compile(r"[A-Za-z_][\w]*(?:\s*(?:\.|->)\s*[A-Za-z_]\w*)*\s*(?:\.|->
 MARCA = re.compile(r"//\s*gravação sem aviso\s*:(?P<motivo>[^\n]*)")
 
 MOTIVO = "the result of the one writing dropped: a failure to write would go unsaid"
+ENDERECO = "the one writing's address taken: a call through it drops the result unseen"
+# What sets a result aside as it is given (before the call, in its
+# statement) or makes it count for nothing (after the call).
+ANTES = re.compile(r"(?:\bstatic_cast\s*<\s*void\s*>\s*\(\s*|\bstd\s*::\s*ignore\s*=\s*|"
+                   r"\[\[\s*maybe_unused\s*\]\][^;{}]*=\s*)$")
+DEPOIS = re.compile(r"^\s*(?:\|\|\s*(?:true|1)\b|&&\s*(?:false|0)\b)")
+# The "if" whose whole condition is the call, its branch empty.
+IF_VAZIO = re.compile(r"\bif\s*\(\s*!?\s*$")
+RAMO_VAZIO = re.compile(r"^\s*\)\s*(?:;|\{\s*\})")
+ENDERECO_DE = re.compile(r"&\s*(?:::)?\s*(?:text\s*::\s*)?(?:GravaArquivo\b|(?:text\s*::\s*)?EscritorArquivo\s*::\s*Conclui\b)")
 SEM_MOTIVO = "a marker \"gravação sem aviso:\" without its reason"
 SOLTA = "a marker \"gravação sem aviso:\" with no call of the one writing on its line or the next"
 
@@ -118,6 +137,32 @@ def solta(limpo, inicio):
     return False
 
 
+def fim_da_chamada(limpo, abre):
+    """The index just past the parenthesis closing the one at abre."""
+    nivel, i = 0, abre
+    while i < len(limpo):
+        if limpo[i] == "(":
+            nivel += 1
+        elif limpo[i] == ")":
+            nivel -= 1
+            if nivel == 0:
+                return i + 1
+        i += 1
+    return len(limpo)
+
+
+def posta_de_lado(limpo, inicio, fim):
+    """Whether the result of the call from inicio to fim is set aside or
+    made to count for nothing."""
+    inicio_da_linha = max(limpo.rfind(";", 0, inicio), limpo.rfind("{", 0, inicio), limpo.rfind("}", 0, inicio)) + 1
+    antes = limpo[inicio_da_linha:inicio]
+    if ANTES.search(antes):
+        return True
+    if DEPOIS.match(limpo[fim:]):
+        return True
+    return bool(IF_VAZIO.search(antes) and RAMO_VAZIO.match(limpo[fim:]))
+
+
 def linha_de(texto, pos):
     return texto.count("\n", 0, pos) + 1
 
@@ -135,17 +180,25 @@ def confere_arquivo(caminho, nome):
             marcas[numero] = m.group("motivo").strip()
     chamadas = []
     for m in GRAVA.finditer(limpo):
-        chamadas.append(m.start())
+        chamadas.append((m.start(), fim_da_chamada(limpo, m.end() - 1)))
     if "EscritorArquivo" in limpo:
         for m in CONCLUI.finditer(limpo):
-            chamadas.append(m.start())
+            chamadas.append((m.start(), m.end()))
+    for m in ENDERECO_DE.finditer(limpo):
+        numero = linha_de(limpo, m.start())
+        marca = numero if numero in marcas else (numero - 1 if numero - 1 in marcas else None)
+        if marca is not None:
+            usadas.add(marca)
+            if marcas[marca]:
+                continue
+        recusas.append((numero, ENDERECO))
     usadas = set()
-    for inicio in sorted(chamadas):
+    for inicio, fim in sorted(chamadas):
         numero = linha_de(limpo, inicio)
         marca = numero if numero in marcas else (numero - 1 if numero - 1 in marcas else None)
         if marca is not None:
             usadas.add(marca)
-        if not solta(limpo, inicio):
+        if not solta(limpo, inicio) and not posta_de_lado(limpo, inicio, fim):
             continue
         if marca is not None and marcas[marca]:
             continue

@@ -20,14 +20,22 @@ symbol:
   openings (open, open64, openat, creat, fopen, fopen64, freopen, fdopen,
   mkstemp, mkostemp, with their checked forms) and mmap;
 - a line read by itself: QIODevice::readLine, a QTextStream on a device or a
-  FILE, fgets, getline, getdelim.
+  FILE, fgets, getline, getdelim;
+- a file reached by its path through a routine of its own: a QPdfWriter on a
+  path, a picture loaded, saved or read by its path (QImage, QPixmap,
+  QImageReader, QImageWriter), pugixml's load_file and save_file, a copy,
+  rename, removal or link (std::filesystem's, QFile::copy, rename, remove,
+  moveToTrash and link, QDir's removals and rename, the C rename, unlink,
+  remove, rmdir, link and symlink) and a command run (popen, system).
 
 An object may call one of them when its source says, for each kind of call
 it makes, why: a comment "leitura [KINDS]: <reason>" or "escrita [KINDS]:
 <reason>", KINDS naming the kinds of call it is for, comma between them
 (QFile, QIODevice::open, QSaveFile, QTemporaryFile, QSettings, fstream,
-open, fopen, mkstemp, mmap, readLine, QTextStream, fgets, getline: see
-FAMILIES). A marker lets through only the kinds it names: an object marked
+open, fopen, mkstemp, mmap, readLine, QTextStream, fgets, getline,
+QPdfWriter, QImage, pugixml, filesystem, QFile::copy, QFile::rename,
+QFile::remove, QFile::moveToTrash, QFile::link, QDir::remove, rename,
+unlink, link, popen: see FAMILIES). A marker lets through only the kinds it names: an object marked
 for QFile that also calls fopen is refused naming fopen. A marker without a
 reason is refused, as is one naming a kind the check does not know or one
 that no object of its source calls (kept after the call went away, it would
@@ -70,6 +78,10 @@ C_TEMPORARIES = ("mkstemp", "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "
 C_MAPS = ("mmap", "mmap64")
 C_FGETS = ("fgets", "__fgets_chk", "fgets_unlocked")
 C_GETLINE = ("getline", "getdelim", "__getdelim")
+C_RENAMES = ("rename", "renameat", "renameat2")
+C_REMOVALS = ("unlink", "unlinkat", "remove", "rmdir")
+C_LINKS = ("link", "linkat", "symlink", "symlinkat")
+C_COMMANDS = ("popen", "system")
 
 
 def named(names):
@@ -96,6 +108,28 @@ FORBIDDEN = [
     (named(C_MAPS), "a file opened or mapped", "mmap"),
     (named(C_FGETS), "a line read by itself", "fgets"),
     (named(C_GETLINE), "a line read by itself", "getline"),
+    # A file reached by its path through a routine of its own kind: written,
+    # read, copied, renamed, removed or linked, or a command run.
+    (re.compile(r"^QPdfWriter::QPdfWriter\(QString const&"), "a PDF written to a path", "QPdfWriter"),
+    (re.compile(r"^(?:QImage|QPixmap)::(?:save|load)\(QString const&"), "a picture read or written by its path", "QImage"),
+    (re.compile(r"^(?:QImage|QPixmap)::Q(?:Image|Pixmap)\(QString const&"), "a picture read by its path", "QImage"),
+    (re.compile(r"^(?:QImageReader|QImageWriter)::Q(?:ImageReader|ImageWriter)\(QString const&"),
+     "a picture read or written by its path", "QImage"),
+    (re.compile(r"^pugi::xml_document::(?:load|save)_file\("), "an XML file read or written by its path", "pugixml"),
+    (re.compile(r"^std::filesystem::(?:__cxx11::)?(?:copy|copy_file|copy_symlink|rename|remove|remove_all|resize_file|"
+                r"create_hard_link|create_symlink|create_directory_symlink)\("),
+     "a file copied, renamed, removed or linked", "filesystem"),
+    (re.compile(r"^QFile::copy\("), "a file copied", "QFile::copy"),
+    (re.compile(r"^QFile::rename\("), "a file renamed", "QFile::rename"),
+    (re.compile(r"^QFile::remove\("), "a file removed", "QFile::remove"),
+    (re.compile(r"^QFile::moveToTrash\("), "a file moved to the trash", "QFile::moveToTrash"),
+    (re.compile(r"^QFile::link\("), "a file linked", "QFile::link"),
+    (re.compile(r"^QDir::(?:remove|rename|rmdir|rmpath|removeRecursively)\("), "a file or folder removed or renamed",
+     "QDir::remove"),
+    (named(C_RENAMES), "a file renamed", "rename"),
+    (named(C_REMOVALS), "a file removed", "unlink"),
+    (named(C_LINKS), "a file linked", "link"),
+    (named(C_COMMANDS), "a command run", "popen"),
 ]
 # The kinds a marker may name.
 FAMILIES = frozenset(f for _p, _w, f in FORBIDDEN)

@@ -76,13 +76,30 @@ from fontecpp import strip_comments  # noqa: E402
 SOURCES = (".cpp", ".h")
 # The calls that put a text in a window's control.
 SINK = re.compile(r"(?:->|\.|(?<![\w.>:~]))\s*(setPlainText|appendPlainText|insertPlainText|setText|setToolTip"
-                  r"|addItems?|insertItems?|setItemText)\s*\("
+                  r"|addItems?|insertItems?|setItemText|setHtml|insertHtml|appendHtml|setWindowTitle|showMessage"
+                  r"|insertText|setData|setPlaceholderText|setTabText|setTitle|setHorizontalHeaderLabels"
+                  r"|setVerticalHeaderLabels|setStatusTip|setWhatsThis|setInformativeText|setDetailedText"
+                  r"|setLabelText)\s*\("
                   r"|\bnew\s+(QTableWidgetItem|QListWidgetItem|QStandardItem)\s*\(")
 # What comes before a call made on the object itself (setPlainText(t) in a
 # box's own member); before a declaration of such a member comes its type.
 CALL_BEFORE = re.compile(r"(?:[;{}()=?:!&|,]|\breturn|\belse|\bdo)\s*$")
-SINGLE_TEXT = {"setPlainText", "appendPlainText", "insertPlainText", "setText", "setToolTip"}
-AFTER_INDEX = {"insertItem", "insertItems", "setItemText"}
+SINGLE_TEXT = {"setPlainText", "appendPlainText", "insertPlainText", "setText", "setToolTip", "setHtml", "insertHtml",
+               "appendHtml", "setWindowTitle", "setPlaceholderText", "setTitle", "setStatusTip", "setWhatsThis",
+               "setInformativeText", "setDetailedText", "setLabelText"}
+AFTER_INDEX = {"insertItem", "insertItems", "setItemText", "setTabText"}
+# The text first, what follows it not shown (a status bar's time, a
+# cursor's format).
+TEXT_FIRST = {"showMessage", "insertText", "setHorizontalHeaderLabels", "setVerticalHeaderLabels"}
+# A model's or an item's value: the second of its arguments (the index or
+# the role before it, the role after it), looked at only when it is shown
+# (the display, edit or tip role, or no role named).
+SECOND = {"setData"}
+ROLE = re.compile(r"^(?:Qt\s*::\s*)?\w*Role\b|^k[A-Z]\w*$")
+SHOWN_ROLE = re.compile(r"\b(?:Qt\s*::\s*)?(?:DisplayRole|EditRole|ToolTipRole)\b")
+# A box made outside the dialog service (src/platform/ui/Dialogs.h), which
+# bounds every text it shows: refused wherever it is named.
+OWN_BOX = re.compile(r"\b(QMessageBox|QInputDialog|QErrorMessage|QProgressDialog)\b")
 # The bound, under any of its names.
 BOUND_CALL = re.compile(r"^(?:(?:text|ui)\s*::\s*)?(TextoParaJanela|TextoDasLinhasOmitidas|CitaComando"
                         r"|TextoParaCaixa|ItensParaJanela)\s*\(")
@@ -100,6 +117,12 @@ FORMATTERS = {
     "Str", "FormataValor", "TextoValorTruncado", "TextoValorGravado", "NomeMes", "DataAtualTexto",
     "HoraAtualTexto",
 }
+# The program's own captions: its name and version, the current audit's line
+# (company, establishment and year, each of its column's width) and the
+# waiting window's count of the lines it left out.
+FORMATTERS |= {"Rotinasgerais::TextoVersao", "TextoVersao", "Rotinasgerais::NomeExecutavel", "NomeExecutavel",
+               "LinhasAnterioresOmitidas", "TFrAguarde::LinhasAnterioresOmitidas"}
+SERVICE_LINE = re.compile(r"^servico\s*\.\s*TextoServico\s*\(\s*\)$")
 FORMATTERS |= {"Rotinasgerais::" + f for f in ("Str", "FormataValor", "TextoValorTruncado", "TextoValorGravado",
                                                 "NomeMes", "DataAtualTexto", "HoraAtualTexto")}
 # A literal's wrappers: harmless when all they are given is literals.
@@ -305,6 +328,8 @@ def harmless(expr, kept=frozenset()):
     head = re.match(r"^(\w+)\s*(?=\.)", expr)
     if head and head.group(1) in kept:
         return bool(ROWS_READ.match(expr[head.end():].strip()))
+    if SERVICE_LINE.match(expr):
+        return True
     call = call_and_rest(expr)
     if call is None:
         left = re.match(r"^(\w+)\s*(?=\.\s*(?:left|mid)\s*\()", expr)
@@ -329,6 +354,14 @@ def text_arguments(call, args):
     not a text."""
     if call in SINGLE_TEXT:
         chosen = args[-1:] if len(args) == 2 else args[:1]
+    elif call in TEXT_FIRST:
+        chosen = args[:1]
+    elif call in SECOND:
+        if args and ROLE.match(args[0][0]):
+            shown = bool(SHOWN_ROLE.search(args[0][0]))
+        else:
+            shown = len(args) < 3 or bool(SHOWN_ROLE.search(args[2][0]))
+        chosen = args[1:2] if shown else []
     else:
         first = 1 if call in AFTER_INDEX else 0
         if len(args) > first + 1 and ICON.match(args[first][0]):
@@ -412,10 +445,18 @@ def refusals(path, shown, edit_classes, root):
     (message, [(start, end) of each text not bounded]), offsets in the
     file's text."""
     source = read(path)
-    if not SINK.search(source):
+    if not SINK.search(source) and not OWN_BOX.search(source):
         return []
     text = stripped(path, source)
     lines = source.split("\n")
+    own_boxes = []
+    for m in OWN_BOX.finditer(text):
+        line = text.count("\n", 0, m.start())
+        found = MARKER.search(lines[line]) if line < len(lines) else None
+        if found and found.group(1).strip():
+            continue
+        own_boxes.append((f"{shown}:{line + 1}: {m.group(1)}: a box of its own, its texts shown without the "
+                          f"dialog service's bound", [(m.start(), m.end())]))
     kept = frozenset(KEPT_LINES.findall(text))
     LOCAL_WRAPPERS.clear()
     LOCAL_WRAPPERS.update(name for name, _ in literal_wrappers(text))
@@ -455,7 +496,7 @@ def refusals(path, shown, edit_classes, root):
             faults.append((f"{where}: an exception's text shown without text::TextoParaJanela", spans))
         else:
             faults.append((f"{where}: a text that is not a literal shown without text::TextoParaJanela", spans))
-    return faults
+    return own_boxes + faults
 
 
 def sources(root):

@@ -1,6 +1,7 @@
 // "ICMS RETIDO PELO FORNECEDOR" of the workbench's anticipation tab.
 
 #include "audit/TFrAuditoriasIcmsRetido.h"
+#include "text/TextoNaJanela.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/JanelaSobDemanda.h"
@@ -236,7 +237,7 @@ void TFrAuditorias::IcmsRetido::MostraIcmsRetidoFornecedor(const QString& ordem)
                   {GrupoDest, TotalDest, dest, " TOTAL ICMS ST DEST: "},
                   {GrupoAdmitido, TotalAdmitido, admitido, " TOTAL ICMS ST ADMITIDO: "}};
     for (const auto& t : totais) {
-        t.grupo->setTitle(QLatin1String(t.legenda));
+        t.grupo->setTitle(text::TextoParaJanela(QLatin1String(t.legenda)));
         t.valor->setText(Rotinasgerais::FormataValor(double(t.soma) / 100.0));
     }
     janela_->PageControl1->setActivePage(janela_->TabSheet13);

@@ -88,7 +88,7 @@ TFrMensMontaSql::TFrMensMontaSql(QWidget* parent) : TFrMensBrevanton2(parent) {
 
 void TFrMensMontaSql::Prepara(const QString& mensagem, const QStringList& lista) {
     PreencheMensagem(*this, mensagem, lista, 1, true);
-    setWindowTitle(VarDbMontaSql.Titulo());
+    setWindowTitle(text::TextoParaJanela(VarDbMontaSql.Titulo()));
 }
 
 void TFrMensMontaSql::Execute(const QString& mensagem, const QStringList& lista) {

@@ -115,7 +115,7 @@ void TFrPergunta::keyPressEvent(QKeyEvent* event) {
 // ---------------------------------------------------------------- access code
 
 TFrDlgSenhaBase::TFrDlgSenhaBase(const QString& caption, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(caption);
+    setWindowTitle(text::TextoParaJanela(caption));
     QFont f = font();
     f.setBold(true);
     setFont(f);

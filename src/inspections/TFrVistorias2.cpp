@@ -609,7 +609,7 @@ void TFrVistorias2::AbreEditor(int op, const QString& titulo) {
         return;
     }
     Operacao = op;
-    GroupBoxEditor->setTitle(titulo);
+    GroupBoxEditor->setTitle(text::TextoParaJanela(titulo));
     PreencheEdicao(*q);
     numeroEditor_ = Texto(*q, "NUMERO_TALPO");
     GroupBoxEditor->show();

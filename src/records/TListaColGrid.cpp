@@ -57,7 +57,7 @@ bool TListaColGrid::AplicaNaGrade(ui::DBGrid* grade) const {
     grade->ClearColumns();
     for (const TInfColDbGrid& r : itens_) {
         ui::GridColumn c = grade->AddColumn(r.QRY_NOME_CPO);
-        c.setTitle(r.USU_TITULO);
+        c.setTitle(text::TextoParaJanela(r.USU_TITULO));
         c.setWidth(r.USU_LARGURA);
         c.setAlignment(r.USU_ALINHAMENTO == 1 ? Qt::AlignRight : r.USU_ALINHAMENTO == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         c.setVisible(r.USU_VISIVEL != 0);

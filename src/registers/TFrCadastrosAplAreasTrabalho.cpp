@@ -537,7 +537,7 @@ void TFrCadastrosApl::Button76Click() {
         const bool visivel = r.FieldByName(QStringLiteral("USU_VISIVEL")).AsInteger() != 0;
         if (!visivel && !CheckBox3->isChecked()) continue;
         ui::GridColumn c = g->AddColumn(Campo(r, "QRY_NOME_CPO").trimmed());
-        c.setTitle(Campo(r, "USU_TITULO"));
+        c.setTitle(text::TextoParaJanela(Campo(r, "USU_TITULO")));
         if (CheckBox2->isChecked()) c.setWidth(r.FieldByName(QStringLiteral("USU_LARGURA")).AsInteger());
         c.setAlignment(Alinhamento(r.FieldByName(QStringLiteral("USU_ALINHAMENTO")).AsInteger()));
         c.setColor(Cor(r.FieldByName(QStringLiteral("USU_COR")).AsInteger()));

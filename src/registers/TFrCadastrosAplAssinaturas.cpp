@@ -307,6 +307,7 @@ void TFrCadastrosApl::CarregaImagemAssPadrao(const QString& arquivo) {
     QLineEdit* edit = PaginaAssPadraoRels->Edit(QStringLiteral("PATH_ASSINA"));
     QImage foto;
     // leitura: the signature picture, an image file
+    // leitura [QImage]: the signature picture, read whole by its path
     if (QFileInfo::exists(arquivo) && foto.load(arquivo)) {
         fotoAssPadrao_ = foto;
         CheckBox9Click();

@@ -264,6 +264,7 @@ void TFrCadastrosApl::Button212Click() {
     }
     QImage foto;
     // leitura: the signature picture, an image file
+    // leitura [QImage]: the signature picture chosen, read whole by its path
     fotoUsuarioAssina_ = foto.load(escolhido) ? foto : QImage();
     MostraFotoUsuarioAssina();
     PaginaUsuariosAssina->Edit(QStringLiteral("PATH_ASSINA"))->setText(text::TextoParaJanela(escolhido));

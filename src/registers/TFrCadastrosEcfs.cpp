@@ -190,10 +190,10 @@ void Transfere(TFrCadastros& w, ui::DBGrid* grade, const char* rotina, bool cupo
     if (!dmarquivos) throw consulta::ErroConsulta(QStringLiteral("módulo de consultas da auditoria inexistente"));
     TransfereEcfs run(*dmarquivos);
     run.Progresso = [&w, cupons](int ordinal, const ResumoTransfEcf& r) {
-        w.StatusBar1->showMessage((cupons ? QStringLiteral("cupom %1: %2 transferido(s)")
+        w.StatusBar1->showMessage(text::TextoParaJanela((cupons ? QStringLiteral("cupom %1: %2 transferido(s)")
                                           : QStringLiteral("registro %1: %2 ECF(s) transferida(s)"))
                                       .arg(ordinal)
-                                      .arg(r.escritos));
+                                      .arg(r.escritos)));
     };
     try {
         w.UltimaTransfEcf = corre(run, *lista);

@@ -15,6 +15,7 @@ CabecalhoTermos LeCabecalhoTermos() {
                                   : padroes[i]);
     const QString emblema =
         IniAplicacao ? IniAplicacao->ReadString(QStringLiteral("TERMOS"), QStringLiteral("EMBLEMA"), QString()) : QString();
+    // leitura [QImage]: the administration's emblem, a picture read whole
     if (!emblema.isEmpty()) c.emblema.load(emblema);
     return c;
 }

@@ -53,6 +53,7 @@ QString LinhaSuperintendencia() { return QStringLiteral("SUPERINTENDÊNCIA DE GE
 QImage Brasao() {
     const QString arquivo = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("Imagens/brasao.png"));
     // leitura: the coat of arms, an image file
+    // leitura [QImage]: the emblem and signature pictures, read whole by their paths
     return QFile::exists(arquivo) ? QImage(arquivo) : QImage();
 }
 

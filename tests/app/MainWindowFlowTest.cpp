@@ -2,6 +2,7 @@
 // user pages, the menu page, "&Retornar", closing and the next start, over a
 // real application database in a temporary program folder.
 
+#include "DiscoPequeno.h"
 #include "JanelaNaTela.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
@@ -56,6 +57,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/mount.h>
 
 #include <csignal>
 #include <functional>
@@ -1161,4 +1164,44 @@ TEST(PercursoDoNovoUsuario, EveryWindowOnTheWayFitsTheScreen) {
 TEST(PercursoDoNovoUsuarioNasTelas, EveryWindowOnTheWayFitsScreensOf1024x768And1366x768) {
     const QStringList falhas = testsupport::FalhasNasTelas(QStringLiteral("PercursoDoNovoUsuario.*"));
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+}
+
+// ENTRAR on a disk too small for the application database: the full disk is
+// said, the program stays on its start page and nothing is left half made;
+// once there is room, the next ENTRAR makes the database and enters. The
+// disk is a small tmpfs over DADOS2, in a child run of this program.
+TEST(MainWindowEnteringOnASmallDisk, DISABLED_TheFullDiskIsSaidAndTheNextEntrarWithRoomMakesTheDatabase) {
+    const int mb = testsupport::TamanhoDoDiscoPequeno();
+    ASSERT_GT(mb, 0) << "run by MainWindowEnteringOnAFullDisk only";
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    const QString arquivoDb = p.apl->CaminhoBancoDeDados();
+    const QString dados = QFileInfo(arquivoDb).absolutePath();
+    QString erro;
+    ASSERT_TRUE(testsupport::MontaDiscoPequeno(dados, mb, &erro)) << erro.toStdString();
+
+    p.janela->Button21->click();
+    EXPECT_FALSE(p.apl->db.Connected());
+    EXPECT_EQ(p.janela->PaginaAtual(), "TabSheet8_1");
+    EXPECT_EQ(p.encerramentosModulo + p.encerramentosJanela, 0);
+    const QString ditas = (p.dialogos.messages() + p.relatos).join(" | ");
+    EXPECT_TRUE(ditas.contains(QStringLiteral("o disco está cheio"))) << ditas.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(arquivoDb));
+
+    ASSERT_TRUE(testsupport::MontaDiscoPequeno(dados, 400, &erro, true)) << erro.toStdString();
+    p.dialogos.clear();
+    p.entra();
+    EXPECT_EQ(p.janela->PaginaAtual(), "TabSheet8_2");
+    EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'DataIniAPDataEmissao'"),
+              "01/01/2016");
+    p.janela->BitBtn14->click();
+    ::umount2(QFile::encodeName(dados).constData(), MNT_DETACH);
+}
+
+TEST(MainWindowEnteringOnAFullDisk, EverySizeSaysTheFullDiskAndTheNextEntrarWithRoomEnters) {
+    QString motivo;
+    if (!testsupport::PodeMontarDiscoPequeno(&motivo)) GTEST_SKIP() << motivo.toStdString();
+    const QStringList falhas = testsupport::RodaNumDiscoPequeno(
+        QStringLiteral("MainWindowEnteringOnASmallDisk.*"), {4, 6, 8, 11, 14, 17, 20, 23, 26, 30});
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n\n").toStdString();
 }

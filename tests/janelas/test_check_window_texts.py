@@ -134,6 +134,22 @@ class WindowTextCheck(unittest.TestCase):
             # A box's own member putting the text in itself.
             ("setPlainText(texto);", "setPlainText(texto)"),
             ("if (n > 0) setText(texto);", "setText(texto)"),
+            # Every other call that puts a text in a control.
+            ("Texto->setHtml(texto);", "setHtml(texto)"),
+            ("Texto->insertHtml(texto);", "insertHtml(texto)"),
+            ("setWindowTitle(texto);", "setWindowTitle(texto)"),
+            ("Janela->setWindowTitle(texto);", "setWindowTitle(texto)"),
+            ("statusBar()->showMessage(texto, 2000);", "showMessage(texto, 2000)"),
+            ("cursor.insertText(texto);", "insertText(texto)"),
+            ("Modelo->setData(indice, texto);", "setData(indice, texto)"),
+            ("Modelo->setData(indice, texto, Qt::DisplayRole);", "setData(indice, texto, Qt::DisplayRole)"),
+            ("item->setData(Qt::DisplayRole, texto);", "setData(Qt::DisplayRole, texto)"),
+            ("Caixa->setPlaceholderText(texto);", "setPlaceholderText(texto)"),
+            ("Abas->setTabText(n, texto);", "setTabText(n, texto)"),
+            ("Grupo->setTitle(texto);", "setTitle(texto)"),
+            ("Grade->setHorizontalHeaderLabels(lista);", "setHorizontalHeaderLabels(lista)"),
+            ("Botao->setStatusTip(texto);", "setStatusTip(texto)"),
+            ("Botao->setWhatsThis(texto);", "setWhatsThis(texto)"),
             # A marker names its reason.
             ("LabelNome->setText(texto);  // janela:", "setText(texto)"),
         ]
@@ -142,6 +158,22 @@ class WindowTextCheck(unittest.TestCase):
                 code, out = self.window(statement)
                 fault = refused if "janela:" not in statement else ": a // janela: marker without its reason"
                 self.assertEqual((code, out.splitlines()), (1, [f"janelas/Janela.cpp:4: {call}{fault}"]))
+
+    def test_a_box_of_its_own_is_refused_wherever_it_is_named(self):
+        own = ": a box of its own, its texts shown without the dialog service's bound"
+        for statement, kind in [
+            ("QMessageBox::information(this, QStringLiteral(\"x\"), texto);", "QMessageBox"),
+            ("QMessageBox caixa(QMessageBox::Warning, QStringLiteral(\"x\"), texto);", "QMessageBox"),
+            ("auto* c = new QMessageBox(this);", "QMessageBox"),
+            ("QInputDialog::getText(this, QStringLiteral(\"x\"), texto);", "QInputDialog"),
+            ("QProgressDialog p(texto, QString(), 0, n);", "QProgressDialog"),
+        ]:
+            with self.subTest(statement=statement):
+                code, out = self.window(statement)
+                self.assertEqual(code, 1)
+                self.assertIn(f"janelas/Janela.cpp:4: {kind}{own}", out.splitlines())
+        self.assertEqual(self.window("QMessageBox::about(this, QStringLiteral(\"x\"), texto);"
+                                     "  // janela: the dialog service's own box"), (0, ""))
 
     def test_harmless_texts_the_bound_and_the_editable_routine_pass(self):
         cases = [
@@ -187,6 +219,14 @@ class WindowTextCheck(unittest.TestCase):
             "auto* e = qobject_cast<QLineEdit*>(caixa);\n    e->setText(texto);",
             # A marker naming its reason.
             "LabelNome->setText(texto);  // janela: o código de um cadastro",
+            # The program's own captions; a value that is not shown.
+            "setWindowTitle(Rotinasgerais::TextoVersao());",
+            "setWindowTitle(servico.TextoServico());",
+            "setWindowTitle(text::TextoParaJanela(texto));",
+            "item->setData(Qt::UserRole, texto);",
+            "Modelo->setData(indice, texto, Qt::UserRole);",
+            "item->setData(kChave, texto);",
+            'statusBar()->showMessage(QStringLiteral("pronto"), 2000);',
         ]
         for statement in cases:
             with self.subTest(statement=statement):

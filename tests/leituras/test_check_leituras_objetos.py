@@ -108,6 +108,34 @@ REFUSED = [
      "    if (!a.open(QIODevice::ReadOnly)) return false;\n    FILE* b = std::fopen(d, \"rb\");\n"
      "    if (b) std::fclose(b);\n    return b != nullptr;\n}\n",
      "fopen"),
+    # A file reached by its path through a routine of its own kind.
+    ("a/PdfNoCaminho.cpp",
+     "#include <QPdfWriter>\nbool f(const QString& c) {\n    QPdfWriter w(c);\n    return w.newPage();\n}\n",
+     "QPdfWriter::QPdfWriter(QString const&"),
+    ("a/FiguraSalva.cpp", "#include <QImage>\nbool f(const QImage& i, const QString& c) { return i.save(c); }\n",
+     "QImage::save(QString const&"),
+    ("a/FiguraLida.cpp", "#include <QImage>\nbool f(QImage& i, const QString& c) { return i.load(c); }\n",
+     "QImage::load(QString const&"),
+    ("a/FiguraFeita.cpp", "#include <QPixmap>\nbool f(const QString& c) { return !QPixmap(c).isNull(); }\n",
+     "QPixmap::QPixmap(QString const&"),
+    ("a/XmlLido.cpp", "#include <pugixml.hpp>\nbool f(const char* c) {\n    pugi::xml_document d;\n"
+     "    return d.load_file(c);\n}\n", "pugi::xml_document::load_file"),
+    ("a/XmlGravado.cpp", "#include <pugixml.hpp>\nbool f(const char* c) {\n    pugi::xml_document d;\n"
+     "    return d.save_file(c);\n}\n", "pugi::xml_document::save_file"),
+    ("a/CopiaSistema.cpp", "#include <filesystem>\nbool f(const char* a, const char* b) {\n"
+     "    return std::filesystem::copy_file(a, b);\n}\n", "std::filesystem::copy_file"),
+    ("a/RenomeiaSistema.cpp", "#include <filesystem>\nvoid f(const char* a, const char* b) {\n"
+     "    std::filesystem::rename(a, b);\n}\n", "std::filesystem::rename"),
+    ("a/CopiaQt.cpp", "bool f(const QString& a, const QString& b) { return QFile::copy(a, b); }\n", "QFile::copy("),
+    ("a/RenomeiaQt.cpp", "bool f(const QString& a, const QString& b) { return QFile::rename(a, b); }\n",
+     "QFile::rename("),
+    ("a/RemoveQt.cpp", "bool f(const QString& a) { return QFile::remove(a); }\n", "QFile::remove("),
+    ("a/RemovePasta.cpp", "bool f(const QString& a) { return QDir(a).removeRecursively(); }\n",
+     "QDir::removeRecursively("),
+    ("a/RenomeiaC.cpp", "int f(const char* a, const char* b) { return std::rename(a, b); }\n", "rename"),
+    ("a/RemoveC.cpp", "#include <unistd.h>\nint f(const char* a) { return ::unlink(a); }\n", "unlink"),
+    ("a/Comando.cpp", "FILE* f(const char* c) { return ::popen(c, \"r\"); }\n", "popen"),
+    ("a/ComandoSistema.cpp", "#include <cstdlib>\nint f(const char* c) { return std::system(c); }\n", "system"),
     ("a/MarcaSemTipo.cpp",
      "bool f(const QString& c) {\n    QFile a(c);\n    // leitura: a PNG picture, binary\n"
      "    return a.open(QIODevice::ReadOnly);\n}\n",
@@ -148,6 +176,10 @@ PASSED = [
     ("b/Escrito.cpp",
      "bool f(const QString& c) {\n    // escrita [QSaveFile]: a picture written whole, binary\n    QSaveFile s(c);\n"
      "    return s.open(QIODevice::WriteOnly) && s.commit();\n}\n"),
+    ("b/Renomeado.cpp",
+     "bool f(const QString& a, const QString& b) {\n"
+     "    // escrita [QFile::rename, QFile::remove]: a file of the program's own put in place whole\n"
+     "    return QFile::rename(a, b) || QFile::remove(a);\n}\n"),
     ("b/Texto.cpp", "QString f(QString& t) {\n    QTextStream s(&t);\n    return s.readLine();\n}\n"),
     ("b/Dispositivo.cpp",
      "int f(QIODevice& d) {\n    text::LeitorLinhas l(d);\n    QByteArray linha;\n    int n = 0;\n"

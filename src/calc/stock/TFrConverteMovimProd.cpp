@@ -106,7 +106,7 @@ TFrConverteMovimProd::TFrConverteMovimProd(QWidget* parent) : QDialog(parent) {
 void TFrConverteMovimProd::showEvent(QShowEvent* e) {
     setWindowTitle(Rotinasgerais::TextoVersao());
     LabelServico->setText(text::TextoParaJanela(servico.TextoServico()));
-    StatusBar1->showMessage(Dm().NomeServidor() + QStringLiteral("  |  ") + Dm().NomeBancoDeDados());
+    StatusBar1->showMessage(text::TextoParaJanela(Dm().NomeServidor() + QStringLiteral("  |  ") + Dm().NomeBancoDeDados()));
     QDialog::showEvent(e);
 }
 

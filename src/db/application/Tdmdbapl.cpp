@@ -1,5 +1,7 @@
 #include "db/application/Tdmdbapl.h"
 
+#include "db/schema/CriacaoExclusiva.h"
+
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrAguarde.h"
@@ -155,7 +157,9 @@ void Tdmdbapl::AbreBancoDeDados() {
     } catch (const std::exception& e) {
         IbTabFiscalApl().PreparaBancoNovo = nullptr;
         if (MostraErro) MostraErro(QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \n") + MensagemDe(e));
-        if (EncerraAplicacao) EncerraAplicacao();
+        // A disk without room is freed by the user, who then enters again:
+        // the program stays on its start page.
+        if (EncerraAplicacao && !schema::EhDiscoCheio(e)) EncerraAplicacao();
     } catch (...) {
         IbTabFiscalApl().PreparaBancoNovo = nullptr;
         if (MostraErro) MostraErro(QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \nerro desconhecido"));

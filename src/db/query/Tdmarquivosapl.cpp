@@ -486,6 +486,7 @@ void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* 
     const TInfAssinaPadrao ass = AssinaturaPadraoPronta(*this, numRelatorio, caminho);
     if (!imagem) return;
     // leitura: the signature picture, an image file
+    // leitura [QImage]: the signature picture shown, read whole by its path
     imagem->setPixmap(QPixmap(caminho));
     imagem->setScaledContents(ass.STRETCH_ASSINA != 0);
     imagem->resize(ass.LARGURA_ASSINA, imagem->height());

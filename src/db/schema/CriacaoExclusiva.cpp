@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -132,6 +133,31 @@ void Trava(QLockFile& trava, const QString& caminho, const QString& arquivo, con
 
 }  // namespace
 
+void ExigeEspacoParaConstruir(const QString& arquivo) {
+    const QString pasta = QFileInfo(arquivo).absolutePath();
+    const QStorageInfo disco(pasta);
+    if (!disco.isValid()) return;
+    const qint64 livre = disco.bytesAvailable();
+    if (livre < 0 || livre >= kEspacoLivreParaConstruir) return;
+    auto mb = [](qint64 b) {
+        return QString::number(double(b) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    throw fb::Error(QStringLiteral("Não foi possível preparar o banco de dados ") + arquivo +
+                        QStringLiteral(": o disco está cheio (") + mb(livre) + QStringLiteral(" MB livres em ") + pasta +
+                        QStringLiteral(", são necessários ") + mb(kEspacoLivreParaConstruir) +
+                        QStringLiteral(" MB). Libere espaço no disco e abra de novo."),
+                    fb::gds::io_error);
+}
+
+bool EhDiscoCheio(const std::exception& e) {
+    const auto* erro = dynamic_cast<const fb::Error*>(&e);
+    if (!erro) return false;
+    const QString& m = erro->message();
+    return m.contains(QStringLiteral("o disco está cheio")) ||
+           m.contains(QStringLiteral("o disco do banco de dados está cheio")) ||
+           m.contains(QStringLiteral("No space left on device"));
+}
+
 QString NomeArquivoEmConstrucao(const QString& arquivo) { return arquivo + QStringLiteral(".criando"); }
 
 QString NomeTravaDeCriacao(const QString& arquivo) { return arquivo + QStringLiteral(".trava"); }
@@ -153,7 +179,9 @@ bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const
     }
     if (QFileInfo::exists(arquivo)) return false;
 
+    ExigeEspacoParaConstruir(arquivo);
     const QString temporario = NomeArquivoEmConstrucao(arquivo);
+    // escrita [QFile::remove, QFile::rename]: the database built under a temporary name, removed on failure and renamed whole
     if (QFileInfo::exists(temporario) && !QFile::remove(temporario))
         throw fb::Error(QStringLiteral("Não foi possível remover o arquivo de uma criação interrompida: ") + temporario);
     try {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace schema {
@@ -37,6 +38,24 @@ using EsperaPelaTrava = std::function<bool(const QString& quem)>;
 // file) raises an error that says why.
 bool CriaArquivoExclusivo(const QString& arquivo, const std::function<void(const QString& temporario)>& constroi,
                           const EsperaPelaTrava& espera = {});
+
+// The free space a database is built or given new tables with. The engine
+// dies with its process (taking the program with it, and leaving the file
+// half written) when the disk fills while it builds: a build starts only
+// with room for a whole audit database and its fills, about twenty
+// megabytes, with as much again to spare.
+constexpr qint64 kEspacoLivreParaConstruir = qint64(32) * 1024 * 1024;
+
+// Raises, before anything is written, when the disk of the folder holds less
+// than kEspacoLivreParaConstruir free: "o disco está cheio", naming the file,
+// the folder, what is free and what a build needs. Nothing for a folder whose
+// free space the system does not tell.
+void ExigeEspacoParaConstruir(const QString& arquivo);
+
+// Whether a failure is a disk without room (the refusal above, or the
+// engine's own on a disk that filled): the user frees space and tries again,
+// and the program goes on.
+bool EhDiscoCheio(const std::exception& e);
 
 // The name the file is built under ("<file>.criando").
 QString NomeArquivoEmConstrucao(const QString& arquivo);

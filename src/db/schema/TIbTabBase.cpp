@@ -1,5 +1,7 @@
 #include "db/schema/TIbTabBase.h"
 
+#include "db/schema/CriacaoExclusiva.h"
+
 #include "common/TFrAguarde.h"
 #include "fb/Catalog.h"
 #include "fb/ForcedWrites.h"
@@ -76,6 +78,10 @@ void TIbTabBase::CriaTabelasQueFaltam(const QStringList& esperadas, QStringList&
             presentes.push_back(def);
         }
     }
+    // New tables on a local file only with room for them: a disk that fills
+    // under the engine ends the program.
+    const QString arquivo = db->params().databaseName;
+    if (!faltam.empty() && !fb::Database::IsRemoteName(arquivo)) schema::ExigeEspacoParaConstruir(arquivo);
     TabCompletadas = schema::SchemaBuilder(*db, *tr).CompleteTables(presentes);
     for (const QString& linha : TabCompletadas)
         if (FrAguarde) FrAguarde->AcrescentaMensagem(linha);

@@ -390,7 +390,7 @@ void TFrIniImportaECF::Execute() {
 
 void TFrIniImportaECF::Prepara() {
     LabelTitulo->setText(text::TextoParaJanela(S("    ") + VarDbImpEcf.titulo));
-    setWindowTitle(VarDbImpEcf.titulo);
+    setWindowTitle(text::TextoParaJanela(VarDbImpEcf.titulo));
     dmecf().AbreBancoDeDados();
     PageControl1->setActivePage(TabSheet1);
     CarregaDatas();

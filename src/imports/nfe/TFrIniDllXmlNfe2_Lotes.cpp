@@ -191,6 +191,7 @@ QStringList TFrIniDllXmlNfe2::ExcluiArquivosSemChave(const QList<LinhaArquivoXml
             registro << QStringLiteral("não excluído, o arquivo não é o da linha (outra nota ou nenhuma): ") + caminho;
             continue;
         }
+        // escrita [QFile::remove]: the note's XML file the user asked to delete, its failure said
         if (!QFile::remove(caminho)) {
             registro << QStringLiteral("não excluído: ") + caminho;
             if (Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + caminho + QStringLiteral("] NÃO FOI EXCLUÍDO.\nPára por aqui"))) {

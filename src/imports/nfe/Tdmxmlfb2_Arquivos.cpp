@@ -223,6 +223,7 @@ void Tdmxmlfb2::ExportaTxtTabelasXmls(const QString& pasta) {
             fb::Query* q = ds->DataSet();
             try {
                 if (q->IsEmpty()) vazias << t;
+                // escrita [QFile::remove]: a file of this import's own making, removed after use
                 QFile::remove(arquivo);
                 Rotinasgerais::ExportaDataSetTxt(arquivo, *q, true);
             } catch (...) {

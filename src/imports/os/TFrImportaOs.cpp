@@ -578,7 +578,7 @@ void TFrImportaOs::AtualizaBarraStatus() {
     const QString nome = p.databaseName;
     const QString servidor = fb::Database::IsRemoteName(nome) ? nome.left(nome.size() - fb::Database::FilePart(nome).size() - 1)
                                                               : QString();
-    StatusBar1->showMessage(QStringLiteral("servidor: ") + servidor + QStringLiteral("   banco de dados: ") + nome);
+    StatusBar1->showMessage(text::TextoParaJanela(QStringLiteral("servidor: ") + servidor + QStringLiteral("   banco de dados: ") + nome));
 }
 
 void TFrImportaOs::Execute(int modo) {

@@ -177,6 +177,7 @@ void SubstituiTabela(const QString& nova, const QString& destino, TipoTabela tip
                                                                : QStringList{QStringLiteral("MB"), QStringLiteral("PX")};
     const auto move = [](const QString& de, const QString& para) {
         std::error_code erro;
+        // escrita [filesystem, QFile::remove]: a table's files renamed or removed whole, with their side files
         std::filesystem::rename(QFile::encodeName(de).toStdString(), QFile::encodeName(para).toStdString(), erro);
         if (erro) throw Erro(para + QStringLiteral(" não pôde ser posto no lugar: ") + QString::fromStdString(erro.message()));
     };

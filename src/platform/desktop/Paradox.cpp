@@ -452,6 +452,7 @@ void GravaParadox(const QString& caminho, const std::vector<DefCampo>& campos, i
     const QString mbTemp = fi.absoluteDir().filePath(QStringLiteral("~novo_") + QFileInfo(mbFinal).fileName());
     const QString pxFinal = ArquivoCompanheiro(caminho, QStringLiteral("PX"));
     const QString pxTemp = fi.absoluteDir().filePath(QStringLiteral("~novo_") + QFileInfo(pxFinal).fileName());
+    // escrita [QFile::remove, QFile::rename]: the temporary table files of a rewrite, removed or put in place whole
     QFile::remove(temp);
     QFile::remove(mbTemp);
     QFile::remove(pxTemp);

@@ -141,6 +141,7 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
 
 bool CamadaArquivos::RenomeiaSemSubstituir(const QString& de, const QString& para, FalhaArquivo& falha) {
     const QByteArray origem = Local(de), destino = Local(para);
+    // escrita [rename, unlink, link, QFile::moveToTrash]: the gathering's own moves, copies put in place and deletions, each failure said
     if (::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) {
         falha = Falha(errno);

@@ -1,4 +1,5 @@
 #include "tools/ncm/Menszelmonte.h"
+#include "text/TextoNaJanela.h"
 
 #include "tools/ncm/Libncm_geral.h"
 
@@ -32,7 +33,7 @@ void TFrMensZelmonte::Execute(const QString& mensagem, const QStringList& lista)
 }
 
 void TFrMensZelmonte::Mostra() {
-    setWindowTitle(TextoTituloJanela());
+    setWindowTitle(text::TextoParaJanela(TextoTituloJanela()));
     MostraModal();
 }
 

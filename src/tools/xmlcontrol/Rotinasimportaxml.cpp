@@ -175,6 +175,7 @@ void LoteXml::Confirma() {
         }
         // escrita [QFile]: the file only renamed, never opened, its error worded
         QFile arquivo(antigo);
+        // escrita [QFile::rename]: an XML file renamed as the user asked, each failure named
         if (!arquivo.rename(novo)) NaoRenomeados << LinhaNaoRenomeado(antigo, novo, Rotinasgerais::MotivoFalhaArquivo(arquivo));
     }
 }

@@ -475,6 +475,7 @@ void TFrInicialMiraduto::BitBtn7Click() {
             if (nome.left(4).toLower() != QLatin1String("imp_")) continue;
             const QString antigo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
             const QString novo = QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome.mid(4));
+            // escrita [QFile::rename]: an XML file renamed as the user asked, never over another
             if (QFileInfo::exists(novo) || !QFile::rename(antigo, novo))
                 throw Rotinasgerais::Erro(QStringLiteral("alguma coisa saiu errado: o arquivo não foi renomeado\n") + antigo);
         }

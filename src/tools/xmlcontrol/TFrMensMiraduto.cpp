@@ -63,11 +63,11 @@ TFrMensMiraduto::TFrMensMiraduto(QWidget* parent) : TFrMensBrevanton2(parent) {
 
 void TFrMensMiraduto::Prepara(const QString& texto, const QStringList& linhas) {
     Preenche(*this, texto, linhas);
-    setWindowTitle(PegaTituloJanela());
+    setWindowTitle(text::TextoParaJanela(PegaTituloJanela()));
 }
 
 void TFrMensMiraduto::MostraJanela() {
-    setWindowTitle(PegaTituloJanela());
+    setWindowTitle(text::TextoParaJanela(PegaTituloJanela()));
     exec();
 }
 

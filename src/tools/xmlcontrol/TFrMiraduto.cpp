@@ -54,7 +54,7 @@ TFrDlgDiretorioMiraduto* FrDlgDiretorioMiraduto = nullptr;
 
 TFrDlgDiretorioMiraduto::TFrDlgDiretorioMiraduto(QWidget* parent) : TFrDlgDiretorio(parent) {
     setObjectName(QStringLiteral("FrDlgDiretorioMiraduto"));
-    setWindowTitle(PegaTituloJanela() + QStringLiteral(" - escolha da pasta"));
+    setWindowTitle(text::TextoParaJanela(PegaTituloJanela() + QStringLiteral(" - escolha da pasta")));
 }
 
 namespace {

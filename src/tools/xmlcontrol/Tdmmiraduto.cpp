@@ -200,6 +200,7 @@ namespace {
 void OfereceRenomear(const QString& arquivo, bool silencioso) {
     if (silencioso || arquivo.isEmpty() || !Rotinasgerais::Pergunta(QStringLiteral("renomeia o arquivo com problema"))) return;
     const QString novo = ComExtensao(arquivo, QStringLiteral(".errxml"));
+    // escrita [QFile::rename]: an XML file renamed as the user asked, its failure said
     if (!QFile::rename(arquivo, novo))
         ui::ShowMessage(QStringLiteral("arquivos ") + arquivo + QStringLiteral(" não pode ser renomeado para ") + novo);
 }

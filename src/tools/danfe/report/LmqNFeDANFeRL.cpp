@@ -259,6 +259,7 @@ void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
     QImage imagem;
     // A file that is not a picture leaves the watermark out.
     // leitura: the watermark, an image file
+    // leitura [QImage]: the issuer's logo, a picture read whole
     if (!imagem.load(arquivo)) return;
     // Fitted in its 327 by 234 frame at 241, proportions kept, centred.
     Element marca = report::Image(imagem, Px(241, 0, 327, 234), true, QStringLiteral("rliMarcaDagua1"));

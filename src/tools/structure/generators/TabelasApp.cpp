@@ -279,6 +279,7 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
             if (QString erro; !text::GravaArquivo(arquivoCpp, *antigo, &erro))
                 reposicao = QStringLiteral("\nO arquivo anterior não pôde ser reposto. ") + erro;
         } else {
+            // escrita [QFile::remove]: the new .cpp taken back when its header is refused
             QFile::remove(arquivoCpp);
         }
         ui::dialogs().Message(fh.Erro() + reposicao);

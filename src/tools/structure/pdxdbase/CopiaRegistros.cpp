@@ -61,6 +61,7 @@ QString CopiaRegistros::Recusa() const {
 
 void CopiaRegistros::Remove() {
     for (const QString& ext : {QStringLiteral("MB"), QStringLiteral("PX"), QStringLiteral("DBT")})
+        // escrita [QFile::remove]: the table copy left half made, removed with its side files
         QFile::remove(desktop::ArquivoCompanheiro(novo_, ext));
     QFile::remove(desktop::ArquivoIndices(novo_));
     QFile::remove(novo_);

@@ -206,6 +206,7 @@ QStringList CopiaArquivosListados(const QStringList& selecionados, const QString
         if (!Rotinasgerais::Pergunta(QStringLiteral("Copiar ") + entrada + QStringLiteral(" para ") + d)) continue;
         for (const QString& a : arquivos) {
             const QString alvo = destino.filePath(QFileInfo(a).fileName());
+            // escrita [QFile::remove, QFile::copy]: a table's files copied whole to the export folder, each failure named
             if (QFileInfo::exists(alvo) && !QFile::remove(alvo)) {
                 falhas << a;
                 continue;

@@ -268,6 +268,7 @@ ArquivoExistente LeArquivoExistenteNaCopia(const QString& arquivo, const QString
     QTemporaryDir pasta;
     const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
     // leitura [QFile]: the database file copied byte for byte
+    // escrita [QFile::copy]: the database file copied whole to a temporary folder, never over another
     if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return r;
     // A read-only file gives a read-only copy, which the engine would not attach.
     QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
@@ -314,6 +315,7 @@ QString PerguntaSubstitui(const ArquivoExistente& a) {
 bool SubstituiPorBancoNovo(fb::Database& db, const QString& arquivo, const QString& senha) {
     Desconecta(db);
     QFile f(arquivo);
+    // escrita [QFile::remove]: the file the user chose to delete, its failure said
     if (!f.remove()) {
         ui::ShowMessage(QStringLiteral("O arquivo não pode ser apagado: ") + arquivo + QStringLiteral(" (") + f.errorString() +
                         QStringLiteral(")"));

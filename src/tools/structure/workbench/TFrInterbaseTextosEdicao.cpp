@@ -11,6 +11,7 @@
 #include "tools/structure/metadata/TiposCampo.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>
@@ -118,13 +119,17 @@ void Acrescenta(const TFrInterbase& w, QStringList& saida, const Texto& texto, c
 QString Preenche(const QString& s, int n) { return Rotinasgerais::CompletaDireita(s, n, QLatin1Char(' ')); }
 
 // The lines appended to a memo: each a paragraph, the first of an empty
-// memo without a line before it.
+// memo without a line before it. The memo's text and the lines go in as a
+// text the user edits and saves: whole when the memo holds them, else shown
+// in part and read-only, never saved from the part shown. A memo already
+// shown in part holds no text to append to: the lines take its place.
 void AcrescentaMemo(QPlainTextEdit* memo, const QStringList& linhas) {
     if (linhas.isEmpty()) return;
-    QTextCursor c(memo->document());
-    c.movePosition(QTextCursor::End);
-    const bool vazio = memo->document()->isEmpty();
-    c.insertText((vazio ? QString() : QStringLiteral("\n")) + linhas.join(QLatin1Char('\n')));
+    const bool inteiro = ui::TextoInteiro(memo);
+    const QString antes = inteiro ? memo->toPlainText() : QString();
+    const bool soLeitura = memo->isReadOnly() && inteiro;
+    ui::PoeTextoEditavel(memo, (antes.isEmpty() ? QString() : antes + QLatin1Char('\n')) + linhas.join(QLatin1Char('\n')));
+    if (soLeitura) memo->setReadOnly(true);
 }
 
 // The lines of one text, written to the memo when the text ends, also
