@@ -171,7 +171,8 @@ void QtPreviews::Show(const Document& doc) {
 }
 
 void RecordingPreviews::Show(const Document& doc) {
-    docs_.push_back(doc);
+    // A stored document is kept with its pages read, for the checks.
+    docs_.push_back(doc.inMemory());
     QString name = doc.title;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     const QString path = QDir(folder_).filePath(QStringLiteral("%1_%2.pdf").arg(docs_.size()).arg(name));
