@@ -14,10 +14,15 @@
 #include <cstdint>
 #include <stdexcept>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QIODevice;
+
+namespace report {
+class PageStore;
+}
 
 namespace lumarquete {
 
@@ -144,6 +149,9 @@ public:
     const report::Layout& Layout() const { return layout_; }
     // The generated pages; the title is the access key's digits.
     report::Document Gerar() const;
+    // The same with the pages put in the store as they are laid out, after
+    // those it holds (report::GenerateStored).
+    report::Document Gerar(std::shared_ptr<report::PageStore> paginas) const;
 
     // One preview (the last note's PathPDF and key name the proposed PDF) or
     // one print job over the notes, each numbering its own pages. Nothing
