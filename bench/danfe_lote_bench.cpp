@@ -120,6 +120,7 @@ int Filho() {
     const QString pdf = qEnvironmentVariable("BREVANTON_DANFE_LOTE_PDF");
     QString falha;
     int notas = 0, paginas = 0;
+    long long picoLeitura = 0;
     QElapsedTimer t;
     t.start();
     try {
@@ -132,6 +133,7 @@ int Filho() {
         lumarquete::TNotasFiscais& conjunto = nfe.NotasFiscais();
         conjunto.LoadFromFile(lote);
         notas = conjunto.Count();
+        picoLeitura = PicoKb();
         conjunto.Imprimir();
         paginas = previa.paginas;
         falha = previa.erro;
@@ -139,14 +141,14 @@ int Filho() {
         falha = QString::fromUtf8(e.what());
     }
     const double segundos = double(t.nsecsElapsed()) / 1e9;
-    std::printf("RESULTADO %.3f %lld %d %d\n", segundos, PicoKb(), notas, paginas);
+    std::printf("RESULTADO %.3f %lld %d %d %lld\n", segundos, PicoKb(), notas, paginas, picoLeitura);
     if (!falha.isEmpty()) std::printf("FALHA %s\n", falha.toUtf8().constData());
     std::fflush(stdout);
     return falha.isEmpty() ? 0 : 1;
 }
 
 struct Medida {
-    double segundos = 0, picoMb = 0;
+    double segundos = 0, picoMb = 0, picoLeituraMb = 0;
     int notas = 0, paginas = 0, paginasPdf = 0;
 };
 
@@ -188,6 +190,7 @@ Medida Roda(const QString& lote, const QString& pasta) {
         m.picoMb = c.value(1).toDouble() / 1024.0;
         m.notas = c.value(2).toInt();
         m.paginas = c.value(3).toInt();
+        m.picoLeituraMb = c.value(4).toDouble() / 1024.0;
         achou = true;
     }
     if (!achou || p.exitCode() != 0)
@@ -213,8 +216,8 @@ void Lote(benchmark::State& state) {
                 const Medida a = Roda(menor, pasta.path());
                 const Medida b = Roda(maior, pasta.path());
                 for (const Medida& m : {a, b})
-                    std::printf("%d notes: %d pages, PDF of %d pages, %.1f s, peak %.0f MB\n", m.notas, m.paginas,
-                                m.paginasPdf, m.segundos, m.picoMb);
+                    std::printf("%d notes: %d pages, PDF of %d pages, %.1f s, peak %.0f MB (%.0f MB when read)\n", m.notas,
+                                m.paginas, m.paginasPdf, m.segundos, m.picoMb, m.picoLeituraMb);
                 const double mbPorNota = (b.picoMb - a.picoMb) / double(t[1] - t[0]);
                 std::printf("round %d: %.4f MB a note more\n", i + 1, mbPorNota);
                 std::fflush(stdout);

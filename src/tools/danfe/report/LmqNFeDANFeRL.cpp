@@ -1534,9 +1534,10 @@ std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danf
     QString ultima;
     bool algum = false;
     for (size_t i = 0; i < notas.size(); ++i) {
-        if (!notas[i].NFe) continue;
-        const TfrlDANFeRLRetrato form(*notas[i].NFe, danfe, false, notas[i].Cancelada);
-        report::Document d = form.Gerar(paginas);
+        const TNFe* nfe = notas[i].Abre ? notas[i].Abre() : notas[i].NFe;
+        if (!nfe) continue;
+        report::Document d = TfrlDANFeRLRetrato(*nfe, danfe, false, notas[i].Cancelada).Gerar(paginas);
+        if (notas[i].Fecha) notas[i].Fecha();
         avisos[i] = d.diagnostics;
         avisos[i].removeDuplicates();
         ultima = d.title;
@@ -1672,12 +1673,19 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
         TNotaDANFe nota{NFe, false};
         if (componente)
             for (int i = 0; i < componente->NotasFiscais().Count(); ++i)
-                if (&componente->NotasFiscais().Items(i).NFe == NFe) nota.Cancelada = cancelada(componente->NotasFiscais().Items(i));
+                if (&componente->NotasFiscais().Dados(i).NFe == NFe) nota.Cancelada = cancelada(componente->NotasFiscais().Dados(i));
         notas.push_back(nota);
     } else if (componente) {
-        for (int i = 0; i < componente->NotasFiscais().Count(); ++i) {
-            const NotaFiscal& n = componente->NotasFiscais().Items(i);
-            notas.push_back({&n.NFe, cancelada(n)});
+        // The set's notes read one at a time as they print, each folded
+        // again after its pages when it was folded before.
+        TNotasFiscais& conjunto = componente->NotasFiscais();
+        for (int i = 0; i < conjunto.Count(); ++i) {
+            const NotaFiscal& n = conjunto.Dados(i);
+            const bool dobrada = conjunto.Dobrada(i);
+            notas.push_back({&n.NFe, cancelada(n), [&conjunto, i] { return &conjunto.Items(i).NFe; },
+                             [&conjunto, i, dobrada] {
+                                 if (dobrada) conjunto.Dobra(i);
+                             }});
         }
     }
     // Discounts as percentages leave no net total, for this print and the

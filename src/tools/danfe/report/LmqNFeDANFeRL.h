@@ -107,6 +107,10 @@ void SetRelogioDANFe(std::function<QDateTime()> relogio);
 struct TNotaDANFe {
     const TNFe* NFe = nullptr;
     bool Cancelada = false;
+    // A note of a set read only when its turn comes (the model to print),
+    // and given up once its pages are laid out.
+    std::function<const TNFe*()> Abre;
+    std::function<void()> Fecha;
 };
 
 // The routines that put the renderer's settings on a report, its PDF, its
