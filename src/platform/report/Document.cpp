@@ -64,7 +64,7 @@ bool falhaPdf(const QString& path, QString* error) {
 class SaidaEscritor : public QIODevice {
 public:
     explicit SaidaEscritor(text::EscritorArquivo& escritor) : escritor_(escritor) {
-        // escrita [QIODevice::open]: a device of no file of its own, handing its bytes to the one writing
+        // escrita [QIODevice::open, readLine]: a device of no file of its own, handing its bytes to the one writing (its table of virtual routines names the line reading it never does)
         QIODevice::open(QIODevice::WriteOnly);
     }
     bool isSequential() const override { return true; }
