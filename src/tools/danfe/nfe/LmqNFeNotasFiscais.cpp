@@ -457,7 +457,7 @@ void NotaFiscal::ValoresIniciais() {
 
 void NotaFiscal::Dobra() {
     if (!dobravel_ || dobrada_) return;
-    texto_ = XMLOriginal.toUtf8();
+    texto_ = qCompress(XMLOriginal.toUtf8(), 1);
     assinada_ = !XMLAssinado.isEmpty();
     XMLOriginal.clear();
     XMLAssinado.clear();
@@ -470,7 +470,7 @@ void NotaFiscal::Dobra() {
 void NotaFiscal::Desdobra() {
     if (!dobrada_) return;
     dobrada_ = false;
-    XMLOriginal = QString::fromUtf8(texto_);
+    XMLOriginal = QString::fromUtf8(qUncompress(texto_));
     XMLAssinado = assinada_ ? XMLOriginal : QString();
     texto_.clear();
     ValoresIniciais();

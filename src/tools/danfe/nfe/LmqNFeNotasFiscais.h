@@ -91,7 +91,7 @@ private:
     friend class TNotasFiscais;
     void ValoresIniciais();
     // Folded: the model and the texts given up, the text kept as its UTF-8
-    // bytes, to be read again when the note is asked for.
+    // bytes compressed, to be read again when the note is asked for.
     bool Dobrada() const { return dobrada_; }
     void Dobra();
     void Desdobra();
