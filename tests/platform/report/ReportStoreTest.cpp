@@ -7,13 +7,18 @@
 #include "TestSupport.h"
 
 #include "report/PageStore.h"
+#include "report/Preview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 
 #include <sys/resource.h>
 
@@ -162,6 +167,47 @@ TEST(ReportStore, TheStoredDocumentsPdfAndTextHoldEveryPage) {
     QFile t(tmp.file("longa.txt"));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(t.readAll()), memory.plainText());
+}
+
+// The preview of a stored document shows one page at a time, painted from
+// the store when it is shown: the page asked for, at the zoom asked for.
+TEST(ReportStore, ThePreviewPaintsThePageItShows) {
+    auto rows = rowsUpTo(60);
+    const Document doc = GenerateStored(longList(), *rows);
+    ASSERT_GE(doc.pageCount(), 3);
+    const int n = doc.pageCount();
+    PreviewDialog dlg(doc);
+    dlg.resize(900, 700);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* rotulo = dlg.findChild<QLabel*>("lblPagina");
+    auto* vista = dlg.findChild<QScrollArea*>("preview");
+    ASSERT_NE(vista, nullptr);
+    auto* pagina = qobject_cast<QLabel*>(vista->widget());
+    ASSERT_NE(pagina, nullptr);
+    const auto clica = [&](const char* botao) { QTest::mouseClick(dlg.findChild<QPushButton*>(botao), Qt::LeftButton); };
+    const auto imagem = [&] { return pagina->pixmap().toImage(); };
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Página 1 de %1").arg(n));
+    const QImage primeira = imagem();
+    // The width of the page in the window, at first.
+    EXPECT_LE(primeira.width(), vista->viewport()->width());
+    EXPECT_GT(primeira.width(), vista->viewport()->width() / 2);
+    clica("btnProxima");
+    EXPECT_EQ(dlg.currentPage(), 2);
+    EXPECT_NE(imagem(), primeira) << "page 2 painted in its place";
+    clica("btnUltima");
+    clica("btnProxima");
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Página %1 de %1").arg(n));
+    clica("btnPrimeira");
+    clica("btnAnterior");
+    EXPECT_EQ(dlg.currentPage(), 1);
+    EXPECT_EQ(imagem(), primeira);
+    clica("btnAmpliar");
+    EXPECT_GT(imagem().width(), primeira.width());
+    clica("btnPaginaInteira");
+    EXPECT_LE(imagem().height(), vista->viewport()->height());
+    clica("btnLargura");
+    EXPECT_EQ(imagem().width(), primeira.width());
 }
 
 constexpr const char* kPdfInterrompido = "BREVANTON_PDF_INTERROMPIDO";
