@@ -737,7 +737,8 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
                                QStringLiteral(" A 31/12/") + ano + QStringLiteral("    -    TODOS");
         const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasItens(), titulo, QStringLiteral("0"));
         auto linhas = report::QuerySource(*ds->DataSet());
-        const report::Document d = report::Generate(l, *linhas);
+        // As the window's preview lays it out: a page at a time, into a store.
+        const report::Document d = report::GenerateStored(l, *linhas);
         e.dm.FechaQueryGenerico(ds);
         f.estoqueRelPaginas = d.pageCount();
         for (const QString& diag : d.diagnostics) f.erros << QStringLiteral("relatório de estoque: ") + diag;

@@ -175,13 +175,21 @@ report::Layout LayoutNotasDeixadas(const NotasDeixadas& d, const report::PageSet
 void AnexaNotasDeixadas(report::Document& doc, const NotasDeixadas& d) {
     if (d.SemNotas()) return;
     auto linhas = LinhasNotasDeixadas(d);
+    if (doc.store) {
+        // After the report's pages in its store, numbered on their own.
+        const report::Document lista = report::GenerateStored(LayoutNotasDeixadas(d, doc.setup), *linhas, doc.store);
+        doc.diagnostics << lista.diagnostics;
+        return;
+    }
     report::Document lista = report::Generate(LayoutNotasDeixadas(d, doc.setup), *linhas);
     for (report::Page& p : lista.pages) doc.pages.push_back(std::move(p));
     doc.diagnostics << lista.diagnostics;
 }
 
 void VisualizaComNotasDeixadas(const report::Layout& l, report::RowSource& linhas, const NotasDeixadas& d) {
-    report::Document doc = report::Generate(l, linhas);
+    // The report's pages go to a store as they are laid out: a survey of
+    // millions of items holds one page at a time.
+    report::Document doc = report::GenerateStored(l, linhas);
     AnexaNotasDeixadas(doc, d);
     report::previews().Show(doc);
 }

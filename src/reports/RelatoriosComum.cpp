@@ -215,7 +215,8 @@ report::Element SoSoma(const QString& coluna, const QStringList& totais) {
 }
 
 void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero) {
-    report::Document doc = report::Generate(l, linhas);
+    // Its pages go to a store as they are laid out, whatever their number.
+    report::Document doc = report::GenerateStored(l, linhas);
     if (numero > 0) {
         if (const TInfRelatorio* r = ListaRelatorios.PegaPorCodigo(QString::number(numero))) {
             doc.suggestedFileName = r->NomeArquivoPdf();

@@ -839,9 +839,18 @@ int ForEachRow(Query& query, const std::function<void(const Query&)>& row) {
         for (; !query.Eof(); query.Next(), ++n) row(query);
         return n;
     }
-    const int at = query.RecNo();
+    // The query goes back to its row also when `row` raises.
+    struct Volta {
+        Query& q;
+        int at;
+        ~Volta() {
+            try {
+                if (at > 0) q.setRecNo(at);
+            } catch (...) {
+            }
+        }
+    } volta{query, query.RecNo()};
     for (query.First(); !query.Eof(); query.Next(), ++n) row(query);
-    if (at > 0) query.setRecNo(at);
     return n;
 }
 

@@ -1,4 +1,5 @@
 #include "report/Document.h"
+#include "report/PageStore.h"
 #include "text/EscritorArquivo.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <map>
 
@@ -50,13 +52,80 @@ QPageLayout::Orientation orientationOf(Orientation o) {
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// A PDF that could not be printed into memory: nothing is written.
+// A PDF that could not be made: nothing is put in place.
 bool falhaPdf(const QString& path, QString* error) {
     if (error) *error = text::FalhaGravacao(path, QStringLiteral("o PDF não pôde ser gerado"));
     return false;
 }
 
+// The PDF writer's bytes handed to the one writing as they come: the file
+// is written aside a part at a time and put in place only when whole, and
+// a refused write (a full disk) is heard.
+class SaidaEscritor : public QIODevice {
+public:
+    explicit SaidaEscritor(text::EscritorArquivo& escritor) : escritor_(escritor) {
+        // escrita [QIODevice::open, readLine]: a device of no file of its own, handing its bytes to the one writing (its table of virtual routines names the line reading it never does)
+        QIODevice::open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        return escritor_.Escreve(QByteArrayView(data, len)) ? len : -1;
+    }
+
+private:
+    text::EscritorArquivo& escritor_;
+};
+
+// Writes the PDF that `print` paints on the device through the one
+// writing; false with the writing's failure, or the PDF's when it could not
+// be made.
+bool gravaPdf(const QString& path, QString* error, const std::function<bool(QIODevice&)>& print) {
+    text::EscritorArquivo escritor(path);
+    if (!escritor.Abre()) {
+        if (error) *error = escritor.Erro();
+        return false;
+    }
+    bool made = false;
+    {
+        SaidaEscritor saida(escritor);
+        made = print(saida);
+    }
+    if (escritor.Falhou()) {
+        if (error) *error = escritor.Erro();
+        return false;
+    }
+    if (!made) {
+        escritor.Descarta();
+        return falhaPdf(path, error);
+    }
+    if (!escritor.Conclui()) {
+        if (error) *error = escritor.Erro();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int Document::pageCount() const { return store ? store->count() : int(pages.size()); }
+
+Page Document::page(int index) const {
+    if (store) return store->page(index);
+    if (index < 0 || index >= int(pages.size())) return {};
+    return pages[size_t(index)];
+}
+
+Document Document::inMemory() const {
+    Document d = *this;
+    if (!store) return d;
+    d.store.reset();
+    d.pages.clear();
+    for (int i = 0; i < pageCount(); ++i) d.pages.push_back(store->page(i));
+    return d;
+}
 
 QFont MakeFont(const FontSpec& spec) {
     static const bool substitutes = [] {
@@ -82,13 +151,16 @@ QFont MakeFont(const FontSpec& spec) {
 
 void Document::paintPage(QPainter& painter, int page) const {
     if (page < 0 || page >= pageCount()) return;
+    // A stored page is read for this painting only.
+    const Page stored = store ? store->page(page) : Page();
+    const Page& shown = store ? stored : pages[size_t(page)];
     const double k = painter.device()->logicalDpiX() / 25.4;
     auto px = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
     QHash<QString, QFont> fonts;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    for (const Item& it : pages[size_t(page)].items) {
+    for (const Item& it : shown.items) {
         switch (it.kind) {
         case Item::Kind::Text: {
             const QString key = it.font.family + QString::number(it.font.points) + QLatin1Char(it.font.bold ? 'b' : '-') +
@@ -149,13 +221,9 @@ bool Document::printPdf(QIODevice& device) const {
 }
 
 bool Document::writePdf(const QString& path, QString* error) const {
-    // Printed into memory, then written through the one writing: the PDF
-    // writer on the file would cut the earlier one and say nothing of a
-    // full disk.
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    if (!printPdf(bytes)) return falhaPdf(path, error);
-    return text::GravaArquivo(path, bytes.data(), error);
+    // Through the one writing, a page at a time: the PDF writer on the file
+    // itself would cut the earlier one and say nothing of a full disk.
+    return gravaPdf(path, error, [this](QIODevice& saida) { return printPdf(saida); });
 }
 
 bool WritePdf(const std::vector<const Document*>& documents, const QString& path, QString* error) {
@@ -163,9 +231,8 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
     for (const Document* d : documents)
         if (d && d->pageCount() > 0) docs.push_back(d);
     if (docs.empty()) return false;
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&bytes);
+    return gravaPdf(path, error, [&docs](QIODevice& saida) {
+    QPdfWriter writer(&saida);
     writer.setTitle(docs.front()->title);
     writer.setCreator(QStringLiteral("Brevanton2"));
     writer.setResolution(600);
@@ -174,7 +241,7 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
     };
     setPaper(docs.front()->setup);
     QPainter painter;
-    if (!painter.begin(&writer)) return falhaPdf(path, error);
+    if (!painter.begin(&writer)) return false;
     bool first = true;
     for (const Document* d : docs) {
         for (int p = 0; p < d->pageCount(); ++p) {
@@ -186,8 +253,8 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
             d->paintPage(painter, p);
         }
     }
-    if (!painter.end()) return falhaPdf(path, error);
-    return text::GravaArquivo(path, bytes.data(), error);
+    return painter.end();
+    });
 }
 
 bool Print(const std::vector<const Document*>& documents, QPrinter& printer) {
@@ -242,9 +309,11 @@ bool Document::print(QPrinter& printer) const {
 QStringList Document::pageLines(int page) const {
     QStringList out;
     if (page < 0 || page >= pageCount()) return out;
+    const Page stored = store ? store->page(page) : Page();
+    const Page& shown = store ? stored : pages[size_t(page)];
     // Baselines within half a millimetre make one line.
     std::map<long, std::vector<const Item*>> lines;
-    for (const Item& it : pages[size_t(page)].items) {
+    for (const Item& it : shown.items) {
         if (it.kind != Item::Kind::Text || it.text.isEmpty()) continue;
         const double base = it.rect.y() + it.ascent;
         long key = std::lround(base * 2);
@@ -278,14 +347,31 @@ QString Document::plainText() const {
 
 QStringList Document::texts() const {
     QStringList out;
-    for (const Page& p : pages)
-        for (const Item& it : p.items)
+    for (int i = 0; i < pageCount(); ++i)
+        for (const Item& it : page(i).items)
             if (it.kind == Item::Kind::Text) out << it.text;
     return out;
 }
 
 bool Document::writeText(const QString& path, QString* error) const {
-    return text::GravaArquivo(path, plainText().toUtf8(), error);
+    if (!store) return text::GravaArquivo(path, plainText().toUtf8(), error);
+    // A stored document's text is written a page at a time.
+    text::EscritorArquivo escritor(path);
+    if (!escritor.Abre()) {
+        if (error) *error = escritor.Erro();
+        return false;
+    }
+    for (int p = 0; p < pageCount(); ++p) {
+        QStringList lines;
+        if (p > 0) lines << QStringLiteral("\f");
+        lines << pageLines(p);
+        if (!escritor.Escreve(lines.join(QLatin1Char('\n')).toUtf8() + '\n')) break;
+    }
+    if (escritor.Falhou() || !escritor.Conclui()) {
+        if (error) *error = escritor.Erro();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace report

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -20,6 +21,8 @@ class QPagedPaintDevice;
 class QPrinter;
 
 namespace report {
+
+class PageStore;
 
 struct Item {
     enum class Kind { Text, Line, Frame, Ellipse, Image, Bar };  // Bar: a filled black rect
@@ -42,6 +45,10 @@ public:
     PageSetup setup;
     QString title;          // the layout's name
     std::vector<Page> pages;
+    // A long document's pages are kept in a store instead (GenerateStored):
+    // `pages` is then empty, and page() reads each one when it is painted.
+    // Copies of the document share the store.
+    std::shared_ptr<PageStore> store;
     // What did not print as laid out: missing columns, single-line texts
     // wider than their element. Never silently dropped.
     QStringList diagnostics;
@@ -49,7 +56,12 @@ public:
     QString suggestedFolder;
     QString suggestedFileName;
 
-    int pageCount() const { return int(pages.size()); }
+    int pageCount() const;
+    // The page, wherever it is kept; an empty page outside the document.
+    Page page(int index) const;
+    // The same document with every page in `pages` (for checks of a stored
+    // document's pages).
+    Document inMemory() const;
     // The texts of a page as lines, top to bottom, the texts of one line left
     // to right separated by blanks in proportion to their distance.
     QStringList pageLines(int page) const;
@@ -63,8 +75,10 @@ public:
     void paintPage(QPainter& painter, int page) const;
     // Paints every page, starting a new device page between them.
     void paint(QPainter& painter, QPagedPaintDevice& device) const;
-    // Writes the document as a PDF file, put in place whole; false, with
-    // error (when given) naming the file and the reason, when it cannot.
+    // Writes the document as a PDF file, a page at a time, put in place
+    // whole: a run stopped half way leaves the earlier file (or none);
+    // false, with error (when given) naming the file and the reason, when it
+    // cannot.
     bool writePdf(const QString& path, QString* error = nullptr) const;
     // Prints the document as a PDF onto the open device; false when the
     // PDF cannot be made.

@@ -1,6 +1,7 @@
 #include "report/Generator.h"
 
 #include "report/Barcode.h"
+#include "report/PageStore.h"
 #include "report/Sections.h"
 
 #include "text/BrFormat.h"
@@ -186,8 +187,9 @@ struct Deferred {
 
 class Generator {
 public:
-    Generator(const Layout& layout, RowSource& source, const std::vector<Section>* sections = nullptr)
-        : layout_(layout), source_(source), sections_(sections) {
+    Generator(const Layout& layout, RowSource& source, const std::vector<Section>* sections = nullptr,
+              std::shared_ptr<PageStore> store = nullptr)
+        : layout_(layout), source_(source), sections_(sections), store_(std::move(store)) {
         for (const TotalDef& t : layout_.totals) {
             totals_.insert(t.name, fb::Decimal{0, 0});
             defs_.insert(t.name, t);
@@ -202,20 +204,23 @@ public:
         // A growing page never breaks and has no bottom to hold a footer.
         if (growing_) content_.setHeight(kGrowingHeight);
         footerHeight_ = layout_.pageFooter.enabled && !growing_ ? layout_.pageFooter.height : 0;
-        const std::vector<Row> rows = source_.rows();
-        const Row emptyRow;
-        const Row* current = rows.empty() ? &emptyRow : &rows.front();
-        startPage(*current);
-        place(layout_.title, *current);
-        if (layout_.columnHeader.enabled) place(layout_.columnHeader, *current);
-        // Under the title and the column headings page 1 is still empty: a
-        // band that starts on a new page starts here.
-        bodyTop_ = y_;
+        if (store_) store_->beginGeneration();
+        const auto begin = [this](const Row& first) {
+            startPage(first);
+            place(layout_.title, first);
+            if (layout_.columnHeader.enabled) place(layout_.columnHeader, first);
+            // Under the title and the column headings page 1 is still empty:
+            // a band that starts on a new page starts here.
+            bodyTop_ = y_;
+        };
         const int levels = int(layout_.groups.size());
         std::vector<QString> keys(static_cast<size_t>(levels));
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
-            current = &row;
+        // The rows one at a time: only the one before is kept, for its
+        // group footers.
+        Row previous;
+        size_t i = 0;
+        source_.forEach([&](Row&& row) {
+            if (i == 0) begin(row);
             int changed = levels;
             for (int lev = 0; lev < levels; ++lev) {
                 const QString k = groupKey(lev, row);
@@ -226,18 +231,22 @@ public:
             }
             if (i == 0) changed = 0;
             if (i > 0)
-                for (int lev = levels - 1; lev >= changed; --lev) groupFooter(lev, rows[i - 1]);
+                for (int lev = levels - 1; lev >= changed; --lev) groupFooter(lev, previous);
             for (int lev = changed; lev < levels; ++lev) place(layout_.groups[size_t(lev)].header, row);
             place(layout_.detail, row);
-        }
-        if (!rows.empty())
-            for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, rows.back());
+            previous = std::move(row);
+            ++i;
+        });
+        const Row& current = previous;  // the last row, or the empty row when there was none
+        if (i == 0) begin(current);
+        if (i > 0)
+            for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, current);
         if (sections_)
             for (const Section& s : *sections_) section(s);
         finishing_ = true;
-        place(layout_.summary, *current);
-        endPage(*current, true);
-        resolveDeferred();
+        place(layout_.summary, current);
+        endPage(current, true);
+        if (!store_) resolveDeferred();
         if (growing_) {
             double bottom = y_;
             for (const Item& it : doc_.pages.back().items) bottom = std::max(bottom, std::max(it.rect.top(), it.rect.bottom()));
@@ -245,6 +254,11 @@ public:
             doc_.setup.customSize = QSizeF(layout_.page.size().width(), bottom + layout_.page.bottom);
             doc_.setup.orientation = Orientation::Portrait;
             doc_.setup.growWithContent = false;
+        }
+        if (store_) {
+            storePage();
+            store_->endGeneration();
+            doc_.store = store_;
         }
         return std::move(doc_);
     }
@@ -288,7 +302,23 @@ private:
     }
     double bodyBottom() const { return content_.bottom() - footerRoom(false); }
 
+    // A stored generation keeps one page: the one before goes to the store,
+    // its page numbers waiting for the count.
+    void storePage() {
+        if (!store_ || doc_.pages.empty()) return;
+        std::vector<PageNumberField> fields;
+        for (const DeferredAt& d : deferredAt_) {
+            const Deferred& def = deferred_[size_t(d.pattern)];
+            fields.push_back({d.item, def.pattern, def.rect.translated(content_.left(), 0), def.rect.y() + d.top,
+                              def.align, def.font});
+        }
+        deferredAt_.clear();
+        store_->add(doc_.pages.back(), fields);
+        doc_.pages.clear();
+    }
+
     void startPage(const Row& row) {
+        storePage();
         doc_.pages.emplace_back();
         ++pageNo_;
         landed_.clear();
@@ -353,7 +383,7 @@ private:
         }
         Laid l = render(b, row);
         if (l.entries.empty()) return;
-        const int page = int(doc_.pages.size()) - 1;
+        const int page = pageNo_ - 1;
         const int n = int(l.entries.size());
         for (DeferredAt& d : deferredAt_)
             if (d.page == page) d.item += n;
@@ -444,7 +474,7 @@ private:
             Item it = e.item;
             it.rect.translate(content_.left(), top);
             if (!it.clip.isEmpty()) it.clip.translate(content_.left(), top);
-            if (e.deferred >= 0) deferredAt_.push_back({int(doc_.pages.size()) - 1, int(page.items.size()), e.deferred, top});
+            if (e.deferred >= 0) deferredAt_.push_back({pageNo_ - 1, int(page.items.size()), e.deferred, top});
             if (!e.overflow.isEmpty()) doc_.diagnostics << e.overflow + QStringLiteral(" (página %1)").arg(pageNo_);
             page.items.push_back(std::move(it));
         }
@@ -760,6 +790,7 @@ private:
     const Layout& layout_;
     RowSource& source_;
     const std::vector<Section>* sections_ = nullptr;
+    std::shared_ptr<PageStore> store_;
     Document doc_;
     Measure measure_;
     QRectF content_;
@@ -790,9 +821,35 @@ Document Generate(const Layout& layout, RowSource& source, const std::vector<Sec
     return g.run();
 }
 
-double TextWidth(const FontSpec& font, const QString& text) {
+Document GenerateStored(const Layout& layout, RowSource& source, std::shared_ptr<PageStore> store) {
+    Generator g(layout, source, nullptr, store ? std::move(store) : std::make_shared<PageStore>());
+    return g.run();
+}
+
+namespace {
+Measure& sharedMeasure() {
     static Measure measure;
-    return measure.width(font, text);
+    return measure;
+}
+}  // namespace
+
+double TextWidth(const FontSpec& font, const QString& text) { return sharedMeasure().width(font, text); }
+
+Item PageNumberItem(const PageNumberField& f, int page, int count) {
+    Measure& m = sharedMeasure();
+    QString text = f.pattern;
+    text.replace(QStringLiteral("%1"), QString::number(page)).replace(QStringLiteral("%2"), QString::number(count));
+    Item it;
+    it.kind = Item::Kind::Text;
+    it.text = text;
+    it.font = f.font;
+    const double w = m.width(f.font, text);
+    double x = f.rect.x();
+    if (f.align == Align::Center) x = f.rect.x() + (f.rect.width() - w) / 2;
+    else if (f.align == Align::Right) x = f.rect.right() - w;
+    it.rect = QRectF(x, f.top, w, m.lineHeight(f.font));
+    it.ascent = m.ascent(f.font);
+    return it;
 }
 
 }  // namespace report

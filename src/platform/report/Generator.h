@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRectF>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -84,6 +85,14 @@ bool AmountOf(const fb::Value& v, const QString& column, int row, fb::Decimal& o
 fb::Decimal AddExact(fb::Decimal a, fb::Decimal b);
 
 Document Generate(const Layout& layout, RowSource& source);
+
+class PageStore;
+// The same generation with its pages put in the store (a new one when none
+// is given) as each is laid out, and the rows read one at a time: the
+// document's pages are the store's, and the generation holds one page and
+// one row at a time, whatever their number. Given a store that already
+// holds pages, the new ones follow them, numbered on their own.
+Document GenerateStored(const Layout& layout, RowSource& source, std::shared_ptr<PageStore> store = nullptr);
 
 // The width in mm of a single-line text in the font, as the layouts measure
 // it (the unhinted fonts of MakeFont).

@@ -11,13 +11,105 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace report {
+
+// One page of the document at a time, painted when it is shown at the
+// zoom asked: the page's width in the window, the whole page, or a scale.
+class PageView : public QScrollArea {
+public:
+    PageView(const Document& doc, QWidget* parent) : QScrollArea(parent), doc_(doc) {
+        page_ = new QLabel;
+        page_->setAlignment(Qt::AlignCenter);
+        setWidget(page_);
+        setWidgetResizable(true);
+        setAlignment(Qt::AlignCenter);
+        setBackgroundRole(QPalette::Dark);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    int pageCount() const { return doc_.pageCount(); }
+    int currentPage() const { return pageCount() > 0 ? current_ + 1 : 0; }
+    void setCurrentPage(int number) {
+        if (pageCount() == 0) return;
+        current_ = std::clamp(number, 1, pageCount()) - 1;
+        render();
+    }
+    void zoomIn() { setScale(scale() * 1.25); }
+    void zoomOut() { setScale(scale() / 1.25); }
+    void fitToWidth() {
+        fit_ = Fit::Width;
+        render();
+    }
+    void fitInView() {
+        fit_ = Fit::Page;
+        render();
+    }
+    // Called after every page painted.
+    std::function<void()> changed;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        if (fit_ != Fit::Scale) render();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_PageDown) setCurrentPage(currentPage() + 1);
+        else if (e->key() == Qt::Key_PageUp) setCurrentPage(currentPage() - 1);
+        else QScrollArea::keyPressEvent(e);
+    }
+
+private:
+    enum class Fit { Width, Page, Scale };
+
+    // Pixels a millimetre.
+    double scale() const {
+        const QSizeF paper = doc_.setup.size();
+        const QSize room = viewport()->size() - QSize(8, 8);
+        const double width = std::max(1.0, double(room.width())) / paper.width();
+        switch (fit_) {
+        case Fit::Width: return width;
+        case Fit::Page: return std::min(width, std::max(1.0, double(room.height())) / paper.height());
+        case Fit::Scale: break;
+        }
+        return scale_;
+    }
+    void setScale(double s) {
+        scale_ = std::clamp(s, 0.5, 40.0);
+        fit_ = Fit::Scale;
+        render();
+    }
+    void render() {
+        const double k = std::clamp(scale(), 0.5, 40.0);
+        const QSizeF paper = doc_.setup.size();
+        QImage image(QSize(int(std::ceil(paper.width() * k)), int(std::ceil(paper.height() * k))), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(int(std::lround(k * 1000)));
+        image.setDotsPerMeterY(int(std::lround(k * 1000)));
+        if (pageCount() > 0) {
+            QPainter painter(&image);
+            doc_.paintPage(painter, current_);
+        }
+        page_->setPixmap(QPixmap::fromImage(image));
+        if (changed) changed();
+    }
+
+    const Document& doc_;
+    QLabel* page_;
+    int current_ = 0;
+    Fit fit_ = Fit::Width;
+    double scale_ = 4;
+};
 
 namespace {
 
@@ -37,7 +129,7 @@ QString withSuffix(QString name, const QString& suffix) {
 }  // namespace
 
 PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
-    : QDialog(parent), doc_(doc), printer_(new QPrinter(QPrinter::HighResolution)) {
+    : QDialog(parent), doc_(doc) {
     setObjectName(QStringLiteral("PreviewDialog"));
     // The layout's name is a name for the program, not for its user: the
     // window says whose preview it is.
@@ -45,15 +137,6 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     setWindowTitle(programa.isEmpty() ? QStringLiteral("Visualização de impressão")
                                       : programa + QStringLiteral(" - visualização de impressão"));
     setModal(true);
-    printer_->setFullPage(true);
-    if (doc.setup.paper == Paper::Custom)
-        printer_->setPageSize(QPageSize(doc.setup.customSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    else
-        printer_->setPageSize(QPageSize(doc.setup.paper == Paper::Letter  ? QPageSize::Letter
-                                        : doc.setup.paper == Paper::Legal ? QPageSize::Legal
-                                                                          : QPageSize::A4));
-    printer_->setPageOrientation(doc.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                                 : QPageLayout::Portrait);
 
     auto* v = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -86,19 +169,18 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     acoes->addStretch(1);
     v->addLayout(acoes);
 
-    preview_ = new QPrintPreviewWidget(printer_, this);
+    preview_ = new PageView(doc_, this);
     preview_->setObjectName(QStringLiteral("preview"));
     v->addWidget(preview_, 1);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PreviewDialog::paintPages);
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PreviewDialog::updatePageLabel);
-    connect(first, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(1); updatePageLabel(); });
-    connect(prev, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(currentPage() - 1); updatePageLabel(); });
-    connect(next, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(currentPage() + 1); updatePageLabel(); });
-    connect(last, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(pageCount()); updatePageLabel(); });
-    connect(zoomIn, &QPushButton::clicked, preview_, [this] { preview_->zoomIn(); });
-    connect(zoomOut, &QPushButton::clicked, preview_, [this] { preview_->zoomOut(); });
-    connect(fitWidth, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);
-    connect(fitPage, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitInView);
+    preview_->changed = [this] { updatePageLabel(); };
+    connect(first, &QPushButton::clicked, this, [this] { preview_->setCurrentPage(1); });
+    connect(prev, &QPushButton::clicked, this, [this] { preview_->setCurrentPage(currentPage() - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { preview_->setCurrentPage(currentPage() + 1); });
+    connect(last, &QPushButton::clicked, this, [this] { preview_->setCurrentPage(pageCount()); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { preview_->zoomIn(); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { preview_->zoomOut(); });
+    connect(fitWidth, &QPushButton::clicked, this, [this] { preview_->fitToWidth(); });
+    connect(fitPage, &QPushButton::clicked, this, [this] { preview_->fitInView(); });
     connect(print, &QPushButton::clicked, this, &PreviewDialog::Imprimir);
     connect(pdf, &QPushButton::clicked, this, &PreviewDialog::SalvarPdf);
     connect(txt, &QPushButton::clicked, this, &PreviewDialog::ExportarTexto);
@@ -111,24 +193,17 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize area = tela ? tela->availableGeometry().size() : QSize(1024, 768);
     resize(QSize(1000, 800).boundedTo(QSize(area.width() * 95 / 100, area.height() * 9 / 10)));
-    preview_->updatePreview();
+    preview_->setCurrentPage(1);
     updatePageLabel();
 }
 
 PreviewDialog::~PreviewDialog() {
+    // The view paints from the document: it goes first.
     delete preview_;
-    delete printer_;
 }
 
 int PreviewDialog::pageCount() const { return preview_->pageCount(); }
 int PreviewDialog::currentPage() const { return preview_->currentPage(); }
-
-void PreviewDialog::paintPages(QPrinter* printer) {
-    QPainter painter;
-    if (!painter.begin(printer)) return;
-    doc_.paint(painter, *printer);
-    painter.end();
-}
 
 void PreviewDialog::updatePageLabel() {
     pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(currentPage()).arg(pageCount()));
@@ -171,7 +246,8 @@ void QtPreviews::Show(const Document& doc) {
 }
 
 void RecordingPreviews::Show(const Document& doc) {
-    docs_.push_back(doc);
+    // A stored document is kept with its pages read, for the checks.
+    docs_.push_back(doc.inMemory());
     QString name = doc.title;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     const QString path = QDir(folder_).filePath(QStringLiteral("%1_%2.pdf").arg(docs_.size()).arg(name));

@@ -13,15 +13,18 @@
 #include <vector>
 
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 
 namespace report {
 
+class PageView;
+
 // A modal window around the document's pages: page navigation, zoom,
 // "Imprimir" (the printer dialog, then the same pages on the printer),
 // "Salvar PDF" and "Exportar texto" (through the dialog service), "Fechar".
+// The page shown is painted when it is shown, from where the document keeps
+// it: a document of thousands of pages costs the window one page.
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +32,7 @@ public:
     ~PreviewDialog() override;
 
     const Document& document() const { return doc_; }
-    QPrintPreviewWidget* previewWidget() const { return preview_; }
+    PageView* pageView() const { return preview_; }
     int pageCount() const;
     int currentPage() const;
 
@@ -42,12 +45,10 @@ public:
     void ExportarTexto();
 
 private:
-    void paintPages(QPrinter* printer);
     void updatePageLabel();
 
     const Document& doc_;
-    QPrinter* printer_;
-    QPrintPreviewWidget* preview_;
+    PageView* preview_;
     QLabel* pageLabel_;
     std::function<bool(QPrinter&)> chooser_;
 };

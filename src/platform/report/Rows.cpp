@@ -40,7 +40,11 @@ public:
     explicit QueryRows(fb::Query& q) : q_(q) {}
     std::vector<Row> rows() override {
         std::vector<Row> out;
-        if (!q_.Active()) return out;
+        forEach([&out](Row&& r) { out.push_back(std::move(r)); });
+        return out;
+    }
+    void forEach(const std::function<void(Row&&)>& row) override {
+        if (!q_.Active()) return;
         auto columns = columnIndex(q_.FieldNames());
         const int count = q_.FieldCount();
         int n = 0;
@@ -52,9 +56,8 @@ public:
             std::vector<fb::Value> values;
             values.reserve(size_t(count));
             for (int c = 0; c < count; ++c) values.push_back(r.Fields(c).value());
-            out.emplace_back(columns, std::move(values), ++n);
+            row(Row(columns, std::move(values), ++n));
         });
-        return out;
     }
 
 private:

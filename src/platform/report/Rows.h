@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,12 @@ class RowSource {
 public:
     virtual ~RowSource() = default;
     virtual std::vector<Row> rows() = 0;
+    // The same rows handed one at a time, in order, none kept: a long
+    // source read this way costs the memory of one row. Raising from `row`
+    // stops the reading.
+    virtual void forEach(const std::function<void(Row&&)>& row) {
+        for (Row& r : rows()) row(std::move(r));
+    }
 };
 
 // A query: its visible rows from the first to the last, read in one

@@ -561,3 +561,122 @@ TEST(NotasFiscais, ANotesOriginalTextIsWhatThePrintWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a load found, for two loads to be held against each other.
+QStringList Achados(TNotasFiscais& notas) {
+    QStringList out;
+    const TResultadoCargaNFe& r = notas.Resultado();
+    out << QStringLiteral("lidas=%1 raiz=%2 tipo=%3 invalido=%4 dtd=%5 eventos=%6")
+               .arg(r.notasLidas)
+               .arg(r.raiz)
+               .arg(int(r.tipo))
+               .arg(r.xmlInvalido)
+               .arg(r.dtd)
+               .arg(r.eventos.size());
+    for (const auto& x : r.recusadas) out << QStringLiteral("recusada %1 %2: %3").arg(x.posicao).arg(x.id, x.mensagem);
+    for (int i = 0; i < notas.Count(); ++i) {
+        const NotaFiscal& n = notas.Items(i);
+        out << QStringLiteral("%1 %2 nNF=%3 cStat=%4 %5 assinada=%6 [%7]")
+                   .arg(i)
+                   .arg(n.NFe.infNFe.ID)
+                   .arg(n.NFe.Ide.nNF)
+                   .arg(n.NFe.procNFe.cStat)
+                   .arg(n.Situacao)
+                   .arg(!n.XMLAssinado.isEmpty())
+                   .arg(n.Avisos.join('|'))
+            << n.XMLOriginal;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A file of many notes in their envelopes is read an envelope at a time;
+// every other file is read whole. Either way a file gives what the same
+// bytes give read whole from a stream: the same notes, texts, situations,
+// warnings and refusals, in the same places.
+TEST(NotasFiscais, AFileOfManyEnvelopesGivesWhatItsWholeReadingGives) {
+    const QString a = Chave(1), b = Chave(2), c = Chave(3), d = Chave(4);
+    const QString assinatura = QStringLiteral("<Signature><SignatureValue>x</SignatureValue></Signature>");
+    const QString envelopes =
+        Proc(Nfe(a, Ide(1)) + Prot(a, "100")) + QStringLiteral("\n<!-- <nfeProc> -->\n") +
+        Proc(QStringLiteral("<NFe><infNFe Id=\"NFe%1\">%2</infNFe></NFe>").arg(b, Ide(2)) + Prot(b, "100")) +
+        Proc(QStringLiteral("<NFe><infNFe versao=\"4.00\" Id=\"NFe%1\">%2<infAdic><infCpl><![CDATA[a </nfeProc> b]]>"
+                            "</infCpl></infAdic></infNFe>%3</NFe>")
+                 .arg(c, Ide(3), assinatura) +
+             Prot(c, "101")) +
+        QStringLiteral("<procNFe versao=\"4.00\" x=\"a>b\">") + Nfe(d, Ide(4)) + Prot(d, "100") + QStringLiteral("</procNFe>");
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+    };
+    const Caso casos[] = {
+        {"envelopes under one element, a refused note among them", declaracao + "<lote>" + envelopes.toUtf8() + "</lote>\n"},
+        {"the same without declaration, behind a byte-order mark", "\xEF\xBB\xBF<lote>" + envelopes.toUtf8() + "</lote>"},
+        {"an event beside the envelopes",
+         declaracao + "<lote>" + envelopes.toUtf8() +
+             "<procEventoNFe><evento><infEvento><chNFe>" + a.toUtf8() +
+             "</chNFe><tpEvento>110111</tpEvento></infEvento></evento></procEventoNFe></lote>"},
+        {"a note without envelope beside them", declaracao + "<lote>" + envelopes.toUtf8() + Nfe(Chave(5), Ide(5)).toUtf8() + "</lote>"},
+        {"text between the envelopes", declaracao + "<lote>" + envelopes.toUtf8() + "texto</lote>"},
+        {"an encoding of its own",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><lote>" + envelopes.toLatin1() + Proc(Nfe(Chave(6), "<ide><nNF>6</nNF><natOp>Devolu\xE7\xE3o</natOp></ide>")).toLatin1() + "</lote>"},
+        {"an element that does not close", declaracao + "<lote>" + envelopes.toUtf8()},
+        {"one envelope alone", Proc(Nfe(a, Ide(1)) + Prot(a, "100")).toUtf8()},
+    };
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString arquivo = pasta.filePath(QStringLiteral("lote.xml"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(caso.bytes);
+        }
+        TLmqNFe doArquivo, doFluxo;
+        doArquivo.NotasFiscais().LoadFromFile(arquivo);
+        QByteArray bytes = caso.bytes;
+        QBuffer fluxo(&bytes);
+        ASSERT_TRUE(fluxo.open(QIODevice::ReadOnly));
+        doFluxo.NotasFiscais().LoadFromStream(fluxo);
+        EXPECT_EQ(Achados(doArquivo.NotasFiscais()).join('\n').toStdString(),
+                  Achados(doFluxo.NotasFiscais()).join('\n').toStdString());
+        for (int i = 0; i < doArquivo.NotasFiscais().Count(); ++i)
+            EXPECT_EQ(doArquivo.NotasFiscais().Items(i).NomeArq, arquivo) << i;
+    }
+}
+
+// The notes of a set loaded are kept as their texts: the model is read
+// when a note is asked for, the same each time, and a note folded again
+// gives it again.
+TEST(NotasFiscais, ANoteOfTheSetIsReadWhenItIsAskedFor) {
+    const QString a = Chave(1), b = Chave(2);
+    TLmqNFe lmq;
+    TNotasFiscais& notas = lmq.NotasFiscais();
+    ASSERT_TRUE(notas.LoadFromString(QStringLiteral("<lote>") + Proc(Nfe(a, Ide(1)) + Prot(a, "100")) +
+                                     Proc(Nfe(b, Ide(2)) + Prot(b, "100")) + QStringLiteral("</lote>")));
+    ASSERT_EQ(notas.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(notas.Dobrada(i)) << i;
+        EXPECT_TRUE(notas.Dados(i).XMLOriginal.isEmpty()) << "folded, the text is not held twice";
+        EXPECT_EQ(notas.Dados(i).Id, QStringLiteral("NFe") + (i ? b : a));
+        EXPECT_EQ(notas.Dados(i).Situacao, QStringLiteral("AUTORIZADA"));
+    }
+    const QStringList lidos = Achados(notas);  // every note asked for
+    EXPECT_FALSE(notas.Dobrada(0));
+    EXPECT_EQ(notas.Items(1).NFe.Ide.nNF, 2);
+    for (int i = 0; i < 2; ++i) notas.Dobra(i);
+    EXPECT_TRUE(notas.Dobrada(1));
+    EXPECT_EQ(notas.Dados(1).NFe.Ide.nNF, 0) << "the model given up";
+    EXPECT_EQ(Achados(notas), lidos);
+    // A note added by hand has no text to read again: it is never folded.
+    NotaFiscal& nova = notas.Add();
+    nova.NFe.Ide.nNF = 77;
+    notas.Dobra(2);
+    EXPECT_FALSE(notas.Dobrada(2));
+    EXPECT_EQ(notas.Items(2).NFe.Ide.nNF, 77);
+}

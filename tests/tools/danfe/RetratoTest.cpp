@@ -773,6 +773,53 @@ TEST(DanfeRetrato, TheSetPrintsInOneJob) {
     EXPECT_EQ(gravador.last().suggestedFileName, QStringLiteral("31200112345678000195550010000001241000001235-nfe.pdf"));
 }
 
+// A file of many notes, each in its envelope: one page a note in the
+// preview and in its PDF, each note read for its turn and folded again
+// once its page is laid out.
+TEST(DanfeRetrato, AFileOfManyNotesPrintsANoteAtATime) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile origem(QDir(testsupport::corpusDir())
+                     .filePath(QStringLiteral("nfe/06_35260632409620000175550010000047661421415064-procNFe.xml")));
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QString nota = QString::fromUtf8(origem.readAll());
+    nota.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+    ASSERT_TRUE(nota.contains(QStringLiteral("<nNF>4766</nNF>")));
+    const testsupport::TempFolder tmp;
+    const QString arquivo = tmp.file(QStringLiteral("lote.xml"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>");
+        for (int i = 1; i <= 5; ++i)
+            f.write(QString(nota).replace(QStringLiteral("<nNF>4766</nNF>"), QStringLiteral("<nNF>%1</nNF>").arg(i)).toUtf8());
+        f.write("</lote>");
+    }
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TLmqNFe lmq;
+    TNotasFiscais& notas = lmq.NotasFiscais();
+    ASSERT_TRUE(notas.LoadFromFile(arquivo));
+    ASSERT_EQ(notas.Count(), 5);
+    TLmqNFeDANFeRL danfe;
+    danfe.SetLmqNFe(&lmq);
+    danfe.SetPathPDF(tmp.file(QStringLiteral("saida")));
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(gravador.count(), 1);
+    const report::Document& doc = gravador.last();
+    ASSERT_EQ(doc.pageCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(doc.pageLines(i).join(' ').contains(QStringLiteral("Nº 00000000%1").arg(i + 1))) << i;
+        EXPECT_TRUE(notas.Dobrada(i)) << i << ": the note held after its page";
+    }
+    ASSERT_EQ(gravador.pdfs().size(), 1);
+    EXPECT_EQ(testsupport::PdfPageCount(gravador.pdfs().front()), 5);
+    // A note the caller reads before the print stays read.
+    EXPECT_EQ(notas.Items(2).NFe.Ide.nNF, 3);
+    danfe.ImprimirDANFE();
+    EXPECT_FALSE(notas.Dobrada(2));
+    EXPECT_TRUE(notas.Dobrada(1));
+}
+
 struct CasoImpressao {
     bool preview, setup;
     int copias;

@@ -418,8 +418,8 @@ void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
     };
     if (doArmazem)
         for (int i = 0; i < notas.Count(); ++i) {
-            NotaFiscal& n = notas.Items(i);
-            if (n.Situacao != QLatin1String("CANCELADA") && dmdbemp->CancelamentoGravado(digitos(n.NFe.infNFe.ID)))
+            NotaFiscal& n = notas.Dados(i);
+            if (n.Situacao != QLatin1String("CANCELADA") && dmdbemp->CancelamentoGravado(digitos(n.Id.isEmpty() ? n.NFe.infNFe.ID : n.Id)))
                 n.Situacao = QStringLiteral("CANCELADA");
         }
     const TNFe& nfe = notas.Items(0).NFe;
@@ -448,8 +448,8 @@ void TFrLumarqueteIni::MostraAvisos(qsizetype avisosAntes) {
     // The DANFE's own, when it printed: what its boxes could not hold.
     const bool danfe = LmqNFe1->DANFE() == LmqNFeDANFeRL1.get();
     for (int i = 0; i < notas.Count(); ++i) {
-        QStringList avisos = notas.Items(i).Avisos;
-        if (danfe) avisos << LmqNFeDANFeRL1->AvisosImpressao(notas.Items(i).NFe);
+        QStringList avisos = notas.Dados(i).Avisos;
+        if (danfe) avisos << LmqNFeDANFeRL1->AvisosImpressao(notas.Dados(i).NFe);
         for (const QString& a : avisos) linhas << QStringLiteral("NF-e %1: %2").arg(i + 1).arg(a);
     }
     for (qsizetype i = avisosAntes; i < LmqNFe1->Avisos().size(); ++i) linhas << LmqNFe1->Avisos()[i];

@@ -298,6 +298,133 @@ bool Recusado(const QByteArray& bytes, const xml::ResultadoXml& lido, TResultado
     return true;
 }
 
+// A file of many notes, each in its envelope, under one element that holds
+// nothing else: the envelopes' places in the bytes, found without building
+// the file's tree. False for any other file (one note, a note without
+// envelope, an event beside the notes, an encoding other than UTF-8, a
+// document type, text between the envelopes, what does not close): that
+// one is read whole, as before.
+class PartesDoLote {
+public:
+    explicit PartesDoLote(const QByteArray& b) : b_(b) {}
+
+    bool Encontra(std::vector<std::pair<qsizetype, qsizetype>>& partes, QByteArray& raiz) {
+        if (b_.startsWith("\xEF\xBB\xBF")) i_ = 3;
+        brancos();
+        if (b_.mid(i_, 5) == "<?xml") {
+            const qsizetype fim = b_.indexOf("?>", i_);
+            if (fim < 0) return false;
+            const QByteArray declaracao = b_.mid(i_, fim - i_).toLower();
+            const qsizetype enc = declaracao.indexOf("encoding");
+            if (enc >= 0 && !declaracao.mid(enc).contains("utf-8")) return false;
+            i_ = fim + 2;
+        }
+        if (!brancosEComentarios() || !em('<')) return false;
+        raiz = nome(i_ + 1);
+        if (raiz.isEmpty() || envelope(raiz) || local(raiz) == "NFE") return false;
+        if (!fimDaMarca(false)) return false;
+        for (;;) {
+            if (!brancosEComentarios() || !em('<')) return false;
+            if (b_.mid(i_, 2) == "</") {
+                if (nome(i_ + 2) != raiz) return false;
+                const qsizetype fim = b_.indexOf('>', i_);
+                if (fim < 0) return false;
+                i_ = fim + 1;
+                return brancosEComentarios() && i_ == b_.size() && partes.size() > 1;
+            }
+            if (!envelope(nome(i_ + 1))) return false;
+            const qsizetype inicio = i_;
+            if (!elemento()) return false;
+            partes.emplace_back(inicio, i_ - inicio);
+        }
+    }
+
+private:
+    static QByteArray local(const QByteArray& n) { return n.mid(n.lastIndexOf(':') + 1).toUpper(); }
+    static bool envelope(const QByteArray& n) { return local(n) == "NFEPROC" || local(n) == "PROCNFE"; }
+    bool em(char c) const { return i_ < b_.size() && b_[i_] == c; }
+    void brancos() {
+        while (i_ < b_.size() && (b_[i_] == ' ' || b_[i_] == '\t' || b_[i_] == '\r' || b_[i_] == '\n')) ++i_;
+    }
+    // False at a document type or another declaration.
+    bool brancosEComentarios() {
+        for (;;) {
+            brancos();
+            if (b_.mid(i_, 4) == "<!--") {
+                const qsizetype fim = b_.indexOf("-->", i_ + 4);
+                if (fim < 0) return false;
+                i_ = fim + 3;
+            } else if (b_.mid(i_, 2) == "<!") {
+                return false;
+            } else {
+                return true;
+            }
+        }
+    }
+    QByteArray nome(qsizetype de) const {
+        qsizetype j = de;
+        while (j < b_.size() && !QByteArrayView(" \t\r\n/>").contains(b_[j])) ++j;
+        return b_.mid(de, j - de);
+    }
+    // From the "<" of a start tag to after its ">", quotes honoured; false
+    // for an empty element when it may not be one.
+    bool fimDaMarca(bool vazio, bool* fechado = nullptr) {
+        char aspa = 0;
+        for (qsizetype j = i_ + 1; j < b_.size(); ++j) {
+            const char c = b_[j];
+            if (aspa) {
+                if (c == aspa) aspa = 0;
+            } else if (c == '"' || c == '\'') {
+                aspa = c;
+            } else if (c == '>') {
+                const bool vazia = b_[j - 1] == '/';
+                if (vazia && !vazio) return false;
+                if (fechado) *fechado = vazia;
+                i_ = j + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    // One element, from its "<" to after its end tag.
+    bool elemento() {
+        int profundidade = 0;
+        while (i_ < b_.size()) {
+            const qsizetype lt = b_.indexOf('<', i_);
+            if (lt < 0) return false;
+            i_ = lt;
+            const auto salta = [this](const char* fim, qsizetype depois) {
+                const qsizetype f = b_.indexOf(fim, i_ + depois);
+                if (f < 0) return false;
+                i_ = f + qsizetype(std::strlen(fim));
+                return true;
+            };
+            if (b_.mid(i_, 4) == "<!--") {
+                if (!salta("-->", 4)) return false;
+            } else if (b_.mid(i_, 9) == "<![CDATA[") {
+                if (!salta("]]>", 9)) return false;
+            } else if (b_.mid(i_, 2) == "<?") {
+                if (!salta("?>", 2)) return false;
+            } else if (b_.mid(i_, 2) == "<!") {
+                return false;
+            } else if (b_.mid(i_, 2) == "</") {
+                if (!salta(">", 2)) return false;
+                if (--profundidade == 0) return true;
+                if (profundidade < 0) return false;
+            } else {
+                bool fechado = false;
+                if (!fimDaMarca(true, &fechado)) return false;
+                if (!fechado) ++profundidade;
+                else if (profundidade == 0) return true;
+            }
+        }
+        return false;
+    }
+
+    const QByteArray& b_;
+    qsizetype i_ = 0;
+};
+
 }  // namespace
 
 bool XmlEstaAssinado(const QString& texto) {
@@ -308,7 +435,10 @@ bool XmlEstaAssinado(const QString& texto) {
 // ---------------------------------------------------------------------------
 // A note
 
-NotaFiscal::NotaFiscal(TLmqNFe& componente) : NFeR(NFe) {
+NotaFiscal::NotaFiscal(TLmqNFe& componente) : NFeR(NFe), componente_(componente) { ValoresIniciais(); }
+
+void NotaFiscal::ValoresIniciais() {
+    TLmqNFe& componente = componente_;
     const TLmqNFe::TConfiguracoes& c = componente.Configuracoes();
     NFe.Ide.modelo = c.ModeloDF == TpcnModeloDF::moNFCe ? 65 : 55;
     NFe.infNFe.SetVersao(VersaoDFToDbl(c.VersaoDF));
@@ -323,6 +453,32 @@ NotaFiscal::NotaFiscal(TLmqNFe& componente) : NFeR(NFe) {
     NFe.Emit.EnderEmit.nro = QStringLiteral("SEM NUMERO");
     NFe.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
     NFe.Dest.EnderDest.cPais = 1058;
+}
+
+void NotaFiscal::Dobra() {
+    if (!dobravel_ || dobrada_) return;
+    texto_ = qCompress(XMLOriginal.toUtf8(), 1);
+    assinada_ = !XMLAssinado.isEmpty();
+    XMLOriginal.clear();
+    XMLAssinado.clear();
+    NFe = TNFe();
+    NFeR.Leitor.Arquivo.clear();
+    NFeR.Leitor.Avisos.clear();
+    dobrada_ = true;
+}
+
+void NotaFiscal::Desdobra() {
+    if (!dobrada_) return;
+    dobrada_ = false;
+    XMLOriginal = QString::fromUtf8(qUncompress(texto_));
+    XMLAssinado = assinada_ ? XMLOriginal : QString();
+    texto_.clear();
+    ValoresIniciais();
+    // The same reading as the set's, on the note's own text.
+    NFeR.Leitor.EntidadesDoConjunto = true;
+    NFeR.Leitor.Arquivo = XMLOriginal;
+    NFeR.LerXml();
+    NFeR.Leitor.Arquivo.clear();
 }
 
 void NotaFiscal::SetXMLOriginal(const QString& texto) {
@@ -345,18 +501,25 @@ NotaFiscal& TNotasFiscais::Add() {
     return *notas_.back();
 }
 
-NotaFiscal& TNotasFiscais::Items(int i) {
+NotaFiscal& TNotasFiscais::Dados(int i) {
     if (i < 0 || i >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
     return *notas_[std::size_t(i)];
 }
 
-bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos) {
+NotaFiscal& TNotasFiscais::Items(int i) {
+    NotaFiscal& n = Dados(i);
+    n.Desdobra();
+    return n;
+}
+
+bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos,
+                            int primeira) {
     const DocumentoNfeXml d = LeDocumentoNfeXml(doc);
     resultado_.raiz = d.nomeRaiz;
     resultado_.tipo = d.tipo;
     resultado_.eventos = d.eventos;
-    int posicao = 0;
+    int posicao = primeira;
     for (const NotaNfeXml& n : d.notas) {
         auto nota = std::make_unique<NotaFiscal>(componente_);
         nota->NFeR.Leitor.EntidadesDoConjunto = true;
@@ -373,7 +536,13 @@ bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeAr
         nota->XMLAssinado = assinado ? nota->XMLOriginal : QString();
         nota->NomeArq = nomeArq;
         nota->Situacao = n.situacao;
+        nota->Id = n.id;
         nota->Avisos = AvisosDaNota(n, nota->NFe, nota->NFeR.Avisos());
+        // A file of many notes holds one model at a time: each note is kept
+        // as its text until it is asked for. Its text holds its protocol
+        // when it has an envelope, or when it has none.
+        nota->dobravel_ = bool(n.envelope) || !n.protNFe;
+        nota->Dobra();
         notas_.push_back(std::move(nota));
         ++resultado_.notasLidas;
     }
@@ -404,11 +573,43 @@ bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho + ": " + Rotinasgerais::MotivoFalhaArquivo(f)).toStdString());
     const QByteArray bytes = f.readAll();
+    f.close();
+    resultado_ = {};
+    if (CarregaLote(bytes, caminho)) return true;
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
     if (Recusado(bytes, r, resultado_)) return !notas_.empty();
     return Carrega(doc, caminho, LidosComoSao(bytes) ? &bytes : nullptr);
+}
+
+bool TNotasFiscais::CarregaLote(const QByteArray& bytes, const QString& caminho) {
+    std::vector<std::pair<qsizetype, qsizetype>> partes;
+    QByteArray raizDoLote;
+    if (!PartesDoLote(bytes).Encontra(partes, raizDoLote)) return false;
+    const size_t antes = notas_.size();
+    int posicao = 0;
+    for (const auto& [inicio, tamanho] : partes) {
+        // One envelope's tree at a time: the file's is never built.
+        const QByteArray pedaco = bytes.mid(inicio, tamanho);
+        pugi::xml_document doc;
+        const xml::ResultadoXml r = xml::CarregaXml(doc, pedaco);
+        const DocumentoNfeXml d = r ? LeDocumentoNfeXml(doc) : DocumentoNfeXml();
+        if (!r || d.notas.size() != 1 || !d.eventos.empty()) {
+            // Read whole instead, as any other file.
+            notas_.resize(antes);
+            return false;
+        }
+        const int lidasAntes = resultado_.notasLidas;
+        const size_t recusadasAntes = resultado_.recusadas.size();
+        Carrega(doc, caminho, LidosComoSao(pedaco) ? &pedaco : nullptr, posicao);
+        posicao += (resultado_.notasLidas - lidasAntes) + int(resultado_.recusadas.size() - recusadasAntes);
+    }
+    // The file's own element, as a whole reading names it.
+    resultado_.raiz = QString::fromUtf8(raizDoLote);
+    resultado_.tipo = DocumentoNfeXml::Tipo::Notas;
+    resultado_.eventos.clear();
+    return !notas_.empty();
 }
 
 void TNotasFiscais::VerificarDANFE() const {

@@ -79,11 +79,28 @@ public:
     // AUTORIZADA or SEM PROTOCOLO.
     QString Situacao;
     QStringList Avisos;
+    // infNFe's Id as written, from the load.
+    QString Id;
 
     // Reads a text of its own (its first NFe and protocol); raises as the
     // reader does.
     bool LerXml(const QString& texto);
     void SetXMLOriginal(const QString& texto);
+
+private:
+    friend class TNotasFiscais;
+    void ValoresIniciais();
+    // Folded: the model and the texts given up, the text kept as its UTF-8
+    // bytes compressed, to be read again when the note is asked for.
+    bool Dobrada() const { return dobrada_; }
+    void Dobra();
+    void Desdobra();
+
+    TLmqNFe& componente_;
+    bool dobravel_ = false;  // its text holds its protocol: read again, it gives the same model
+    bool dobrada_ = false;
+    bool assinada_ = false;
+    QByteArray texto_;
 };
 
 // What one load found.
@@ -115,8 +132,18 @@ public:
 
     int Count() const { return int(notas_.size()); }
     NotaFiscal& Add();
-    // An index outside the set raises std::out_of_range.
+    // An index outside the set raises std::out_of_range. A set loaded
+    // keeps each note folded, its text alone, and reads its model again
+    // when Items asks for it; the note stays read until Dobra folds it.
     NotaFiscal& Items(int i);
+    // The note as it stands, its model and texts not read again when it is
+    // folded: what the load found of it (Id, Situacao, Avisos, NomeArq), and
+    // the address of its model.
+    NotaFiscal& Dados(int i);
+    // Whether note i is folded, and folds it (a note whose text does not
+    // hold its protocol stays read).
+    bool Dobrada(int i) { return Dados(i).Dobrada(); }
+    void Dobra(int i) { Dados(i).Dobra(); }
     void Clear() { notas_.clear(); }
 
     // Each adds the notes it finds (notes already there stay) and is true
@@ -140,7 +167,12 @@ public:
 private:
     // `lidos`: the bytes the document was parsed from, when it was parsed
     // from them as they are.
-    bool Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos = nullptr);
+    // `primeira`: the place among the text's notes of the document's first.
+    bool Carrega(const pugi::xml_document& doc, const QString& nomeArq, const QByteArray* lidos = nullptr,
+                 int primeira = 0);
+    // A file of many notes in their envelopes read one envelope at a time;
+    // false (nothing added) for a file that is read whole.
+    bool CarregaLote(const QByteArray& bytes, const QString& caminho);
 
     TLmqNFe& componente_;
     std::vector<std::unique_ptr<NotaFiscal>> notas_;

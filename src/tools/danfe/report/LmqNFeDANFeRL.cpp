@@ -1,5 +1,7 @@
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
+#include "report/PageStore.h"
+
 #include "common/Rotinasgerais.h"
 #include "platform/text/BrFormat.h"
 #include "report/Barcode.h"
@@ -594,10 +596,14 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     b.height = PixelsToMm(topo + 2 * A + 1 + 2);
 }
 
-report::Document TfrlDANFeRLRetrato::Gerar() const {
+report::Document TfrlDANFeRLRetrato::Gerar() const { return Gerar(nullptr); }
+
+report::Document TfrlDANFeRLRetrato::Gerar(std::shared_ptr<report::PageStore> paginas) const {
     std::vector<std::vector<fb::Value>> itens;
     for (int i = 0; i < nfe_.Det.Count(); ++i) itens.push_back({fb::Value(fb::Value::Storage(int64_t(i)))});
-    report::Document doc = report::Generate(layout_, *report::ListSource({QStringLiteral("ITEM")}, std::move(itens)));
+    auto linhas = report::ListSource({QStringLiteral("ITEM")}, std::move(itens));
+    report::Document doc =
+        paginas ? report::GenerateStored(layout_, *linhas, std::move(paginas)) : report::Generate(layout_, *linhas);
     const QString digitos = DigitosChave(nfe_);
     doc.title = digitos;
     return doc;
@@ -1520,37 +1526,43 @@ void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
 std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
     std::vector<QStringList> avisos(notas.size());
     if (notas.empty()) return avisos;
-    std::vector<report::Document> documentos;
-    documentos.reserve(notas.size());
+    // One document: the notes' pages one after the other, each note's page
+    // fields counting its own. Each note's pages go to the store as they are
+    // laid out, and the preview, "Salvar PDF" and the printer read them
+    // there: the batch holds one note's pages at a time.
+    auto paginas = std::make_shared<report::PageStore>();
+    report::Document junto;
+    QString ultima;
+    bool algum = false;
     for (size_t i = 0; i < notas.size(); ++i) {
-        if (!notas[i].NFe) continue;
-        const TfrlDANFeRLRetrato form(*notas[i].NFe, danfe, false, notas[i].Cancelada);
-        documentos.push_back(form.Gerar());
-        avisos[i] = documentos.back().diagnostics;
+        const TNFe* nfe = notas[i].Abre ? notas[i].Abre() : notas[i].NFe;
+        if (!nfe) continue;
+        report::Document d = TfrlDANFeRLRetrato(*nfe, danfe, false, notas[i].Cancelada).Gerar(paginas);
+        if (notas[i].Fecha) notas[i].Fecha();
+        avisos[i] = d.diagnostics;
         avisos[i].removeDuplicates();
+        ultima = d.title;
+        if (!algum) {
+            junto.setup = d.setup;
+            junto.title = d.title;
+            algum = true;
+        }
+        junto.diagnostics << d.diagnostics;
     }
-    if (documentos.empty()) return avisos;
+    if (!algum) return avisos;
+    junto.store = paginas;
     TImpressoraDANFe& impressora = ImpressoraDANFe();
     const bool dialogo = TDFeReportFortes::AjustarReport(impressora, danfe);
     if (danfe.MostraPreview) {
-        // One document: the notes' pages one after the other, each note's
-        // page fields counting its own.
-        report::Document junto = documentos.front();
-        for (size_t i = 1; i < documentos.size(); ++i) {
-            for (const report::Page& p : documentos[i].pages) junto.pages.push_back(p);
-            for (const QString& d : documentos[i].diagnostics) junto.diagnostics << d;
-        }
         junto.suggestedFolder = danfe.PathPDF();
-        junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
+        junto.suggestedFileName = ultima + QStringLiteral("-nfe.pdf");
         // The preview's caption; the proposed file keeps the key.
         junto.title = QStringLiteral("DANFe");
         report::previews().Show(junto);
         return avisos;
     }
     if (dialogo && !impressora.Dialogo()) return avisos;
-    std::vector<const report::Document*> ponteiros;
-    for (const report::Document& d : documentos) ponteiros.push_back(&d);
-    if (!impressora.Imprimir(ponteiros)) throw ELmqNFeException(QStringLiteral("Não foi possível imprimir o DANFE."));
+    if (!impressora.Imprimir({&junto})) throw ELmqNFeException(QStringLiteral("Não foi possível imprimir o DANFE."));
     return avisos;
 }
 
@@ -1662,12 +1674,19 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
         TNotaDANFe nota{NFe, false};
         if (componente)
             for (int i = 0; i < componente->NotasFiscais().Count(); ++i)
-                if (&componente->NotasFiscais().Items(i).NFe == NFe) nota.Cancelada = cancelada(componente->NotasFiscais().Items(i));
+                if (&componente->NotasFiscais().Dados(i).NFe == NFe) nota.Cancelada = cancelada(componente->NotasFiscais().Dados(i));
         notas.push_back(nota);
     } else if (componente) {
-        for (int i = 0; i < componente->NotasFiscais().Count(); ++i) {
-            const NotaFiscal& n = componente->NotasFiscais().Items(i);
-            notas.push_back({&n.NFe, cancelada(n)});
+        // The set's notes read one at a time as they print, each folded
+        // again after its pages when it was folded before.
+        TNotasFiscais& conjunto = componente->NotasFiscais();
+        for (int i = 0; i < conjunto.Count(); ++i) {
+            const NotaFiscal& n = conjunto.Dados(i);
+            const bool dobrada = conjunto.Dobrada(i);
+            notas.push_back({&n.NFe, cancelada(n), [&conjunto, i] { return &conjunto.Items(i).NFe; },
+                             [&conjunto, i, dobrada] {
+                                 if (dobrada) conjunto.Dobra(i);
+                             }});
         }
     }
     // Discounts as percentages leave no net total, for this print and the

@@ -14,10 +14,15 @@
 #include <cstdint>
 #include <stdexcept>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QIODevice;
+
+namespace report {
+class PageStore;
+}
 
 namespace lumarquete {
 
@@ -102,6 +107,10 @@ void SetRelogioDANFe(std::function<QDateTime()> relogio);
 struct TNotaDANFe {
     const TNFe* NFe = nullptr;
     bool Cancelada = false;
+    // A note of a set read only when its turn comes (the model to print),
+    // and given up once its pages are laid out.
+    std::function<const TNFe*()> Abre;
+    std::function<void()> Fecha;
 };
 
 // The routines that put the renderer's settings on a report, its PDF, its
@@ -144,6 +153,9 @@ public:
     const report::Layout& Layout() const { return layout_; }
     // The generated pages; the title is the access key's digits.
     report::Document Gerar() const;
+    // The same with the pages put in the store as they are laid out, after
+    // those it holds (report::GenerateStored).
+    report::Document Gerar(std::shared_ptr<report::PageStore> paginas) const;
 
     // One preview (the last note's PathPDF and key name the proposed PDF) or
     // one print job over the notes, each numbering its own pages. Nothing

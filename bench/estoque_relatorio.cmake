@@ -1,0 +1,1 @@
+brevanton_bench(estoque_relatorio_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/estoque_relatorio_bench.cpp LIBS brevanton_app)
