@@ -256,9 +256,6 @@ TEST_F(ExportacoesVoltam, EachExportReadBackThroughItsImportGivesEveryRowTheSame
 // A margin of more decimal places than four, as the floating column holds
 // it and its export writes it.
 TEST_F(ExportacoesVoltam, ASubitemMarginOfFiveOrMorePlacesComesBack) {
-    GTEST_SKIP() << "the subitems' import reads MVA as a number of at most 4 decimal places, while the column is "
-                    "DOUBLE PRECISION and the export writes its shortest form (33,33333): the record reading has no "
-                    "number without a bound on its places yet";
     Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (50, 12, 'A', NULL, 33.33333)");
     Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (51, 12, 'B', NULL, 0.123456789)");
     const QString consulta = QStringLiteral("SELECT DESCRICAO, MVA FROM AUD_103MVA_SUBITENS WHERE CODITEM = %1 ORDER BY 1");
