@@ -287,14 +287,26 @@ void TFrInicial::constroiPaginaInicial() {
     botoes->addStretch(1);
     l->addLayout(botoes);
 
-    auto* rotuloNotas = new QLabel(QStringLiteral("Bloco de anotações para o programador"), TabSheet8_1);
-    Memo2 = new QPlainTextEdit(TabSheet8_1);
+    // The notes pad and its save, a panel of their own: notes typed and not
+    // saved are asked for at every way out of the program, "salvar NOTAS"
+    // writing them.
+    PainelNotas = new QWidget(TabSheet8_1);
+    PainelNotas->setObjectName(QStringLiteral("PainelNotas"));
+    auto* ln = new QVBoxLayout(PainelNotas);
+    ln->setContentsMargins(0, 0, 0, 0);
+    const QString tituloNotas = QStringLiteral("Bloco de anotações para o programador");
+    auto* rotuloNotas = new QLabel(tituloNotas, PainelNotas);
+    Memo2 = new QPlainTextEdit(PainelNotas);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     rotuloNotas->setBuddy(Memo2);
-    l->addWidget(rotuloNotas);
-    l->addWidget(Memo2, 1);
-    Button41 = Botao(TabSheet8_1, QStringLiteral("Button41"), QStringLiteral("salvar NOTAS"));
-    l->addWidget(Button41, 0, Qt::AlignLeft);
+    ln->addWidget(rotuloNotas);
+    ln->addWidget(Memo2, 1);
+    Button41 = Botao(PainelNotas, QStringLiteral("Button41"), QStringLiteral("salvar NOTAS"));
+    ln->addWidget(Button41, 0, Qt::AlignLeft);
+    l->addWidget(PainelNotas, 1);
+    // The pad keeps its notes while another page is in front: asked for
+    // from any page, and let go without being emptied.
+    (new registros::PainelDigitado(PainelNotas, Button41, nullptr, tituloNotas))->FicaEscondido();
 
     connect(Button21, &QPushButton::clicked, this, [this] { protege([this] { Button21Click(); }); });
     connect(ButtonConfigurar, &QPushButton::clicked, this, [this] { protege([this] { ConfigurarClick(); }); });
@@ -800,6 +812,8 @@ void TFrInicial::FormShow() {
     LeConfiguracoesIni();
     Memo2->clear();
     if (Rotinasgerais::ExisteArquivo(arquivoNotas_)) LeNotas();
+    // What was read is no typing.
+    registros::MarcaPreenchido(Memo2);
     mostraPagina(TabSheet8_1, Button21);
     Label31->setText(text::TextoParaJanela(Geralbrevanton::VersaoAplicacao()));
     const QString site = IniAplicacao->ReadString(kParametros, QStringLiteral("SITE_INFORMACOES"), QString());
@@ -1027,6 +1041,8 @@ void TFrInicial::Button41Click() {
                               QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
         return;
     }
+    // Written: the pad holds the notes as saved.
+    registros::MarcaPreenchido(Memo2);
     ui::ShowMessage(QStringLiteral("ok, notas salvas em ") + arquivoNotas_);
 }
 

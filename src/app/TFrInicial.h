@@ -171,6 +171,7 @@ public:
     QLabel* Label31 = nullptr;  // version
     // Start page.
     QPlainTextEdit* Memo2 = nullptr;
+    QWidget* PainelNotas = nullptr;  // the notes pad, its caption and "salvar NOTAS"
     QPushButton *Button21 = nullptr, *Button41 = nullptr, *ButtonConfigurar = nullptr, *ButtonSair = nullptr;
     // Office page.
     QTableWidget* StringGrid4 = nullptr;

@@ -75,12 +75,14 @@ QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto) {
 
 void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna) {
     auto* l = static_cast<QVBoxLayout*>(pagina->layout());
+    // The way back under the heading, where it stays in view however tall
+    // the workbench's other pages make this one.
+    l->addWidget(retorna, 0, Qt::AlignLeft);
     for (QPushButton* b : opcoes) {
         b->setMinimumSize(320, 32);
         l->addWidget(b, 0, Qt::AlignHCenter);
     }
     l->addStretch(1);
-    l->addWidget(retorna, 0, Qt::AlignLeft);
 }
 
 bool TemLinha(ui::DBGrid* grade) {

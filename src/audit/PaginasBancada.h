@@ -37,8 +37,8 @@ QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
 QLabel* Titulo(QWidget* pai, const QString& texto);
 // That heading, named nome, at the top of a page's vertical layout.
 QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto);
-// A menu page: the choices one under another, centred, each at least
-// 320 by 32, then the return button at the bottom left.
+// A menu page: the return button at the top left, then the choices one
+// under another, centred, each at least 320 by 32.
 void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna);
 // The current row's text of a column; empty when the grid has no rows or the value is null.
 QString TextoAtual(ui::DBGrid* grade, const QString& coluna);

@@ -82,6 +82,11 @@ public:
     void IndicacaoPorGrupoNcmCodMva();
     // "NOVO Agrup NCM": the new NCM grouping, after the entry checks.
     void NovoAgrupNcm();
+    // "Etapas não executadas na abertura": what the opening of the audit
+    // database said, or would have said, of the steps it left out, each
+    // with what to do (a step left out for a missing file is said once per
+    // run at the opening); a message when none was left out.
+    void MostraEtapasNaoExecutadas();
     // The product sheet of the indication grid's current row (CODPRODSERV);
     // nothing while the grid holds no row.
     void MostraFichaProduto();

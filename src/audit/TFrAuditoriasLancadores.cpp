@@ -29,6 +29,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
 #include "common/Rotinasgerais.h"
+#include "common/TFrMensBrevanton2.h"
 #include "common/Geralbrevanton_4.h"
 #include "registers/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDbBancos.h"
@@ -212,6 +213,15 @@ void TFrAuditorias::IndicacaoPorGrupoNcmCodMva() {
 
 void TFrAuditorias::NovoAgrupNcm() {
     if (ConfereEntradasConfirmadas()) JanelaConsultas2().NovoAgrupNcm();
+}
+
+void TFrAuditorias::MostraEtapasNaoExecutadas() {
+    const QString etapas = dmdbemp ? dmdbemp->TextoEtapasNaoExecutadas() : QString();
+    if (etapas.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("A abertura do banco de dados da empresa não deixou etapa de fora."));
+        return;
+    }
+    TFrMensBrevanton2::RelataDetalhe(Tdmdbemp::kEtapasNaoExecutadas, etapas);
 }
 
 void TFrAuditorias::MostraFichaProduto() {
@@ -476,6 +486,8 @@ const W::Handler kHandlers[] = {
     {"AdministraBancodeDados1Click", "TFrAjustaDbEmp::Execute", [](W&) { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }},
     {"AdministraBancoDeDadosaDaAplicacao1Click", "TFrAjustaDbApl::Execute",
      [](W&) { JanelaSobDemanda(FrAjustaDbApl).Execute(); }},
+    {"EtapasNaoExecutadas1Click", "TFrAuditorias::MostraEtapasNaoExecutadas",
+     [](W& w) { w.MostraEtapasNaoExecutadas(); }},
     // ---- popup of the indication grid
     {"Ver1Click", "TFrAuditorias::AbreDetermNotaEnt",
      [](W& w) { w.Planilhas->VerNota(w.DBGrid34, W::PlanilhasAntec::Visao::NotaAuditoria); }},
@@ -705,6 +717,7 @@ const Entrada kMenu[] = {
     {"  Ferramentas  ", "Administra Banco de Dados da Empresa", "AdministraBancodeDados1Click"},
     {"  Ferramentas  ", "Administra banco de dados da Aplicação", "AdministraBancoDeDadosaDaAplicacao1Click"},
     {"  Ferramentas  |Operações em Lote", "Notas de Entradas sem Forma de Pagamento", ""},
+    {"  Ferramentas  ", "Etapas não executadas na abertura", "EtapasNaoExecutadas1Click"},
     // The popup of the indication grid.
     {"PopupMenu2", "Ver Nota Fiscal", "Ver1Click"},
     {"PopupMenu2", "Ver Nota Xml Importada", "VerNotaXmlImportada2Click"},

@@ -39,9 +39,14 @@ void Fecha(std::unique_ptr<fb::Database>& db) {
 
 // A batch's description as the store keeps it, shown only to another run:
 // a character the code page lacks (a file name's "Ω") as "?", so that no
-// name refuses the hold; at most the 250 characters of its columns.
+// name refuses the hold; at most the 250 characters of its columns, a
+// longer one (a folder deep in the disk) cut with "…" in its last place, so
+// the reader knows it goes on.
 QString DescricaoGuardada(const QString& descricao) {
-    return text::Cp1252::decode(text::Cp1252::encode(descricao).left(250));
+    constexpr qsizetype kColuna = 250;
+    QByteArray bytes = text::Cp1252::encode(descricao);
+    if (bytes.size() > kColuna) bytes = bytes.left(kColuna - 1) + '\x85';  // "…" in the code page
+    return text::Cp1252::decode(bytes);
 }
 
 QString Variavel(const QString& armazem) { return QStringLiteral("LOTE_ATIVO_") + armazem.left(60); }

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -633,6 +635,30 @@ QString MotivoFalhaPasta(const QString& pasta) {
 }
 
 QString MotivoFalhaArquivo(const QFileDevice& f) { return text::MotivoFalhaArquivo(f); }
+
+bool ParaLixeira(const QString& arquivo, QString* motivo) {
+    // The user's own trash, the one every other is a shortcut to, must be
+    // there first: without it the platform would make the trash's folders
+    // in the program's current folder and call the file sent.
+    const QString dados = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dados.isEmpty()) {
+        if (motivo) *motivo = QStringLiteral("o usuário não tem pasta de dados onde a lixeira fica");
+        return false;
+    }
+    const QString lixeira = QDir(dados).filePath(QStringLiteral("Trash"));
+    for (const char* parte : {"files", "info"}) {
+        const QString pasta = QDir(lixeira).filePath(QString::fromLatin1(parte));
+        if (QFileInfo(pasta).isDir() || QDir().mkpath(pasta)) continue;
+        if (motivo)
+            *motivo = QStringLiteral("a lixeira ") + QDir::toNativeSeparators(lixeira) +
+                      QStringLiteral(" não pode ser usada: ") + MotivoFalhaPasta(pasta);
+        return false;
+    }
+    QFile f(arquivo);
+    if (f.moveToTrash()) return true;
+    if (motivo) *motivo = text::MotivoFalhaArquivo(f);
+    return false;
+}
 
 namespace {
 // The creation walk; every failure goes to relata. It builds each level's

@@ -28,6 +28,11 @@ QString MotivoFalhaArquivo(const QFileDevice& f);
 // user may not write.
 QString MotivoFalhaPasta(const QString& pasta);
 
+// Sends the file to the user's desktop trash, where it can be taken back,
+// in place of deleting it; false, with why in the user's words (and the
+// system's text), when it cannot be sent there: the file then stays.
+bool ParaLixeira(const QString& arquivo, QString* motivo = nullptr);
+
 // ListaArquivos as Rotinasgerais.h declares it, which lists every entry;
 // without ocultos the hidden and system ones (on Linux: dot files, sockets,
 // pipes, devices and broken links) are left out.

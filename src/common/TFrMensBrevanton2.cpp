@@ -312,8 +312,12 @@ void TFrMensBrevanton2::Button1Click() {
     if (formaSalvar_ == FormaSalvar::DoisArquivos) {
         const QFileInfo info(escolhido);
         const QDir pasta = info.absoluteDir();
-        const QString arquivo1 = QDir::toNativeSeparators(pasta.filePath(info.fileName() + QStringLiteral("1.txt")));
-        const QString arquivo2 = QDir::toNativeSeparators(pasta.filePath(info.fileName() + QStringLiteral("2.txt")));
+        // The chosen name's extension is no part of the two names: "erro.txt"
+        // gives erro1.txt and erro2.txt, not erro.txt1.txt.
+        QString base = info.completeBaseName();
+        if (base.isEmpty()) base = info.fileName();
+        const QString arquivo1 = QDir::toNativeSeparators(pasta.filePath(base + QStringLiteral("1.txt")));
+        const QString arquivo2 = QDir::toNativeSeparators(pasta.filePath(base + QStringLiteral("2.txt")));
         // The two files written are the ones asked about, before either is.
         if (!podeSobrescrever(arquivo1) || !podeSobrescrever(arquivo2)) return;
         QString texto1;

@@ -51,8 +51,9 @@ public:
         // One file, the chosen name with the extension .txt: the message, a
         // separator and the lines numbered in four digits or the detail text.
         UmArquivo,
-        // Beside the chosen name N (itself not written), in its folder:
-        // N1.txt the message's lines, N2.txt one line a row of the numbered
+        // Beside the chosen name N (itself not written), in its folder, N
+        // without its extension: N1.txt the message's lines, N2.txt one line
+        // a row of the numbered
         // lines as comma-separated cells (LinhaSeparadaPorVirgulas; an empty
         // list one empty row) or the detail text's lines. Each of the two
         // that exists is asked about first; a No writes neither; a first

@@ -1069,6 +1069,16 @@ protected:
         QToolTip::hideText();
         return inteiro;
     }
+    // The workbench shown on one of its pages under a heading of two long
+    // lines, on a service whose revenue codes are set (its show asks for
+    // them otherwise).
+    QWidget* MostraBancada(const QString& pagina, const QString& titulo) {
+        Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+        w->Label139->setText(titulo + QLatin1Char('\n') + titulo);
+        TrazPagina(w->findChild<QWidget*>(pagina));
+        w->show();
+        return w.get();
+    }
     // Brings a page to the front of each page control it lies in.
     static void TrazPagina(QWidget* pagina) {
         for (QWidget* p = pagina; p && p->parentWidget(); p = p->parentWidget())
@@ -1321,6 +1331,20 @@ TEST_F(BotaoDoPasso, LiesWithinTheWindowAndTheScreenWithALongHeadingOrPath) {
              return static_cast<QWidget*>(&j);
          },
          {"BotaoRetornaImporta", "BotaoImportaPasta"}, {"Label2"}},
+        // The workbench's page of the imported ECF-TDM records, its menu and
+        // each of its pages, maximized as the workbench opens, under a long
+        // heading.
+        {"TFrAuditorias (ECF-TDM, menu)", [&] { return MostraBancada(QStringLiteral("TabSheet15_1"), linha); },
+         {"BitBtn51", "Button49", "Button53"}, {"Label139"}},
+        // The SINTEGRA page's menu, laid out the same way.
+        {"TFrAuditorias (SINTEGRA, menu)", [&] { return MostraBancada(QStringLiteral("TabSheet14_1"), linha); },
+         {"BitBtn46"}, {"Label139"}},
+        {"TFrAuditorias (ECF-TDM, totais e detalhes)",
+         [&] { return MostraBancada(QStringLiteral("TabSheet15_2_1"), linha); }, {"BitBtn52"}, {"Label139"}},
+        {"TFrAuditorias (ECF-TDM, leitura Z)", [&] { return MostraBancada(QStringLiteral("TabSheet15_2_5"), linha); },
+         {"BitBtn56"}, {"Label139"}},
+        {"TFrAuditorias (ECF-TDM, cupom fiscal)",
+         [&] { return MostraBancada(QStringLiteral("TabSheet15_2_6"), linha); }, {"BitBtn57"}, {"Label139"}},
         {"TFrVistorias2 (banco numa pasta de 160 caracteres)",
          [&] {
              auto& j = Nova<TFrVistorias2>();

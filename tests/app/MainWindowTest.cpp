@@ -16,6 +16,7 @@
 #include <ostream>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -35,6 +37,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // Text of the source (UTF-8) as a QString.
 static QString U(const char* s) { return QString::fromUtf8(s); }
@@ -314,6 +317,91 @@ TEST(MainWindowNotes, AreWrittenBackInTheFileOwnEncodingAndLineEnds) {
     EXPECT_TRUE(d.messages().first().contains(U("linha 2: o caractere \"Ł\" não cabe na página de código do Windows")))
         << d.messages().first().toStdString();
     EXPECT_EQ(LeArquivo(arquivo), "a\xE7\xE3o\r\n");
+}
+
+// Notes typed and not saved are asked for at every way out of the program
+// (Esc, "Sair", the title bar's close), from the start page or from another
+// page in front, and each answer does what it says: "Sim" saves them and the
+// program ends (a save refused keeps it open, the notes as typed); "Não"
+// then "Sim" ends it with the file as it was; "Não" then "Não" keeps it open
+// on the start page with the notes as typed. Notes saved, or as read, end it
+// unasked.
+TEST(MainWindowNotes, TypedAndNotSavedAreAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    const QString kSalva = U("os dados digitados não foram salvos. Salva antes de retornar?");
+    const QString kSemSalvar = U("retorna sem salvar os dados digitados?");
+    enum class Saida { Esc, Sair, BarraDeTitulo };
+    enum class Resposta { Salva, SalvaRecusada, Descarta, Fica };
+    const auto sai = [](TFrInicial& w, Saida s) {
+        switch (s) {
+        case Saida::Esc: QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape); break;
+        case Saida::Sair: QTest::mouseClick(w.ButtonSair, Qt::LeftButton); break;
+        case Saida::BarraDeTitulo: w.windowHandle()->close(); break;
+        }
+        QApplication::processEvents();
+    };
+    for (const Saida s : {Saida::Esc, Saida::Sair, Saida::BarraDeTitulo})
+    for (const bool outraPagina : {false, true})
+    for (const Resposta r : {Resposta::Salva, Resposta::SalvaRecusada, Resposta::Descarta, Resposta::Fica}) {
+        // "Sair" is on the start page only.
+        if (s == Saida::Sair && outraPagina) continue;
+        SCOPED_TRACE("way out " + std::to_string(int(s)) + (outraPagina ? ", another page in front" : "") +
+                     ", answer " + std::to_string(int(r)));
+        testsupport::ProgramFolder folder;
+        ui::ScriptedDialogs d;
+        ui::DialogsScope scope(d);
+        const QString arquivo = folder.file("afazer.txt");
+        EscreveArquivo(arquivo, "nota antiga\r\n");
+        TFrInicial w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.Memo2->setFocus();
+        QTest::keyClick(w.Memo2, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w.Memo2, Qt::Key_Return);
+        const QString linha = r == Resposta::SalvaRecusada ? U("nota Ω") : U("nota nova");
+        QTest::keyClicks(w.Memo2, linha.left(5));
+        for (const QChar c : linha.mid(5)) {
+            // A key whose character the test's key table has no name for.
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w.Memo2, &tecla);
+        }
+        const QString digitado = w.Memo2->toPlainText();
+        ASSERT_EQ(digitado, U("nota antiga\n") + linha);
+        if (outraPagina) {
+            QTest::mouseClick(w.ButtonConfigurar, Qt::LeftButton);
+            ASSERT_EQ(w.PaginaAtual(), "TabSheet8_6");
+        }
+        switch (r) {
+        case Resposta::Salva:
+        case Resposta::SalvaRecusada: d.answerYes(); break;
+        case Resposta::Descarta: d.answerNo().answerYes(); break;
+        case Resposta::Fica: d.answerNo().answerNo(); break;
+        }
+        sai(w, s);
+        EXPECT_EQ(d.pendingAnswers(), 0);
+        const bool fecha = r == Resposta::Salva || r == Resposta::Descarta;
+        EXPECT_EQ(w.isVisible(), !fecha);
+        if (r == Resposta::Salva || r == Resposta::SalvaRecusada)
+            EXPECT_EQ(d.questions(), QStringList{kSalva});
+        else
+            EXPECT_EQ(d.questions(), QStringList({kSalva, kSemSalvar}));
+        EXPECT_EQ(LeArquivo(arquivo), QByteArray(r == Resposta::Salva ? "nota antiga\r\nnota nova\r\n" : "nota antiga\r\n"));
+        if (!fecha) {
+            // Kept where it was typed, the start page in front.
+            EXPECT_EQ(w.Memo2->toPlainText(), digitado);
+            EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+            // Saved by "salvar NOTAS" (the refused character taken out),
+            // the program ends unasked.
+            if (r == Resposta::SalvaRecusada) QTest::keyClick(w.Memo2, Qt::Key_Backspace);
+            QTest::mouseClick(w.Button41, Qt::LeftButton);
+            EXPECT_EQ(LeArquivo(arquivo), QByteArray(r == Resposta::Fica ? "nota antiga\r\nnota nova\r\n"
+                                                                         : "nota antiga\r\nnota \r\n"));
+            d.clear();
+            sai(w, s);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_TRUE(d.questions().isEmpty()) << d.questions().join(" | ").toStdString();
+        }
+    }
 }
 
 // A full disk (the notes file a link to /dev/full) and a folder that

@@ -12,7 +12,9 @@
 #include "db/application/Tdmdbapl.h"
 #include "fb/Table.h"
 #include "imports/ecf/Tdmecf.h"
+#include "seed/Preenchetabaamunic.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -187,6 +189,75 @@ TEST_F(Auditar, AnOpeningThatLeavesATableForAMendedFillFileSaysSoAtEveryOpening)
     EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM VIST_PROC_TIPOS")), QStringLiteral("2"));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_FALSE(emp->db.Connected());
+}
+
+// A new program folder without the municipality list: the first AUDITAR
+// says the step left out, where the file goes and what its lines hold; the
+// NF-e import's return, which prepares the audit again, and a second AUDITAR
+// say it no more, while a fill file refused for its content is said at each
+// of them. The workbench's menu shows the whole text again.
+TEST_F(Auditar, AMissingMunicipalityListIsSaidOnceInARunAndARefusedFillFileAtEveryOpening) {
+    ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("PreencheTabelas/AA_010CAD_MUNIC.txt"))));
+    const QString servidor = pasta.file(QStringLiteral("PreencheTabelas/TabServidor.txt"));
+    {
+        QFile f(servidor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_GT(f.write("ANA||AUDITORA\r\n" + QByteArray(200, 'N') + "||AGENTE\r\n"), 0);
+    }
+    const QString lista = Preenchetabaamunic::ArquivoMunicipios();
+    ASSERT_EQ(QDir::cleanPath(lista), QDir::cleanPath(pasta.file(QStringLiteral("PreencheTabelas/AA_010CAD_MUNIC.txt"))));
+    const QString semLista = QStringLiteral("Preenche AA_010CAD_MUNIC (arquivo ") + lista + QStringLiteral(" não encontrado)");
+    const QString recusado = QStringLiteral("Preenche VIST_SERVIDOR: arquivo ") + servidor;
+    const auto ditos = [this] { return relatos.filter(Tdmdbemp::kEtapasNaoExecutadas); };
+    w->ExecutaImportacaoXml = [] {};
+    QStringList ditosNaBancada;
+    QStringList aberturas;
+    w->MostraModal = [&] {
+        // What AUDITAR said as it opened the workbench.
+        aberturas << ditos().join(QStringLiteral(" || "));
+        // The NF-e import and the return from it.
+        relatos.clear();
+        QAction* importa = w->AcaoMenu(QStringLiteral("ImportaXMLs1Click"));
+        EXPECT_TRUE(importa);
+        if (importa) importa->trigger();
+        ditosNaBancada << ditos().join(QStringLiteral(" || "));
+        // The menu entry that shows the text again.
+        relatos.clear();
+        QAction* etapas = w->AcaoMenu(QStringLiteral("EtapasNaoExecutadas1Click"));
+        EXPECT_TRUE(etapas);
+        if (etapas) etapas->trigger();
+        ditosNaBancada << ditos().join(QStringLiteral(" || "));
+        return int(QDialog::Rejected);
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        relatos.clear();
+        inicial->Button27Click();
+    }
+    ASSERT_EQ(aberturas.size(), 2);
+    ASSERT_EQ(ditosNaBancada.size(), 4);
+    const QString primeiro = aberturas[0];
+    const QString segundo = aberturas[1];
+
+    // The first opening: the step, with what to do.
+    EXPECT_TRUE(primeiro.contains(semLista)) << primeiro.toStdString();
+    for (const QString& parte : {QStringLiteral("Ponha a lista de municípios em ") + lista,
+                                 QStringLiteral("CODIGO;NOME;COD_SEFAZ;UF"), QStringLiteral("Windows-1252")})
+        EXPECT_TRUE(primeiro.contains(parte)) << parte.toStdString() << "\n" << primeiro.toStdString();
+    // The openings after it: the refused file, not the missing one.
+    for (const QString& depois : {ditosNaBancada[0], ditosNaBancada[2], segundo}) {
+        SCOPED_TRACE(depois == segundo ? "the second AUDITAR" : "the return from the import");
+        EXPECT_FALSE(depois.contains(QStringLiteral("AA_010CAD_MUNIC"))) << depois.toStdString();
+        EXPECT_TRUE(depois.contains(recusado)) << depois.toStdString();
+    }
+    EXPECT_TRUE(primeiro.contains(recusado)) << primeiro.toStdString();
+    // The menu shows both, each time.
+    for (const QString& mostrado : {ditosNaBancada[1], ditosNaBancada[3]}) {
+        EXPECT_TRUE(mostrado.contains(semLista + QStringLiteral("\nO cadastro de municípios ficou vazio")))
+            << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.contains(recusado)) << mostrado.toStdString();
+    }
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM AA_010CAD_MUNIC")), QStringLiteral("0"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 class AuditarPronta : public Auditar {

@@ -173,9 +173,11 @@ protected:
                 EXPECT_EQ(perguntas.first(), kSalva);
                 if (r == Resposta::Salva) {
                     // Left only once the save wrote, with none of its
-                    // questions answered No; else the typing stays.
+                    // questions answered No: the panel hidden by its save,
+                    // or (one that stays on show) taken by it as holding
+                    // what was written; else the typing stays.
                     const bool recusou = perguntas.size() > 1;
-                    if (recusou || !a.painel->isHidden()) {
+                    if (recusou || (!a.painel->isHidden() && guarda->TemDigitacao())) {
                         EXPECT_FALSE(saiu);
                         EXPECT_TRUE(guarda->TemDigitacao()) << perguntas.join(" | ").toStdString() << " / "
                                                             << dialogos.messages().join(" | ").toStdString();

@@ -20,6 +20,7 @@
 #include "text/EscritorArquivo.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <exception>
 
@@ -36,6 +37,13 @@ QString MensagemDe(const std::exception& e) {
     if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
     if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
     return QString::fromUtf8(e.what());
+}
+
+// The steps left out for a missing file already said in this run of the
+// program, each under the audit database it was said for.
+QSet<QString>& EtapasSemArquivoDitas() {
+    static QSet<QString> ditas;
+    return ditas;
 }
 
 }  // namespace
@@ -81,6 +89,21 @@ void Tdmdbemp::naoExecutada(const QString& etapa, bool avisada) {
     acrescentaMensagem(QStringLiteral("NÃO EXECUTADA: ") + etapa);
 }
 
+void Tdmdbemp::naoExecutadaSemArquivo(const QString& etapa, const QString& comoResolver) {
+    naoExecutada(etapa);
+    etapasSemArquivo_.insert(etapa, comoResolver);
+}
+
+QString Tdmdbemp::TextoEtapasNaoExecutadas() const {
+    QStringList etapas;
+    for (const QString& e : EtapasNaoExecutadas) {
+        if (etapasAvisadas_.contains(e)) continue;
+        const QString como = etapasSemArquivo_.value(e);
+        etapas << (como.isEmpty() ? e : e + QLatin1Char('\n') + como);
+    }
+    return etapas.join(QStringLiteral("\n\n"));
+}
+
 // ---- opening -------------------------------------------------------------------
 
 bool Tdmdbemp::AbreBancoDeDados() { return PreparaBancoDeDados(); }
@@ -89,11 +112,26 @@ bool Tdmdbemp::AbreBancoAuditoria() {
     // A preparation that fails says why; the caller goes back to where the
     // user was, with the database closed, and the program goes on. One that
     // left steps out (a fill file refused, its table left for a mended file)
-    // says which, at every opening that leaves them out.
+    // says which, at every opening that leaves them out; a step left out for
+    // a missing file is said, with what to do, at the first opening of this
+    // audit in the run (the launchers that open it again, as after an
+    // import, would say it again and again), and the workbench shows it
+    // again on demand.
     if (AbreBancoDeDados()) {
+        const QString banco = db.params().databaseName;
         QStringList etapas;
-        for (const QString& e : std::as_const(EtapasNaoExecutadas))
-            if (!etapasAvisadas_.contains(e)) etapas << e;
+        for (const QString& e : std::as_const(EtapasNaoExecutadas)) {
+            if (etapasAvisadas_.contains(e)) continue;
+            const auto semArquivo = etapasSemArquivo_.constFind(e);
+            if (semArquivo == etapasSemArquivo_.cend()) {
+                etapas << e;
+                continue;
+            }
+            const QString chave = banco + QLatin1Char('\n') + e;
+            if (EtapasSemArquivoDitas().contains(chave)) continue;
+            EtapasSemArquivoDitas().insert(chave);
+            etapas << e + QLatin1Char('\n') + *semArquivo;
+        }
         if (!etapas.isEmpty()) TFrMensBrevanton2::RelataDetalhe(kEtapasNaoExecutadas, etapas.join(QStringLiteral("\n\n")));
         return true;
     }
@@ -111,6 +149,7 @@ bool Tdmdbemp::PreparaBancoDeDados() {
     preparado_ = false;
     EtapasNaoExecutadas.clear();
     etapasAvisadas_.clear();
+    etapasSemArquivo_.clear();
     MensagemFalha.clear();
     try {
         ibsql->Close();

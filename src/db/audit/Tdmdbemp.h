@@ -7,6 +7,7 @@
 #include "common/Abertura.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -55,8 +56,17 @@ public:
     // kEtapasNaoExecutadas, in the same window (but those a box of their own
     // has told). True when the database is
     // ready.
+    // A step left out for a file that is missing is said once for each
+    // audit database in a run of the program, with what to do; a step left
+    // out for any other reason (a file refused for its content) at every
+    // opening.
     bool AbreBancoAuditoria();
     static const QString kEtapasNaoExecutadas;
+    // What the window of AbreBancoAuditoria says of the steps the last
+    // preparation left out, each with what to do where a missing file is
+    // the cause, whether or not this opening said it (empty when none was
+    // left out): the workbench shows it again on demand.
+    QString TextoEtapasNaoExecutadas() const;
     // The open-and-prepare sequence. True when the database is ready. On a
     // failure the connection is closed (nothing half-prepared stays in use)
     // and false is returned.
@@ -179,7 +189,11 @@ private:
     // avisada: the step was also told in a box of its own (Aviso), and is
     // not said again among the steps AbreBancoAuditoria shows.
     void naoExecutada(const QString& etapa, bool avisada = false);
+    // A step left out because a file is missing, and what the user does to
+    // have it run.
+    void naoExecutadaSemArquivo(const QString& etapa, const QString& comoResolver);
     QStringList etapasAvisadas_;
+    QHash<QString, QString> etapasSemArquivo_;
 
     fb::Database* dbApl_ = nullptr;
     fb::Transaction* trApl_ = nullptr;

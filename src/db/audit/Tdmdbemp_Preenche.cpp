@@ -391,7 +391,15 @@ void Tdmdbemp::PreencheMunicipios() {
     const QString etapa = QStringLiteral("Preenche ") + AA_010CAD_MUNIC;
     const QString arquivo = Preenchetabaamunic::ArquivoMunicipios();
     if (!Rotinasgerais::ExisteArquivo(arquivo)) {
-        naoExecutada(etapa + QStringLiteral(" (arquivo ") + arquivo + QStringLiteral(" não encontrado)"));
+        naoExecutadaSemArquivo(
+            etapa + QStringLiteral(" (arquivo ") + arquivo + QStringLiteral(" não encontrado)"),
+            QStringLiteral("O cadastro de municípios ficou vazio. Ponha a lista de municípios em ") + arquivo +
+                QStringLiteral(" (a pasta PreencheTabelas da pasta do programa): um município por linha, "
+                               "CODIGO;NOME;COD_SEFAZ;UF, gravada na página de código do Windows (Windows-1252), "
+                               "na ordem e com os códigos que o cadastro deve receber. A próxima abertura desta "
+                               "auditoria preenche o cadastro. Este aviso não se repete nas outras aberturas desta "
+                               "auditoria até o programa ser aberto de novo; o menu Ferramentas, \"Etapas não "
+                               "executadas na abertura\", mostra-o."));
         return;
     }
     QStringList lista;

@@ -301,18 +301,27 @@ void TFrImportaRelatVorn::ConstroiSubstituicao() {
     nomes->addWidget(Edit4, 1, 1);
     nomes->addWidget(Button15, 1, 2);
     l->addLayout(nomes);
-    auto* textos = new QGridLayout;
-    Edit5 = Edit(TabSheet6, "Edit5");
-    Edit6 = Edit(TabSheet6, "Edit6");
+    // The pair being typed and its "Ajunta", which puts it in the lists.
+    PainelPar = new QWidget(TabSheet6);
+    PainelPar->setObjectName(QStringLiteral("PainelPar"));
+    auto* textos = new QGridLayout(PainelPar);
+    textos->setContentsMargins(0, 0, 0, 0);
+    Edit5 = Edit(PainelPar, "Edit5");
+    Edit6 = Edit(PainelPar, "Edit6");
     Edit5->setMinimumWidth(300);
     Edit6->setMinimumWidth(300);
-    BitBtn7 = Botao(TabSheet6, "BitBtn7", QStringLiteral("Ajunta"));
-    textos->addWidget(Rotulo(TabSheet6, QStringLiteral("Texto a ser alterado:")), 0, 0);
-    textos->addWidget(Rotulo(TabSheet6, QStringLiteral("Texto Substituto")), 0, 1);
+    BitBtn7 = Botao(PainelPar, "BitBtn7", QStringLiteral("Ajunta"));
+    textos->addWidget(Rotulo(PainelPar, QStringLiteral("Texto a ser alterado:")), 0, 0);
+    textos->addWidget(Rotulo(PainelPar, QStringLiteral("Texto Substituto")), 0, 1);
     textos->addWidget(Edit5, 1, 0);
     textos->addWidget(Edit6, 1, 1);
     textos->addWidget(BitBtn7, 1, 2);
-    l->addLayout(textos);
+    l->addWidget(PainelPar);
+    // A pair typed and not put in stays with the window between its
+    // openings, as the lists do: the program's close asks for it first,
+    // "Ajunta" putting it in the lists (which are then asked for).
+    (new registros::PainelDigitado(PainelPar, BitBtn7, nullptr, QStringLiteral("texto a ser alterado e substituto")))
+        ->FicaEscondido();
     l->addWidget(Rotulo(TabSheet6, QStringLiteral("Duplo clique na linha abaixo para editá-la")));
     // The lists of pairs and their operations: what "Salva" writes.
     PainelListas = new QWidget(TabSheet6);
@@ -337,8 +346,8 @@ void TFrImportaRelatVorn::ConstroiSubstituicao() {
     l->addWidget(PainelListas, 1);
     // The pairs stay in the window (made once, hidden between its openings)
     // until the program ends: changed since they were last read or saved,
-    // the program's close asks for them, "Salva" writing them. The names and
-    // the pair typed above are no part of what it writes: not asked for.
+    // the program's close asks for them, "Salva" writing them. The names
+    // are no part of what it writes: not asked for.
     auto* guarda = new registros::PainelDigitado(PainelListas, Button17, nullptr,
                                                  QStringLiteral("listas de substituição"));
     guarda->ContaListas({ListBox1, ListBox2});
@@ -688,6 +697,8 @@ void TFrImportaRelatVorn::BitBtn7Click() {
     ListBox2->addItem(text::TextoParaJanela(substituto));
     Edit5->clear();
     Edit6->clear();
+    // Put in: nothing of the pair is left to lose.
+    registros::MarcaPreenchido(Edit5);
 }
 
 void TFrImportaRelatVorn::ListBox1DblClick() {
@@ -695,6 +706,8 @@ void TFrImportaRelatVorn::ListBox1DblClick() {
     if (i < 0) return;
     Edit5->setText(ListBox1->item(i)->text());
     Edit6->setText(i < ListBox2->count() ? ListBox2->item(i)->text() : QString());
+    // The pair as the lists hold it is no typing.
+    registros::MarcaPreenchido(Edit5);
 }
 
 void TFrImportaRelatVorn::Button19Click() {

@@ -115,6 +115,8 @@ public:
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
     // The two lists and their operations (Button17 "Salva" writes them).
     QWidget* PainelListas = nullptr;
+    // The pair's two boxes and "Ajunta" (BitBtn7), which puts it in the lists.
+    QWidget* PainelPar = nullptr;
     QLabel *Label3 = nullptr, *LabelItens = nullptr;
     QPushButton *BitBtn1 = nullptr, *Button4 = nullptr, *BitBtn2 = nullptr, *Button6 = nullptr, *Button7 = nullptr,
                 *Button1 = nullptr, *Button12 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button5 = nullptr,

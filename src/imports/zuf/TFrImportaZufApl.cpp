@@ -87,7 +87,7 @@ TFrImportaZufApl::TFrImportaZufApl(QWidget* parent) : JanelaCadastros(parent) {
 
 void TFrImportaZufApl::MontaJanela() {
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Importa informações do  geradas pelo ZUF para o DB da APL"), this);
+    auto* titulo = new QLabel(QStringLiteral("Importa informações do cadastro geradas pelo ZUF para o DB da APL"), this);
     titulo->setObjectName(QStringLiteral("LabelTitulo"));
     titulo->setAlignment(Qt::AlignCenter);
     raiz->addWidget(titulo);

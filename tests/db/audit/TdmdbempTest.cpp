@@ -643,14 +643,15 @@ TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpen
     EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
 
     // A preparation that succeeds shows no failure; the steps it left out
-    // (the suite's object without a builder) are said in the same window.
+    // (the suite's object without a builder, and the municipality list the
+    // folder lacks, with what to do) are said in the same window.
     servico.Empresa.nome = restaura.nome;
     EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
     EXPECT_TRUE(M().MensagemFalha.isEmpty());
     ASSERT_FALSE(M().EtapasNaoExecutadas.isEmpty());
     ASSERT_EQ(relatos->mensagens.size(), 2) << relatos->mensagens;
     EXPECT_EQ(relatos->mensagens.last(), Tdmdbemp::kEtapasNaoExecutadas);
-    EXPECT_EQ(relatos->detalhes.last(), M().EtapasNaoExecutadas.join(QStringLiteral("\n\n")));
+    EXPECT_EQ(relatos->detalhes.last(), M().TextoEtapasNaoExecutadas());
     EXPECT_TRUE(relatos->detalhes.last().contains(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << relatos->detalhes.last();
 }
 

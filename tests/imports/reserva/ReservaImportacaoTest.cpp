@@ -147,6 +147,33 @@ TEST_F(Reserva, AFileNameTheStoreCannotHoldTakesTheHoldAndIsNamedWithQuestionMar
     EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("0"));
 }
 
+// A description longer than the store's column (a folder deep in the
+// disk) is named in the refusal as far as the column holds it, its last
+// place a "…" that says it goes on; one that fits is named whole.
+TEST_F(Reserva, ADescriptionLongerThanTheStoreHoldsIsNamedCutWithAMark) {
+    const QString pasta = S("importação da pasta /") + QString(300, QLatin1Char('p'));
+    struct Caso {
+        QString descricao;
+        QString nomeada;
+    };
+    const Caso casos[] = {
+        {pasta, pasta.left(249) + QChar(0x2026)},
+        {pasta.left(250), pasta.left(250)},
+        {pasta.left(251), pasta.left(249) + QChar(0x2026)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao.size());
+        auto primeira = Nova("XML");
+        ASSERT_TRUE(primeira->Reserva(c.descricao)) << primeira->Motivo.toStdString();
+        auto segunda = Nova("XML");
+        EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
+        EXPECT_TRUE(segunda->Motivo.startsWith(S("outra importação está em andamento neste banco de dados (") + c.nomeada +
+                                               S(", iniciada em ")))
+            << segunda->Motivo.toStdString();
+        primeira->Solta();
+    }
+}
+
 TEST_F(Reserva, ADatabaseThatCannotBeReachedIsSaidAndHoldsNothing) {
     fb::ConnectParams ausente = params;
     ausente.databaseName = pasta.file(S("NENHUM.FDB"));

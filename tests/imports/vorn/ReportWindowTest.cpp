@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -1004,14 +1005,32 @@ TEST_F(JanelaVorn, PairsPutInAndNotSavedAreAskedForAtTheProgramsCloseWithTheWind
         janela->hide();
     };
 
-    // The boxes typed, no pair put in.
+    // The names typed: no part of what is kept.
     abre();
     janela->Edit3->setText(QStringLiteral("/a/orig.txt"));
     janela->Edit4->setText(QStringLiteral("/a/dest.txt"));
-    janela->Edit5->setText(QStringLiteral("TEXTO"));
-    janela->Edit6->setText(QStringLiteral("OUTRO"));
     sai();
-    fechaSemPergunta("the names and a pair typed, not put in");
+    fechaSemPergunta("the names typed");
+    // A pair taken into the boxes by a double-click on the lists, as they
+    // hold it.
+    abre();
+    ajunta(QStringLiteral("CAFE"), QStringLiteral("CAFÉ"));
+    janela->ListBox1->setCurrentRow(0);
+    janela->ListBox1DblClick();
+    ASSERT_EQ(janela->Edit5->text(), QStringLiteral("CAFE"));
+    sai();
+    dialogos.clear();
+    dialogos.answerNo().answerYes();
+    EXPECT_TRUE(registros::JanelasPodemFechar());
+    // The lists alone are asked for.
+    EXPECT_EQ(dialogos.questions().size(), 2) << dialogos.questions().join(" | ").toStdString();
+    janela->hide();
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button16->click();
+    janela->Edit5->clear();
+    janela->Edit6->clear();
+    registros::MarcaPreenchido(janela->Edit5);
 
     // Pairs saved, or read from a file, or put in and the lists emptied.
     const QString lista = programa->file(QStringLiteral("SubstituirTexto.txt"));
@@ -1082,6 +1101,86 @@ TEST_F(JanelaVorn, PairsPutInAndNotSavedAreAskedForAtTheProgramsCloseWithTheWind
                                                        : "AAAA<-->BB\r\nCAFE<-->CAF\xC9\r\n"));
         janela->hide();
         if (fecha) fechaSemPergunta("asked once");
+    }
+}
+
+// A pair typed and not yet put in by "Ajunta" stays in the hidden window as
+// the lists do, and the program's close asks for it first: Sim presses
+// "Ajunta" (a pair it refuses keeps the program open, typed as it was),
+// and the lists it changed are asked for next; Não then Sim lets it go; Não
+// then Não keeps the program open with the pair in its boxes.
+TEST_F(JanelaVorn, APairTypedAndNotPutInIsAskedForAtTheProgramsClose) {
+    const QString salva = QStringLiteral("os dados digitados não foram salvos. Salva antes de retornar?");
+    const QString semSalvar = QStringLiteral("retorna sem salvar os dados digitados?");
+    enum class Resposta { Ajunta, AjuntaRecusado, Descarta, Fica };
+    for (Resposta r : {Resposta::Ajunta, Resposta::AjuntaRecusado, Resposta::Descarta, Resposta::Fica}) {
+        SCOPED_TRACE("answer " + std::to_string(int(r)));
+        janela->show();
+        janela->PageControl1->setActivePage(janela->TabSheet6);
+        QApplication::processEvents();
+        QTest::keyClicks(janela->Edit5, QStringLiteral("CHA"));
+        if (r != Resposta::AjuntaRecusado) QTest::keyClicks(janela->Edit6, QStringLiteral("CHÁ"));
+        const QString substituto = janela->Edit6->text();
+        // Left by the window's own ways back: kept, nothing asked.
+        dialogos.clear();
+        janela->BitBtn6->click();
+        janela->BitBtn2->click();
+        janela->BitBtn1->click();
+        ASSERT_FALSE(janela->isVisible());
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+
+        dialogos.clear();
+        switch (r) {
+        // The pair put in; the lists, changed by it, let go.
+        case Resposta::Ajunta: dialogos.answerYes().answerNo().answerYes(); break;
+        case Resposta::AjuntaRecusado: dialogos.answerYes(); break;
+        case Resposta::Descarta: dialogos.answerNo().answerYes(); break;
+        case Resposta::Fica: dialogos.answerNo().answerNo(); break;
+        }
+        const bool fecha = registros::JanelasPodemFechar();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        ASSERT_FALSE(dialogos.questions().isEmpty()) << "the pair went unasked";
+        EXPECT_EQ(dialogos.questions().first(), salva);
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet6);
+        EXPECT_EQ(fecha, r == Resposta::Ajunta || r == Resposta::Descarta);
+        switch (r) {
+        case Resposta::Ajunta:
+            EXPECT_EQ(dialogos.questions(), QStringList({salva, salva, semSalvar}));
+            EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{QStringLiteral("CHA"), QStringLiteral("CHÁ")}}));
+            EXPECT_TRUE(janela->Edit5->text().isEmpty());
+            break;
+        case Resposta::AjuntaRecusado:
+            EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("indique texto SUBSTITUTO")});
+            EXPECT_TRUE(janela->Pares().isEmpty());
+            EXPECT_EQ(janela->Edit5->text(), QStringLiteral("CHA"));
+            break;
+        case Resposta::Descarta:
+            EXPECT_EQ(dialogos.questions(), QStringList({salva, semSalvar}));
+            EXPECT_TRUE(janela->Pares().isEmpty());
+            break;
+        case Resposta::Fica:
+            EXPECT_EQ(dialogos.questions(), QStringList({salva, semSalvar}));
+            EXPECT_TRUE(janela->Pares().isEmpty());
+            EXPECT_EQ(janela->Edit5->text(), QStringLiteral("CHA"));
+            EXPECT_EQ(janela->Edit6->text(), substituto);
+            break;
+        }
+        // Answered so that the program may close, it closes asking nothing
+        // more.
+        if (fecha) {
+            dialogos.clear();
+            EXPECT_TRUE(registros::JanelasPodemFechar());
+            EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+        }
+        // The next case starts from empty boxes and lists.
+        janela->hide();
+        janela->Edit5->clear();
+        janela->Edit6->clear();
+        registros::MarcaPreenchido(janela->Edit5);
+        dialogos.clear();
+        dialogos.answerYes();
+        janela->Button16->click();
     }
 }
 

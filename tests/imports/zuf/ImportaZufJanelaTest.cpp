@@ -245,6 +245,15 @@ TEST_F(JanelaZuf, ACancelledDialogDoesNothingAndEscClosesTheWindow) {
     EXPECT_EQ(janela->result(), QDialog::Rejected);
 }
 
+// The heading names what is imported, with no word left out between "do"
+// and "geradas".
+TEST_F(JanelaZuf, TheHeadingNamesTheRegisterItImports) {
+    auto* titulo = janela->findChild<QLabel*>(QStringLiteral("LabelTitulo"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->text(), QStringLiteral("Importa informações do cadastro geradas pelo ZUF para o DB da APL"));
+    EXPECT_FALSE(titulo->text().contains(QStringLiteral("  ")));
+}
+
 // A line taken apart and edited, kept at the question of Esc: the window
 // stays, with the text and its grids; let go, the window closes and gives
 // the grids' queries back.

@@ -68,12 +68,12 @@ TEST(MessageWindows, SavingWritesTheMessageAndTheRowsIntoTwoFiles) {
 
     a.dialogos.answerSaveFile(pasta.file("erro.txt"));
     w.Button1Click();
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{"erro.txt1.txt", "erro.txt2.txt"}));
-    EXPECT_EQ(pranchelotest::Le(pasta.file("erro.txt1.txt")),
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{"erro1.txt", "erro2.txt"}));
+    EXPECT_EQ(pranchelotest::Le(pasta.file("erro1.txt")),
               "ERRO ROTINA Tdmdbapl::EnviaComandoDb: falhou\r\nsegunda linha\r\n");
     // Numbers never quoted; a line with a blank or a quote is, its quotes
     // doubled; cp1252 bytes.
-    EXPECT_EQ(pranchelotest::Le(pasta.file("erro.txt2.txt")),
+    EXPECT_EQ(pranchelotest::Le(pasta.file("erro2.txt")),
               QByteArray("1,UPDATE\r\n"
                          "2,\"A.CODIGO, A.DESCRICAO\"\r\n"
                          "3,\"WHERE X = \"\"Q\"\"\"\r\n"

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QFileInfo>
 
@@ -768,10 +769,38 @@ void EstragaBanco(const QString& banco, const char* como) {
 
 }  // namespace
 
+// The user's desktop trash in a folder of the test's own for as long as
+// it lives.
+class LixeiraDoTeste {
+public:
+    explicit LixeiraDoTeste(const QString& casa)
+        : casaAntes_(qgetenv("HOME")), dadosAntes_(qgetenv("XDG_DATA_HOME")), casa_(casa) {
+        QDir().mkpath(casa + "/dados");
+        qputenv("HOME", casa.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (casa + "/dados").toLocal8Bit());
+    }
+    ~LixeiraDoTeste() {
+        qputenv("HOME", casaAntes_);
+        qputenv("XDG_DATA_HOME", dadosAntes_);
+    }
+    // The files in the trash, by name, with their bytes.
+    QMap<QString, QByteArray> Arquivos() const {
+        QMap<QString, QByteArray> r;
+        const QDir d(casa_ + "/dados/Trash/files");
+        for (const QString& nome : d.entryList(QDir::Files)) r.insert(nome, pranchelotest::Le(d.filePath(nome)));
+        return r;
+    }
+
+private:
+    QByteArray casaAntes_, dadosAntes_;
+    QString casa_;
+};
+
 // A run killed as it created the database leaves a file the engine cannot
-// read: each button offers to replace it, and on Yes removes it, creates
-// the database again and migrates into it; on No the file stays as it was.
-// A database of tables is never offered for replacement.
+// read: each button offers to replace it, and on Yes sends it to the
+// desktop trash (whole, to be taken back), creates the database again and
+// migrates into it; on No the file stays as it was. A database of tables
+// is never offered for replacement.
 TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplacementByEitherButton) {
     struct Estrago {
         const char* como;
@@ -791,6 +820,7 @@ TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplac
                              (sim ? ", Yes" : ", No"));
                 pranchelotest::Ambiente amb;
                 testsupport::TempFolder pasta;
+                const LixeiraDoTeste lixeira(pasta.file("casa"));
                 const QString clientes = pdxtest::Clientes(pasta.path());
                 const QString banco = pasta.file("morta.fdb");
                 ASSERT_NO_FATAL_FAILURE(EstragaBanco(banco, e.como));
@@ -806,14 +836,17 @@ TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplac
                 }
                 const QString pergunta = QStringLiteral("O arquivo já existe e não é um Banco de Dados (") +
                                          QString::fromUtf8(e.motivo) +
-                                         QStringLiteral("). Substitui o arquivo por um Banco de Dados novo?");
+                                         QStringLiteral("). Substitui o arquivo por um Banco de Dados novo (o arquivo vai para a lixeira)?");
                 EXPECT_EQ(amb.dialogos.questions().filter(QStringLiteral("Substitui")), QStringList{pergunta});
                 if (!sim) {
                     EXPECT_FALSE(db.Connected());
                     EXPECT_TRUE(pranchelotest::Le(banco) == antes) << "the file was left as it was";
+                    EXPECT_TRUE(lixeira.Arquivos().isEmpty());
                     EXPECT_TRUE(amb.relatos.empty());
                     continue;
                 }
+                EXPECT_EQ(lixeira.Arquivos(), (QMap<QString, QByteArray>{{QStringLiteral("morta.fdb"), antes}}))
+                    << "the file replaced is in the trash, whole";
                 EXPECT_TRUE(amb.dialogos.messages().filter(QStringLiteral("já existe")).isEmpty())
                     << amb.dialogos.messages().join('\n').toStdString();
                 ASSERT_TRUE(db.Connected());
@@ -823,6 +856,30 @@ TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplac
                 db.Close();
             }
         }
+    }
+
+    // A trash that cannot be reached (a file where its folder belongs): Yes
+    // says so, and the file stays as it was, no database made in its place.
+    {
+        pranchelotest::Ambiente amb;
+        testsupport::TempFolder pasta;
+        const LixeiraDoTeste lixeira(pasta.file("casa"));
+        pranchelotest::Grava(pasta.file("casa/dados/Trash"), "não é uma pasta");
+        const QString clientes = pdxtest::Clientes(pasta.path());
+        const QString banco = pasta.file("morta.fdb");
+        ASSERT_NO_FATAL_FAILURE(EstragaBanco(banco, "texto"));
+        const QByteArray antes = pranchelotest::Le(banco);
+        fb::Database db;
+        amb.dialogos.answerYes().answerSaveFile(banco).answerYes();
+        CriaBancoDadosInterbase(db, {clientes}, pasta.path(), "x");
+        const QStringList ditas = amb.dialogos.messages().filter(QStringLiteral("lixeira"));
+        ASSERT_EQ(ditas.size(), 1) << amb.dialogos.messages().join(QLatin1Char(10)).toStdString();
+        EXPECT_TRUE(ditas.first().startsWith(QStringLiteral("O arquivo não pode ser levado para a lixeira: ") + banco))
+            << ditas.first().toStdString();
+        EXPECT_TRUE(ditas.first().endsWith(QStringLiteral("; ficou como estava"))) << ditas.first().toStdString();
+        EXPECT_FALSE(db.Connected());
+        EXPECT_TRUE(pranchelotest::Le(banco) == antes) << "the file was left as it was";
+        EXPECT_TRUE(amb.relatos.empty());
     }
 
     // A database of tables, and one of no table with nothing listed to
@@ -856,7 +913,7 @@ TEST(PdxMigration, AFileLeftByARunKilledAsItCreatedTheDatabaseIsOfferedForReplac
             const QStringList substitui = amb.dialogos.questions().filter(QStringLiteral("Substitui"));
             if (semTabelas && criaBanco) {
                 EXPECT_EQ(substitui, QStringList{"O arquivo já existe e é um Banco de Dados sem nenhuma tabela. "
-                                                 "Substitui o arquivo por um Banco de Dados novo?"});
+                                                 "Substitui o arquivo por um Banco de Dados novo (o arquivo vai para a lixeira)?"});
                 EXPECT_TRUE(db.Connected());
             } else {
                 EXPECT_TRUE(substitui.isEmpty()) << substitui.join('\n').toStdString();

@@ -14,6 +14,7 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
+#include "text/Cp1252.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/PageControl.h"
 
@@ -163,12 +164,23 @@ TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime
     EXPECT_TRUE(p.dialogos.questions().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(arquivo));
 
-    // A change answered No: still nothing.
+    // A change answered No: nothing written, and the change is let go: the
+    // next opening shows the lines as they were, and a change answered Yes
+    // there writes them with that change alone.
     p.Lembrete = [] { FrLembretes->Memo1->appendPlainText("- revisar"); };
     p.dialogos.answerNo();
     FrInicial->BitBtn7->click();
     EXPECT_EQ(p.dialogos.questions(), QStringList{"lembretes modificado. Salva-o?"});
     EXPECT_FALSE(QFileInfo::exists(arquivo));
+    EXPECT_FALSE(FrLembretes->Modificado());
+    p.Lembrete = [] { FrLembretes->Memo1->appendPlainText("- conferir"); };
+    p.dialogos.clear();
+    p.dialogos.answerYes();
+    FrInicial->BitBtn7->click();
+    ASSERT_EQ(p.vistos.size(), 3u);
+    EXPECT_EQ(p.vistos[2], TFrLembretes::TextoPadrao());
+    EXPECT_EQ(pranchelotest::Le(arquivo),
+              text::Cp1252::encode(TFrLembretes::TextoPadrao().join("\r\n") + "\r\n- conferir\r\n"));
 
     // A change answered Yes: written in cp1252 with CR LF.
     p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- conferir ação", ""}); };
@@ -181,8 +193,8 @@ TEST(ShellWindows, RemindersAreWrittenOnlyWhenChangedAndConfirmedAndReadNextTime
     p.dialogos.clear();
     p.Reinicia();
     FrInicial->FormShow();
-    ASSERT_EQ(p.vistos.size(), 4u);
-    EXPECT_EQ(p.vistos[3], (QStringList{"FALTA:", "- conferir ação", ""}));
+    ASSERT_EQ(p.vistos.size(), 5u);
+    EXPECT_EQ(p.vistos[4], (QStringList{"FALTA:", "- conferir ação", ""}));
     EXPECT_TRUE(p.dialogos.questions().isEmpty());
     EXPECT_EQ(FrInicial->Painel(1), p.programa.path());
 }

@@ -58,6 +58,12 @@ QString Pasta(const OutrosProgramas& d, const QString& nome, int n, int primeira
     return pasta;
 }
 
+// A run's description as the store keeps it and another run names it: the
+// 250 characters of its column, a longer one cut with "…" in the last.
+QString ComoGuardada(const QString& descricao) {
+    return descricao.size() <= 250 ? descricao : descricao.left(249) + QChar(0x2026);
+}
+
 }  // namespace
 
 // Not a test of its own: the other copy. It imports the folder named in its
@@ -100,8 +106,8 @@ TEST(MiradutoImportHold, ASecondCopyWaitsIsRefusedNamingTheFirstAndTwoTogetherSt
     EXPECT_EQ(d.Valor(S("segundo"), S("RECUSADA")), S("sim"));
     EXPECT_EQ(d.Valor(S("segundo"), S("LIDOS")), S("0")) << "refused before reading a file";
     const QString recusa = d.Valor(S("segundo"), S("FALHAS"));
-    EXPECT_TRUE(recusa.startsWith(S("outra importação está em andamento neste banco de dados (importação da pasta ") + pasta +
-                                  S(", iniciada em ")))
+    EXPECT_TRUE(recusa.startsWith(S("outra importação está em andamento neste banco de dados (") +
+                                  ComoGuardada(S("importação da pasta ") + pasta) + S(", iniciada em ")))
         << recusa.toStdString();
     d.Continua(S("primeiro"));
     ASSERT_TRUE(a.waitForFinished(120000)) << a.readAll().toStdString();
@@ -198,7 +204,10 @@ TEST(MiradutoImportHold, AnImportAfterACopyKilledInTheMiddleSaysTheEarlierRunWas
         c.importa();
         const QString texto = fecho();
         EXPECT_TRUE(texto.startsWith(S("operação concluída. \narquivos lidos: 4\narquivos processados: 4\n"))) << texto;
-        EXPECT_TRUE(texto.contains(S("\na importação anterior (importação da pasta ") + pasta + S(", iniciada em ")))
+        // The folder named as far as the store holds it (a deep one, under
+        // a long temporary folder, cut with "…").
+        EXPECT_TRUE(texto.contains(S("\na importação anterior (") + ComoGuardada(S("importação da pasta ") + pasta) +
+                                   S(", iniciada em ")))
             << texto;
         EXPECT_TRUE(texto.contains(S(") foi interrompida: os arquivos que ela gravou contam nesta como já importados")))
             << texto;

@@ -126,8 +126,8 @@ TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
     m.Button1->click();
 
     EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("erro.txt")))) << "the chosen file itself is not written";
-    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("primeira linha\r\nsegunda\r\n"));
-    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt2.txt"))),
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro1.txt"))), QByteArray("primeira linha\r\nsegunda\r\n"));
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro2.txt"))),
               QByteArray("1,\"SELECT *\"\r\n2,\"FROM A3_TEXTOXML\"\r\n3,\"WHERE CHAVE = 'a,\"\"b\"\"'\"\r\n"));
     EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('\n');
 
@@ -136,8 +136,8 @@ TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
     // The files written are the ones asked about: a No to the second leaves
     // both as they were.
     m.Prepara(QStringLiteral("x"), {});
-    const QString um = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro.txt1.txt")));
-    const QString dois = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro.txt2.txt")));
+    const QString um = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro1.txt")));
+    const QString dois = QDir::toNativeSeparators(pasta.file(QStringLiteral("erro2.txt")));
     d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
     d.answerYes().answerNo();
     m.Button1->click();
@@ -156,10 +156,10 @@ TEST(MiradutoMessages, SaveWritesTheMessageAndTheLinesBesideTheChosenName) {
     EXPECT_EQ(Le(dois), QByteArray(",\r\n"));
 
     // Cancelled: nothing written.
-    QFile::remove(pasta.file(QStringLiteral("erro.txt1.txt")));
+    QFile::remove(pasta.file(QStringLiteral("erro1.txt")));
     d.answerSaveFile(QString());
     m.Button1->click();
-    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("erro.txt1.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("erro1.txt"))));
 }
 
 TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
@@ -174,19 +174,19 @@ TEST(MiradutoMessages, FilesThatCannotBeWrittenAreReported) {
     d.answerSaveFile(longe);
     m.Button1->click();
     ASSERT_EQ(d.messages().size(), 1);
-    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt1.txt"))) << d.messages()[0];
+    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro1.txt"))) << d.messages()[0];
     EXPECT_TRUE(d.messages()[0].endsWith(QStringLiteral(": o arquivo ou a pasta dele não existe"))) << d.messages()[0];
 
     // The second file's name taken by a folder: the first is written, the
     // second reported.
     d.clear();
-    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("erro.txt2.txt")));
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("erro2.txt")));
     d.answerSaveFile(pasta.file(QStringLiteral("erro.txt")));
     d.answerYes();
     m.Button1->click();
-    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro.txt1.txt"))), QByteArray("mensagem\r\n"));
+    EXPECT_EQ(Le(pasta.file(QStringLiteral("erro1.txt"))), QByteArray("mensagem\r\n"));
     ASSERT_EQ(d.messages().size(), 1);
-    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro.txt2.txt"))) << d.messages()[0];
+    EXPECT_TRUE(d.messages()[0].contains(QStringLiteral("erro2.txt"))) << d.messages()[0];
 }
 
 TEST(MiradutoMessages, EscAndCloseButtonCloseTheWindows) {

@@ -2,6 +2,7 @@
 
 #include "common/EsperaTrabalho.h"
 #include "common/Rotinasgerais.h"
+#include "common/RotinasgeraisArquivos.h"
 #include "common/TFrAguarde.h"
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Table.h"
@@ -304,21 +305,21 @@ ArquivoExistente LeArquivoExistenteNaCopia(const QString& arquivo, const QString
 // The question over a file that is no database or a database of no table;
 // empty for any other file, which is never offered for replacement.
 QString PerguntaSubstitui(const ArquivoExistente& a) {
-    const QString fim = QStringLiteral(". Substitui o arquivo por um Banco de Dados novo");
+    const QString fim = QStringLiteral(". Substitui o arquivo por um Banco de Dados novo (o arquivo vai para a lixeira)");
     if (!a.naoBanco.isEmpty()) return QStringLiteral("O arquivo já existe e não é um Banco de Dados (") + a.naoBanco + QStringLiteral(")") + fim;
     if (a.semTabelas) return QStringLiteral("O arquivo já existe e é um Banco de Dados sem nenhuma tabela") + fim;
     return {};
 }
 
-// The file removed, and a new database created in its place and connected;
-// false, with the failure said, when either cannot be done.
+// The file sent to the desktop trash (the user may take it back: it may
+// hold what no copy holds), and a new database created in its place and
+// connected; false, with the failure said, when either cannot be done.
 bool SubstituiPorBancoNovo(fb::Database& db, const QString& arquivo, const QString& senha) {
     Desconecta(db);
-    QFile f(arquivo);
-    // escrita [QFile::remove]: the file the user chose to delete, its failure said
-    if (!f.remove()) {
-        ui::ShowMessage(QStringLiteral("O arquivo não pode ser apagado: ") + arquivo + QStringLiteral(" (") + f.errorString() +
-                        QStringLiteral(")"));
+    QString motivo;
+    if (!Rotinasgerais::ParaLixeira(arquivo, &motivo)) {
+        ui::ShowMessage(QStringLiteral("O arquivo não pode ser levado para a lixeira: ") + arquivo + QStringLiteral(" (") +
+                        motivo + QStringLiteral("); ficou como estava"));
         return false;
     }
     try {

@@ -56,6 +56,7 @@ TFrLembretes::TFrLembretes(QWidget* parent)
     rotulo->setBuddy(Memo1);
     layout->addWidget(Memo1, 1);
     DefineLinhas(TextoPadrao());
+    mostradas_ = Linhas();
     modificado_ = false;
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { modificado_ = true; });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -81,7 +82,9 @@ void TFrLembretes::FormShow() {
             ui::ShowMessage(e.message());
         }
     }
-    // Loading is no change.
+    // Loading is no change; what the box holds now is what a declined
+    // change goes back to.
+    mostradas_ = Linhas();
     modificado_ = false;
 }
 
@@ -91,7 +94,12 @@ void TFrLembretes::FormClose() {
         ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("lembretes modificado. Salva-o"))) return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("lembretes modificado. Salva-o"))) {
+        // Declined: the change is let go, never shown or written again.
+        DefineLinhas(mostradas_);
+        modificado_ = false;
+        return;
+    }
     try {
         Rotinasgerais::GravaLinhasTexto(Arquivo, Linhas());
         modificado_ = false;

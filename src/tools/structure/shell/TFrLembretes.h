@@ -32,8 +32,9 @@ public:
     // exists, replace the text; then the text counts as unchanged.
     void FormShow();
     // What closing does: a changed text, on Yes to "lembretes modificado.
-    // Salva-o", replaces the file (cp1252, CR LF after every line). A file
-    // that cannot be written is said so.
+    // Salva-o", replaces the file (cp1252, CR LF after every line); on No the
+    // box goes back to what it showed when it opened. A file that cannot be
+    // written is said so.
     void FormClose();
 
     QStringList Linhas() const;
@@ -46,6 +47,8 @@ public:
 
 private:
     bool modificado_ = false;
+    // The lines the box held when it was last shown.
+    QStringList mostradas_;
 };
 
 extern TFrLembretes* FrLembretes;
