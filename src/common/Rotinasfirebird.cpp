@@ -539,8 +539,14 @@ void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, b
         return;
     }
     if (!comandos.recusa.isEmpty()) throw Rotinasgerais::Erro(comandos.recusa);
-    ui::PoeTextoEditavel(quadro, comandos.linhas.join(QLatin1Char('\n')));
+    ui::PoeLinhasLidas(quadro, comandos.linhas);
     if (!comandos.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + comandos.aviso);
+}
+
+QStringList LinhasDoQuadro(const QPlainTextEdit* quadro, const QString& feito) {
+    std::optional<QStringList> linhas = ui::LinhasDaCaixa(quadro);
+    if (!linhas) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(feito));
+    return std::move(*linhas);
 }
 
 namespace {

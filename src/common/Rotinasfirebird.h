@@ -142,11 +142,18 @@ ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso =
                                        bool utf8 = false);
 
 // The file's statements read by LeArquivoComandosSql into a box the user
-// edits and runs (ui::PoeTextoEditavel: one too large for it shown in part,
-// read-only); what else the reading found is said, and so is a file
-// without a statement. A file refused raises Rotinasgerais::Erro with its
-// recusa. Either way the box keeps what it held.
+// edits and runs (ui::PoeLinhasLidas: one too large for it shown in part,
+// read-only, its lines kept whole with the box); what else the reading
+// found is said, and so is a file without a statement. A file refused
+// raises Rotinasgerais::Erro with its recusa. Either way the box keeps what
+// it held.
 void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8 = false);
+
+// The lines a box of statements gives to run or save (ui::LinhasDaCaixa):
+// its own, or the whole file read into it and shown in part while the box
+// holds what it showed. A box shown in part whose text changed since
+// raises Rotinasgerais::Erro(ui::RecusaTextoCortado(feito)), nothing done.
+QStringList LinhasDoQuadro(const QPlainTextEdit* quadro, const QString& feito = QStringLiteral("feito"));
 
 
 // Bulk changes over a list of keys, run as the statement with the keys listed

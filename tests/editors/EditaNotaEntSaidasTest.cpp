@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -441,15 +442,56 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
         EXPECT_EQ(Avisos(), QStringList{"arquivo de texto dos comandos está vazio"});
         EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     }
-    // The file shown in part (the last case) neither runs nor is saved: the
-    // box does not hold it.
+    // The file shown in part (the last case) and then added to by the page's
+    // own table button neither runs nor is saved: the box holds neither the
+    // file nor what was added to it.
+    janela->ComboBox2->setCurrentText(QStringLiteral("AUD_ENT001_ITENS"));
+    janela->BitBtn30->click();
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo5));
+    const QString copia = saida.file(QStringLiteral("copia.txt"));
     dialogos.clear();
+    dialogos.answerSaveFile(copia);
     janela->Button66->click();
     EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi executado"});
     EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     dialogos.clear();
     janela->Button65->click();
     EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi gravado"});
+    EXPECT_FALSE(QFileInfo::exists(copia));
+}
+
+// A command file larger than the box edits is shown in part and runs whole,
+// every line as read from the file; it is saved whole as well.
+TEST_F(Saidas, ACommandFileShownInPartRunsEveryLineReadAndIsSavedWhole) {
+    Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
+    constexpr int kLinhas = 65000;
+    QByteArray bytes;
+    for (int i = 1; i <= kLinhas; ++i)
+        bytes += "INSERT INTO GRANDE (CODIGO, NOME) VALUES (" + QByteArray::number(i) + ", 'LINHA DO LOTE " +
+                 QByteArray::number(i) + "')\r\n";
+    ASSERT_GT(bytes.size() - 2 * kLinhas, ui::kCaracteresNaCaixaEditavel) << "the box must show it in part";
+    const QString arquivo = saida.file(QStringLiteral("grande.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    AbreDetalhe("1");
+    janela->Button63->click();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button64->click();
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo5));
+    EXPECT_TRUE(janela->Memo5->isReadOnly());
+    dialogos.clear();
+    janela->Button66->click();
+    EXPECT_TRUE(dialogos.shown().isEmpty()) << (dialogos.shown().isEmpty() ? "" : dialogos.shown().first().text.toStdString());
+    EXPECT_EQ(Linhas("SELECT COUNT(*), MIN(CODIGO), MAX(CODIGO) FROM GRANDE"), QStringList{"65000|1|65000"});
+    EXPECT_EQ(Linhas("SELECT NOME FROM GRANDE WHERE CODIGO = 65000"), QStringList{"LINHA DO LOTE 65000"});
+    // Saved, the file's lines as read.
+    const QString copia = saida.file(QStringLiteral("copia.txt"));
+    dialogos.answerSaveFile(copia);
+    janela->Button65->click();
+    EXPECT_TRUE(LeArquivo(copia) == bytes) << LeArquivo(copia).left(200).toStdString();
 }
 
 class Duplicacao : public Saidas {
