@@ -1147,14 +1147,23 @@ void TFrAjustaDb::BitBtn14Click() {
     // leaves it at the last line done.
     const int passo = std::max(1, total / 20);
     int feita = 0;
+    int executados = 0;
     try {
-        Rotinasfirebird::ExecutaScriptSql(ibsql(), linhas, [this, passo, total, &feita](int i) {
-            feita = i;
-            if (i % passo == 0 || i + 1 == total) ProgressBar1->setValue(i);
-        });
+        // A run killed after a change of structure is said at the next one.
+        executados = Rotinasfirebird::ExecutaScriptRetomavel(
+            ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("EXECUTA SCRIPT"), linhas), linhas,
+            [this, passo, total, &feita](int i) {
+                feita = i;
+                if (i % passo == 0 || i + 1 == total) ProgressBar1->setValue(i);
+            });
     } catch (...) {
         ProgressBar1->setValue(feita);
         throw;
+    }
+    if (executados < 0) {
+        ProgressBar1->setValue(0);
+        ProgressBar1->hide();
+        return;
     }
     ui::dialogs().Message(QStringLiteral("ok, comandos executados"));
     ProgressBar1->setValue(0);

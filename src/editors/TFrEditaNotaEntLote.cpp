@@ -277,8 +277,10 @@ void TFrEditaNotaEnt::Button66Click() {
         ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
         return;
     }
-    // The auditor's own commands, on purpose: the one rule for them.
-    Rotinasfirebird::ExecutaScriptSql(Dm().ibsql(), linhas);
+    // The auditor's own commands, on purpose: the one rule for them; a run
+    // killed after a change of structure is said at the next one.
+    Rotinasfirebird::ExecutaScriptRetomavel(
+        Dm().ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("comandos do lote"), linhas), linhas);
 }
 
 void TFrEditaNotaEnt::BitBtn30Click() {
