@@ -375,6 +375,45 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
     EXPECT_EQ(janela->Memo5->toPlainText(), QStringLiteral("AUD_ENT001_ITENS\nAUD_ENT001_ITENS"));
 }
 
+// A batch whose change of structure committed the lines before it and then
+// failed leaves that said in the database: the next run of the same lines
+// asks whether to start after them, runs nothing on No, and on Yes starts
+// there, naming what was already stored when it fails again.
+TEST_F(Saidas, ABatchStoppedAfterAChangeOfStructureIsSaidAtItsNextRun) {
+    AbreDetalhe("1");
+    janela->Button63->click();
+    janela->Memo5->setPlainText(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'K' WHERE CODIGO = 1\n"
+                                               "CREATE TABLE LOTE_NOVA (CODIGO INTEGER)\n"
+                                               "UPDATE TABELA_QUE_NAO_HA SET X = 1"));
+    janela->Button66->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).endsWith(QStringLiteral("as linhas até a 2 ficaram gravadas e não podem ser desfeitas (a "
+                                                         "linha 2 muda a estrutura do banco, gravada à parte com as "
+                                                         "anteriores); as seguintes foram desfeitas")))
+        << Erros().value(0).toStdString();
+    EXPECT_EQ(Linhas("SELECT SERIE FROM AUD_ENT000_NOTAS WHERE CODIGO = 1"), QStringList{"K"});
+
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button66->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(
+        QStringLiteral("comandos do lote: 2 linhas já gravadas por uma execução interrompida em ")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_TRUE(dialogos.questions().first().endsWith(QStringLiteral("recomeçar da linha 3?")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(Avisos(), QStringList{"comandos do lote: nenhum comando foi executado"});
+    EXPECT_TRUE(Erros().isEmpty());
+
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button66->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("erro na linha 3 do script: "))) << Erros().value(0).toStdString();
+    EXPECT_TRUE(Erros().value(0).endsWith(QStringLiteral("as linhas até a 2 já estavam gravadas; as seguintes foram desfeitas")))
+        << Erros().value(0).toStdString();
+}
+
 // Command files read into the batch page: a NUL (a PNG among them) refuses
 // the file naming its line, the box keeps what it held and the run finds
 // nothing of the file; a file of nothing or of CRs is said and read as
