@@ -3,7 +3,7 @@
 // pairs with a yardstick that shares no code with the product, each side on
 // a fresh database of its own, made before its clock.
 //
-// The run: the file's lines decoded and split, each line checked, looked up
+// The run: the file read a record at a time, its lines decoded and split, each line checked, looked up
 // by its key, written under a savepoint of its own through the prepared
 // INSERT, committed in chunks and at the end.
 //
@@ -247,10 +247,10 @@ const bool kPares = bench::RegistraPares({
     .meta = "ImportaPlanilhaSefazBench",
     .produto = {"ImportaCsvSefaz", NovoControle,
                 [] {
-                    // Read as the window reads the file: through the record reading.
-                    const text::RegistrosLidos lido = text::SeparaRegistros(
-                        miraduto::LeiauteCsvSefaz(miraduto::CsvSefaz::PlanilhaEntradas), arquivo());
-                    resultado = miraduto::ImportaCsvSefaz(*controle()->m, miraduto::CsvSefaz::PlanilhaEntradas, lido, kCnpj);
+                    // Read as the window reads the file: a record at a time.
+                    text::LeitorRegistros leitor(miraduto::LeiauteCsvSefaz(miraduto::CsvSefaz::PlanilhaEntradas),
+                                                 arquivo());
+                    resultado = miraduto::ImportaCsvSefaz(*controle()->m, miraduto::CsvSefaz::PlanilhaEntradas, leitor, kCnpj);
                 },
                 [] {
                     if (resultado.importados != kLinhas)

@@ -1,5 +1,6 @@
 #include "common/Rotinasfirebird.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
@@ -8,6 +9,7 @@
 
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
+#include "common/NomeTabelaExecucaoScript.h"
 #include "fb/Catalog.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
@@ -445,14 +447,21 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {
     ui::ShowMessage(QStringLiteral("comando executado com sucesso"));
 }
 
-int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso) {
+namespace {
+
+// The run of a script from line desde (from 0): the rule of ExecutaScriptSql.
+// marca, when given, is called in the run's transaction before every commit
+// inside the run with the last line (from 1) whose work that commit holds
+// and the line of the change of structure it is for; fim before the last.
+int ExecutaScriptDesde(fb::Query& ibsql, const QStringList& linhas, int desde, const std::function<void(int)>& progresso,
+                       const std::function<void(int, int)>& marca, const std::function<void()>& fim) {
     fb::Transaction& tr = ibsql.transaction();
     tr.EnsureStarted();
     tr.CommitRetaining();
     int executados = 0;
-    int gravadaAte = 0;  // the last line (from 1) whose work is committed
-    int estrutura = 0;   // the line (from 1) of the change of structure that committed it
-    for (int i = 0; i < linhas.size(); ++i) {
+    int gravadaAte = desde;  // the last line (from 1) whose work is committed
+    int estrutura = 0;       // the line (from 1) of the change of structure that committed it
+    for (int i = desde; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
         if (!linha.trimmed().isEmpty()) {
             try {
@@ -460,10 +469,12 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
                 ibsql.ParamCheck = false;
                 ibsql.setSql(linha);
                 if (ibsql.IsDdl()) {
+                    if (marca && i > gravadaAte) marca(i, i + 1);
                     tr.CommitRetaining();
                     gravadaAte = i;
                     estrutura = i + 1;
                     ibsql.ExecSQL();
+                    if (marca) marca(i + 1, i + 1);
                     tr.CommitRetaining();
                     gravadaAte = i + 1;
                 } else {
@@ -478,19 +489,97 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
                 throw Rotinasgerais::Erro(
                     QStringLiteral("erro na linha %1 do script: %2\n").arg(QString::number(i + 1), text::CitaComando(linha)) +
                     Rotinasgerais::interno::TextoExcecao(e) + QLatin1Char('\n') +
-                    (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas e não podem ser desfeitas (a "
-                                                     "linha %2 muda a estrutura do banco, gravada à parte com as "
-                                                     "anteriores); as seguintes foram desfeitas")
-                                          .arg(gravadaAte)
-                                          .arg(estrutura)
-                                    : QStringLiteral("nenhuma linha do script ficou gravada")));
+                    (gravadaAte > 0 && estrutura > 0
+                         ? QStringLiteral("as linhas até a %1 ficaram gravadas e não podem ser desfeitas (a "
+                                          "linha %2 muda a estrutura do banco, gravada à parte com as "
+                                          "anteriores); as seguintes foram desfeitas")
+                               .arg(gravadaAte)
+                               .arg(estrutura)
+                     : gravadaAte > 0 ? QStringLiteral("as linhas até a %1 já estavam gravadas; as seguintes foram desfeitas")
+                                            .arg(gravadaAte)
+                                      : QStringLiteral("nenhuma linha do script ficou gravada")));
             }
         }
         if (progresso) progresso(i);
     }
     ibsql.ParamCheck = true;
+    if (fim) fim();
     tr.CommitRetaining();
     return executados;
+}
+
+}  // namespace
+
+int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso) {
+    return ExecutaScriptDesde(ibsql, linhas, 0, progresso, {}, {});
+}
+
+ScriptIdentificado IdentificaScript(const QString& nome, const QStringList& linhas) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& l : linhas) {
+        h.addData(l.toUtf8());
+        h.addData(QByteArrayView("\n"));
+    }
+    return {nome, QString::number(linhas.size()) + QLatin1Char(':') + QString::fromLatin1(h.result().toHex())};
+}
+
+int ExecutaScriptRetomavel(fb::Query& ibsql, const ScriptIdentificado& script, const QStringList& linhas,
+                           const std::function<void(int)>& progresso) {
+    fb::Database& db = ibsql.database();
+    fb::Transaction& tr = ibsql.transaction();
+    const QString tabela = QLatin1String(kTabelaExecucaoScript);
+    // A database not yet given the table runs the script as before.
+    if (!fb::catalog::TableExists(db, tabela)) return ExecutaScriptSql(ibsql, linhas, progresso);
+    fb::Query registro(db, &tr);
+    int desde = 0;
+    registro.setSql(QStringLiteral("SELECT GRAVADA_ATE, LINHA_ESTRUTURA, QUANDO FROM ") + tabela +
+                    QStringLiteral(" WHERE IDENTIDADE = :IDENTIDADE"));
+    registro.ParamByName(QStringLiteral("IDENTIDADE")).setAsString(script.identidade);
+    registro.Open();
+    if (!registro.Eof()) {
+        const int gravadas = int(registro.FieldByName(QStringLiteral("GRAVADA_ATE")).AsInteger());
+        const int estrutura = int(registro.FieldByName(QStringLiteral("LINHA_ESTRUTURA")).AsInteger());
+        const QString quando = registro.FieldByName(QStringLiteral("QUANDO")).AsString();
+        registro.Close();
+        if (gravadas > 0 && gravadas < linhas.size()) {
+            const QString pergunta =
+                script.nome + QStringLiteral(": %1 linhas já gravadas por uma execução interrompida em %2 (a linha %3 "
+                                             "muda a estrutura do banco e grava as anteriores); recomeçar da linha %4?")
+                                  .arg(gravadas)
+                                  .arg(quando)
+                                  .arg(estrutura)
+                                  .arg(gravadas + 1);
+            // No, the safe answer, runs nothing: the lines stored stay as they are.
+            if (!ui::dialogs().Question(pergunta, QStringLiteral("INFORME"))) {
+                ui::ShowMessage(script.nome + QStringLiteral(": nenhum comando foi executado"));
+                return -1;
+            }
+            desde = gravadas;
+        }
+    }
+    registro.Close();
+    const auto marca = [&](int gravadaAte, int estrutura) {
+        registro.Close();
+        registro.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + tabela +
+                        QStringLiteral(" (IDENTIDADE, NOME, LINHAS, GRAVADA_ATE, LINHA_ESTRUTURA, QUANDO) VALUES "
+                                       "(:IDENTIDADE, :NOME, :LINHAS, :GRAVADA_ATE, :LINHA_ESTRUTURA, CURRENT_TIMESTAMP) "
+                                       "MATCHING (IDENTIDADE)"));
+        registro.ParamByName(QStringLiteral("IDENTIDADE")).setAsString(script.identidade);
+        registro.ParamByName(QStringLiteral("NOME")).setAsString(text::CitaComando(script.nome).left(1000));
+        registro.ParamByName(QStringLiteral("LINHAS")).setAsInteger(linhas.size());
+        registro.ParamByName(QStringLiteral("GRAVADA_ATE")).setAsInteger(gravadaAte);
+        registro.ParamByName(QStringLiteral("LINHA_ESTRUTURA")).setAsInteger(estrutura);
+        registro.ExecSQL();
+        registro.Close();
+    };
+    const auto fim = [&] {
+        registro.Close();
+        registro.setSql(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE IDENTIDADE = :IDENTIDADE"));
+        registro.ParamByName(QStringLiteral("IDENTIDADE")).setAsString(script.identidade);
+        registro.ExecSQL();
+        registro.Close();
+    };
+    return ExecutaScriptDesde(ibsql, linhas, desde, progresso, marca, fim);
 }
 
 ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso, bool utf8) {
@@ -539,8 +628,14 @@ void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, b
         return;
     }
     if (!comandos.recusa.isEmpty()) throw Rotinasgerais::Erro(comandos.recusa);
-    ui::PoeTextoEditavel(quadro, comandos.linhas.join(QLatin1Char('\n')));
+    ui::PoeLinhasLidas(quadro, comandos.linhas);
     if (!comandos.aviso.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" lido\n") + comandos.aviso);
+}
+
+QStringList LinhasDoQuadro(const QPlainTextEdit* quadro, const QString& feito) {
+    std::optional<QStringList> linhas = ui::LinhasDaCaixa(quadro);
+    if (!linhas) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(feito));
+    return std::move(*linhas);
 }
 
 namespace {

@@ -115,6 +115,30 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
 // Returns the number of statements run.
 int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});
 
+// Who a run of a script is, for the record of how far it got: the identity
+// of its lines (their count and SHA-256: the same lines are the same
+// script, whatever file or box they came from) and the name the words of
+// the run give it (the file's, or the page's).
+struct ScriptIdentificado {
+    QString nome;
+    QString identidade;
+};
+ScriptIdentificado IdentificaScript(const QString& nome, const QStringList& linhas);
+
+// ExecutaScriptSql keeping in the database (the table
+// kTabelaExecucaoScript, where the database has it) how far the run
+// got: every commit inside the run (before and after a change of
+// structure) writes, in the work it commits, the last line it holds; a run
+// that ends whole takes the row away with its last commit. So a run killed
+// or failed after such a commit leaves the row, and the next run of the
+// same lines asks first "<nome>: N linhas já gravadas por uma execução
+// interrompida em <quando> (a linha M muda a estrutura do banco e grava as
+// anteriores); recomeçar da linha N+1?": Sim runs from that line on (the
+// lines counted from 1 as in the file), Não (the answer at Esc) runs
+// nothing, says "<nome>: nenhum comando foi executado" and returns -1.
+int ExecutaScriptRetomavel(fb::Query& ibsql, const ScriptIdentificado& script, const QStringList& linhas,
+                           const std::function<void(int)>& progresso = {});
+
 // The statements of a file, one a line: the rule of every file of
 // statements the programs read to run, straight or through a box the user
 // runs. A statement cannot be told whole by its form (an UPDATE cut before
@@ -142,11 +166,18 @@ ComandosDoArquivo LeArquivoComandosSql(const QString& arquivo, UsoComandos uso =
                                        bool utf8 = false);
 
 // The file's statements read by LeArquivoComandosSql into a box the user
-// edits and runs (ui::PoeTextoEditavel: one too large for it shown in part,
-// read-only); what else the reading found is said, and so is a file
-// without a statement. A file refused raises Rotinasgerais::Erro with its
-// recusa. Either way the box keeps what it held.
+// edits and runs (ui::PoeLinhasLidas: one too large for it shown in part,
+// read-only, its lines kept whole with the box); what else the reading
+// found is said, and so is a file without a statement. A file refused
+// raises Rotinasgerais::Erro with its recusa. Either way the box keeps what
+// it held.
 void LeArquivoComandosNoQuadro(const QString& arquivo, QPlainTextEdit* quadro, bool utf8 = false);
+
+// The lines a box of statements gives to run or save (ui::LinhasDaCaixa):
+// its own, or the whole file read into it and shown in part while the box
+// holds what it showed. A box shown in part whose text changed since
+// raises Rotinasgerais::Erro(ui::RecusaTextoCortado(feito)), nothing done.
+QStringList LinhasDoQuadro(const QPlainTextEdit* quadro, const QString& feito = QStringLiteral("feito"));
 
 
 // Bulk changes over a list of keys, run as the statement with the keys listed

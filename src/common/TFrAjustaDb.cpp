@@ -88,16 +88,12 @@ QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na l
 }  // namespace
 
 QStringList TFrAjustaDb::LinhasDe(const QPlainTextEdit* memo) {
-    // A box showing a file only in part holds no statement to save or run.
-    if (!ui::TextoInteiro(memo)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
-    QString t = memo->toPlainText();
-    if (t.isEmpty()) return {};
-    return t.split(QLatin1Char('\n'));  // leitura: the lines of the editor box, not of a file
+    // A box showing a text only in part gives it whole while it holds what
+    // it showed; one changed since holds no statement to save or run.
+    return Rotinasfirebird::LinhasDoQuadro(memo);
 }
 
-void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
-    ui::PoeTextoEditavel(memo, linhas.join(QLatin1Char('\n')));
-}
+void TFrAjustaDb::PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) { ui::PoeLinhasLidas(memo, linhas); }
 
 // The file's lines as every file of statements is read
 // (Rotinasfirebird::LeArquivoComandosSql): one that may have been cut, is
@@ -1129,25 +1125,10 @@ void TFrAjustaDb::BitBtn12Click() {
     if (!escolheAbrir(kFiltroScript, l)) return;
     PoeLinhas(Memo2, l);
     registros::MarcaPreenchido(Memo2);
-    // A script too large for the box to edit is shown in part and runs
-    // whole, as read from its file.
-    if (ui::TextoInteiro(Memo2)) {
-        scriptLido_.clear();
-        scriptMostrado_.clear();
-    } else {
-        scriptLido_ = std::move(l);
-        scriptMostrado_ = Memo2->toPlainText();
-    }
-}
-
-QStringList TFrAjustaDb::linhasDoScript() const {
-    if (!ui::TextoInteiro(Memo2) && !scriptLido_.isEmpty() && Memo2->toPlainText() == scriptMostrado_)
-        return scriptLido_;
-    return LinhasDe(Memo2);
 }
 
 void TFrAjustaDb::BitBtn13Click() {
-    const QStringList linhas = linhasDoScript();
+    const QStringList linhas = LinhasDe(Memo2);
     const QString arquivo = escolheSalvar(kFiltroScript);
     if (arquivo.isEmpty()) return;
     GravaArquivoTexto(linhas, arquivo);
@@ -1155,7 +1136,7 @@ void TFrAjustaDb::BitBtn13Click() {
 }
 
 void TFrAjustaDb::BitBtn14Click() {
-    const QStringList linhas = linhasDoScript();
+    const QStringList linhas = LinhasDe(Memo2);
     const int total = std::max<int>(int(linhas.size()), 1);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
@@ -1166,14 +1147,23 @@ void TFrAjustaDb::BitBtn14Click() {
     // leaves it at the last line done.
     const int passo = std::max(1, total / 20);
     int feita = 0;
+    int executados = 0;
     try {
-        Rotinasfirebird::ExecutaScriptSql(ibsql(), linhas, [this, passo, total, &feita](int i) {
-            feita = i;
-            if (i % passo == 0 || i + 1 == total) ProgressBar1->setValue(i);
-        });
+        // A run killed after a change of structure is said at the next one.
+        executados = Rotinasfirebird::ExecutaScriptRetomavel(
+            ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("EXECUTA SCRIPT"), linhas), linhas,
+            [this, passo, total, &feita](int i) {
+                feita = i;
+                if (i % passo == 0 || i + 1 == total) ProgressBar1->setValue(i);
+            });
     } catch (...) {
         ProgressBar1->setValue(feita);
         throw;
+    }
+    if (executados < 0) {
+        ProgressBar1->setValue(0);
+        ProgressBar1->hide();
+        return;
     }
     ui::dialogs().Message(QStringLiteral("ok, comandos executados"));
     ProgressBar1->setValue(0);

@@ -227,9 +227,11 @@ protected:
 public:
     // The text editors' lines, and text files read and written in the
     // Windows code page. A file's text goes into an editor whole and
-    // editable while the editor lays it out at once (ui::PoeTextoEditavel);
-    // an editor showing one only in part gives no lines: LinhasDe refuses,
-    // so nothing is saved or run from it.
+    // editable while the editor lays it out at once; one larger is shown in
+    // part and kept whole with the editor (ui::PoeLinhasLidas), and LinhasDe
+    // gives it whole while the editor holds what it showed; an editor
+    // showing one only in part and changed since gives no lines: LinhasDe
+    // refuses, so nothing is saved or run from it.
     static QStringList LinhasDe(const QPlainTextEdit* memo);
     static void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas);
     static QStringList LeArquivoTexto(const QString& arquivo, QString* aviso = nullptr);
@@ -256,15 +258,7 @@ private:
     QString pastaDialogos();
     bool escolheAbrir(const QString& filtro, QStringList& linhas);
     QString escolheSalvar(const QString& filtro);
-    // The script as run and saved: the box's lines, or, while the box shows
-    // in part the file last read into it and holds what it showed then, the
-    // file's lines as read. A box shown in part and changed gives none.
-    QStringList linhasDoScript() const;
 
     std::unique_ptr<Componentes> c_;
-    // The lines of the script file last read into a box that shows it in
-    // part, and the text the box showed of them.
-    QStringList scriptLido_;
-    QString scriptMostrado_;
     QString pastaDialogos_;
 };

@@ -143,7 +143,11 @@ void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo
         return;
     }
     try {
-        Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), comandos.linhas);
+        // A run killed after a change of structure is said at the next one.
+        if (Rotinasfirebird::ExecutaScriptRetomavel(
+                dm.ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName, comandos.linhas),
+                comandos.linhas) < 0)
+            return;
     } catch (const std::exception& e) {
         const QString texto = consulta::TextoDoErro(e);
         if (mensagemSimples)

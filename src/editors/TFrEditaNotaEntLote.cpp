@@ -38,6 +38,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using editanotaent::Campo;
 using editanotaent::Dm;
 using editanotaent::LinhaAtual;
@@ -254,27 +256,33 @@ void TFrEditaNotaEnt::Button65Click() {
     Tdmarquivos& dm = Dm();
     dm.SaveDialog1.Filter = kFiltroTexto;
     if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
-    if (!ui::TextoInteiro(Memo5)) {
+    // A file shown in part is saved whole, as read; one edited since, not at all.
+    const std::optional<QStringList> linhas = ui::LinhasDaCaixa(Memo5);
+    if (!linhas) {
         ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("gravado")));
         return;
     }
     if (!dm.SaveDialog1.Execute()) return;
-    GravaTexto(dm.SaveDialog1.FileName, Memo5->toPlainText());
+    GravaTexto(dm.SaveDialog1.FileName, linhas->join(QLatin1Char('\n')));
     registros::MarcaPreenchido(Memo5);
 }
 
 void TFrEditaNotaEnt::Button66Click() {
-    if (!ui::TextoInteiro(Memo5)) {
+    // A file shown in part runs whole, as read; one edited since, not at all.
+    const std::optional<QStringList> lidas = ui::LinhasDaCaixa(Memo5);
+    if (!lidas) {
         ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("executado")));
         return;
     }
-    const QStringList linhas = Memo5->toPlainText().split(QLatin1Char('\n'));
-    if (Memo5->toPlainText().trimmed().isEmpty()) {
+    const QStringList& linhas = *lidas;
+    if (std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); })) {
         ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
         return;
     }
-    // The auditor's own commands, on purpose: the one rule for them.
-    Rotinasfirebird::ExecutaScriptSql(Dm().ibsql(), linhas);
+    // The auditor's own commands, on purpose: the one rule for them; a run
+    // killed after a change of structure is said at the next one.
+    Rotinasfirebird::ExecutaScriptRetomavel(
+        Dm().ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("comandos do lote"), linhas), linhas);
 }
 
 void TFrEditaNotaEnt::BitBtn30Click() {

@@ -606,7 +606,11 @@ void TFrCadastros2::Button176Click() {
     }
     const QStringList linhas = ListaSql.mid(0, confirmadas);
     if (std::all_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.trimmed().isEmpty(); })) return;
-    Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
+    // A run killed after a change of structure is said at the next one.
+    if (Rotinasfirebird::ExecutaScriptRetomavel(
+            dm.ibsql(), Rotinasfirebird::IdentificaScript(QStringLiteral("arquivo ") + dm.OpenDialog1.FileName, linhas),
+            linhas) < 0)
+        return;
     if (!comandos.aviso.isEmpty())
         ui::ShowMessage(QString::number(linhas.size()) + QStringLiteral(" comando(s) executado(s)\n") + comandos.aviso);
 }

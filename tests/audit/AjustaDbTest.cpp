@@ -13,6 +13,8 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "db/schema/SchemaBuilder.h"
+#include "db/schema/TabelaExecucaoScript.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -745,6 +747,39 @@ TEST_F(Manutencao, AScriptShownInPartRunsAsReadAndAChangedOneIsRefused) {
     w->Memo2->setPlainText(QStringLiteral("INSERT INTO GRANDE (CODIGO, NOME) VALUES (7, 'SETE')"));
     w->BitBtn14Click();
     EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM GRANDE")), QStringList{"7"});
+}
+
+// A script stopped after its change of structure committed the lines before
+// it: the next run asks whether to start after them; No runs nothing and
+// says so, Yes runs the rest.
+TEST_F(Manutencao, AScriptStoppedAfterAChangeOfStructureIsSaidAtItsNextRun) {
+    schema::SchemaBuilder(dm.db, dm.tr).CreateTable(schema::TabelaExecucaoScript());
+    dm.tr.CommitRetaining();
+    Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
+    Sql(QStringLiteral("INSERT INTO GRANDE (CODIGO, NOME) VALUES (3, 'JA')"));
+    w->Memo2->setPlainText(QStringLiteral("INSERT INTO GRANDE (CODIGO, NOME) VALUES (1, 'UM')\n"
+                                          "CREATE TABLE OUTRA (CODIGO INTEGER)\n"
+                                          "INSERT INTO GRANDE (CODIGO, NOME) VALUES (3, 'TRES')"));
+    EXPECT_TRUE(ErroDe([&] { w->BitBtn14Click(); }).startsWith(QStringLiteral("erro na linha 3 do script: ")));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM GRANDE ORDER BY CODIGO")), (QStringList{"1", "3"}));
+
+    dialogos.clear();
+    dialogos.answerNo();
+    w->BitBtn14Click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(
+        QStringLiteral("EXECUTA SCRIPT: 2 linhas já gravadas por uma execução interrompida em ")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(dialogos.messages(), QStringList{"EXECUTA SCRIPT: nenhum comando foi executado"});
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+
+    Sql(QStringLiteral("DELETE FROM GRANDE WHERE CODIGO = 3"));
+    dialogos.clear();
+    dialogos.answerYes();
+    w->BitBtn14Click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"ok, comandos executados"});
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO || NOME FROM GRANDE ORDER BY CODIGO")), (QStringList{"1UM", "3TRES"}));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT COUNT(*) FROM AA_090EXEC_SCRIPT")), QStringList{"0"}) << "nothing left to say";
 }
 
 // What the window puts in its texts itself is no typing: a file read into

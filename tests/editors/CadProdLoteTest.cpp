@@ -232,6 +232,33 @@ TEST_F(Lote, ACommandFileRunsWholeOrLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(dialogos.shown().size(), 1);
 }
 
+// A command file stopped after its change of structure committed the lines
+// before it is said at its next run, which starts after them on a Yes.
+TEST_F(Lote, ACommandFileStoppedAfterAChangeOfStructureStartsAgainAfterTheLinesStored) {
+    const QString arquivo = Arquivo(QStringLiteral("estrutura.txt"),
+                                    "UPDATE AUD_11_CADPROD SET UNIDADE = 'P' WHERE CODIGO = 13\r\n"
+                                    "CREATE TABLE PROD_LOTE_NOVA (CODIGO INTEGER)\r\n"
+                                    "INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, 'REPETIDO')\r\n");
+    janela->MostraProdutos(QString());
+    dialogos.answerYes().answerOpenFile(arquivo);
+    janela->Button14->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT UNIDADE FROM AUD_11_CADPROD WHERE CODIGO = 13")), QStringList{"P"});
+
+    // Run again from line 3 (from line 1 it would stop at line 2, the
+    // table being there): line 3 meets the key again.
+    dialogos.clear();
+    dialogos.answerYes().answerOpenFile(arquivo).answerYes();
+    janela->Button14->click();
+    ASSERT_EQ(dialogos.questions().size(), 2);
+    EXPECT_EQ(dialogos.questions().at(1).left(dialogos.questions().at(1).indexOf(QStringLiteral(" em "))),
+              QStringLiteral("arquivo ") + arquivo + QStringLiteral(": 2 linhas já gravadas por uma execução interrompida"));
+    EXPECT_TRUE(dialogos.questions().at(1).endsWith(QStringLiteral("recomeçar da linha 3?")));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("erro na linha 3 do script"))) << Erros()[0];
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("as linhas até a 2 já estavam gravadas"))) << Erros()[0];
+}
+
 // A statement cannot be told whole by its form: a file whose last line has
 // no end (LF, CR LF or LF CR ends before it) may have been cut, and runs
 // nothing, not even its whole lines, naming that line; an UPDATE cut before

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -386,6 +387,45 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
     EXPECT_EQ(janela->Memo5->toPlainText(), QStringLiteral("AUD_ENT001_ITENS\nAUD_ENT001_ITENS"));
 }
 
+// A batch whose change of structure committed the lines before it and then
+// failed leaves that said in the database: the next run of the same lines
+// asks whether to start after them, runs nothing on No, and on Yes starts
+// there, naming what was already stored when it fails again.
+TEST_F(Saidas, ABatchStoppedAfterAChangeOfStructureIsSaidAtItsNextRun) {
+    AbreDetalhe("1");
+    janela->Button63->click();
+    janela->Memo5->setPlainText(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'K' WHERE CODIGO = 1\n"
+                                               "CREATE TABLE LOTE_NOVA (CODIGO INTEGER)\n"
+                                               "UPDATE TABELA_QUE_NAO_HA SET X = 1"));
+    janela->Button66->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).endsWith(QStringLiteral("as linhas até a 2 ficaram gravadas e não podem ser desfeitas (a "
+                                                         "linha 2 muda a estrutura do banco, gravada à parte com as "
+                                                         "anteriores); as seguintes foram desfeitas")))
+        << Erros().value(0).toStdString();
+    EXPECT_EQ(Linhas("SELECT SERIE FROM AUD_ENT000_NOTAS WHERE CODIGO = 1"), QStringList{"K"});
+
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button66->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(
+        QStringLiteral("comandos do lote: 2 linhas já gravadas por uma execução interrompida em ")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_TRUE(dialogos.questions().first().endsWith(QStringLiteral("recomeçar da linha 3?")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(Avisos(), QStringList{"comandos do lote: nenhum comando foi executado"});
+    EXPECT_TRUE(Erros().isEmpty());
+
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button66->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("erro na linha 3 do script: "))) << Erros().value(0).toStdString();
+    EXPECT_TRUE(Erros().value(0).endsWith(QStringLiteral("as linhas até a 2 já estavam gravadas; as seguintes foram desfeitas")))
+        << Erros().value(0).toStdString();
+}
+
 // Command files read into the batch page: a NUL (a PNG among them) refuses
 // the file naming its line, the box keeps what it held and the run finds
 // nothing of the file; a file of nothing or of CRs is said and read as
@@ -453,15 +493,56 @@ TEST_F(Saidas, ACommandFileWithANulIsRefusedNamingTheLineAndNothingOfItRuns) {
         EXPECT_EQ(Avisos(), QStringList{"arquivo de texto dos comandos está vazio"});
         EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     }
-    // The file shown in part (the last case) neither runs nor is saved: the
-    // box does not hold it.
+    // The file shown in part (the last case) and then added to by the page's
+    // own table button neither runs nor is saved: the box holds neither the
+    // file nor what was added to it.
+    janela->ComboBox2->setCurrentText(QStringLiteral("AUD_ENT001_ITENS"));
+    janela->BitBtn30->click();
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo5));
+    const QString copia = saida.file(QStringLiteral("copia.txt"));
     dialogos.clear();
+    dialogos.answerSaveFile(copia);
     janela->Button66->click();
     EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi executado"});
     EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), series);
     dialogos.clear();
     janela->Button65->click();
     EXPECT_EQ(Avisos(), QStringList{"a caixa mostra só uma parte do texto lido, somente para leitura: nada foi gravado"});
+    EXPECT_FALSE(QFileInfo::exists(copia));
+}
+
+// A command file larger than the box edits is shown in part and runs whole,
+// every line as read from the file; it is saved whole as well.
+TEST_F(Saidas, ACommandFileShownInPartRunsEveryLineReadAndIsSavedWhole) {
+    Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
+    constexpr int kLinhas = 65000;
+    QByteArray bytes;
+    for (int i = 1; i <= kLinhas; ++i)
+        bytes += "INSERT INTO GRANDE (CODIGO, NOME) VALUES (" + QByteArray::number(i) + ", 'LINHA DO LOTE " +
+                 QByteArray::number(i) + "')\r\n";
+    ASSERT_GT(bytes.size() - 2 * kLinhas, ui::kCaracteresNaCaixaEditavel) << "the box must show it in part";
+    const QString arquivo = saida.file(QStringLiteral("grande.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    AbreDetalhe("1");
+    janela->Button63->click();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button64->click();
+    ASSERT_FALSE(ui::TextoInteiro(janela->Memo5));
+    EXPECT_TRUE(janela->Memo5->isReadOnly());
+    dialogos.clear();
+    janela->Button66->click();
+    EXPECT_TRUE(dialogos.shown().isEmpty()) << (dialogos.shown().isEmpty() ? "" : dialogos.shown().first().text.toStdString());
+    EXPECT_EQ(Linhas("SELECT COUNT(*), MIN(CODIGO), MAX(CODIGO) FROM GRANDE"), QStringList{"65000|1|65000"});
+    EXPECT_EQ(Linhas("SELECT NOME FROM GRANDE WHERE CODIGO = 65000"), QStringList{"LINHA DO LOTE 65000"});
+    // Saved, the file's lines as read.
+    const QString copia = saida.file(QStringLiteral("copia.txt"));
+    dialogos.answerSaveFile(copia);
+    janela->Button65->click();
+    EXPECT_TRUE(LeArquivo(copia) == bytes) << LeArquivo(copia).left(200).toStdString();
 }
 
 class Duplicacao : public Saidas {

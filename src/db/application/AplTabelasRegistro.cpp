@@ -1,5 +1,7 @@
 #include "db/application/AplTabelasRegistro.h"
 
+#include "db/schema/TabelaExecucaoScript.h"
+
 namespace aplschema {
 
 using schema::C;
@@ -573,6 +575,8 @@ std::vector<TableDef> Monta() {
     junta(CatalogoIntimacoes());     // 91-100
     t.push_back(Parametros());       // 220
     junta(Vistorias());              // 221-244
+    // How far the user's scripts got, as in the audit database.
+    t.push_back(schema::TabelaExecucaoScript());
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "db/audit/AudTabelas.h"
 
+#include "db/schema/TabelaExecucaoScript.h"
+
 
 namespace audschema {
 
@@ -10,6 +12,8 @@ const std::vector<schema::TableDef>& Tabelas() {
         for (const auto* grupo : {&TabelasReferencia(), &TabelasAuditoria(), &TabelasEmpresa(), &TabelasNotas(),
                                   &TabelasZufOs(), &TabelasVistoria()})
             v.insert(v.end(), grupo->begin(), grupo->end());
+        // How far the user's scripts got, as in the application database.
+        v.push_back(schema::TabelaExecucaoScript());
         return v;
     }();
     return todas;

@@ -69,6 +69,8 @@ const char* const kTabelasEsperadas[] = {
     "VIST_INTIMA_ITENS", "VIST_OS_CAD", "VIST_OS_CONTRIB", "VIST_PARECERES_PADRAO", "VIST_PARECER_ANEXOS",
     "VIST_PARECER_TIPO", "VIST_PROC_CAD", "VIST_PROC_CATEG", "VIST_PROC_FORMATOS", "VIST_PROC_TIPOS",
     "VIST_SERVIDOR",
+    // 198: how far the user's scripts got
+    "AA_090EXEC_SCRIPT",
 };
 
 // A sample name of the audit-file form, used when no file name was given.

@@ -76,16 +76,21 @@ QString Cp1252::decode(const char* data, qsizetype size) {
 }
 
 QString Cp1252::unencodable(const QString& s) {
+    // Most texts hold none: answered without building a string.
+    if (canEncode(s)) return {};
+    const QStringView v(s);
     QString out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    for (qsizetype i = 0; i < v.size(); ++i) {
         qsizetype n = 1;
-        char32_t ch = s.at(i).unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
-            ch = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+        char32_t ch = v.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < v.size() && v.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(v.at(i), v.at(i + 1));
             n = 2;
         }
-        const QString c = s.mid(i, n);
-        if (byteOf(ch) < 0 && !out.contains(c)) out += c;
+        if (byteOf(ch) < 0) {
+            const QStringView c = v.sliced(i, n);
+            if (!out.contains(c)) out += c;
+        }
         i += n - 1;
     }
     return out;
@@ -105,7 +110,7 @@ QString Cp1252::unencodableQuoted(const QString& s) {
 
 QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
-bool Cp1252::canEncode(const QString& s) {
+bool Cp1252::canEncode(QStringView s) {
     // The same test as encode's, without building the bytes: most texts are
     // plain ASCII and are answered by the first loop alone.
     const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace text {
 
@@ -16,8 +17,8 @@ public:
     static QByteArray encode(const QString& s, int* replaced = nullptr);
     static QString decode(const QByteArray& bytes);
     static QString decode(const char* data, qsizetype size);
-    // True when every character of s has a cp1252 byte.
-    static bool canEncode(const QString& s);
+    // True when every character of s has a cp1252 byte; nothing is copied.
+    static bool canEncode(QStringView s);
     // The characters of s that the code page cannot hold, each once, in the
     // order they first appear ("Ω✓" for "Ω ✓ Ω"); empty when there is none.
     static QString unencodable(const QString& s);

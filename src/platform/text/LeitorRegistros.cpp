@@ -381,8 +381,8 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
         if (c.largura > 0 && valor.size() > c.largura)
             return QStringLiteral("texto de ") + QString::number(valor.size()) + QStringLiteral(" caracteres, a coluna guarda até ") +
                    QString::number(c.largura) + QStringLiteral(": ") + Citado(valor);
-        if (const QString fora = Cp1252::unencodableQuoted(valor.toString()); !fora.isEmpty())
-            return QStringLiteral("caractere(s) fora do Windows-1252: ") + fora;
+        if (!Cp1252::canEncode(valor))
+            return QStringLiteral("caractere(s) fora do Windows-1252: ") + Cp1252::unencodableQuoted(valor.toString());
         return {};
     }
     case TipoCampo::Numero: {

@@ -24,6 +24,16 @@ constexpr const char* kPropriedadeSomenteLeitura = "brevanton_somente_leitura_or
 constexpr const char* kPropriedadeVigiada = "brevanton_caixa_vigiada";
 // The wrap mode the box had before a text of wide lines turned it off.
 constexpr const char* kPropriedadeQuebra = "brevanton_quebra_original";
+// Of a box showing in part the lines of a file: those lines, and the text
+// it showed of them.
+constexpr const char* kPropriedadeLinhasLidas = "brevanton_linhas_lidas";
+constexpr const char* kPropriedadeMostradoLido = "brevanton_mostrado_lido";
+
+template <class Caixa>
+void EsqueceLidas(Caixa* caixa) {
+    caixa->setProperty(kPropriedadeLinhasLidas, QVariant());
+    caixa->setProperty(kPropriedadeMostradoLido, QVariant());
+}
 
 // The first line longer than the window's width and the longest line; the
 // text is looked at only up to a line longer than a box holds whole.
@@ -112,6 +122,7 @@ void Inteiro(Caixa* caixa) {
         caixa->setProperty(kPropriedadeSomenteLeitura, QVariant());
     }
     caixa->setProperty(kPropriedadeCortado, false);
+    EsqueceLidas(caixa);
 }
 
 // A box shown cut and then cleared, or given a whole new text by its owner
@@ -131,6 +142,7 @@ template <class Caixa>
 void PoeCortado(Caixa* caixa, const QString& texto, const QString& motivo) {
     Quebra(caixa, false);
     Vigia(caixa);
+    EsqueceLidas(caixa);
     caixa->setPlainText(motivo + QLatin1Char('\n') + text::TextoParaJanela(texto));
     TornaSomenteLeitura(caixa);
     caixa->setProperty(kPropriedadeCortado, true);
@@ -171,6 +183,26 @@ QString MotivoTextoNaoEditavel(const TextoNaCaixa& r, qsizetype tamanho) {
 TextoNaCaixa PoeTextoEditavel(QPlainTextEdit* caixa, const QString& texto) { return Poe(caixa, texto); }
 
 TextoNaCaixa PoeTextoEditavel(QTextEdit* caixa, const QString& texto) { return Poe(caixa, texto); }
+
+TextoNaCaixa PoeLinhasLidas(QPlainTextEdit* caixa, const QStringList& linhas) {
+    const TextoNaCaixa r = Poe(caixa, linhas.join(QLatin1Char('\n')));
+    if (!r.inteiro) {
+        caixa->setProperty(kPropriedadeLinhasLidas, linhas);
+        caixa->setProperty(kPropriedadeMostradoLido, caixa->toPlainText());
+    }
+    return r;
+}
+
+std::optional<QStringList> LinhasDaCaixa(const QPlainTextEdit* caixa) {
+    if (TextoInteiro(caixa)) {
+        const QString t = caixa->toPlainText();
+        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));  // leitura: the box's lines, not a file's
+    }
+    const QVariant lidas = caixa->property(kPropriedadeLinhasLidas);
+    if (lidas.isValid() && caixa->toPlainText() == caixa->property(kPropriedadeMostradoLido).toString())
+        return lidas.toStringList();
+    return std::nullopt;
+}
 
 namespace {
 

@@ -15,7 +15,10 @@
 // place of the file or the row.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -83,6 +86,19 @@ QString MotivoValorNaoEditavel(qsizetype tamanho, int maximo, bool inteiro);
 // window shows it, read-only, under a first line saying motivo; TextoInteiro
 // is false until a text goes in whole again.
 void PoeTextoSomenteLeitura(QPlainTextEdit* caixa, const QString& texto, const QString& motivo);
+
+// The lines of a file read into a box the user edits and runs or saves,
+// put in as PoeTextoEditavel puts any text. A text the box shows only in
+// part keeps, with the box, the lines read, for as long as the box holds
+// what it showed then: its owner runs and saves them whole (LinhasDaCaixa).
+TextoNaCaixa PoeLinhasLidas(QPlainTextEdit* caixa, const QStringList& linhas);
+
+// The lines the box gives to run or save: those of the text it shows whole
+// (none when it is empty); of a box showing in part the lines read into it
+// (PoeLinhasLidas), those lines while it holds what it showed then;
+// nullopt for any other box shown in part (its text changed since, by an
+// addition of its owner, or never given whole).
+std::optional<QStringList> LinhasDaCaixa(const QPlainTextEdit* caixa);
 
 // Whether the box shows the whole text last put in it through
 // PoeTextoEditavel (a box never given one through it holds what was typed).

@@ -892,12 +892,9 @@ ui::DBGrid* Grade(QWidget* pai, const QString& nome) {
     return g;
 }
 
-QStringList LinhasMemo(const QPlainTextEdit* m) {
-    // A box showing a file only in part holds no statement to save or run.
-    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
-    const QString t = m->toPlainText();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-}
+// A box showing a file only in part gives the file's lines while it holds
+// what it showed; one edited since holds no statement to save or run.
+QStringList LinhasMemo(const QPlainTextEdit* m) { return Rotinasfirebird::LinhasDoQuadro(m); }
 
 // A bar of buttons at the foot of a page, those after the stretch on the
 // right.
@@ -1453,7 +1450,7 @@ ui::DataSource* TFrMontaSql::AbreConsultaMontada() {
     fb::Query* q = fonte->DataSet();
     q->Close();
     q->SQL().clear();
-    q->setSql(Memo4->toPlainText());
+    q->setSql(LinhasMemo(Memo4).join(QLatin1Char('\n')));
     try {
         // The user's own text, as typed: that is what this page is for. The
         // data layer refuses, before running it, a statement without rows.

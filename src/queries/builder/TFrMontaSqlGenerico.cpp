@@ -49,11 +49,6 @@ void LigaBotao(QPushButton* b, QObject* dono, F f) {
     });
 }
 
-QStringList Linhas(const QPlainTextEdit* m) {
-    const QString t = m->toPlainText();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 const TFrMontaSql::DiferencaGenerico& TFrMontaSql::Diferenca(int n) {
@@ -151,9 +146,9 @@ TFrMontaSql::EditorGenerico& TFrMontaSql::Generico(int n) { return genericos_[si
 QStringList TFrMontaSql::LinhasGenerico(int n) const {
     if (n < 1 || n > 3) return {};
     const QPlainTextEdit* texto = genericos_[size_t(n - 1)].texto;
-    // An editor showing a file only in part holds no statement to save or run.
-    if (!ui::TextoInteiro(texto)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
-    return Linhas(texto);
+    // An editor showing a file only in part gives the file's lines while it
+    // holds what it showed; one edited since holds no statement to run.
+    return Rotinasfirebird::LinhasDoQuadro(texto);
 }
 
 void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -283,41 +284,56 @@ QString TextoResumoCsvSefaz(const ResultadoCsvSefaz& r) {
     return t;
 }
 
-ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj) {
+ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, text::LeitorRegistros& leitor, const QString& cnpj) {
     const Layout& lay = LayoutDe(tipo);
-    const LeituraCsvSefaz lida = LeCsvSefaz(tipo, lido, cnpj);
     ResultadoCsvSefaz r;
-    r.lidos = lida.lidos;
-    r.avisos = lida.avisos;
-    if (lida.linhas.isEmpty()) {
-        r.recusadas = lida.recusadas;
-        return r;
-    }
-    if (!m.db() || !m.tr()) throw consulta::ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados de controle não atribuído"));
-    fb::Database& db = *m.db();
-    fb::Transaction& tr = *m.tr();
-    QString colunas, marcas;
-    for (const Coluna& c : lay.colunas) {
-        colunas += QLatin1String(c.nome) + QStringLiteral(", ");
-        marcas += QStringLiteral("?, ");
-    }
-    fb::BoundCommand insere(db, tr,
-                            QStringLiteral("INSERT INTO ") + *lay.tabela + QStringLiteral(" (") + colunas +
-                                QStringLiteral("CONTROLE) VALUES (") + marcas + QStringLiteral("NULL)"));
-    fb::BoundCommand existe(db, tr, QStringLiteral("SELECT 1 FROM ") + *lay.tabela + QStringLiteral(" WHERE CHAVE = ?"));
-    // The refusals of the reading and of the database in the order of
-    // their lines.
-    QList<std::pair<int, QString>> doBanco;
+    // The statements are made at the first record to write: a file of no
+    // good record asks nothing of the database.
+    std::unique_ptr<fb::BoundCommand> insere, existe;
+    const auto prepara = [&] {
+        if (!m.db() || !m.tr())
+            throw consulta::ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados de controle não atribuído"));
+        QString colunas, marcas;
+        for (const Coluna& c : lay.colunas) {
+            colunas += QLatin1String(c.nome) + QStringLiteral(", ");
+            marcas += QStringLiteral("?, ");
+        }
+        insere = std::make_unique<fb::BoundCommand>(*m.db(), *m.tr(),
+                                                    QStringLiteral("INSERT INTO ") + *lay.tabela + QStringLiteral(" (") +
+                                                        colunas + QStringLiteral("CONTROLE) VALUES (") + marcas +
+                                                        QStringLiteral("NULL)"));
+        existe = std::make_unique<fb::BoundCommand>(
+            *m.db(), *m.tr(), QStringLiteral("SELECT 1 FROM ") + *lay.tabela + QStringLiteral(" WHERE CHAVE = ?"));
+    };
+    // The refusals in the order of their lines: the reading's of the lines
+    // before a record come with the record, its own after them.
+    qsizetype ditas = 0;
+    const auto recusasDaLeitura = [&] {
+        const QStringList& recusas = leitor.Recusas();
+        while (ditas < recusas.size()) r.recusadas << recusas.at(ditas++);
+    };
+    int registros = 0;
     int pendentes = 0;
-    for (const LinhaCsvSefaz& l : lida.linhas) {
-        if (!existe.FirstRow({l.valores.front()}).empty()) {
+    text::Registro registro;
+    while (leitor.Proximo(registro)) {
+        ++registros;
+        recusasDaLeitura();
+        std::vector<fb::Value> valores;
+        try {
+            valores = Valores(lay, registro, cnpj);
+        } catch (const Recusa& recusa) {
+            r.recusadas << QStringLiteral("linha %1: ").arg(registro.Linha()) + recusa.motivo;
+            continue;
+        }
+        if (!insere) prepara();
+        if (!existe->FirstRow({valores.front()}).empty()) {
             ++r.jaExistiam;
             continue;
         }
         try {
-            m.Unidade([&] { insere.Execute(l.valores); }, false);
+            m.Unidade([&] { insere->Execute(valores); }, false);
         } catch (const fb::Error& e) {
-            doBanco << std::pair{l.linha, QStringLiteral("linha %1: recusada pelo banco de dados: ").arg(l.linha) + e.message()};
+            r.recusadas << QStringLiteral("linha %1: recusada pelo banco de dados: ").arg(registro.Linha()) + e.message();
             continue;
         }
         ++r.importados;
@@ -326,14 +342,13 @@ ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const text::Reg
             pendentes = 0;
         }
     }
-    m.ConfirmaTransacao();
-    qsizetype k = 0;
-    for (const QString& t : lida.recusadas) {
-        const int linha = QStringView(t).sliced(6).split(QLatin1Char(':')).value(0).toInt();
-        while (k < doBanco.size() && doBanco.at(k).first < linha) r.recusadas << doBanco.at(k++).second;
-        r.recusadas << t;
-    }
-    while (k < doBanco.size()) r.recusadas << doBanco.at(k++).second;
+    recusasDaLeitura();
+    if (insere) m.ConfirmaTransacao();
+    const QStringList& recusas = leitor.Recusas();
+    const QSet<QString> ditasNaLeitura(recusas.cbegin(), recusas.cend());
+    for (const QString& a : leitor.Avisos())
+        if (!ditasNaLeitura.contains(a)) r.avisos << a;
+    r.lidos = registros + int(recusas.size());
     return r;
 }
 

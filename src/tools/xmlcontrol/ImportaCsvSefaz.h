@@ -69,6 +69,8 @@ constexpr int LinhasPorConfirmacao = 1000;
 // the target table, under any CNPJ or month, is counted as already present
 // and left as it is. Failures other than a line's own (the connection lost)
 // pass on; what was committed before stays.
-ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, const text::RegistrosLidos& lido, const QString& cnpj);
+// The records are read one at a time from the reader as they are written,
+// so that the memory held does not grow with the file.
+ResultadoCsvSefaz ImportaCsvSefaz(Tdmarquivos& m, CsvSefaz tipo, text::LeitorRegistros& leitor, const QString& cnpj);
 
 }  // namespace miraduto

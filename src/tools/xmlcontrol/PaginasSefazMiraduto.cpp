@@ -7,6 +7,7 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "text/LeitorLinhas.h"
+#include "text/LeitorRegistros.h"
 #include "text/TextoNaJanela.h"
 #include "tools/xmlcontrol/Classe_tinfservico.h"
 #include "tools/xmlcontrol/Geralmiraduto.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace miraduto {
 
@@ -106,8 +109,9 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     dialogo.InitialDir = ServicoAtual.LeIni(kDiretorios, chave, Rotinasgerais::DiretorioAplicacao());
     if (!dialogo.Execute()) return false;
     const QString arquivo = dialogo.FileName;
-    text::RegistrosLidos lido;
-    if (!text::LeArquivoRegistros(arquivo, LeiauteCsvSefaz(tipo), lido)) {
+    // Read a record at a time while it is written.
+    const std::unique_ptr<QFileDevice> f = text::AbreLeitura(arquivo);
+    if (!f->isOpen()) {
         ui::ShowMessage(QStringLiteral("arquivos [") + arquivo + QStringLiteral("] NÃO PODE SER ABERTO"));
         return false;
     }
@@ -118,7 +122,12 @@ bool ImportaArquivoCsvSefaz(CsvSefaz tipo, ResultadoCsvSefaz& r) {
     if (!reserva.Reserva(QStringLiteral("planilha ") + QFileInfo(arquivo).fileName()))
         throw Rotinasgerais::Erro(reserva.Motivo);
     reserva.LimpaInterrompida(TabelasReservaControle());
-    r = ImportaCsvSefaz(*dmarquivos, tipo, lido, ServicoAtual.Estab.CNPJ);
+    text::LeitorRegistros leitor(LeiauteCsvSefaz(tipo), *f);
+    r = ImportaCsvSefaz(*dmarquivos, tipo, leitor, ServicoAtual.Estab.CNPJ);
+    // What was written before the disk failed stays, and is said with it.
+    if (f->error() != QFileDevice::NoError)
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pôde ser lido até o fim: ") +
+                                  f->errorString() + QLatin1Char('\n') + TextoResumoCsvSefaz(r));
     return true;
 }
 

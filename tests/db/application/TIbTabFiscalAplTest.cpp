@@ -140,22 +140,23 @@ protected:
 
 TEST(AplSchemaDefinitions, EveryExpectedTableHasExactlyOneDefinition) {
     TIbTabFiscalApl b;
-    ASSERT_EQ(b.TabEsperadas.size(), 330);
+    ASSERT_EQ(b.TabEsperadas.size(), 331);
     EXPECT_EQ(b.TabEsperadas.first(), "AA_010CAD_MUNIC");
     EXPECT_EQ(b.TabEsperadas.at(100), "AA_INTIMA_CAD30_TEXTOS");
     EXPECT_EQ(b.TabEsperadas.at(220), "PARAMETROS");
     EXPECT_EQ(b.TabEsperadas.at(242), "VIST_SERVIDOR");
-    EXPECT_EQ(b.TabEsperadas.last(), "ZX024_ERR_XMLXX22");
-    EXPECT_EQ(QSet<QString>(b.TabEsperadas.begin(), b.TabEsperadas.end()).size(), 330);
+    EXPECT_EQ(b.TabEsperadas.at(329), "ZX024_ERR_XMLXX22");
+    EXPECT_EQ(b.TabEsperadas.last(), "AA_090EXEC_SCRIPT");
+    EXPECT_EQ(QSet<QString>(b.TabEsperadas.begin(), b.TabEsperadas.end()).size(), 331);
 
-    // The register list holds indexes 0-100 and 220-244 in creation order,
+    // The register list holds indexes 0-100, 220-244 and 330 in creation order,
     // the import list the rest; no name is defined twice.
     QStringList registro, importacao;
     for (const auto& t : aplschema::TabelasRegistro()) registro << t.name;
     for (const auto& t : aplschema::TabelasImportacao()) importacao << t.name;
-    QStringList esperadoRegistro = b.TabEsperadas.mid(0, 101) + b.TabEsperadas.mid(220, 25);
+    QStringList esperadoRegistro = b.TabEsperadas.mid(0, 101) + b.TabEsperadas.mid(220, 25) + b.TabEsperadas.mid(330, 1);
     EXPECT_EQ(registro, esperadoRegistro);
-    EXPECT_EQ(registro.size() + importacao.size(), 330);
+    EXPECT_EQ(registro.size() + importacao.size(), 331);
     for (const QString& n : b.TabEsperadas) {
         const int vezes = int(registro.count(n) + importacao.count(n));
         EXPECT_EQ(vezes, 1) << n.toStdString();
@@ -226,7 +227,7 @@ TEST_F(AplSchemaTest, NewDatabaseHoldsExactlyTheExpectedTablesKeysAndGenerators)
         EXPECT_EQ(fw.Fields(0).AsString().trimmed(), "WIN1252");
     }
     const auto esperado = Esperado();
-    ASSERT_EQ(esperado.size(), 330);
+    ASSERT_EQ(esperado.size(), 331);
     const QStringList diffs = expectedschema::Compare(live, esperado);
     EXPECT_TRUE(diffs.isEmpty()) << diffs.mid(0, 40).join('\n').toStdString();
 
@@ -319,7 +320,7 @@ TEST_F(AplSchemaTest, ReopeningAnExistingDatabaseCreatesNothing) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
     EXPECT_TRUE(db.Connected());
     EXPECT_TRUE(db.DefaultTransaction().InTransaction());
-    EXPECT_EQ(b.TabEncontradas.size(), 330);
+    EXPECT_EQ(b.TabEncontradas.size(), 331);
     EXPECT_EQ(Fotografa(db), antes);
     EXPECT_EQ(Conta(db, QStringLiteral("PARAMETROS")), 1);
 
@@ -610,7 +611,7 @@ TEST_F(AplSchemaTest, OnAServerOnlyAMissingFileIsCreated) {
     EXPECT_TRUE(b.criaTabelas);
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(db.NetworkProtocol(), "TCPv4");
-    EXPECT_EQ(fb::catalog::TableNames(db).size(), 330);
+    EXPECT_EQ(fb::catalog::TableNames(db).size(), 331);
 
     // A second open of the same file creates nothing.
     b.AbreBancoDeDados();

@@ -62,7 +62,7 @@ Retrato Retrata(fb::Database& db) {
 // difference, named by table.
 void ComparaComEsperado(const Retrato& r) {
     const auto esperado = LeEsperado();
-    ASSERT_EQ(esperado.size(), 198u) << "fixture not read";
+    ASSERT_EQ(esperado.size(), 199u) << "fixture not read";
     QStringList nomes;
     for (const auto& t : esperado) nomes << t.nome;
     QStringList vivas = r.colunas.keys();
@@ -216,11 +216,12 @@ TEST_F(AudSchema, ExpectedListDefinitionsAndFixtureShareOneOrder) {
     for (const auto& t : audschema::Tabelas()) definicoes << QString::fromLatin1(t.name);
     QStringList fixture;
     for (const auto& t : LeEsperado()) fixture << t.nome;
-    EXPECT_EQ(fiscal.TabEsperadas.size(), 198);
+    EXPECT_EQ(fiscal.TabEsperadas.size(), 199);
     EXPECT_EQ(fiscal.TabEsperadas, definicoes);
     EXPECT_EQ(fiscal.TabEsperadas, fixture);
     EXPECT_EQ(fiscal.TabEsperadas.at(9), QStringLiteral("AA_018DISTA_MUN_ALFA"));
-    EXPECT_EQ(fiscal.TabEsperadas.last(), QStringLiteral("VIST_SERVIDOR"));
+    EXPECT_EQ(fiscal.TabEsperadas.at(197), QStringLiteral("VIST_SERVIDOR"));
+    EXPECT_EQ(fiscal.TabEsperadas.last(), QStringLiteral("AA_090EXEC_SCRIPT"));
 }
 
 TEST_F(AudSchema, ReopeningCreatesNothing) {
@@ -232,7 +233,7 @@ TEST_F(AudSchema, ReopeningCreatesNothing) {
     EXPECT_TRUE(a.db.Connected());
     EXPECT_TRUE(a.db.DefaultTransaction().InTransaction());
     EXPECT_EQ(a.fiscal.NomeBancoDeDados(), arquivo);
-    EXPECT_EQ(a.fiscal.TabEncontradas.size(), 198);
+    EXPECT_EQ(a.fiscal.TabEncontradas.size(), 199);
     const Retrato depois = Retrata(a.db);
     ComparaLayout(depois, retrato_);
     EXPECT_EQ(depois.valores, retrato_.valores);
@@ -257,7 +258,7 @@ TEST_F(AudSchema, DroppedTablesAreCreatedAgainAndTheRestIsLeftAlone) {
     a.fiscal.AbreBancoDeDados();
     EXPECT_FALSE(a.fiscal.CriouBancoDeDados());
     EXPECT_TRUE(a.dialogs.shown().isEmpty());
-    EXPECT_EQ(a.fiscal.TabEncontradas.size(), 193);
+    EXPECT_EQ(a.fiscal.TabEncontradas.size(), 194);
 
     const Retrato depois = Retrata(a.db);
     ComparaLayout(depois, retrato_);
@@ -293,7 +294,7 @@ TEST_F(AudSchema, TableNamedInAnotherCaseCountsAsPresent) {
     const QStringList tabelas = fb::catalog::TableNames(a.db);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("vist_servidor")));
     EXPECT_FALSE(tabelas.contains(QStringLiteral("VIST_SERVIDOR")));
-    EXPECT_EQ(tabelas.size(), 198);
+    EXPECT_EQ(tabelas.size(), 199);
 }
 
 TEST_F(AudSchema, DatabaseFileMadeByAnotherStoreReceivesDomainsAndTables) {
@@ -448,7 +449,7 @@ TEST(TIbTabFiscalServidor, MissingFileOnAServerIsCreatedAndARefusedLoginCreatesN
         EXPECT_EQ(a.dialogs.messages(), QStringList{QStringLiteral("banco de dados ") + servidor + QStringLiteral(":") + arquivo +
                                                     QStringLiteral(" criado")});
         EXPECT_TRUE(QFileInfo(arquivo).isFile());
-        EXPECT_EQ(fb::catalog::TableNames(a.db).size(), 198);
+        EXPECT_EQ(fb::catalog::TableNames(a.db).size(), 199);
     }
     {
         Abertura a(pasta.path());
@@ -457,7 +458,7 @@ TEST(TIbTabFiscalServidor, MissingFileOnAServerIsCreatedAndARefusedLoginCreatesN
         a.fiscal.AbreBancoDeDados();
         EXPECT_FALSE(a.fiscal.CriouBancoDeDados());
         EXPECT_TRUE(a.dialogs.shown().isEmpty());
-        EXPECT_EQ(a.fiscal.TabEncontradas.size(), 198);
+        EXPECT_EQ(a.fiscal.TabEncontradas.size(), 199);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -132,6 +133,64 @@ TEST(CaixaEditavel, ACutTextGoesWhenTheBoxIsClearedOrGivenATextOfItsOwn) {
         c.depois(p);
         EXPECT_EQ(ui::TextoInteiro(&p), c.inteiro);
         EXPECT_EQ(p.isReadOnly(), c.inteiro ? c.somenteLeitura : true);
+    }
+}
+
+// The lines of a file read into a box: the box's own while it shows them
+// whole; the file's, kept with the box, while it shows them in part and
+// holds what it showed; none once its owner adds to a text shown in part,
+// nor for a text shown in part that was never read whole.
+TEST(CaixaEditavel, ABoxShowingAFileInPartGivesTheLinesReadUntilItsTextChanges) {
+    const QStringList curtas = {QStringLiteral("SELECT 1"), QString(), QStringLiteral("FROM X")};
+    const QStringList longas = {QStringLiteral("a"), QString(ui::kLarguraSemQuebraNaCaixa + 1, QLatin1Char('k')),
+                                QStringLiteral("z")};
+    using Linhas = std::optional<QStringList>;
+    struct Caso {
+        const char* nome;
+        std::function<void(QPlainTextEdit&)> poe;
+        Linhas linhas;
+    } const casos[] = {
+        {"nothing put in", [](QPlainTextEdit&) {}, QStringList()},
+        {"typed", [](QPlainTextEdit& p) { p.setPlainText(QStringLiteral("A\nB")); }, QStringList{"A", "B"}},
+        {"a file shown whole", [&](QPlainTextEdit& p) { ui::PoeLinhasLidas(&p, curtas); }, curtas},
+        {"a file shown in part", [&](QPlainTextEdit& p) { ui::PoeLinhasLidas(&p, longas); }, longas},
+        {"a file shown in part, a line added",
+         [&](QPlainTextEdit& p) {
+             ui::PoeLinhasLidas(&p, longas);
+             p.appendPlainText(QStringLiteral("CAMPO"));
+         },
+         std::nullopt},
+        {"a file shown in part, then cleared and typed",
+         [&](QPlainTextEdit& p) {
+             ui::PoeLinhasLidas(&p, longas);
+             p.clear();
+             p.setPlainText(QStringLiteral("B"));
+         },
+         QStringList{"B"}},
+        {"a file shown in part, then a text too large given",
+         [&](QPlainTextEdit& p) {
+             ui::PoeLinhasLidas(&p, longas);
+             ui::PoeTextoEditavel(&p, longas.join(QLatin1Char('\n')) + QStringLiteral("\nmais"));
+         },
+         std::nullopt},
+        {"a file shown in part, then another shown in part",
+         [&](QPlainTextEdit& p) {
+             ui::PoeLinhasLidas(&p, longas);
+             ui::PoeLinhasLidas(&p, QStringList(longas) << QStringLiteral("w"));
+         },
+         QStringList(longas) << QStringLiteral("w")},
+        {"a text too large given, not read",
+         [&](QPlainTextEdit& p) { ui::PoeTextoEditavel(&p, longas.join(QLatin1Char('\n'))); }, std::nullopt},
+        {"a file with a NUL", [](QPlainTextEdit& p) { ui::PoeTextoSomenteLeitura(&p, QStringLiteral("a"), QStringLiteral("NUL")); },
+         std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPlainTextEdit p;
+        c.poe(p);
+        const Linhas r = ui::LinhasDaCaixa(&p);
+        ASSERT_EQ(r.has_value(), c.linhas.has_value());
+        if (r) EXPECT_EQ(*r, *c.linhas);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "common/TVarDb.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -337,16 +338,23 @@ TEST_F(Genericos, ACommandFileWithANulIsRefusedNamingTheLineAndTheEditorKeepsIts
     EXPECT_EQ(Codigos(), QStringList{"1"});
 }
 
-// A command file with a line wider than the editor holds is shown in part,
-// read-only, naming the line; the editor then saves, runs and exports
-// nothing until it is cleared.
-TEST_F(Genericos, ACommandFileShownInPartIsNeitherSavedNorRunUntilCleared) {
+// A command file larger than the editor holds (65,000 lines) is shown in
+// part, read-only, and saved and run in batch whole, every line as read; a
+// table name added to it from the list makes a text the editor does not
+// hold: it then saves, runs and exports nothing until it is cleared.
+TEST_F(Genericos, ACommandFileShownInPartRunsWholeAndAnAddedOneIsRefusedUntilCleared) {
     const QString arquivo = pasta.file(QStringLiteral("enorme.sql"));
     const QString copia = pasta.file(QStringLiteral("copia.sql"));
+    constexpr int kLinhas = 65000;
+    QByteArray bytes;
+    for (int i = 2; i < kLinhas + 2; ++i)
+        bytes += "INSERT INTO CLIENTES (CODIGO, NOME) VALUES (" + QByteArray::number(i) + ", 'cliente " +
+                 QByteArray::number(i) + "') -- linha lida do arquivo de comandos\r\n";
+    ASSERT_GT(bytes.size() - 2 * kLinhas, ui::kCaracteresNaCaixaEditavel) << "the editor must show it in part";
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (7, '" + QByteArray(70000, 'n') + "')\r\n");
+        f.write(bytes);
     }
     const QString recusa = QString::fromUtf8("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito");
     Abre([&](TFrMontaSql& j) {
@@ -354,8 +362,26 @@ TEST_F(Genericos, ACommandFileShownInPartIsNeitherSavedNorRunUntilCleared) {
         dialogos.answerOpenFile(arquivo);
         e.ler->click();
         EXPECT_TRUE(e.texto->isReadOnly());
-        EXPECT_TRUE(e.texto->toPlainText().startsWith(QString::fromUtf8("linha 1 com 70050 caracteres")))
-            << e.texto->toPlainText().left(80).toStdString();
+        EXPECT_FALSE(ui::TextoInteiro(e.texto));
+        dialogos.clear();
+        dialogos.answerSaveFile(copia);
+        e.salvar->click();
+        {
+            QFile f(copia);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == bytes) << "saved whole, as read";
+        }
+        e.lote->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"comando executado com sucesso"});
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) || '|' || MIN(CODIGO) || '|' || MAX(CODIGO) FROM CLIENTES "
+                                       "WHERE CODIGO > 1")),
+                  QStringLiteral("65000|2|65001"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = 65001")), QStringLiteral("CLIENTE 65001"));
+
+        QFile::remove(copia);
+        e.tabelas->setCurrentItem(e.tabelas->findItems(QStringLiteral("CLIENTES"), Qt::MatchExactly).value(0));
+        ASSERT_NE(e.tabelas->currentItem(), nullptr);
+        j.TabelaGenericoDblClick(1);
         for (QPushButton* b : {e.salvar, e.executar, e.lote, e.exportaCpp}) {
             SCOPED_TRACE(b->text().toStdString());
             dialogos.clear();
@@ -367,7 +393,7 @@ TEST_F(Genericos, ACommandFileShownInPartIsNeitherSavedNorRunUntilCleared) {
         e.limpar->click();
         EXPECT_FALSE(e.texto->isReadOnly());
     });
-    EXPECT_EQ(Codigos(), QStringList{"1"});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")), QStringLiteral("65001"));
 }
 
 // ---------------------------------------------------- running the text

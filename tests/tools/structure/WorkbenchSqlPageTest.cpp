@@ -8,6 +8,7 @@
 
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/TiposCampo.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
@@ -304,16 +305,23 @@ TEST(WorkbenchSqlPage, SalvarThenLerGivesTheSameLinesAndLimparEmptiesTheText) {
 }
 
 // A statement file with a line wider than a window's line is read whole,
-// editable, unwrapped, and saved whole; one with a line wider than the box
-// holds is shown in part, read-only, and neither saved nor run until the
-// text is cleared.
-TEST(WorkbenchSqlPage, AFileShownInPartIsNeitherSavedNorRunUntilCleared) {
+// editable, unwrapped, and saved whole; one larger than the box holds (a
+// query of 65,000 lines, most of them comments) is shown in part,
+// read-only, and saved and run whole, every line as read; a name added to
+// it from the lists makes it a text the box does not hold, neither saved
+// nor run until the text is cleared.
+TEST(WorkbenchSqlPage, AFileShownInPartIsSavedAndRunWholeAndAnAddedOneIsRefused) {
     Bancada b;
     Prepara(b);
     const QString larga = b.pasta.file("larga.sql");
     const QString enorme = b.pasta.file("enorme.sql");
     const QByteArray textoLargo = "SELECT NOME FROM CLIENTES WHERE NOME <> '" + QByteArray(3000, 'l') + "'\r\n";
-    const QByteArray textoEnorme = "SELECT NOME FROM CLIENTES WHERE NOME <> '" + QByteArray(70000, 'e') + "'\r\n";
+    // Its last line alone keeps only BIA: the rows tell that it ran.
+    QByteArray textoEnorme = "SELECT CODIGO, NOME FROM CLIENTES\r\n";
+    for (int i = 2; i < 65000; ++i)
+        textoEnorme += "-- linha " + QByteArray::number(i) + " da consulta, um comentario que a consulta guarda para quem a le\r\n";
+    textoEnorme += "WHERE CODIGO = 2\r\n";
+    ASSERT_GT(textoEnorme.size() - 2 * 65000, ui::kCaracteresNaCaixaEditavel) << "the box must show it in part";
     for (const auto& [arquivo, bytes] : {std::pair{larga, textoLargo}, std::pair{enorme, textoEnorme}}) {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -332,12 +340,28 @@ TEST(WorkbenchSqlPage, AFileShownInPartIsNeitherSavedNorRunUntilCleared) {
         b.dialogos.answerOpenFile(enorme);
         b.w->BitBtn3->click();
         EXPECT_TRUE(b.w->Memo1->isReadOnly());
-        EXPECT_TRUE(b.w->Memo1->toPlainText().startsWith(QString::fromUtf8("linha 1 com 70042 caracteres")))
-            << b.w->Memo1->toPlainText().left(80).toStdString();
+        EXPECT_FALSE(ui::TextoInteiro(b.w->Memo1));
+        b.dialogos.answerSaveFile(b.pasta.file("copia.sql"));
+        b.w->BitBtn2->click();
+        EXPECT_TRUE(pranchelotest::Le(b.pasta.file("copia.sql")) == textoEnorme) << "saved whole, as read";
+        b.dialogos.clear();
+        b.dialogos.answerYes();
+        b.w->Executar->click();
+        ASSERT_TRUE(b.w->qr2.Active()) << b.dialogos.messages().join('\n').toStdString();
+        QStringList linhas;
+        for (b.w->qr2.First(); !b.w->qr2.Eof(); b.w->qr2.Next())
+            linhas << b.w->qr2.Fields(0).AsString() + '|' + b.w->qr2.Fields(1).AsString().trimmed();
+        EXPECT_EQ(linhas, QStringList{"2|BIA"});
+
+        // A name added from the table list: the box holds neither the file
+        // nor the name.
+        b.w->qr2.Close();
+        Seleciona(b.w->ListBox21, "CLIENTES");
+        b.w->ListBox21DblClick();
         b.dialogos.clear();
         b.w->BitBtn2->click();
         b.w->Executar->click();
-        EXPECT_EQ(b.dialogos.messages(), (QStringList{recusa, recusa}));
+        EXPECT_EQ(b.dialogos.messages(), (QStringList{recusa, recusa})) << "refused before a file or a yes is asked for";
         EXPECT_FALSE(b.w->qr2.Active());
 
         b.dialogos.answerYes();

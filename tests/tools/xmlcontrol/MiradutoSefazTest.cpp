@@ -264,11 +264,17 @@ TEST(MiradutoChavesSefaz, KeyFileStoresEachGoodLineUnderItsOwnMonthAndNamesTheRe
     EXPECT_EQ(s.m->pool().Ocupados(), 1);
 }
 
+// The refusals of the reading, of the values and of the database come in
+// the order of their lines, the file read a record at a time.
 TEST(MiradutoChavesSefaz, ALineTheDatabaseRefusesIsNamedAndTheOthersAreStored) {
     Sefaz s;
     s.Grava({QStringLiteral("ALTER TABLE A1_CHAVESXML_1 ADD CONSTRAINT CK_TESTE_CHAVE CHECK (CHAVE <> '%1')").arg(K(2))});
     QByteArray csv = "cabecalho\r\n";
-    for (int i = 1; i <= 3; ++i) csv += "1;2;3;0" + QByteArray::number(i) + "/05/2019;5;" + K(i).toLatin1() + "\r\n";
+    csv += "1;2;3;01/05/2019;5;" + K(1).toLatin1() + "\r\n";
+    csv += "1;2;3;01/05/2019;5\r\n";                                // line 3: no key, refused by the reading
+    csv += "1;2;3;02/05/2019;5;" + K(2).toLatin1() + "\r\n";         // line 4: refused by the database
+    csv += "1;2;3;31/02/2019;5;" + K(4).toLatin1() + "\r\n";         // line 5: no such date
+    csv += "1;2;3;03/05/2019;5;" + K(3).toLatin1() + "\r\n";
     const QString arquivo = s.Arquivo(QStringLiteral("k.csv"), csv);
     s.Mes(5);
     s.w->Button1->click();
@@ -277,9 +283,13 @@ TEST(MiradutoChavesSefaz, ALineTheDatabaseRefusesIsNamedAndTheOthersAreStored) {
     ASSERT_TRUE(Erros(s.p.dialogos).isEmpty()) << Erros(s.p.dialogos).join('\n');
     const miraduto::ResultadoCsvSefaz& r = s.w->Chaves->UltimaImportacao;
     EXPECT_EQ(r.importados, 2);
-    ASSERT_EQ(r.recusadas.size(), 1);
-    EXPECT_TRUE(r.recusadas[0].startsWith("linha 3: recusada pelo banco de dados: ")) << r.recusadas[0];
-    EXPECT_TRUE(r.recusadas[0].contains("CK_TESTE_CHAVE")) << r.recusadas[0];
+    EXPECT_EQ(r.lidos, 5);
+    ASSERT_EQ(r.recusadas.size(), 3);
+    EXPECT_TRUE(r.recusadas[0].startsWith("linha 3: ")) << r.recusadas[0];
+    EXPECT_TRUE(r.recusadas[1].startsWith("linha 4: recusada pelo banco de dados: ")) << r.recusadas[1];
+    EXPECT_TRUE(r.recusadas[1].contains("CK_TESTE_CHAVE")) << r.recusadas[1];
+    EXPECT_TRUE(r.recusadas[2].startsWith("linha 5: ")) << r.recusadas[2];
+    EXPECT_TRUE(r.recusadas[2].contains("31/02/2019")) << r.recusadas[2];
     EXPECT_EQ(s.Sql("SELECT CHAVE FROM A1_CHAVESXML_1 ORDER BY CHAVE"), (QStringList{K(1), K(3)}));
     EXPECT_EQ(Sefaz::Grade(s.w->Chaves->DBGrid1, {"CHAVE"}).size(), 2);
 }

@@ -311,12 +311,9 @@ QWidget* Pagina(ui::PageControl* pc, const char* nome, const QString& legenda) {
     return p;
 }
 
-QStringList LinhasDoMemo(const QPlainTextEdit* m) {
-    // A box showing a file only in part holds no statement to save or run.
-    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
-    const QString t = m->toPlainText();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-}
+// A box showing a file only in part gives the file's lines while it holds
+// what it showed; one edited since holds no statement to save or run.
+QStringList LinhasDoMemo(const QPlainTextEdit* m) { return Rotinasfirebird::LinhasDoQuadro(m); }
 
 // The lines of a text file in the Windows code page, whatever ends them.
 }  // namespace

@@ -1,0 +1,1 @@
+brevanton_bench(miraduto_planilha_memoria_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/miraduto_planilha_memoria_bench.cpp LIBS miraduto_lib)
