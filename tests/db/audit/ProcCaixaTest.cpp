@@ -216,7 +216,10 @@ TEST_F(ProcCaixa, APeriodKeepsItsDatedRowsWithTheBalanceTheWholeMovementGivesThe
         const char *ini, *fim;
     } periodos[] = {{"2024-01-01", "2024-01-31"}, {"2024-02-01", "2024-02-29"}, {"2024-01-20", "2024-01-26"},
                     {"2024-01-15", "2024-01-15"}, {"NULL", "2024-01-15"},       {"2024-01-16", "NULL"},
-                    {"2023-01-01", "2023-12-31"}};
+                    {"2023-01-01", "2023-12-31"},
+                    // Model 2's days of an arrival a day after its emission,
+                    // and the day after it, whose balance holds that arrival.
+                    {"2024-01-06", "2024-01-06"}, {"2024-02-02", "2024-02-02"}, {"2024-01-07", "NULL"}};
     for (const char* modelo : {"1", "2", "3"}) {
         const QString nome = QStringLiteral("AUD_CAIXA_M") + QLatin1String(modelo);
         const std::vector<Linha> todas = Linhas(QStringLiteral("SELECT * FROM %1(1, 2024, 100)").arg(nome));
