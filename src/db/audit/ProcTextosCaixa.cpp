@@ -216,9 +216,12 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     // movement, the rows before the period summed, not sorted. A caller
     // that sums the rows and reads no balance passes P_COMSALDO 0: the rows
     // before the period are then not read, and the balance runs from the
-    // opening amount at the period's first row.
+    // opening amount at the period's first row. A caller that counts the
+    // undated rows passes P_SEMDATA 1 with no period: the movement then
+    // keeps them alone, the dated rows never sorted.
     t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0,")
-      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL,") << S("    P_COMSALDO SMALLINT = 1") << S(")");
+      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL,") << S("    P_COMSALDO SMALLINT = 1,")
+      << S("    P_SEMDATA SMALLINT = 0") << S(")");
     t << S("RETURNS") << S("(");
     for (int i = 0; i < declaracoes.size(); ++i)
         t << S("    ") + declaracoes[i] + (i + 1 < declaracoes.size() ? S(",") : QString());
@@ -283,7 +286,10 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
     // of their source and key. A period leaves the undated ones out.
-    t << S("    VSQL = VSQL || ' ORDER BY 1 NULLS LAST, 5, 6';");
+    t << S("    IF ( P_DATAINI IS NULL AND P_DATAFIM IS NULL AND COALESCE( P_SEMDATA, 0 ) <> 0 ) THEN")
+      << S("        VSQL = 'SELECT * FROM ( ' || VSQL || ' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG ) "
+           "WHERE U.DATA IS NULL';")
+      << S("    VSQL = VSQL || ' ORDER BY 1 NULLS LAST, 5, 6';");
 
     // The whole movement's statement takes no argument, a period's its days.
     const auto linhas = [&](const QString& argumentos) {
