@@ -33,10 +33,16 @@
 // against the whole run's. The year goes on from the store the kill and
 // the second run left (BREVANTON_BENCH_ANO_MATA=0 leaves the kills out).
 //
-// The projection: a year of a fifth of the notes is run first, step by
-// step alike; from the two sizes each step's time grows as the notes to a
-// power (never taken below 1), which carries it to a year of 5,000,000
-// items; the company's registration is taken as it is.
+// The projection: a smaller year (a fourth of the notes unless
+// BREVANTON_BENCH_NOTAS_ANO_MENOR says; 1,000,000 items beside a year of
+// 4,000,000) is run first, step by step alike; from the two sizes each
+// step's time grows as the notes to a power (never taken below 1), which
+// carries it to a year of 5,000,000 items; the company's registration is
+// taken as it is. From the same two runs, each step's peak of resident
+// memory and its growth per million items (goal: none above 30 MB), and the
+// cash book's levels as its window opens them, a day, a month's days, a
+// month's rows and the year's rows (goal: model 1's day within 1.3 times
+// the same day of the smaller year).
 //
 // Then the year's totals as the program gives them beside the same totals
 // summed from the files by code of their own, each marked "=" when equal.
@@ -48,8 +54,8 @@
 // whole run and within 1.2 times its time; at 5,000,000 items on the cores
 // given, no step over 15 minutes and the year within 1.5 hours; the lists of
 // the notes left out beside the views: no reading of the cash book's over 2
-// seconds, the cash book's lists of the year at most 6 times those of a
-// fifth of it, and the apportionment's and the grid's lists adding at most a
+// seconds, the cash book's lists of the year at most 1.2 times the notes'
+// ratio to the smaller year's, and the apportionment's and the grid's lists adding at most a
 // tenth to their views' time.
 #include "common/AnoAtacadista.h"
 #include "common/Meta.h"
@@ -101,6 +107,13 @@ int CuponsEcf(int notas) { return std::max(10, notas / 5); }
 int Notas() {
     const QByteArray v = qgetenv("BREVANTON_BENCH_NOTAS_ANO");
     return v.isEmpty() ? anoatacadista::kNotasPadrao : std::max(10, v.toInt());
+}
+
+// The smaller year's notes (BREVANTON_BENCH_NOTAS_ANO_MENOR), a fourth of
+// the year's unless set: 1,000,000 items beside a year of 4,000,000.
+int NotasMenor(int notas) {
+    const QByteArray v = qgetenv("BREVANTON_BENCH_NOTAS_ANO_MENOR");
+    return std::min(notas, v.isEmpty() ? std::max(10, notas / 4) : std::max(10, v.toInt()));
 }
 
 // The items of the year the projection carries the times to.
@@ -371,6 +384,11 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
         ano.figuras.erros << fim.erros;
         // A time, not a total: the whole run's or the run after the kill's.
         ano.figuras.caixaPiorMs = std::max(ano.figuras.caixaPiorMs, fim.caixaPiorMs);
+        for (int percursoano::Figuras::*ms :
+             {&percursoano::Figuras::caixaDiaM1Ms, &percursoano::Figuras::caixaDiaM2Ms,
+              &percursoano::Figuras::caixaDiasMesMs, &percursoano::Figuras::caixaMovMesMs,
+              &percursoano::Figuras::caixaMovAnoMs})
+            ano.figuras.*ms = std::max(ano.figuras.*ms, fim.*ms);
         for (const QString& a : fim.avisos)
             if (a.startsWith(passo + QStringLiteral(": "))) ano.figuras.avisos << a;
         if (!fim.falhaImportacao.isEmpty()) ano.figuras.falhaImportacao = fim.falhaImportacao;
@@ -410,9 +428,12 @@ void AnoAtacadista(benchmark::State& state) {
     for (auto _ : state) {
         diferencas = 0;
         try {
-            // The smaller year first, for the projection.
-            const int menor = std::max(10, notas / 5);
+            // The smaller year first, for the projection and the growth of
+            // each step's memory.
+            const int menor = NotasMenor(notas);
             std::map<QString, double> tempoMenor;
+            std::map<QString, int64_t> memoriaMenor;
+            percursoano::Figuras figurasMenor;
             {
                 const std::string pastaXml = (Raiz() + QStringLiteral("/xml-menor")).toStdString();
                 anoatacadista::GeraAno(pastaXml, menor);
@@ -424,7 +445,11 @@ void AnoAtacadista(benchmark::State& state) {
                                        {QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaEntradas),
                                         QString::fromStdString(pastaXml + "/" + anoatacadista::kPastaSaidas)},
                                        QString::fromStdString(sintegra), false, {});
-                for (const percursoano::Medida& m : a.medidas) tempoMenor[m.passo] = m.segundos;
+                for (const percursoano::Medida& m : a.medidas) {
+                    tempoMenor[m.passo] = m.segundos;
+                    memoriaMenor[m.passo] = m.picoMemoriaKb;
+                }
+                figurasMenor = a.figuras;
                 std::filesystem::remove_all(pastaXml);
                 std::filesystem::remove_all((Raiz() + QStringLiteral("/ano-menor")).toStdString());
             }
@@ -498,12 +523,13 @@ void AnoAtacadista(benchmark::State& state) {
             // The projection to 5,000,000 items.
             const double itens = double(notas) * anoatacadista::kItensPorNota;
             const double fator = kItensProjetados / itens;
+            const double razaoNotas = std::max(1.0001, double(notas) / double(menor));
             double projetado = 0, piorPasso = 0;
             std::printf("\n  %-28s %10s %10s %9s %14s   (on %d cores, to %.0f items)\n", "projection", "small s",
                         "year s", "exponent", "projected min", nucleos, kItensProjetados);
             for (const percursoano::Medida& m : ano.medidas) {
                 const double pequeno = tempoMenor.count(m.passo) ? tempoMenor[m.passo] : NAN;
-                const double k = pequeno > 0 && m.segundos > 0 ? std::log(m.segundos / pequeno) / std::log(5.0) : 1.0;
+                const double k = pequeno > 0 && m.segundos > 0 ? std::log(m.segundos / pequeno) / std::log(razaoNotas) : 1.0;
                 // The company's registration does not grow with the notes.
                 const bool fixo = m.passo == QLatin1String(percursoano::kPassoEmpresa);
                 const double p = m.segundos * (fixo ? 1.0 : std::pow(fator, std::max(1.0, k))) / 60.0;
@@ -513,6 +539,50 @@ void AnoAtacadista(benchmark::State& state) {
                             m.segundos, k, p);
             }
             std::printf("  %-28s %10s %10.2f %9s %14.1f\n", "year", "", total, "", projetado);
+
+            // Each step's peak memory at both sizes and its growth per
+            // million items between them.
+            const double itensMenor = double(menor) * anoatacadista::kItensPorNota;
+            double piorCrescimento = 0;
+            QString passoPior;
+            std::printf("\n  %-28s %14s %14s %18s   (%.0f and %.0f items)\n", "peak memory", "smaller MB", "year MB",
+                        "MB per million", itensMenor, itens);
+            for (const percursoano::Medida& m : ano.medidas) {
+                const auto it = memoriaMenor.find(m.passo);
+                const double pequeno = it == memoriaMenor.end() ? NAN : double(it->second) / 1024.0;
+                const double grande = double(m.picoMemoriaKb) / 1024.0;
+                const double porMilhao = itens > itensMenor ? (grande - pequeno) / ((itens - itensMenor) / 1e6) : NAN;
+                if (porMilhao > piorCrescimento) {
+                    piorCrescimento = porMilhao;
+                    passoPior = m.passo;
+                }
+                std::printf("  %-28s %14.1f %14.1f %18.1f\n", m.passo.toStdString().c_str(), pequeno, grande, porMilhao);
+            }
+            std::printf("  the most growing step: %s, %.1f MB per million items\n", passoPior.toStdString().c_str(),
+                        piorCrescimento);
+            bench::Meta("Ano/memoria_por_milhao", "MB of peak memory per million items, the most growing step",
+                        itens > itensMenor ? piorCrescimento : NAN, bench::Sentido::NoMaximo, 30.0);
+
+            // The cash book's levels at both sizes.
+            const percursoano::Figuras& fm = figurasMenor;
+            const percursoano::Figuras& fa = ano.figuras;
+            std::printf("\n  %-40s %12s %12s %8s\n", "cash book (ms)", "smaller", "year", "ratio");
+            const struct {
+                const char* nome;
+                int percursoano::Figuras::*ms;
+            } niveis[] = {{"model 1: a day's rows (15 March)", &percursoano::Figuras::caixaDiaM1Ms},
+                          {"model 2: a day's rows (15 March)", &percursoano::Figuras::caixaDiaM2Ms},
+                          {"a month's days (March)", &percursoano::Figuras::caixaDiasMesMs},
+                          {"a month's rows (March)", &percursoano::Figuras::caixaMovMesMs},
+                          {"the year's rows", &percursoano::Figuras::caixaMovAnoMs}};
+            for (const auto& n : niveis)
+                std::printf("  %-40s %12d %12d %8.2f\n", n.nome, fm.*n.ms, fa.*n.ms,
+                            fm.*n.ms > 0 ? double(fa.*n.ms) / double(fm.*n.ms) : NAN);
+            std::printf("  rows read: a day %d and %d, a month %d and %d, the year %d and %d\n", fm.caixaLinhasDia,
+                        fa.caixaLinhasDia, fm.caixaLinhasMes, fa.caixaLinhasMes, fm.caixaLinhasAno, fa.caixaLinhasAno);
+            bench::Meta("Ano/caixa_dia", "model 1's day, the year / the smaller year",
+                        fm.caixaDiaM1Ms > 0 ? double(fa.caixaDiaM1Ms) / double(fm.caixaDiaM1Ms) : NAN,
+                        bench::Sentido::NoMaximo, 1.3);
 
             const percursoano::Figuras& f = ano.figuras;
             const anoatacadista::Soma noAno = t.EntradasNoAno();
@@ -619,16 +689,16 @@ void AnoAtacadista(benchmark::State& state) {
             const double apuracaoRazao = (apuracao + segundos("notas fora da apuração")) / apuracao;
             const double gradeRazao = (grade + segundos("notas fora da grade")) / grade;
             std::printf("\n  left-out lists: the cash book's (models 1 and 2, the year and each month) %.2f s at %d "
-                        "entry notes, %.2f s at a fifth of them, ratio %.2f (the longest reading %.2f s); the "
+                        "entry notes, %.2f s at the smaller year, ratio %.2f (the longest reading %.2f s); the "
                         "apportionment %.2f s, %.2f s with its lists (x %.2f); the grid %.2f s, %.2f s with its list "
                         "(x %.2f)\n",
                         caixa, int(t.entradas.notas), caixaMenor, caixaRazao, f.caixaPiorMs / 1000.0, apuracao,
                         apuracao * apuracaoRazao, apuracaoRazao, grade, grade * gradeRazao, gradeRazao);
             bench::Meta("Ano/caixa_notas_fora", "seconds of the cash book's longest left-out reading",
                         f.caixaPiorMs / 1000.0, bench::Sentido::NoMaximo, 2.0);
-            // Five times the notes: linear within a fifth of margin.
-            bench::Meta("Ano/caixa_notas_fora_razao", "cash book's left-out lists, year / a fifth of it", caixaRazao,
-                        bench::Sentido::NoMaximo, 6.0);
+            // Linear in the notes within a fifth of margin.
+            bench::Meta("Ano/caixa_notas_fora_razao", "cash book's left-out lists, year / the smaller year", caixaRazao,
+                        bench::Sentido::NoMaximo, 1.2 * razaoNotas);
             bench::Meta("Ano/apuracao_notas_fora", "apportionment with its lists / without", apuracaoRazao,
                         bench::Sentido::NoMaximo, 1.1);
             bench::Meta("Ano/grade_notas_fora", "grid with its list / without", gradeRazao, bench::Sentido::NoMaximo,

@@ -158,7 +158,11 @@ constexpr Inteiro kInteiros[] = {
     {"ecfGravadas", &Figuras::ecfGravadas}, {"danfeArquivos", &Figuras::danfeArquivos},
     {"danfePdfs", &Figuras::danfePdfs}, {"danfePaginas", &Figuras::danfePaginas},
     {"apuForaExercicio", &Figuras::apuForaExercicio}, {"indFora", &Figuras::indFora},
-    {"caixaForaAno", &Figuras::caixaForaAno}, {"caixaPiorMs", &Figuras::caixaPiorMs}};
+    {"caixaForaAno", &Figuras::caixaForaAno}, {"caixaPiorMs", &Figuras::caixaPiorMs},
+    {"caixaDiaM1Ms", &Figuras::caixaDiaM1Ms}, {"caixaDiaM2Ms", &Figuras::caixaDiaM2Ms},
+    {"caixaDiasMesMs", &Figuras::caixaDiasMesMs}, {"caixaMovMesMs", &Figuras::caixaMovMesMs},
+    {"caixaMovAnoMs", &Figuras::caixaMovAnoMs}, {"caixaLinhasDia", &Figuras::caixaLinhasDia},
+    {"caixaLinhasMes", &Figuras::caixaLinhasMes}, {"caixaLinhasAno", &Figuras::caixaLinhasAno}};
 constexpr Grande kGrandes[] = {
     {"sintegraValor50", &Figuras::sintegraValor50}, {"sintegraIcms50", &Figuras::sintegraIcms50},
     {"sintegraValor54", &Figuras::sintegraValor54}, {"estoqueQtdEntradas", &Figuras::estoqueQtdEntradas},
@@ -193,7 +197,7 @@ QStringList Passos(bool comSintegra, bool comEcf) {
     r << QStringLiteral("levantamento de estoque") << QStringLiteral("resumos da antecipação")
       << QStringLiteral("apuração do ICMS") << QStringLiteral("notas fora da apuração")
       << QStringLiteral("apuração anual") << QStringLiteral("grade de indicação") << QStringLiteral("notas fora da grade")
-      << QStringLiteral("notas fora do caixa") << QStringLiteral("relatório de estoque")
+      << QStringLiteral("notas fora do caixa") << QStringLiteral("livro caixa") << QStringLiteral("relatório de estoque")
       << QStringLiteral("DANFEs em lote");
     return r;
 }
@@ -278,6 +282,7 @@ QStringList Figuras::Totais(const QString& passo) const {
         {QStringLiteral("grade de indicação"), {"indLinhas", "indValor"}},
         {QStringLiteral("notas fora da grade"), {"indFora"}},
         {QStringLiteral("notas fora do caixa"), {"caixaForaAno"}},
+        {QStringLiteral("livro caixa"), {"caixaLinhasDia", "caixaLinhasMes", "caixaLinhasAno"}},
         {QStringLiteral("relatório de estoque"), {"estoqueRelPaginas"}},
         {QStringLiteral("importação ECF"), {"ecfLinhasLidas", "ecfGravadas", "ecfCuponsNoArmazem", "ecfItensNoArmazem"}},
         {QStringLiteral("transferência ECF"),
@@ -726,6 +731,40 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
                 f.caixaPiorMs = std::max(f.caixaPiorMs, int(t.elapsed()));
                 if (modelo == 2 && mes == 0) f.caixaForaAno = d.Quantidade();
             }
+    });
+
+    // ---- the cash book of models 1 and 2 level by level, as its window
+    // opens them: a day's rows, a month's days, a month's rows and the
+    // year's rows, each read to its end.
+    passo(QStringLiteral("livro caixa"), [&] {
+        const auto le = [&](ui::DataSource* ds, int& ms, QElapsedTimer& t, int* linhas) {
+            fb::Query& q = *ds->DataSet();
+            int n = 0;
+            for (q.First(); !q.Eof(); q.Next()) ++n;
+            e.dm.FechaQueryGenerico(ds);
+            ms = std::max(ms, int(t.elapsed()));
+            if (linhas) *linhas += n;
+        };
+        const QString dia = QStringLiteral("15/03/") + ano;
+        for (int modelo : {1, 2}) {
+            Tdmarquivos::CaixaSemData semData;
+            QElapsedTimer t;
+            t.start();
+            le(modelo == 1 ? e.dm.AudCsCaixaProcDetDiaM1(dia) : e.dm.AudCsCaixaProcDetDiaM2(dia, &semData),
+               modelo == 1 ? f.caixaDiaM1Ms : f.caixaDiaM2Ms, t, &f.caixaLinhasDia);
+            t.restart();
+            le(modelo == 1 ? e.dm.AudCsCaixaProcTotDiaM1(ano, QStringLiteral("3"))
+                           : e.dm.AudCsCaixaProcTotDiaM2(ano, QStringLiteral("3"), &semData),
+               f.caixaDiasMesMs, t, nullptr);
+            t.restart();
+            le(modelo == 1 ? e.dm.AudCsCaixaProcDetMesM1(ano, QStringLiteral("3"))
+                           : e.dm.AudCsCaixaProcDetMesM2(ano, QStringLiteral("3"), &semData),
+               f.caixaMovMesMs, t, &f.caixaLinhasMes);
+            t.restart();
+            le(modelo == 1 ? e.dm.AudCsCaixaProcM1(QString(), ano, QString())
+                           : e.dm.AudCsCaixaProcM2(QString(), ano, QString(), &semData),
+               f.caixaMovAnoMs, t, &f.caixaLinhasAno);
+        }
     });
 
     // ---- the printed summary of the year's stock survey, as its window

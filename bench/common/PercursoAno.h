@@ -109,6 +109,12 @@ struct Figuras {
     // the cash book's of model 2 (which dates by the routes); the worst time
     // in milliseconds of one reading of the cash book's list.
     int apuForaExercicio = 0, indFora = 0, caixaForaAno = 0, caixaPiorMs = 0;
+    // The cash book's levels as its window opens them, each read to its last
+    // row, in milliseconds: 15 March's rows in model 1 and in model 2, and
+    // the longer of the two models' March days (their totals), March's rows
+    // and the year's rows; with the rows read at each level.
+    int caixaDiaM1Ms = 0, caixaDiaM2Ms = 0, caixaDiasMesMs = 0, caixaMovMesMs = 0, caixaMovAnoMs = 0;
+    int caixaLinhasDia = 0, caixaLinhasMes = 0, caixaLinhasAno = 0;
     // The printed summary of the stock survey: its pages.
     int estoqueRelPaginas = 0;
     // The ECF import: lines read and rows stored; the store's coupons and

@@ -304,6 +304,20 @@ struct TransfereXmlNotaSai::NotaListada {
     } emitente, destinatario;
 };
 
+namespace {
+
+// A listed note from its columns' values, `valor` giving the value of a
+// column of the list; the columns in the order of NotaListada.
+template <class Valor>
+TransfereXmlNotaSai::NotaListada Nota(const Valor& valor, const std::vector<int>& c) {
+    return {valor(c[0]),  valor(c[1]),  valor(c[2]),  valor(c[3]),  valor(c[4]),  valor(c[5]),  valor(c[6]),
+            valor(c[7]),  valor(c[8]),  valor(c[9]),  valor(c[10]), valor(c[11]), valor(c[12]), valor(c[13]),
+            {valor(c[14]), valor(c[15]), valor(c[16])},
+            {valor(c[17]), valor(c[18]), valor(c[19])}};
+}
+
+}  // namespace
+
 // The run's statements, each prepared once on the audit connection and bound
 // for every row; the writes and the look-ups take their values straight in
 // their columns' types.
@@ -629,7 +643,8 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     } encerraLeitura{c_};
     int ordem = 0;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
-    for (const NotaListada& nota : lista_) {
+    for (size_t listada = 0; listada < notasListadas_; ++listada) {
+        const NotaListada nota = NotaNaLista(listada);
         if (Interrompe && Interrompe()) {
             r.interrompida = true;
             break;
@@ -664,6 +679,8 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     grupos.Confirma();
     c_.reset();
     lista_.clear();
+    linhasDaLista_.clear();
+    listaComLinhas_ = nullptr;
     return r;
 }
 
@@ -780,36 +797,34 @@ void TransfereXmlNotaSai::TransfereNota(const NotaListada& l, size_t posicao, co
 }
 
 void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
-    // The list's columns, looked up once.
+    // The list's columns, looked up once, in the order of NotaListada.
     const auto coluna = [&notas](const char* nome) {
         const int i = notas.FieldIndex(QLatin1String(nome));
         if (i < 0) Recusa(QStringLiteral("a lista de notas não tem a coluna ") + QLatin1String(nome));
         return i;
     };
-    const int cCodigo = coluna("CODIGONFE"), cImportacao = coluna("CODIMPORTACAO"), cTpnf = coluna("TPNF"),
-              cDemi = coluna("DEMI"), cMod = coluna("MOD"), cNnf = coluna("NNF"), cTotal = coluna("TOT_VNF"),
-              cNatop = coluna("NATOP"), cId = coluna("ID"), cEmitente = coluna("EMIT_CODIGONFE"),
-              cEmitCnpj = coluna("EMIT_CNPJ"), cEmitCpf = coluna("EMIT_CPF"), cDestinatario = coluna("DEST_CODIGONFE"),
-              cDestCnpj = coluna("DEST_CNPJ"), cDestCpf = coluna("DEST_CPF"), cTotVbc = coluna("TOT_VBC"),
-              cTotVicms = coluna("TOT_VICMS"), cTotVbcst = coluna("TOT_VBCST"), cTotVst = coluna("TOT_VST"),
-              cTotVprod = coluna("TOT_VPROD");
+    colunasDaLista_.clear();
+    for (const char* nome : {"CODIGONFE", "CODIMPORTACAO", "TPNF", "DEMI", "MOD", "NNF", "TOT_VNF", "NATOP", "ID",
+                             "TOT_VBC", "TOT_VICMS", "TOT_VBCST", "TOT_VST", "TOT_VPROD", "EMIT_CODIGONFE", "EMIT_CNPJ",
+                             "EMIT_CPF", "DEST_CODIGONFE", "DEST_CNPJ", "DEST_CPF"})
+        colunasDaLista_.push_back(coluna(nome));
     lista_.clear();
+    linhasDaLista_.clear();
+    listaComLinhas_ = notas.UniDirectional() ? nullptr : &notas;
     std::vector<qint64> chaves;  // the listed rows' note keys
     std::vector<char> numerica;  // by list position: whether its key is a number
     for (notas.First(); !notas.Eof(); notas.Next()) {
-        NotaListada n{notas.Fields(cCodigo).value(), notas.Fields(cImportacao).value(), notas.Fields(cTpnf).value(),
-                      notas.Fields(cDemi).value(),   notas.Fields(cMod).value(),        notas.Fields(cNnf).value(),
-                      notas.Fields(cTotal).value(),  notas.Fields(cNatop).value(),      notas.Fields(cId).value(),
-                      notas.Fields(cTotVbc).value(), notas.Fields(cTotVicms).value(), notas.Fields(cTotVbcst).value(),
-                      notas.Fields(cTotVst).value(), notas.Fields(cTotVprod).value(),
-                      {notas.Fields(cEmitente).value(), notas.Fields(cEmitCnpj).value(), notas.Fields(cEmitCpf).value()},
-                      {notas.Fields(cDestinatario).value(), notas.Fields(cDestCnpj).value(), notas.Fields(cDestCpf).value()}};
+        if (listaComLinhas_) {
+            linhasDaLista_.push_back(notas.currentBufferRow());
+        } else {
+            lista_.push_back(Nota([&notas](int c) { return notas.Fields(c).value(); }, colunasDaLista_));
+        }
         // A key that is no number fails with its note, as TransfereNota reads it.
-        const std::optional<qint64> k = NumeroDoTexto(n.codigoNfe.toString());
+        const std::optional<qint64> k = NumeroDoTexto(notas.Fields(colunasDaLista_.front()).value().toString());
         if (k) chaves.push_back(*k);
         numerica.push_back(k.has_value());
-        lista_.push_back(std::move(n));
     }
+    notasListadas_ = numerica.size();
     // Blocks of note keys whose keys are drawn together: at most
     // kNotasPorBloco listed notes, spanning at most kLarguraBloco keys, so
     // notes already transferred or not listed in between cost little. Each
@@ -855,9 +870,16 @@ void TransfereXmlNotaSai::LeLista(fb::Query& notas) {
         ++c_->vezesListada[k];
     }
     c_->itensContados.assign(c_->faixas.size(), -1);
-    c_->faixaNaLista.assign(lista_.size(), -1);
-    for (size_t p = 0, k = 0; p < lista_.size(); ++p)
+    c_->faixaNaLista.assign(notasListadas_, -1);
+    for (size_t p = 0, k = 0; p < notasListadas_; ++p)
         if (numerica[p]) c_->faixaNaLista[p] = c_->faixaDe.value(chaves[k++]);
+}
+
+TransfereXmlNotaSai::NotaListada TransfereXmlNotaSai::NotaNaLista(size_t posicao) const {
+    if (!listaComLinhas_) return lista_[posicao];
+    const fb::Query& q = *listaComLinhas_;
+    const int linha = linhasDaLista_[posicao];
+    return Nota([&q, linha](int c) { return q.valueAt(linha, c); }, colunasDaLista_);
 }
 
 void TransfereXmlNotaSai::LeAdiante() {

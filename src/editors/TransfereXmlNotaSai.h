@@ -118,12 +118,19 @@ public:
     // The step of the note in hand, as the failure text names it.
     const QString& Fase() const { return fase_; }
 
+    // A listed note's columns the run uses.
+    struct NotaListada;
+
 private:
     struct Comandos;
-    struct NotaListada;
-    // Reads the list once: every note's columns the run uses, and the
-    // ranges of note keys whose parties and items are read together.
+    // Reads the list once: every note's key, and the ranges of note keys
+    // whose parties and items are read together. A list that keeps its rows
+    // (a grid's) is left to hold them: each note's columns are taken from it
+    // as the note is written. Of a forward-only list, every note's columns
+    // the run uses are kept.
     void LeLista(fb::Query& notas);
+    // The listed note at posicao.
+    NotaListada NotaNaLista(size_t posicao) const;
     // Starts reading ahead, on a connection of its own, the ranges after the
     // first (when the list has more than one).
     void LeAdiante();
@@ -146,5 +153,11 @@ private:
     LeParte leParte_;
     std::unique_ptr<Comandos> c_;
     std::vector<NotaListada> lista_;
+    // Of a list that keeps its rows: the list, the buffer row of each listed
+    // note and the columns read.
+    fb::Query* listaComLinhas_ = nullptr;
+    std::vector<int> linhasDaLista_;
+    std::vector<int> colunasDaLista_;
+    size_t notasListadas_ = 0;
     QString fase_;
 };

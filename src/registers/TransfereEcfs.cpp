@@ -12,6 +12,7 @@
 #include <QDate>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 using consulta::ErroConsulta;
@@ -151,42 +152,55 @@ constexpr int kDoCupom[] = {col::MFADIC,         col::NUMDOCTO,      col::DATAIN
                             col::TOTLIQUIDO,      col::INDICACANCELA, col::ORDEMDESCACRES, col::NOMEADQUIR,
                             col::CPFCNPJADQUIR};
 
-// The rows of a coupon list as the coupon transfer reads them: every row
-// its item's columns; the coupon's columns only the row its coupon is
-// written from, the first one not yet copied (TDM_CODCUPOM NULL) among the
-// rows that follow each other with the same coupon code. A code that
-// differs in value only, not in text, starts a run here, not in the
-// grouping of TransfereCupons: its first row then reads the coupon's
-// columns too, unused. The other columns stay NULL, never read.
+// The coupons of a coupon list read one at a time, so that the run holds
+// one coupon's rows whatever the size of the list: every row its item's
+// columns; the coupon's columns only the row its coupon is written from,
+// the first one not yet copied (TDM_CODCUPOM NULL) among the rows that
+// follow each other with the same coupon code (in value or in text, as the
+// first row of the coupon has it). The other columns stay NULL, never read.
 template <class L>
-std::vector<L> LeLinhasDeCupons(fb::Query& q) {
-    std::vector<L> r;
-    if (!q.Active()) return r;
-    q.First();
-    const std::array<int, col::kQuantas> indice = Indices(q);
-    // Counting reads the list to its end, which the loop does anyway, and
-    // keeps the rows from being moved as the vector grows.
-    if (!q.UniDirectional()) r.reserve(size_t(q.RecordCount()));
-    size_t inicio = 0;
-    bool comCupom = false;
-    for (; !q.Eof(); q.Next()) {
-        L l;
-        for (const int c : kDoItem)
-            if (indice[size_t(c)] >= 0) l.v[size_t(c)] = q.Fields(indice[size_t(c)]).value();
-        if (r.empty() || !(l[col::CODCUPOM] == r[inicio][col::CODCUPOM])) {
-            inicio = r.size();
-            comCupom = false;
-        }
-        if (!comCupom && l[col::TDM_CODCUPOM].isNull()) {
-            for (const int c : kDoCupom)
-                if (indice[size_t(c)] >= 0) l.v[size_t(c)] = q.Fields(indice[size_t(c)]).value();
-            comCupom = true;
-        }
-        r.push_back(std::move(l));
+class LeitorDeCupons {
+public:
+    explicit LeitorDeCupons(fb::Query& q) : q_(q) {
+        if (!q_.Active()) return;
+        indice_ = Indices(q_);
+        ativo_ = !q_.Eof();
     }
-    q.First();
-    return r;
-}
+
+    // The rows of the next coupon, false at the end of the list.
+    bool Proximo(std::vector<L>& linhas, QString& cupom) {
+        linhas.clear();
+        if (!ativo_) return false;
+        bool comCupom = false;
+        fb::Value codigo;
+        for (; !q_.Eof(); q_.Next()) {
+            L l;
+            for (const int c : kDoItem)
+                if (indice_[size_t(c)] >= 0) l.v[size_t(c)] = q_.Fields(indice_[size_t(c)]).value();
+            if (linhas.empty()) {
+                codigo = l[col::CODCUPOM];
+                cupom = l.Texto(col::CODCUPOM);
+            } else if (!(l[col::CODCUPOM] == codigo) && l.Texto(col::CODCUPOM) != cupom) {
+                // The next coupon's first row: the cursor stays on it, for
+                // the next call.
+                return true;
+            }
+            if (!comCupom && l[col::TDM_CODCUPOM].isNull()) {
+                for (const int c : kDoCupom)
+                    if (indice_[size_t(c)] >= 0) l.v[size_t(c)] = q_.Fields(indice_[size_t(c)]).value();
+                comCupom = true;
+            }
+            linhas.push_back(std::move(l));
+        }
+        ativo_ = false;
+        return !linhas.empty();
+    }
+
+private:
+    fb::Query& q_;
+    std::array<int, col::kQuantas> indice_{};
+    bool ativo_ = false;
+};
 
 }  // namespace
 
@@ -404,22 +418,32 @@ ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {
 
 ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
     ResumoTransfEcf r;
-    const std::vector<Linha> linhas = LeLinhasDeCupons<Linha>(lista);
+    if (!lista.Active()) return r;
+    // A list that keeps its rows (a grid's) is read again by a forward-only
+    // statement of its own text, on its transaction, and left where it was:
+    // the run then holds one coupon at a time, never the list's rows.
+    std::unique_ptr<fb::Query> propria;
+    fb::Query* fonte = &lista;
+    if (!lista.UniDirectional()) {
+        propria = std::make_unique<fb::Query>(lista.database(), &lista.transaction());
+        propria->setUniDirectional(true);
+        propria->SQL() = std::as_const(lista).SQL();
+        for (int p = 0; p < lista.ParamCount(); ++p) propria->Params(p).value = lista.Params(p).value;
+        propria->Open();
+        fonte = propria.get();
+        lista.First();
+    }
+    LeitorDeCupons<Linha> leitor(*fonte);
+    std::vector<Linha> linhas;
+    QString cupom;
     int ordinal = 0;
     // Each coupon is its own unit of work; the coupons written are committed
     // in groups, and at the end of the run however it ends.
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, CuponsPorConfirmacao, SegundosPorConfirmacao);
-    for (size_t i = 0; i < linhas.size();) {
-        // The items of one coupon follow each other.
-        size_t fim = i + 1;
-        const fb::Value& codigoCupom = linhas[i][col::CODCUPOM];
-        const QString cupom = linhas[i].Texto(col::CODCUPOM);
-        while (fim < linhas.size() && (linhas[fim][col::CODCUPOM] == codigoCupom || linhas[fim].Texto(col::CODCUPOM) == cupom))
-            ++fim;
+    while (leitor.Proximo(linhas, cupom)) {
         std::vector<const Linha*> itens;
-        for (size_t k = i; k < fim; ++k)
-            if (linhas[k][col::TDM_CODCUPOM].isNull()) itens.push_back(&linhas[k]);
-        i = fim;
+        for (const Linha& l : linhas)
+            if (l[col::TDM_CODCUPOM].isNull()) itens.push_back(&l);
         if (itens.empty()) continue;
         if (Interrompe && Interrompe()) {
             r.interrompida = true;

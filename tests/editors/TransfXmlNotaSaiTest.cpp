@@ -176,6 +176,46 @@ TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// A list that keeps its rows gives each note's columns as the note is
+// written; a forward-only one only as it passes, and the run keeps them:
+// both write the same rows.
+TEST_F(TransfXmlSai, AForwardOnlyListWritesWhatAListKeepingItsRowsWrites) {
+    NotasXml({
+        {1, "1", "2024-03-10", "101", "150", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        {2, "1", "2024-04-01", "103", "20", "12345678000195", nullptr, "12345678909", "CONSUMIDOR"},
+        {3, "0", "2024-04-05", "107", "40", "99888777000166", "12345678000195", nullptr, "NOSSA EMPRESA"},
+    });
+    ItensXml({
+        {1, 1, "ARROZ", "KG", "10063021", "10", "5", "50"},
+        {1, 2, "BALDE", nullptr, "39241000", "1", "100", "100"},
+        {2, 1, "ARROZ", "KG", "10063021", "4", "5", "20"},
+        {3, 1, "DEVOLVIDO", "UN", "22021000", "4", "10", "40"},
+    });
+    EXPECT_EQ(Transfere().transferidas, 3);
+    const QStringList notas = Linhas(kNotas), itens = Linhas(kItens), partes = Linhas(kPartes),
+                      produtos = Linhas(kProdutos);
+    ASSERT_EQ(notas.size(), 3);
+    DesfazTransferencia();
+
+    ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), QString());
+    fb::Query& daGrade = *ds->DataSet();
+    fb::Query lista(*dm.db(), dm.tr());
+    lista.setUniDirectional(true);
+    lista.SQL() = std::as_const(daGrade).SQL();
+    for (int p = 0; p < daGrade.ParamCount(); ++p) lista.Params(p).value = daGrade.Params(p).value;
+    dm.FechaQueryGenerico(ds);
+    lista.Open();
+    TransfereXmlNotaSai t(dm);
+    const ResultadoTransfXmlSai r = t.Executa(lista, QStringLiteral("7"), fb::Decimal{18, 0}, {});
+    lista.Close();
+    EXPECT_EQ(r.transferidas, 3);
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(kNotas), notas);
+    EXPECT_EQ(Linhas(kItens), itens);
+    EXPECT_EQ(Linhas(kPartes), partes);
+    EXPECT_EQ(Linhas(kProdutos), produtos);
+}
+
 TEST_F(TransfXmlSai, ANoteThatCannotBeWrittenLeavesNothingAndTheRunGoesOn) {
     struct Caso {
         const char* nome;

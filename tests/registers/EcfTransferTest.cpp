@@ -10,7 +10,12 @@
 #include "common/TVarDb.h"
 #include "registers/TransfereEcfs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
 
 namespace {
 
@@ -229,6 +234,83 @@ TEST_F(TransfEcfs, InterruptedRunKeepsTheCouponsWrittenAndListsTheRest) {
     EXPECT_EQ(CuponsListados(), (QStringList{"804", "805"}));
 }
 
+// The audit file a coupon transfer killed in a child process runs on.
+constexpr const char* kAuditoriaMorta = "BREVANTON_TESTE_CUPONS_MORTOS";
+
+// The child's side: the store's coupons transferred, two to a commit, and
+// the process killed once the third coupon is written and not committed.
+TEST(DISABLED_TransfEcfsMorta, KilledAfterTheThirdCoupon) {
+    const QString arquivo = qEnvironmentVariable(kAuditoriaMorta);
+    ASSERT_FALSE(arquivo.isEmpty());
+    servico.Estab.CODIGO = QStringLiteral("7");
+    fb::Database db;
+    fb::ConnectParams p;
+    p.databaseName = arquivo;
+    p.password = QStringLiteral("masterkey");
+    db.setParams(p);
+    db.Open();
+    db.DefaultTransaction().StartTransaction();
+    Tdmarquivos dm;
+    dm.AtribuiDb(&db, &db.DefaultTransaction());
+    TransfereEcfs t(dm);
+    t.CuponsPorConfirmacao = 2;
+    t.SegundosPorConfirmacao = 3600;
+    t.Progresso = [](int ordinal, const ResumoTransfEcf&) {
+        if (ordinal == 3) ::raise(SIGKILL);
+    };
+    t.TransfereCupons(*dm.AudImpEcfCupDoTdm_2(QString())->DataSet());
+    ADD_FAILURE() << "the transfer was not killed";
+}
+
+TEST_F(TransfEcfs, AKilledRunLeavesItsCommittedCouponsWholeAndTheNextRunEndsAsAWholeOne) {
+    Ecf(1, "BE0001");
+    for (int c = 1; c <= 5; ++c) {
+        Cupom(800 + c, "BE0001", 100, 0, 100);
+        Item(2 * c, 800 + c, "BE0001", "Colar", "UN", 1000, 3, 60, 60, 2);
+        Item(2 * c + 1, 800 + c, "BE0001", "Brinco", "PC", 1000 * c, 3, 40, 40, 2);
+    }
+    dm.AtribuiDb(nullptr, nullptr);
+    aud.DefaultTransaction().Commit();
+    aud.Close();
+
+    QProcess morta;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kAuditoriaMorta), pasta.file(QStringLiteral("AUD.GDB")));
+    morta.setProcessEnvironment(env);
+    morta.setProcessChannelMode(QProcess::MergedChannels);
+    morta.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_TransfEcfsMorta.*"});
+    ASSERT_TRUE(morta.waitForFinished(240000));
+    const std::string saida = morta.readAll().toStdString();
+    ASSERT_EQ(morta.exitStatus(), QProcess::CrashExit) << saida;
+    ASSERT_NE(saida.find("[ RUN      ] DISABLED_TransfEcfsMorta.KilledAfterTheThirdCoupon"), std::string::npos)
+        << saida;
+
+    Abre(aud, QStringLiteral("AUD.GDB"));
+    dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+    const QString porCupom = QStringLiteral(
+        "SELECT C.TDM_CODCUPOM, COUNT(I.CODIGO), SUM(I.QUANTIDADE) FROM AUD051_ECF_CUPONS C "
+        "LEFT JOIN AUD052_ECF_CUPONS_PROD I ON I.CODCUPOM = C.CODIGO GROUP BY C.TDM_CODCUPOM ORDER BY 1");
+    // The two committed coupons, each with both its items; nothing of the
+    // third, nor of any coupon after it.
+    EXPECT_EQ(Linhas(porCupom), (QStringList{"801|2|2", "802|2|3"}));
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPROD"), QStringList{"2"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPRODTRIB"), QStringList{"2"});
+    EXPECT_EQ(CuponsListados(), (QStringList{"803", "804", "805"}));
+
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = Cupons(t);
+    EXPECT_TRUE(r.falhas.isEmpty());
+    EXPECT_EQ(r.escritos, 3);
+    EXPECT_EQ(r.itens, 6);
+    // As a run never killed leaves them: every coupon whole, each product once.
+    EXPECT_EQ(Linhas(porCupom),
+              (QStringList{"801|2|2", "802|2|3", "803|2|4", "804|2|5", "805|2|6"}));
+    EXPECT_EQ(Linhas("SELECT COUNT(*), SUM(VLRTOTLIQ) FROM AUD052_ECF_CUPONS_PROD"), QStringList{"10|5"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPROD"), QStringList{"2"});
+    EXPECT_TRUE(CuponsListados().isEmpty());
+}
+
 // A list of the store's layout made by hand, in the order of its ORDEM: a
 // coupon run whose first row was copied already, one whose rows disagree on
 // the coupon's columns, and a coupon of one row.
@@ -284,8 +366,10 @@ TEST_F(TransfEcfsListaPropria, TheCouponIsWrittenFromTheFirstOfItsRowsNotYetCopi
                                        "701|Y1|14/03/2021|4.00|DINO|Pulseira|4.00",
                                        "701|Y1|14/03/2021|4.00|DINO|Tiara|5.00",
                                        "702|Z1|16/03/2021|6.00|<null>|Broche|6.00"}));
-    // The list is left on its first row, every row still there.
+    // The list is left on its first row, not read on by the run (which
+    // reads its own statement a coupon at a time), every row still there.
     EXPECT_EQ(lista.RecNo(), 1);
+    EXPECT_EQ(lista.FetchedCount(), 1);
     EXPECT_EQ(lista.RecordCount(), 6);
 }
 

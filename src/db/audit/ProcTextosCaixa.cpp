@@ -27,6 +27,13 @@ const QString TabEcfCupons = QStringLiteral("A114_REGE14");
 struct Ramo {
     QString data, hist, recebimento, pagamento, origLanc, origReg;
     QStringList resto;  // FROM, joins, WHERE
+    // The DATE column the date is, when it is one: a period then bounds the
+    // column itself, so that an index over it finds the period's rows.
+    QString coluna = {};
+    // A DATE column the date is at most some days after or before (model 2's
+    // estimated arrival, the emission plus the route's hours): a period
+    // also bounds it, widened by the longest and the shortest route.
+    QString emissao = {};
 };
 
 QStringList TextoRamo(const Ramo& r) {
@@ -41,14 +48,20 @@ QStringList TextoRamo(const Ramo& r) {
     return l;
 }
 
-// The source kept to the days from :DE to :ATE, each end open when null;
-// with neither end every row, the undated ones too. The condition stands in
-// the source's own select, so that a row of other days is dropped before
-// its joins.
+// The source kept to the days from :DE to :ATE (the procedure gives both,
+// an open end as the first or the last day there is); a row without a date
+// is in no period. The condition stands in the source's own select, so that
+// a row of other days is dropped before its joins, and bounds the date's
+// own column where it is one, so that an index over it is used.
 Ramo NosDias(Ramo r) {
-    const QString data = S("CAST( ") + r.data + S(" AS DATE )");
-    const QString dias = S("( CAST( :DE AS DATE ) IS NULL OR ") + data + S(" >= :DE ) AND ( CAST( :ATE AS DATE ) IS NULL OR ") +
-                         data + S(" <= :ATE )");
+    QString dias;
+    if (!r.coluna.isEmpty()) {
+        dias = r.coluna + S(" >= :DE AND ") + r.coluna + S(" <= :ATE");
+    } else {
+        const QString data = S("CAST( ") + r.data + S(" AS DATE )");
+        dias = data + S(" >= :DE AND ") + data + S(" <= :ATE");
+    }
+    if (!r.emissao.isEmpty()) dias += S(" AND ") + r.emissao + S(" >= :DEE AND ") + r.emissao + S(" <= :ATEE");
     bool temOnde = false;
     for (const QString& x : r.resto) temOnde = temOnde || x.startsWith(S("WHERE "));
     r.resto << (temOnde ? S("AND ") : S("WHERE ")) + dias;
@@ -64,13 +77,14 @@ const QString Nulo = QStringLiteral("NULL");
 
 Ramo RamoEcfDiario() {
     return {S("A.DATAMOVIM"), S("'VL REF VENDAS ECF N/DATA'"), S("A.VENDABRUDIA / 100"), Nulo, S("1"), S("A.CODIGO"),
-            {S("FROM ") + TabEcfDiario + S(" A")}};
+            {S("FROM ") + TabEcfDiario + S(" A")}, S("A.DATAMOVIM")};
 }
 
 // A cancelled coupon (indicator "S") is no sale.
 Ramo RamoEcfCupons() {
     return {S("A.DATAINIEMISSAO"), S("'VL REF VENDAS ECF N/DATA'"), S("A.TOTLIQUIDO / 100"), Nulo, S("1"), S("A.CODIGO"),
-            {S("FROM ") + TabEcfCupons + S(" A"), S("WHERE COALESCE( TRIM( A.INDICACANCELA ), '' ) <> 'S'")}};
+            {S("FROM ") + TabEcfCupons + S(" A"), S("WHERE COALESCE( TRIM( A.INDICACANCELA ), '' ) <> 'S'")},
+            S("A.DATAINIEMISSAO")};
 }
 
 // Entry notes: model 1 those marked for cash at their confirmed entry date,
@@ -87,6 +101,8 @@ Ramo RamoNotasEntrada(bool modelo1) {
             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" B ON B.CODIGO = A.REMETENTE"),
             S("LEFT OUTER JOIN ") + AUD_120_DISTA + S(" C ON C.CODIGO = A.CODDISTA")}};
     if (modelo1) r.resto << S("WHERE ") + proctextos::caixa::NotaEntradaNoCaixa();
+    if (modelo1) r.coluna = S("A.DATAENT_CONFIRM");
+    else r.emissao = S("A.DATAEMISSAO");
     return r;
 }
 
@@ -99,7 +115,7 @@ QString HistNumeros(const char* prefixo, const QString& a) {
 Ramo RamoNotasSaida(bool modelo1) {
     using namespace Geralbrevanton;
     Ramo r{S("A.DATAEMISSAO"), HistNumeros("VL VENDAS CFE. NF. ", S("A")), S("A.VLRTOTNOTA"), Nulo, S("3"), S("A.CODIGO"),
-           {S("FROM ") + AUD_SAI000_NOTAS + S(" A")}};
+           {S("FROM ") + AUD_SAI000_NOTAS + S(" A")}, S("A.DATAEMISSAO")};
     if (modelo1) r.resto << S("WHERE ") + MarcaCaixaVaziaS(S("A.CAIXA"));
     return r;
 }
@@ -133,12 +149,12 @@ Ramo RamoRecebimentosSaida() {
 
 Ramo RamoRecebimentosCaixa() {
     return {S("A.DATA"), S("A.HIST"), S("A.VALOR"), Nulo, S("4"), S("A.CODIGO"),
-            {S("FROM ") + Geralbrevanton::AUD011_CXRECTO + S(" A")}};
+            {S("FROM ") + Geralbrevanton::AUD011_CXRECTO + S(" A")}, S("A.DATA")};
 }
 
 Ramo RamoPagamentosCaixa() {
     return {S("A.DATA"), S("A.HIST"), Nulo, S("A.VALOR"), S("5"), S("A.CODIGO"),
-            {S("FROM ") + Geralbrevanton::AUD010_CXPAGTO + S(" A")}};
+            {S("FROM ") + Geralbrevanton::AUD010_CXPAGTO + S(" A")}, S("A.DATA")};
 }
 
 // A monthly sale counts when marked "S" or "s" (the marks stored data
@@ -147,7 +163,7 @@ Ramo RamoPagamentosCaixa() {
 Ramo RamoVendasMensais() {
     return {S("A.DATA"), S("'VL VENDAS N/MES CFE. NF'"), S("A.VALOR"), Nulo, S("6"), S("A.CODIGO"),
             {S("FROM ") + Geralbrevanton::AUD015_VENDASMENSAIS + S(" A"),
-             S("WHERE ASCII_VAL( UPPER( A.CAIXA ) ) = 83")}};
+             S("WHERE ASCII_VAL( UPPER( A.CAIXA ) ) = 83")}, S("A.DATA")};
 }
 
 Ramo RamoParcelasPagas() {
@@ -200,24 +216,38 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     // movement, the rows before the period summed, not sorted. A caller
     // that sums the rows and reads no balance passes P_COMSALDO 0: the rows
     // before the period are then not read, and the balance runs from the
-    // opening amount at the period's first row.
+    // opening amount at the period's first row. A caller that counts the
+    // undated rows passes P_SEMDATA 1 with no period: the movement then
+    // keeps them alone, the dated rows never sorted.
     t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0,")
-      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL,") << S("    P_COMSALDO SMALLINT = 1") << S(")");
+      << S("    P_DATAINI DATE = NULL,") << S("    P_DATAFIM DATE = NULL,") << S("    P_COMSALDO SMALLINT = 1,")
+      << S("    P_SEMDATA SMALLINT = 0") << S(")");
     t << S("RETURNS") << S("(");
     for (int i = 0; i < declaracoes.size(); ++i)
         t << S("    ") + declaracoes[i] + (i + 1 < declaracoes.size() ? S(",") : QString());
     t << S(")");
+    const bool m2 = modelo == 2;
     t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
-      << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VSEMDATA DATE;") << S("BEGIN");
+      << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VDE DATE;") << S("DECLARE VARIABLE VATE DATE;");
+    if (m2)
+        t << S("DECLARE VARIABLE VDEE DATE;") << S("DECLARE VARIABLE VATEE DATE;")
+          << S("DECLARE VARIABLE VLONGA INTEGER;") << S("DECLARE VARIABLE VCURTA INTEGER;");
+    t << S("BEGIN");
     t << (modelo == 1 ? S("    SALDO = COALESCE( P_SDOANT, 0 );") : S("    SALDO = 0;"));
     t << S("    VSQL = '';");
+    // An open end of a period is the first or the last day there is.
+    t << S("    VDE = COALESCE( P_DATAINI, DATE '0001-01-01' );") << S("    VATE = COALESCE( P_DATAFIM, DATE '9999-12-31' );");
+    if (m2) {
+        // The estimated arrival is the emission plus the whole days of the
+        // route's hours: the emissions of a period's arrivals lie within the
+        // longest and the shortest route (a day more each way) of its days.
+        t << S("    SELECT COALESCE( MAX( TEMPO_PERCURSO ), 0 ) / 24 + 1, COALESCE( MIN( TEMPO_PERCURSO ), 0 ) / 24 - 1 FROM ") +
+                 Geralbrevanton::AUD_120_DISTA + S(" INTO :VLONGA, :VCURTA;")
+          << S("    VDEE = IIF( P_DATAINI IS NULL, VDE, P_DATAINI - VLONGA );")
+          << S("    VATEE = IIF( P_DATAFIM IS NULL, VATE, P_DATAFIM - VCURTA );");
+    }
 
     const QString tabEcf = modelo == 3 ? TabEcfCupons : TabEcfDiario;
-    t << S("    IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
-      << S("    BEGIN");
-    AcrescentaSql(t, TextoRamo(NosDias(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario())) << S("UNION ALL"), S("        "));
-    t << S("    END");
-
     std::vector<Ramo> ramos;
     if (modelo == 3) {
         ramos = {RamoPagamentosEntrada(), RamoRecebimentosSaida(), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
@@ -226,39 +256,65 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
         ramos = {RamoNotasEntrada(modelo == 1), RamoNotasSaida(modelo == 1), RamoRecebimentosCaixa(),
                  RamoPagamentosCaixa(), RamoVendasMensais()};
     }
-    QStringList uniao;
-    for (size_t i = 0; i < ramos.size(); ++i) {
-        if (i > 0) uniao << S("UNION ALL");
-        uniao << TextoRamo(NosDias(ramos[i]));
-    }
-    AcrescentaSql(t, uniao, S("    "));
+    // The whole movement, the undated rows too, or a period's dated rows.
+    const auto movimento = [&](bool periodo, const QString& recuo) {
+        const auto fonte = [periodo](const Ramo& r) { return TextoRamo(periodo ? NosDias(r) : r); };
+        t << recuo + S("IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
+          << recuo + S("BEGIN");
+        AcrescentaSql(t, fonte(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario()) << S("UNION ALL"), recuo + S("    "));
+        t << recuo + S("END");
+        QStringList uniao;
+        for (size_t i = 0; i < ramos.size(); ++i) {
+            if (i > 0) uniao << S("UNION ALL");
+            uniao << fonte(ramos[i]);
+        }
+        AcrescentaSql(t, uniao, recuo);
+    };
+    t << S("    IF ( P_DATAINI IS NULL AND P_DATAFIM IS NULL ) THEN") << S("    BEGIN");
+    movimento(false, S("        "));
+    t << S("    END") << S("    ELSE") << S("    BEGIN");
+    movimento(true, S("        "));
+    t << S("    END");
     // What the dated rows before the period carry into it.
+    const QString antes = m2 ? S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1, DEE := DATE '0001-01-01', "
+                                 "ATEE := P_DATAINI - 1 - VCURTA )")
+                             : S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1 )");
     t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN")
       << S("        EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
-           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ( DE := VSEMDATA, ATE := P_DATAINI - 1 ) "
-           "INTO :VANTES;")
+           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;")
       << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
     // of their source and key. A period leaves the undated ones out.
-    t << S("    VSQL = VSQL || ' ORDER BY 1 NULLS LAST, 5, 6';");
+    t << S("    IF ( P_DATAINI IS NULL AND P_DATAFIM IS NULL AND COALESCE( P_SEMDATA, 0 ) <> 0 ) THEN")
+      << S("        VSQL = 'SELECT * FROM ( ' || VSQL || ' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG ) "
+           "WHERE U.DATA IS NULL';")
+      << S("    VSQL = VSQL || ' ORDER BY 1 NULLS LAST, 5, 6';");
 
-    t << S("    FOR EXECUTE STATEMENT ( VSQL ) ( DE := P_DATAINI, ATE := P_DATAFIM )")
-      << S("    INTO :DATA, :VHIST, :RECEBIMENTO, :PAGAMENTO, :ORIG_LANC, :ORIG_REG")
-      << S("    DO")
-      << S("    BEGIN")
-      << S("        MODELO = 'M") + QString::number(modelo) + S("';")
-      << S("        ANO = EXTRACT( YEAR FROM DATA );")
-      << S("        MES = EXTRACT( MONTH FROM DATA );")
-      // A history longer than the column is cut, never an aborted select.
-      << S("        HIST = SUBSTRING( VHIST FROM 1 FOR 200 );");
-    if (modelo == 3) {
-        t << S("        SALDO = SALDO + COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 );");
-    } else {
-        t << S("        IF ( PAGAMENTO IS NULL ) THEN SALDO = SALDO + COALESCE( RECEBIMENTO, 0 );")
-          << S("        ELSE SALDO = SALDO - PAGAMENTO;");
-    }
-    t << S("        SUSPEND;") << S("    END") << S("END");
+    // The whole movement's statement takes no argument, a period's its days.
+    const auto linhas = [&](const QString& argumentos) {
+        t << S("        FOR EXECUTE STATEMENT ( VSQL )") + argumentos
+          << S("        INTO :DATA, :VHIST, :RECEBIMENTO, :PAGAMENTO, :ORIG_LANC, :ORIG_REG")
+          << S("        DO")
+          << S("        BEGIN")
+          << S("            MODELO = 'M") + QString::number(modelo) + S("';")
+          << S("            ANO = EXTRACT( YEAR FROM DATA );")
+          << S("            MES = EXTRACT( MONTH FROM DATA );")
+          // A history longer than the column is cut, never an aborted select.
+          << S("            HIST = SUBSTRING( VHIST FROM 1 FOR 200 );");
+        if (modelo == 3) {
+            t << S("            SALDO = SALDO + COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 );");
+        } else {
+            t << S("            IF ( PAGAMENTO IS NULL ) THEN SALDO = SALDO + COALESCE( RECEBIMENTO, 0 );")
+              << S("            ELSE SALDO = SALDO - PAGAMENTO;");
+        }
+        t << S("            SUSPEND;") << S("        END");
+    };
+    t << S("    IF ( P_DATAINI IS NULL AND P_DATAFIM IS NULL ) THEN");
+    linhas(QString());
+    t << S("    ELSE");
+    linhas(m2 ? S(" ( DE := VDE, ATE := VATE, DEE := VDEE, ATEE := VATEE )") : S(" ( DE := VDE, ATE := VATE )"));
+    t << S("END");
     proctextos::SalvaTexto(t, QStringLiteral("AUD_CAIXA.txt"));
 }
 

@@ -210,6 +210,13 @@ const std::vector<Indice>& Indices() {
         // The cash window counts the items of the notes of the period it
         // shows, each note's by its key, and no other item.
         {"IX_AUD_ENT001_ITENS_NOTA", "AUD_ENT001_ITENS", "CODIGONOTA"},
+        // The cash book reads the notes of the day, month or year it shows
+        // (and sums those before it) by their dates: model 1's entries by
+        // the confirmed entry, model 2's by the emission its arrival follows,
+        // the exits by their emission.
+        {"IX_AUD_ENT000_NOTAS_DATAENT", "AUD_ENT000_NOTAS", "DATAENT_CONFIRM"},
+        {"IX_AUD_ENT000_NOTAS_EMISSAO", "AUD_ENT000_NOTAS", "DATAEMISSAO"},
+        {"IX_AUD_SAI000_NOTAS_EMISSAO", "AUD_SAI000_NOTAS", "DATAEMISSAO"},
     };
     return indices;
 }

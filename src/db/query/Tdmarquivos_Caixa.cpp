@@ -228,8 +228,9 @@ ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::Cai
 }
 
 ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::CaixaSemData* semData) {
+    // The undated rows alone: the dated ones are neither sorted nor walked.
     return ComSemData(dm, ds, semData, QStringLiteral("CaixaSemDataM2"),
-                      [](QStringList& l) { l << QStringLiteral("FROM AUD_CAIXA_M2"); });
+                      [](QStringList& l) { l << QStringLiteral("FROM AUD_CAIXA_M2(0, 0, 0, NULL, NULL, 1, 1)"); });
 }
 
 // ------------------------------------------- sources of a cash movement

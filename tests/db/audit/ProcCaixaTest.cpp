@@ -216,10 +216,27 @@ TEST_F(ProcCaixa, APeriodKeepsItsDatedRowsWithTheBalanceTheWholeMovementGivesThe
         const char *ini, *fim;
     } periodos[] = {{"2024-01-01", "2024-01-31"}, {"2024-02-01", "2024-02-29"}, {"2024-01-20", "2024-01-26"},
                     {"2024-01-15", "2024-01-15"}, {"NULL", "2024-01-15"},       {"2024-01-16", "NULL"},
-                    {"2023-01-01", "2023-12-31"}};
+                    {"2023-01-01", "2023-12-31"},
+                    // Model 2's days of an arrival a day after its emission,
+                    // and the day after it, whose balance holds that arrival.
+                    {"2024-01-06", "2024-01-06"}, {"2024-02-02", "2024-02-02"}, {"2024-01-07", "NULL"}};
     for (const char* modelo : {"1", "2", "3"}) {
         const QString nome = QStringLiteral("AUD_CAIXA_M") + QLatin1String(modelo);
         const std::vector<Linha> todas = Linhas(QStringLiteral("SELECT * FROM %1(1, 2024, 100)").arg(nome));
+        // Asked for the undated rows, those alone, each as the whole
+        // movement gives it but for the balance, which no reader of them
+        // takes.
+        const auto semSaldo = [](std::vector<Linha> v) {
+            for (Linha& l : v) l.remove(QStringLiteral("SALDO"));
+            return v;
+        };
+        std::vector<Linha> semData;
+        for (const Linha& l : todas)
+            if (l["DATA"] == QLatin1String("<null>")) semData.push_back(l);
+        EXPECT_FALSE(semData.empty()) << modelo;
+        EXPECT_EQ(semSaldo(Linhas(QStringLiteral("SELECT * FROM %1(1, 2024, 100, NULL, NULL, 1, 1)").arg(nome))),
+                  semSaldo(semData))
+            << modelo;
         for (const auto& p : periodos) {
             SCOPED_TRACE(std::string(modelo) + " " + p.ini + " " + p.fim);
             auto dia = [](const char* t) {

@@ -1286,14 +1286,19 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     // And the entry items by their note.
     EXPECT_EQ(indices("AUD_ENT001_ITENS"), (QStringList{"CODIGO", "CODIGONOTA"}));
+    // And the notes by the dates the cash book reads a period by.
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAENT_CONFIRM"));
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAEMISSAO"));
+    EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("DATAEMISSAO"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
     M().EnviaComandoDb(QStringLiteral("CREATE INDEX MEU_INDICE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)"));
     EXPECT_FALSE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
     M().AdaptaBancoDeDados();
-    EXPECT_EQ(indices("AUD_ENT000_NOTAS"), (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE"}));
-    EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "IMPXML_CODIGONFE"}));
+    EXPECT_EQ(indices("AUD_ENT000_NOTAS"),
+              (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE", "DATAEMISSAO", "DATAENT_CONFIRM"}));
+    EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "DATAEMISSAO", "IMPXML_CODIGONFE"}));
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));
 }
