@@ -654,6 +654,7 @@ bool ParaLixeira(const QString& arquivo, QString* motivo) {
                       QStringLiteral(" não pode ser usada: ") + MotivoFalhaPasta(pasta);
         return false;
     }
+    // escrita [QFile, QFile::moveToTrash]: the file sent whole to the user's trash, never opened
     QFile f(arquivo);
     if (f.moveToTrash()) return true;
     if (motivo) *motivo = text::MotivoFalhaArquivo(f);

@@ -26,6 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+
+#include <optional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -614,48 +616,49 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown)
     });
 }
 
-// A command text or block read with a line wider than the box holds is
-// shown in part: it is neither saved, run nor taken to the C++ page, and
-// no file is asked for.
-TEST_F(Assistente, ACommandTextShownInPartIsNeitherSavedNorRun) {
+// A command text or block read from a file with a line wider than the box
+// holds is shown in part, read-only, and still saved, run and taken to the
+// C++ page whole: what was read, not the part shown.
+TEST_F(Assistente, ACommandTextReadFromAFileAndShownInPartIsSavedRunAndTakenWhole) {
     const QString arquivo = pasta.file(QStringLiteral("longo.sql"));
+    const QString comando = QStringLiteral("DELETE FROM NOTAS WHERE CODIGO = 2 -- ") + QString(70000, QLatin1Char('x'));
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("DELETE FROM NOTAS WHERE 'x' <> '" + QByteArray(70000, 'x') + "'\r\n");
+        f.write(comando.toLatin1() + "\r\n");
     }
-    const QString recusa = ui::RecusaTextoCortado(QStringLiteral("feito"));
-    const QString copia = pasta.file(QStringLiteral("copia.sql"));
-    QList<int> pendentes;
-    QString fonteCpp;
+    const QString copia4 = pasta.file(QStringLiteral("copia4.sql"));
+    const QString copia5 = pasta.file(QStringLiteral("copia5.sql"));
+    std::optional<QStringList> fonteCpp;
     Abre([&](TFrMontaSql& j) {
         dialogos.answerOpenFile(arquivo);
         j.BitBtn7->click();
         ASSERT_FALSE(ui::TextoInteiro(j.Memo4));
+        EXPECT_TRUE(j.Memo4->isReadOnly());
         dialogos.answerOpenFile(arquivo);
         j.Button9->click();
         ASSERT_FALSE(ui::TextoInteiro(j.Memo5));
         dialogos.clear();
-        dialogos.answerSaveFile(copia);
+        dialogos.answerSaveFile(copia4);
         j.BitBtn6->click();
-        pendentes << dialogos.pendingAnswers();
+        dialogos.answerSaveFile(copia5);
         j.Button13->click();
-        pendentes << dialogos.pendingAnswers();
         j.Button14->click();
-        // Nor is it taken to the C++ page.
         j.Memo14->setPlainText(QStringLiteral("anterior"));
         j.BitBtn20->click();
-        fonteCpp = j.Memo14->toPlainText();
+        fonteCpp = ui::LinhasDaCaixa(j.Memo14);
+        if (!fonteCpp && ui::TextoInteiro(j.Memo14)) fonteCpp = j.Memo14->toPlainText().split(QLatin1Char('\n'));
     });
-    ASSERT_EQ(dialogos.messages().size(), 4) << dialogos.messages().join(" | ").left(300).toStdString();
-    EXPECT_EQ(dialogos.messages()[0], recusa);
-    EXPECT_EQ(dialogos.messages()[1], recusa);
-    EXPECT_EQ(dialogos.messages()[2], "ERRO ROTINA TFrMontaSql::Button14Click\nExecuta bloco de comantos\n" + recusa);
-    EXPECT_EQ(dialogos.messages()[3], recusa);
-    EXPECT_EQ(fonteCpp, "anterior");
-    EXPECT_EQ(pendentes, (QList<int>{1, 1})) << "no file asked for";
-    EXPECT_FALSE(QFile::exists(copia));
-    EXPECT_EQ(Coluna0("SELECT CODIGO FROM NOTAS ORDER BY CODIGO"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("operação concluida com sucesso")});
+    for (const QString& copia : {copia4, copia5}) {
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << copia.toStdString();
+        EXPECT_EQ(QString::fromLatin1(f.readAll()).trimmed(), comando) << copia.toStdString();
+    }
+    // The block ran whole: its one statement, of 70,000 characters.
+    EXPECT_EQ(Coluna0("SELECT CODIGO FROM NOTAS ORDER BY CODIGO"), (QStringList{"1", "3"}));
+    ASSERT_TRUE(fonteCpp.has_value());
+    EXPECT_EQ(*fonteCpp, QStringList{comando});
 }
 
 // ------------------------------------------------------------ exports
