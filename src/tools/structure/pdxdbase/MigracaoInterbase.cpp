@@ -268,6 +268,7 @@ ArquivoExistente LeArquivoExistenteNaCopia(const QString& arquivo, const QString
     r.migracao.alheia = true;
     QTemporaryDir pasta;
     const QString copia = pasta.filePath(QStringLiteral("copia.fdb"));
+    // leitura: the database file copied byte for byte
     // escrita [QFile::copy]: the database file copied whole to a temporary folder, never over another
     if (!pasta.isValid() || !QFile::copy(arquivo, copia)) return r;
     // A read-only file gives a read-only copy, which the engine would not attach.
