@@ -4,6 +4,7 @@
 
 #include "DiscoPequeno.h"
 #include "JanelaNaTela.h"
+#include "SaidasComDigitacao.h"
 #include "TestSupport.h"
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -42,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -395,10 +397,38 @@ TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUse
     }
 }
 
+// Panels of the program's windows that keep typing off the question, each
+// with why nothing typed there can be lost (or that it is not on it yet).
+const QMap<QString, QString>& PermitidosDoPrograma() {
+    static const QMap<QString, QString> lista{
+        {QStringLiteral("FrInicial:BitBtn8"),
+         QStringLiteral("the database settings page: its only box is the drive shown, read-only always")},
+        {QStringLiteral("FrIntima:Button6"),
+         QStringLiteral("the notice wizard: its Salva stays disabled, nothing of the wizard is stored")},
+        {QStringLiteral("FrCadastrosApl:Button151"),
+         QStringLiteral("the SIMPLES grid import: its only box is an explanation, read-only always")},
+        {QStringLiteral("FrImportaZufApl:Button7"),
+         QStringLiteral("the ZUF lists' Salvar writes the lists read from the file; the only box is the Localiza "
+                        "search")},
+        {QStringLiteral("FrImportaZufApl:Button8"), QStringLiteral("as Button7: a list read from the file")},
+        {QStringLiteral("FrImportaZufApl:Button9"), QStringLiteral("as Button7: a list read from the file")},
+        {QStringLiteral("FrInicial:Button41"), QStringLiteral("not on the question yet: the notes pad")},
+        {QStringLiteral("FrConfigApl:BitBtn1"), QStringLiteral("not on the question yet: the date box beside its OK")},
+        {QStringLiteral("FrCadastrosApl:BitBtn75"),
+         QStringLiteral("not on the question yet: a grid definition's description beside its SALVAR")},
+        {QStringLiteral("FrCadastrosApl2:Button219"),
+         QStringLiteral("not on the question yet: the four MVA rates saved by Salvar para Reuso")},
+        {QStringLiteral("FrImportaRelatVorn:Button17"),
+         QStringLiteral("not on the question yet: the pair boxes (the lists are on it)")},
+    };
+    return lista;
+}
+
 // Every enabled launcher of the menu page and of the other-tables page,
 // taken from the pages themselves, after ENTRAR with an office and a user:
 // each opens a window, shows another page or tells or asks the user
-// something. Modal windows are closed as they open, as Cancel would.
+// something. Modal windows are closed as they open, as Cancel would; each,
+// and the main window, keeps no typing off the question but those listed.
 TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
     testsupport::ProgramFolder pasta;
     Programa p;
@@ -435,12 +465,18 @@ TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
     const std::unique_ptr<TFrCadastrosApl*, void (*)(TFrCadastrosApl**)> solta(&FrCadastrosApl,
                                                                              [](TFrCadastrosApl** g) { *g = nullptr; });
 
+    // Each window opened is searched for panels that keep typing off the
+    // question as it opens, the main window too.
+    QStringList fora, vistos;
+    fora << saidasdigitadas::ForaDaPergunta(w, PermitidosDoPrograma(), &vistos);
     QTimer fechador;
     fechador.setInterval(5);
     QObject::connect(&fechador, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
         if (!m || m == &w) return;
         abertas << m->objectName();
+        for (const QString& f : saidasdigitadas::ForaDaPergunta(*m, PermitidosDoPrograma(), &vistos))
+            if (!fora.contains(f)) fora << f;
         if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
         else m->close();
     });
@@ -464,6 +500,9 @@ TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
         }
     }
     EXPECT_GT(percorridos, 0);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
+    for (auto it = PermitidosDoPrograma().cbegin(); it != PermitidosDoPrograma().cend(); ++it)
+        EXPECT_TRUE(vistos.contains(it.key())) << it.key().toStdString() << " is no longer found: take it off the list";
 
     // "ZUF" opens the ZUF import window on its first page, wherever it was
     // left.

@@ -15,8 +15,19 @@
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMap>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -87,6 +98,169 @@ inline QList<PainelAchado> Paineis(QWidget& janela) {
             r << a;
             break;
         }
+    }
+    return r;
+}
+
+// ------------------------------------ panels found by what a window holds
+
+// A box that takes typing, judged by its kind and not by its state now: a
+// line, text or spin box (a date box too), an editable combo, a view that
+// opens an editor on its cells (an item widget whose items can be edited). A
+// box read-only or disabled now counts: an operation may open it; a window
+// whose box never takes typing is named in the check's list with why. The
+// line of a spin box or a combo and a cell's editor belong to their box.
+inline bool TomaDigitacao(const QWidget* c) {
+    for (const QWidget* p = c->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return false;
+    if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+        qobject_cast<const QAbstractSpinBox*>(c))
+        return true;
+    if (qobject_cast<const QTextEdit*>(c)) return !qobject_cast<const QTextBrowser*>(c);
+    if (auto* combo = qobject_cast<const QComboBox*>(c)) return combo->isEditable();
+    auto* v = qobject_cast<const QAbstractItemView*>(c);
+    if (!v || v->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    // An item widget edits the items made editable; a view over a model of
+    // its own edits what its triggers open.
+    const auto editavel = [](Qt::ItemFlags f) { return f.testFlag(Qt::ItemIsEditable); };
+    if (auto* l = qobject_cast<const QListWidget*>(c)) {
+        for (int i = 0; i < l->count(); ++i)
+            if (editavel(l->item(i)->flags())) return true;
+        return false;
+    }
+    if (auto* t = qobject_cast<const QTableWidget*>(c)) {
+        for (int i = 0; i < t->rowCount(); ++i)
+            for (int j = 0; j < t->columnCount(); ++j)
+                if (t->item(i, j) && editavel(t->item(i, j)->flags())) return true;
+        return false;
+    }
+    if (auto* t = qobject_cast<const QTreeWidget*>(c)) {
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(t)); *it; ++it)
+            if (editavel((*it)->flags())) return true;
+        return false;
+    }
+    return true;
+}
+
+// A caption that keeps what is typed: the program's own saves (as
+// registros::EBotaoSalva takes them), and "OK", "Aplica", a save word
+// followed by dots or a colon ("Salvar...", "Salvar:"), "Salvar como ..."
+// (but "Salva como padrão", which keeps a choice as the model).
+inline bool LegendaDeSalvar(QString texto) {
+    static const QStringList salvas{QStringLiteral("SALVA"),    QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),
+                                    QStringLiteral("GRAVAR"),   QStringLiteral("CONFIRMA"), QStringLiteral("OK"),
+                                    QStringLiteral("APLICA"),   QStringLiteral("APLICAR")};
+    texto.remove(QLatin1Char('&'));
+    QStringList palavras = texto.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (palavras.isEmpty()) return false;
+    QString primeira = palavras.first();
+    while (!primeira.isEmpty() && (primeira.endsWith(QLatin1Char('.')) || primeira.endsWith(QLatin1Char(':')) ||
+                                   primeira.endsWith(QChar(0x2026))))
+        primeira.chop(1);
+    if (!salvas.contains(primeira)) return false;
+    return !(palavras.size() > 2 && palavras.at(1) == QLatin1String("COMO") &&
+             palavras.at(2).startsWith(QStringLiteral("PADR")));
+}
+
+// A button that keeps what is typed: by its caption, by its role in a
+// button box (Save, Ok, Apply, any accepting button), or the save of a
+// panel put on the question or of a register page, whatever it says.
+inline bool SalvaDoPainel(const QAbstractButton* b) {
+    for (const QWidget* w = b; w; w = w->parentWidget()) {
+        if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
+            if (p->BotaoOk == b) return true;
+        if (const registros::PainelDigitado* guarda = registros::PainelDigitado::De(w))
+            if (guarda->BotaoSalva() == b) return true;
+    }
+    if (auto* caixa = qobject_cast<const QDialogButtonBox*>(b->parentWidget())) {
+        auto* botao = const_cast<QAbstractButton*>(b);
+        const auto padrao = caixa->standardButton(botao);
+        if (padrao == QDialogButtonBox::Save || padrao == QDialogButtonBox::SaveAll ||
+            padrao == QDialogButtonBox::Ok || padrao == QDialogButtonBox::Apply)
+            return true;
+        const auto papel = caixa->buttonRole(botao);
+        if (papel == QDialogButtonBox::AcceptRole || papel == QDialogButtonBox::ApplyRole) return true;
+    }
+    return LegendaDeSalvar(b->text());
+}
+
+// A panel found by what the window holds: the container of a save (a
+// button, or an action: the whole window) with the boxes that take typing
+// in it.
+struct PainelComSalva {
+    QWidget* painel = nullptr;
+    QObject* salva = nullptr;
+    QList<QWidget*> caixas;
+};
+
+inline QString NomeDoPainel(const QWidget& janela, const PainelComSalva& a) {
+    QString salva = a.salva->objectName();
+    if (salva.isEmpty()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(a.salva)) salva = b->text();
+        else if (auto* acao = qobject_cast<QAction*>(a.salva)) salva = acao->text();
+    }
+    const QString nome = janela.objectName().isEmpty() ? QString::fromLatin1(janela.metaObject()->className())
+                                                       : janela.objectName();
+    return nome + QLatin1Char(':') + salva;
+}
+
+inline QList<QWidget*> CaixasQueTomamDigitacao(QWidget* painel) {
+    QList<QWidget*> r;
+    for (QWidget* c : painel->findChildren<QWidget*>())
+        if (TomaDigitacao(c)) r << c;
+    return r;
+}
+
+// Every save of the window, with the boxes it keeps: a button's panel is
+// the nearest container above it holding a box that takes typing, never
+// past a page of a page control; an action's is the window it acts in.
+inline QList<PainelComSalva> PaineisComSalva(QWidget& janela) {
+    QList<PainelComSalva> r;
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        if (!SalvaDoPainel(b)) continue;
+        for (QWidget* painel = b->parentWidget(); painel; painel = painel->parentWidget()) {
+            PainelComSalva a{painel, b, CaixasQueTomamDigitacao(painel)};
+            if (!a.caixas.isEmpty()) {
+                r << a;
+                break;
+            }
+            if (painel == &janela || qobject_cast<QStackedWidget*>(painel->parentWidget())) break;
+        }
+    }
+    for (QAction* acao : janela.findChildren<QAction*>()) {
+        if (acao->isSeparator() || !LegendaDeSalvar(acao->text())) continue;
+        PainelComSalva a{&janela, acao, CaixasQueTomamDigitacao(&janela)};
+        if (!a.caixas.isEmpty()) r << a;
+    }
+    return r;
+}
+
+// A box whose typing the one question asks for: it lies in a panel put on
+// the question or in a register page.
+inline bool CaixaNaPergunta(const QWidget* caixa) {
+    for (const QWidget* w = caixa; w; w = w->parentWidget())
+        if (registros::PainelDigitado::De(w) || qobject_cast<const registros::CadastroPagina*>(w)) return true;
+    return false;
+}
+
+// The panels of a built window that keep typing and are not on the
+// question: a box of theirs lies in no typed panel nor register page. Each
+// is named "window:save" (the save's object name, else its caption); those
+// named in permitidos (each with why nothing can be lost there) are left
+// out and, when vistos is given, counted in it.
+inline QStringList ForaDaPergunta(QWidget& janela, const QMap<QString, QString>& permitidos = {},
+                                  QStringList* vistos = nullptr) {
+    QStringList r;
+    for (const PainelComSalva& a : PaineisComSalva(janela)) {
+        if (std::all_of(a.caixas.cbegin(), a.caixas.cend(), CaixaNaPergunta)) continue;
+        const QString nome = NomeDoPainel(janela, a);
+        if (permitidos.contains(nome)) {
+            if (vistos && !vistos->contains(nome)) *vistos << nome;
+            continue;
+        }
+        if (!r.contains(nome)) r << nome;
     }
     return r;
 }

@@ -4,9 +4,12 @@
 
 #include "JanelasMvaTeste.h"
 
+#include "SaidasComDigitacao.h"
+
 #include "mva/TFrCadMva.h"
 
 #include <QGroupBox>
+#include <QMap>
 #include <QPushButton>
 
 #include <memory>
@@ -268,6 +271,29 @@ TEST_F(CadMva, ButtonsWithoutBehaviourAreShownDisabledAndTheWindowIsPhotographed
     Fotografa(janela.get(), QStringLiteral("TFrCadMva_subitens"));
     janela->Button27->click();
     Fotografa(janela.get(), QStringLiteral("TFrCadMva_reuso"));
+}
+
+// The window searched by what it holds, as built and at its deepest page:
+// the only panels with a save beside boxes are the edit groups, never shown
+// and with a save that is disabled (it has no action), so nothing can be typed
+// there; any other panel off the question is named.
+TEST_F(CadMva, NoPanelKeepsTypingOffTheQuestionButTheEditGroupsNeverShown) {
+    QMap<QString, QString> permitidos;
+    for (QGroupBox* g : janela->GruposEdicao)
+        for (QPushButton* b : g->findChildren<QPushButton*>())
+            if (registros::EBotaoSalva(b))
+                permitidos.insert(QStringLiteral("FrCadMva:") + b->objectName(),
+                                  QStringLiteral("an edit group kept hidden, its save disabled and without an action"));
+    ASSERT_EQ(permitidos.size(), 6);
+    QStringList vistos;
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(*janela, permitidos, &vistos).isEmpty());
+    AbreSubitens(30);
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(*janela, permitidos, &vistos).isEmpty());
+    EXPECT_EQ(vistos.size(), permitidos.size()) << vistos.join(' ').toStdString();
+    for (QGroupBox* g : janela->GruposEdicao) {
+        EXPECT_TRUE(g->isHidden()) << g->objectName();
+        for (QPushButton* b : g->findChildren<QPushButton*>()) EXPECT_FALSE(b->isEnabled()) << b->objectName();
+    }
 }
 
 }  // namespace

@@ -74,6 +74,66 @@ class CheckPaineis(unittest.TestCase):
                 self.assertEqual(rc, 1)
                 self.assertIn("w/TFrNova.cpp:3: TFrNova has a save of its own", out)
 
+    def test_each_way_around_the_spelling_of_a_save_is_refused(self):
+        os.remove(os.path.join(self.tests, "WalkTest.cpp"))
+        member = "#include \"TFrNova.h\"\nvoid TFrNova::constroi() {{\n{}\n}}\n"
+        ways = {
+            "a caption set on a later line":
+                member.format('    auto* w = new QPushButton(this);\n    w->setText(QStringLiteral("Salvar"));'),
+            "a caption held in a constant":
+                'const QString kTexto = QStringLiteral("&Grava");\n' +
+                member.format('    auto* w = Botao(this, "w", kTexto);'),
+            "a caption held in a table":
+                member.format('    for (const char* t : {"&Salva", "&Desiste"}) linha->addWidget(Botao(this, "", t));'),
+            "a save followed by dots": window("TFrNova", "Salvar..."),
+            "a save followed by a colon": window("TFrNova", "Salvar:"),
+            "a save as": window("TFrNova", "Salvar como texto"),
+            "an action": member.format('    menu->addAction(QStringLiteral("&Salvar"));'),
+            "a button box's save":
+                member.format("    auto* caixa = new QDialogButtonBox(QDialogButtonBox::Save | "
+                              "QDialogButtonBox::Cancel, this);"),
+            "a lambda":
+                member.format('    auto monta = [this](QWidget* p) { return Botao(p, "x", QStringLiteral("Gravar")); };'),
+        }
+        for way, text in ways.items():
+            with self.subTest(way=way):
+                self.write("src/w/TFrNova.cpp", text)
+                rc, out = self.run_check()
+                self.assertEqual(rc, 1)
+                self.assertIn("TFrNova has a save of its own", out)
+
+    def test_a_window_class_not_named_as_the_programs_is_refused(self):
+        os.remove(os.path.join(self.tests, "WalkTest.cpp"))
+        self.write("src/w/QuadroNotas.h", "class QuadroNotas : public QDialog {};\n")
+        self.write("src/w/QuadroNotas.cpp",
+                   "QuadroNotas::QuadroNotas() {\n"
+                   '    auto* b = new QPushButton(QStringLiteral("&Salva"), this);\n'
+                   "}\n")
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("w/QuadroNotas.cpp:2: QuadroNotas has a save", out)
+
+    def test_a_window_named_only_in_the_walk_of_another_window_is_refused(self):
+        self.write("src/w/TFrOutra.h", "class TFrOutra : public QDialog {};\n")
+        self.write("tests/WalkTest.cpp",
+                   '#include "SaidasComDigitacao.h"\n'
+                   "// TFrNova opens from TFrOutra.\n"
+                   "TEST(T, Walks) {\n"
+                   "    auto janela = std::make_unique<TFrOutra>();\n"
+                   "    TFrNova::Abre(*janela);\n"
+                   "    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(*janela).isEmpty());\n"
+                   "}\n")
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("TFrNova has a save", out)
+        # Made in the fixture the test includes, it is walked.
+        self.write("tests/NovaFixture.h", "struct Nova { std::unique_ptr<TFrNova> w; };\n")
+        self.write("tests/NovaFixture.cpp", "Nova::Nova() : w(std::make_unique<TFrNova>()) {}\n")
+        self.write("tests/WalkTest.cpp",
+                   '#include "NovaFixture.h"\n'
+                   "TEST(T, Walks) { Nova n; saidasdigitadas::ForaDaPergunta(*n.w); }\n")
+        self.assertEqual(self.run_check(), (0, ""))
+
     def test_a_window_named_by_a_test_that_runs_no_walk_is_refused(self):
         self.write("tests/WalkTest.cpp", "TEST(T, Makes) { auto janela = std::make_unique<TFrNova>(); }\n")
         rc, out = self.run_check()
@@ -82,7 +142,7 @@ class CheckPaineis(unittest.TestCase):
 
     def test_buttons_that_are_no_save_are_left_alone(self):
         os.remove(os.path.join(self.tests, "WalkTest.cpp"))
-        for caption in ("Salva como Padrão", "Texto Salvo", "&Retorna"):
+        for caption in ("Salva como Padrão", "Texto Salvo", "&Retorna", "Salva antes de retornar?"):
             with self.subTest(caption=caption):
                 self.write("src/w/TFrNova.cpp", window("TFrNova", caption))
                 self.assertEqual(self.run_check(), (0, ""))

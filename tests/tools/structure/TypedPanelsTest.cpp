@@ -13,6 +13,7 @@
 #include "tools/structure/shell/TFrLembretes.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,43 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
     for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
                               "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6"})
         EXPECT_TRUE(walked.contains(QLatin1String(salva))) << salva << " not walked: " << walked.join(' ').toStdString();
+}
+
+// Every window of the program's table, searched by what it holds: no panel
+// keeps typing off the question, but those listed with why.
+TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
+    pranchelotest::JanelasAbertas r;
+    for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
+        if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
+    // Each with why: a prompt whose close is its cancel, a box never typed
+    // in, or a panel not on the question yet (named as such).
+    static const QMap<QString, QString> permitidos{
+        {QStringLiteral("FrDlgDiretorio:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
+        {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
+        {QStringLiteral("FrInformaPranchelo:BitBtn1"),
+         QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
+        {QStringLiteral("FrProjetosSistemas:nbPost"),
+         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
+        {QStringLiteral("FrPdxDbase:nbPost"),
+         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
+        {QStringLiteral("FrInterbase:BitBtn9"),
+         QStringLiteral("not on the question yet: the variable items' alteration panel, saved by its OK")},
+        {QStringLiteral("FrInterbase:BitBtn11"),
+         QStringLiteral("not on the question yet: the variable groups' alteration panel, saved by its OK")},
+        {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
+        {QStringLiteral("FrPdxDbase:BtGravaTextoCmdInterb"),
+         QStringLiteral("not on the question yet: the command text page")},
+        {QStringLiteral("FrPdxDbase:BbSalvaTextoCria"), QStringLiteral("not on the question yet: the creation text page")},
+        {QStringLiteral("FrPdxDbase:BbSalvaFuncoes"), QStringLiteral("not on the question yet: the functions text page")},
+    };
+    QStringList fora, vistos;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->parentWidget() || janela->objectName().isEmpty()) continue;
+        fora << saidasdigitadas::ForaDaPergunta(*janela, permitidos, &vistos);
+    }
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
+    for (auto it = permitidos.cbegin(); it != permitidos.cend(); ++it)
+        EXPECT_TRUE(vistos.contains(it.key())) << it.key().toStdString() << " is no longer found: take it off the list";
 }
 
 }  // namespace
