@@ -93,8 +93,14 @@ public:
         qputenv("XDG_DATA_HOME", (casa + "/dados").toLocal8Bit());
         r = j.dados.file("arvore");
         QDir().mkpath(r);
+        // The waiting window's interval goes by between any two readings of
+        // its clock: a run hears it at every line, and a stop comes where
+        // the test puts it.
+        relogioAntes_ = TFrAguarde::Relogio;
+        TFrAguarde::Relogio = [agora = qint64(0)]() mutable { return agora += TFrAguarde::kIntervaloPintura; };
     }
     void TearDown() override {
+        TFrAguarde::Relogio = relogioAntes_;
         sorvanela::DefineCamadaArquivos(nullptr);
         qputenv("HOME", casaAntes_);
         qputenv("XDG_DATA_HOME", dadosAntes_);
@@ -131,6 +137,7 @@ public:
 
 private:
     QByteArray casaAntes_, dadosAntes_;
+    std::function<qint64()> relogioAntes_;
 };
 
 const QString kOk = "ok. operação bem sucedida";
@@ -890,6 +897,52 @@ TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWhole
                 EXPECT_TRUE(ProgressoEscondido()) << porque;
                 EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << porque;
             }
+        }
+    }
+}
+
+// A run of many small files goes through the event loop (which paints the
+// windows and hears the user) only when the waiting window's interval has
+// gone by since it last did: with the clock standing, once; with the
+// interval gone by between any two readings, at every file.
+TEST_F(GatherRuns, ARunOfManyFilesHearsTheWaitingWindowOnlyOnceAnInterval) {
+    constexpr int kArquivos = 300;
+    struct Caso {
+        const char* porque;
+        qint64 passo;
+        int minimo, maximo;  // the passes through the event loop
+    } casos[] = {
+        {"the clock standing", 0, 1, 5},
+        {"the interval gone by at every reading", TFrAguarde::kIntervaloPintura, kArquivos, 100 * kArquivos},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        for (const bool mover : {false, true}) {
+            const std::string porque = std::string(c.porque) + (mover ? ", move" : ", copy");
+            r = j.dados.file("intervalo" + QString::number(n++));
+            QDir().mkpath(r + "/d1");
+            w().CheckListBox1->clear();
+            w().CheckListBox2->clear();
+            j.dialogos.clear();
+            for (int i = 0; i < kArquivos; ++i) {
+                Arquivo(QString("o/f%1.txt").arg(i), QByteArray::number(i));
+                Origem(QString("o/f%1.txt").arg(i));
+            }
+            Destino("d1");
+            TFrAguarde::Relogio = [agora = qint64(0), passo = c.passo]() mutable { return agora += passo; };
+            int passagens = 0;
+            QTimer conta;
+            conta.setInterval(0);
+            QObject::connect(&conta, &QTimer::timeout, [&passagens] { ++passagens; });
+            conta.start();
+            j.dialogos.answerYes();
+            if (mover) j.dialogos.answerYes();
+            (mover ? w().BtMover : w().BtCopiar)->click();
+            conta.stop();
+            EXPECT_GE(passagens, c.minimo) << porque;
+            EXPECT_LE(passagens, c.maximo) << porque;
+            EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(kArquivos, 0, 0, 0)}) << porque;
+            EXPECT_EQ(Le(r + "/d1").size(), kArquivos) << porque;
         }
     }
 }
