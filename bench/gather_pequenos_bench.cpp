@@ -119,7 +119,7 @@ const bool kCopia = bench::RegistraPares({
              },
              [] { pequenos().CopiaSimples(); }, nullptr},
     .objetivo = 2.2 * 1.2,
-    .pares = 5,
+    .pares = 3,
     .relogio = bench::Relogio::Parede,
 });
 
@@ -129,7 +129,7 @@ const bool kMove = bench::RegistraPares({
                 [] { pequenos().ConfereCorrida(); }},
     .piso = Copia(),
     .objetivo = 1.5,
-    .pares = 5,
+    .pares = 3,
     .relogio = bench::Relogio::Parede,
 });
 

@@ -9,7 +9,9 @@
 // under the waiting window, heard at every file and between the blocks of
 // a long one: its "Cancela", or a close asked for from outside, stops the
 // run there, the copy under way dropped whole (a move's origin goes only
-// once every copy of it is whole), and says how many were handled.
+// once every copy of it is whole and synced to the disk, so that neither a
+// kill nor a power cut loses it), and says how many were handled. A run
+// first removes the copies a killed run left hidden at its destinations.
 
 #include "tools/gather/TFrInicial.h"
 
@@ -33,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -40,6 +43,7 @@
 #include <future>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace sorvanela {
 
@@ -89,9 +93,10 @@ namespace {
 
 // The origins of a move whose copies are all made, each removed only once
 // what the run wrote at the destinations is durable (Sincroniza of every
-// folder the run writes to): the sync runs on a thread of its own while
-// the run copies on, and each one takes the origins whose copies were made
-// before it began, so that a year of small files waits for few syncs.
+// folder the run writes to): the sync and the removals after it run on
+// threads of their own while the run copies on, and each sync takes the
+// origins whose copies were made before it began, so that a year of small
+// files waits for few syncs and for no removal one at a time.
 class Remocoes {
 public:
     explicit Remocoes(QStringList pastas) : pastas_(std::move(pastas)) {}
@@ -112,35 +117,56 @@ public:
         for (;;) {
             if (sincronia_.valid()) {
                 if (!fim && sincronia_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-                const auto [pasta, f] = sincronia_.get();
-                if (!pasta.isEmpty()) {
-                    falha = f;
-                    alvo = pasta;
-                    Erro = QStringLiteral("erro gravando no disco as cópias feitas em ") + pasta + f.Descricao() +
+                const Resultado r = sincronia_.get();
+                if (!r.pasta.isEmpty()) {
+                    falha = r.falha;
+                    alvo = r.pasta;
+                    Erro = QStringLiteral("erro gravando no disco as cópias feitas em ") + r.pasta + r.falha.Descricao() +
                            QStringLiteral("\nos arquivos ficam também na origem: ") + Restantes().join(QStringLiteral(", "));
                     return false;
                 }
-                while (!sincronizando_.isEmpty()) {
-                    const Pendente& p = sincronizando_.first();
-                    if (!Arquivos().Exclui(p.origem, falha)) {
+                QList<Pendente> ficam;
+                for (qsizetype i = 0; i < sincronizando_.size(); ++i) {
+                    const Pendente& p = sincronizando_[i];
+                    if (r.falhas[size_t(i)].numero == 0) {
+                        ++(p.copiados > 0 ? movidos : iguais);
+                        continue;
+                    }
+                    if (Erro.isEmpty()) {
+                        falha = r.falhas[size_t(i)];
                         alvo = p.origem;
                         Erro = QStringLiteral("erro movendo arquivo ") + p.origem +
                                QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
                                falha.Descricao();
-                        return false;
                     }
-                    ++(p.copiados > 0 ? movidos : iguais);
-                    sincronizando_.removeFirst();
+                    ficam << p;
                 }
+                sincronizando_ = ficam;
+                if (!Erro.isEmpty()) return false;
             }
             if (esperando_.isEmpty()) return true;
             sincronizando_ = std::exchange(esperando_, {});
-            sincronia_ = std::async(std::launch::async, [pastas = pastas_]() -> std::pair<QString, FalhaArquivo> {
-                for (const QString& pasta : pastas) {
-                    FalhaArquivo f;
-                    if (!Arquivos().Sincroniza(pasta, f)) return {pasta, f};
-                }
-                return {};
+            QStringList origens;
+            for (const Pendente& p : std::as_const(sincronizando_)) origens << p.origem;
+            // The sync, then the removals, the waits of a disk shared among
+            // a few threads.
+            sincronia_ = std::async(std::launch::async, [pastas = pastas_, origens]() {
+                Resultado r;
+                for (const QString& pasta : pastas)
+                    if (!Arquivos().Sincroniza(pasta, r.falha)) {
+                        r.pasta = pasta;
+                        return r;
+                    }
+                r.falhas.resize(size_t(origens.size()));
+                const qsizetype partes = std::min<qsizetype>(kLinhasRemocao, origens.size());
+                std::vector<std::future<void>> linhas;
+                for (qsizetype parte = 0; parte < partes; ++parte)
+                    linhas.push_back(std::async(std::launch::async, [&r, &origens, parte, partes] {
+                        for (qsizetype i = parte; i < origens.size(); i += partes)
+                            Arquivos().Exclui(origens[i], r.falhas[size_t(i)]);
+                    }));
+                for (std::future<void>& l : linhas) l.wait();
+                return r;
             });
             if (!fim) return true;
         }
@@ -163,9 +189,18 @@ private:
         QString origem;
         int copiados = 0;
     };
+    // What a sync and its removals found: the folder whose sync failed
+    // (nothing removed then), else each removal's failure (none: removed).
+    struct Resultado {
+        QString pasta;
+        FalhaArquivo falha;
+        std::vector<FalhaArquivo> falhas;
+    };
+    // The threads a batch's removals are shared among.
+    static constexpr qsizetype kLinhasRemocao = 8;
     QStringList pastas_;
     QList<Pendente> esperando_, sincronizando_;
-    std::future<std::pair<QString, FalhaArquivo>> sincronia_;
+    std::future<Resultado> sincronia_;
 };
 
 }  // namespace
