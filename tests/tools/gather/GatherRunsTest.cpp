@@ -1027,13 +1027,17 @@ public:
     }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
         Anota("exclui " + caminho);
+        if (falhaExclusao) {
+            falha = {EACCES, QStringLiteral("Permission denied")};
+            return false;
+        }
         return CamadaArquivos::Exclui(caminho, falha);
     }
     QStringList Passos() {
         const std::lock_guard<std::mutex> trava(m_);
         return passos_;
     }
-    bool falhaSincronia = false;
+    bool falhaSincronia = false, falhaExclusao = false;
 
 private:
     void Anota(const QString& passo) {
@@ -1098,6 +1102,28 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceEveryFolderHoldingItsCopiesIsSy
     EXPECT_EQ(j.dialogos.messages(), QStringList{"erro gravando no disco as cópias feitas em " + P("d1") +
                                                  "/: 5 (Input/output error)\nos arquivos ficam também na origem: " +
                                                  P("o/a.txt")});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
+    EXPECT_FALSE(AguardeVisivel());
+
+    // An origin the system does not let go: it stays beside its copy, and
+    // the run says so.
+    r = j.dados.file("exclusao");
+    w().CheckListBox1->clear();
+    w().CheckListBox2->clear();
+    j.dialogos.clear();
+    Pasta("d1");
+    Destino("d1");
+    Arquivo("o/a.txt", "AAA");
+    Origem("o/a.txt");
+    camada.falhaSincronia = false;
+    camada.falhaExclusao = true;
+    sorvanela::DefineCamadaArquivos(&camada);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    EXPECT_EQ(j.dialogos.messages(),
+              QStringList{"erro movendo arquivo " + P("o/a.txt") +
+                          ": as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 (Permission denied)"});
     EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
     EXPECT_FALSE(AguardeVisivel());
 }
