@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace registros {
 
@@ -881,21 +882,30 @@ QStringList PainelDigitado::textos() const {
             if (De(w)) return false;
         return true;
     };
+    // The boxes of a kind in an order of their own: a page raised in its
+    // stack (a tab turned) changes the order of its parent's children,
+    // never what a box holds.
+    const auto caixas = [this]<typename T>(T*) {
+        QList<T*> r = painel_->findChildren<T*>();
+        std::sort(r.begin(), r.end(), std::less<>());
+        return r;
+    };
     QStringList t;
-    for (const QLineEdit* e : painel_->findChildren<QLineEdit*>())
+    for (const QLineEdit* e : caixas(static_cast<QLineEdit*>(nullptr)))
         if (minha(e)) t << e->text();
-    for (const QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>())
+    for (const QPlainTextEdit* e : caixas(static_cast<QPlainTextEdit*>(nullptr)))
         if (minha(e)) t << e->toPlainText();
-    for (const QTextEdit* e : painel_->findChildren<QTextEdit*>())
+    for (const QTextEdit* e : caixas(static_cast<QTextEdit*>(nullptr)))
         if (minha(e)) t << e->toPlainText();
-    for (const QComboBox* c : painel_->findChildren<QComboBox*>())
+    for (const QComboBox* c : caixas(static_cast<QComboBox*>(nullptr)))
         if (minha(c)) t << c->currentText();
-    for (const QAbstractButton* b : painel_->findChildren<QAbstractButton*>())
+    for (const QAbstractButton* b : caixas(static_cast<QAbstractButton*>(nullptr)))
         if (b->isCheckable() && minha(b)) t << QString::number(int(b->isChecked()));
     for (const QPointer<QListWidget>& l : listas_) {
         if (!l) continue;
         t << QString::number(l->count());
-        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+        // A line's mark is its content as much as its text.
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text() << l->item(i)->data(Qt::CheckStateRole).toString();
     }
     return t;
 }

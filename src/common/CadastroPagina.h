@@ -478,8 +478,8 @@ public:
     void Desiste();
 
     // Lists whose items are part of the panel's content (none unless named
-    // here): an item put in, taken out or changed is typing, as a box's
-    // text is.
+    // here): an item put in, taken out or changed (its text or its mark) is
+    // typing, as a box's text is.
     void ContaListas(const QList<QListWidget*>& listas);
     // The panel's content stays when it or its window is hidden (a window
     // made once and hidden between its openings): it is typing even then,

@@ -1,5 +1,6 @@
 #include "tools/gather/CamadaArquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -183,6 +184,30 @@ bool CamadaArquivos::SomenteLeitura(const QString& caminho) const {
     if (::stat(Local(caminho).constData(), &s) != 0) return false;
     // Without the owner's write bit a file is read-only, whoever asks.
     return (s.st_mode & S_IWUSR) == 0 || ::access(Local(caminho).constData(), W_OK) != 0;
+}
+
+bool CamadaArquivos::Sincroniza(const QString& pasta, FalhaArquivo& falha) {
+    Descritor d;
+    d.fd = ::open(Local(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd < 0 || ::syncfs(d.fd) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    return true;
+}
+
+void CamadaArquivos::RemoveCopiasDeixadas(const QString& pasta, const QSet<QString>& nomes) {
+    // ".NAME.XXXXXX", the six characters mkostemp's letters and digits.
+    const QStringList ocultos = QDir(pasta).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& oculto : ocultos) {
+        if (oculto.size() < 9 || oculto[oculto.size() - 7] != QLatin1Char('.')) continue;
+        bool sufixo = true;
+        for (qsizetype i = oculto.size() - 6; i < oculto.size() && sufixo; ++i)
+            sufixo = oculto[i].isLetterOrNumber() && oculto[i].unicode() < 128;
+        if (!sufixo || !nomes.contains(oculto.mid(1, oculto.size() - 8))) continue;
+        FalhaArquivo ignorada;
+        Exclui(QDir(pasta).filePath(oculto), ignorada);
+    }
 }
 
 CamadaArquivos& Arquivos() { return g_camada ? *g_camada : Sistema(); }

@@ -7,6 +7,7 @@
 // system's error number and its text; tests put a layer of their own in
 // place to make a step fail.
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,16 @@ public:
     virtual bool Exclui(const QString& caminho, FalhaArquivo& falha);
     // True when the user may not write the file.
     virtual bool SomenteLeitura(const QString& caminho) const;
+    // Makes durable everything written and named in the file system of the
+    // folder so far (the copies put there, their bytes and their names), so
+    // that a power cut or a system crash after it finds them whole; false
+    // with the failure filled. Called from a thread of its own while a run
+    // goes on.
+    virtual bool Sincroniza(const QString& pasta, FalhaArquivo& falha);
+    // The copies a run killed under way left hidden in the folder (the
+    // names CopiaTemporaria gives, for a file of one of the names given),
+    // removed; the others stay.
+    void RemoveCopiasDeixadas(const QString& pasta, const QSet<QString>& nomes);
 
     // Asked between two blocks of a copy or a comparison: false stops it
     // there, nothing of a copy left, with ECANCELED. Empty: each runs to its

@@ -21,11 +21,21 @@ void EsperaLinhas::Esconde() {
     janela_ = nullptr;
 }
 
+bool EsperaLinhas::devida() const {
+    return !ouvida_ || TFrAguarde::Relogio() - ouvidaEm_ >= TFrAguarde::kIntervaloPintura;
+}
+
+void EsperaLinhas::ouve() {
+    parou_ = !continua_();
+    ouvida_ = true;
+    ouvidaEm_ = TFrAguarde::Relogio();
+}
+
 bool EsperaLinhas::Continua() {
     if (parou_) return false;
-    if (janela_ && feitas_ % aCada_ == 0) {
+    if (janela_ && feitas_ % aCada_ == 0 && devida()) {
         janela_->Posiciona(feitas_);
-        parou_ = !continua_();
+        ouve();
     }
     ++feitas_;
     parou_ = parou_ || ui::CloseRequested();
@@ -34,7 +44,7 @@ bool EsperaLinhas::Continua() {
 
 bool EsperaLinhas::ContinuaNaLinha() {
     if (parou_) return false;
-    if (janela_) parou_ = !continua_();
+    if (janela_ && devida()) ouve();
     parou_ = parou_ || ui::CloseRequested();
     return !parou_;
 }

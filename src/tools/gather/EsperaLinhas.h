@@ -2,10 +2,13 @@
 
 // The wait of a run that passes over a list's lines, on the program's
 // waiting window: from aPartirDe lines on the window shows the step, a bar
-// over the lines and "Cancela"; every aCada lines it is painted and heard
-// (and only it: the rest of the program takes no click meanwhile). Continua
-// is asked before each line; false from the "Cancela" on, or once a close is
-// asked for from outside. The window goes down with this.
+// over the lines and "Cancela"; at every aCada-th line that comes
+// TFrAguarde::kIntervaloPintura ms or more after it was last heard (the
+// first line always) it is painted and heard (and only it: the rest of the
+// program takes no click meanwhile): a run of many small files does not go
+// through the event loop at each of them. Continua is asked before each
+// line; false from the "Cancela" on, or once a close is asked for from
+// outside. The window goes down with this.
 
 #include <QString>
 
@@ -38,6 +41,12 @@ private:
     std::function<bool()> continua_;
     int feitas_ = 0;
     bool parou_ = false;
+    // Whether the window is due to be heard: never yet, or the interval
+    // gone by since it was (TFrAguarde::Relogio).
+    bool devida() const;
+    void ouve();
+    bool ouvida_ = false;
+    qint64 ouvidaEm_ = 0;
 };
 
 }  // namespace sorvanela

@@ -318,9 +318,12 @@ bool ExecutaSalvar(DialogoArquivo& d) { return Salva(d); }
 TFrInicial::TFrInicial(TFrDlgDiretorioAqui* picker, QWidget* parent)
     : QMainWindow(parent), picker_(picker ? picker : FrDlgDiretorioAqui) {
     constroi();
-    // The folders typed in the window are written by "&Salvar" into the
-    // list file: every way out asks first (a drop keeps the file as it is).
-    new registros::PainelDigitado(centralWidget(), BtSalvar, nullptr, QStringLiteral("lista de arquivos"));
+    // The folders typed in the window and its two lists are written by
+    // "&Salvar" into the list file: every way out asks first when they hold
+    // other than the list last opened or saved, a line or a mark changed
+    // included (a drop keeps the file as it is).
+    auto* guarda = new registros::PainelDigitado(centralWidget(), BtSalvar, nullptr, QStringLiteral("lista de arquivos"));
+    guarda->ContaListas({CheckListBox1, CheckListBox2});
     NomeArquivo.clear();
     SaveDialog1.DefaultExt = QStringLiteral("txt");
     CriaArquivoIni();

@@ -9,7 +9,9 @@
 // under the waiting window, heard at every file and between the blocks of
 // a long one: its "Cancela", or a close asked for from outside, stops the
 // run there, the copy under way dropped whole (a move's origin goes only
-// once every copy of it is whole), and says how many were handled.
+// once every copy of it is whole and synced to the disk, so that neither a
+// kill nor a power cut loses it), and says how many were handled. A run
+// first removes the copies a killed run left hidden at its destinations.
 
 #include "tools/gather/TFrInicial.h"
 
@@ -33,11 +35,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <future>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace sorvanela {
 
@@ -83,6 +89,122 @@ bool IguaisLembrando(const QString& a, const QString& b, FalhaArquivo& falha, Co
 
 }  // namespace
 
+namespace {
+
+// The origins of a move whose copies are all made, each removed only once
+// what the run wrote at the destinations is durable (Sincroniza of every
+// folder the run writes to): the sync and the removals after it run on
+// threads of their own while the run copies on, and each sync takes the
+// origins whose copies were made before it began, so that a year of small
+// files waits for few syncs and for no removal one at a time.
+class Remocoes {
+public:
+    explicit Remocoes(QStringList pastas) : pastas_(std::move(pastas)) {}
+    ~Remocoes() {
+        if (sincronia_.valid()) sincronia_.wait();
+    }
+    Remocoes(const Remocoes&) = delete;
+    Remocoes& operator=(const Remocoes&) = delete;
+
+    // An origin whose copies are made: copiados new ones, the others found
+    // identical at their destinations.
+    void Acrescenta(const QString& origem, int copiados) { esperando_.append({origem, copiados}); }
+    // Removes the origins whose sync is over and starts the next sync; with
+    // fim, waits until every origin acrescentada is removed. False at the
+    // first failure, named by falha and alvo; the origins not removed then
+    // stay, in Restantes.
+    bool Avanca(bool fim, FalhaArquivo& falha, QString& alvo) {
+        for (;;) {
+            if (sincronia_.valid()) {
+                if (!fim && sincronia_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+                const Resultado r = sincronia_.get();
+                if (!r.pasta.isEmpty()) {
+                    falha = r.falha;
+                    alvo = r.pasta;
+                    Erro = QStringLiteral("erro gravando no disco as cópias feitas em ") + r.pasta + r.falha.Descricao() +
+                           QStringLiteral("\nos arquivos ficam também na origem: ") + Restantes().join(QStringLiteral(", "));
+                    return false;
+                }
+                QList<Pendente> ficam;
+                for (qsizetype i = 0; i < sincronizando_.size(); ++i) {
+                    const Pendente& p = sincronizando_[i];
+                    if (r.falhas[size_t(i)].numero == 0) {
+                        ++(p.copiados > 0 ? movidos : iguais);
+                        continue;
+                    }
+                    if (Erro.isEmpty()) {
+                        falha = r.falhas[size_t(i)];
+                        alvo = p.origem;
+                        Erro = QStringLiteral("erro movendo arquivo ") + p.origem +
+                               QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
+                               falha.Descricao();
+                    }
+                    ficam << p;
+                }
+                sincronizando_ = ficam;
+                if (!Erro.isEmpty()) return false;
+            }
+            if (esperando_.isEmpty()) return true;
+            sincronizando_ = std::exchange(esperando_, {});
+            QStringList origens;
+            for (const Pendente& p : std::as_const(sincronizando_)) origens << p.origem;
+            // The sync, then the removals, the waits of a disk shared among
+            // a few threads.
+            sincronia_ = std::async(std::launch::async, [pastas = pastas_, origens]() {
+                Resultado r;
+                for (const QString& pasta : pastas)
+                    if (!Arquivos().Sincroniza(pasta, r.falha)) {
+                        r.pasta = pasta;
+                        return r;
+                    }
+                r.falhas.resize(size_t(origens.size()));
+                const qsizetype partes = std::min<qsizetype>(kLinhasRemocao, origens.size());
+                std::vector<std::future<void>> linhas;
+                for (qsizetype parte = 0; parte < partes; ++parte)
+                    linhas.push_back(std::async(std::launch::async, [&r, &origens, parte, partes] {
+                        for (qsizetype i = parte; i < origens.size(); i += partes)
+                            Arquivos().Exclui(origens[i], r.falhas[size_t(i)]);
+                    }));
+                for (std::future<void>& l : linhas) l.wait();
+                return r;
+            });
+            if (!fim) return true;
+        }
+    }
+    // The origins acrescentadas and not removed.
+    QStringList Restantes() const {
+        QStringList r;
+        for (const QList<Pendente>* l : {&sincronizando_, &esperando_})
+            for (const Pendente& p : *l) r << p.origem;
+        return r;
+    }
+    // The origins removed: with a copy made, and with every copy found in
+    // place already.
+    int movidos = 0, iguais = 0;
+    // The message of the failure that stopped the removals.
+    QString Erro;
+
+private:
+    struct Pendente {
+        QString origem;
+        int copiados = 0;
+    };
+    // What a sync and its removals found: the folder whose sync failed
+    // (nothing removed then), else each removal's failure (none: removed).
+    struct Resultado {
+        QString pasta;
+        FalhaArquivo falha;
+        std::vector<FalhaArquivo> falhas;
+    };
+    // The threads a batch's removals are shared among.
+    static constexpr qsizetype kLinhasRemocao = 8;
+    QStringList pastas_;
+    QList<Pendente> esperando_, sincronizando_;
+    std::future<Resultado> sincronia_;
+};
+
+}  // namespace
+
 // What a copy or move run learned so far.
 struct TFrInicial::Execucao {
     Comparacoes comparacoes;
@@ -101,6 +223,8 @@ struct TFrInicial::Execucao {
     QString alvoFalha;
     FalhaArquivo falha;
     QStringList copiasFeitas;
+    // A move's origins waiting for their copies to be durable.
+    std::unique_ptr<Remocoes> remocoes;
 };
 
 namespace {
@@ -295,6 +419,19 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         ex.destinos << d;
     }
     if (CheckBox1->isChecked() && !CheckBox2->isChecked()) ex.separacao = Edit2->text();
+    // The folders the run writes to: the copies a run killed under way left
+    // hidden there go first; a move's origins go once those folders hold
+    // their copies durably.
+    QStringList pastas;
+    for (const QString& d : std::as_const(ex.destinos))
+        if (ExisteDiretorio(d)) pastas << d;
+    if (!ex.separacao.isEmpty() && ExisteDiretorio(ex.separacao)) pastas << ex.separacao;
+    {
+        QSet<QString> nomes;
+        for (int i = 0; i < CheckListBox1->count(); ++i) nomes.insert(NomeDoArquivo(CheckListBox1->item(i)->text()));
+        for (const QString& p : std::as_const(pastas)) Arquivos().RemoveCopiasDeixadas(p, nomes);
+    }
+    if (mover) ex.remocoes = std::make_unique<Remocoes>(pastas);
 
     // A failure stops the run: the ticked origins after it are named, so no
     // one takes them for done.
@@ -318,7 +455,23 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
     // Where a stop found the run: what it says besides the counts.
     QString parada;
     bool parou = false;
-    for (int k = 0; k < CheckListBox1->count(); ++k) {
+    // The ticked origins found missing once more than one was: listed
+    // without asking again (a run after a stopped move finds the moved ones
+    // gone).
+    bool pulaFaltantes = false;
+    // A move's origins whose copies are made go before the run says how it
+    // ended; false when that failed, its message shown.
+    const auto removeMovidos = [&](int k) {
+        if (!ex.remocoes) return true;
+        FalhaArquivo falha;
+        QString alvo;
+        if (ex.remocoes->Avanca(true, falha, alvo)) return true;
+        espera.Esconde();
+        ShowMessage(ex.remocoes->Erro + naoTentados(k));
+        return false;
+    };
+    int k = 0;
+    for (; k < CheckListBox1->count(); ++k) {
         if (!espera.Continua()) {
             parou = true;
             break;
@@ -341,6 +494,12 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                     return;
                 }
                 if (mover && !MoveParaDestinos(k)) {
+                    // An earlier origin that could not go.
+                    if (!ex.remocoes->Erro.isEmpty()) {
+                        espera.Esconde();
+                        ShowMessage(ex.remocoes->Erro + naoTentados(k));
+                        return;
+                    }
                     const QString feitas = ex.copiasFeitas.isEmpty()
                                                ? QString()
                                                : QStringLiteral("\no arquivo fica na origem; cópias feitas: ") +
@@ -350,26 +509,53 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                         if (!feitas.isEmpty()) parada = QStringLiteral("\n") + origem + QStringLiteral(": ") + feitas.mid(1);
                         break;
                     }
+                    const QString mensagem = QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") +
+                                             ex.alvoFalha + ex.falha.Descricao() + feitas + naoTentados(k);
+                    if (!removeMovidos(k)) return;
                     espera.Esconde();
-                    ShowMessage(QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
-                                ex.falha.Descricao() + feitas + naoTentados(k));
+                    ShowMessage(mensagem);
                     return;
                 }
-                ++ex.feitos;
-            } else if (Pergunta(QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo"))) {
+                if (!mover) ++ex.feitos;
+            } else if (pulaFaltantes) {
                 ListBox3->addItem(text::TextoParaJanela(origem));
             } else {
-                parou = true;
-                break;
+                // More than one missing: one question for them all.
+                int faltantes = 0;
+                for (int j = k; j < CheckListBox1->count() && faltantes < 2; ++j)
+                    if (Marcada(CheckListBox1->item(j)) && !ExisteArquivo(CheckListBox1->item(j)->text())) ++faltantes;
+                if (faltantes > 1) {
+                    faltantes = 0;
+                    for (int j = k; j < CheckListBox1->count(); ++j)
+                        if (Marcada(CheckListBox1->item(j)) && !ExisteArquivo(CheckListBox1->item(j)->text())) ++faltantes;
+                }
+                const QString pergunta =
+                    faltantes > 1 ? Str(faltantes) + QStringLiteral(" arquivos marcados não encontrados, o primeiro ") +
+                                        NomeArquivo + QStringLiteral(". Passa para os próximos")
+                                  : QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo");
+                if (Pergunta(pergunta)) {
+                    ListBox3->addItem(text::TextoParaJanela(origem));
+                    pulaFaltantes = faltantes > 1;
+                } else {
+                    parou = true;
+                    break;
+                }
             }
         }
         ProgressBar1->setValue(k + 1);
     }
+    if (!removeMovidos(k)) return;
     espera.Esconde();
     progresso.Esconde();
-    const QString contas = QStringLiteral("\n") + Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais) +
-                           QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") +
-                           Str(ex.ignorados) + QStringLiteral(" ignorados");
+    // A move counts the origins it moved: with a copy made, and with their
+    // copies found in place.
+    if (ex.remocoes) ex.feitos = ex.remocoes->movidos + ex.remocoes->iguais;
+    const QString contas =
+        QStringLiteral("\n") +
+        (ex.remocoes ? Str(ex.remocoes->movidos) + QStringLiteral(" movidos, ") + Str(ex.remocoes->iguais)
+                     : Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais)) +
+        QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") + Str(ex.ignorados) +
+        QStringLiteral(" ignorados");
     QString texto;
     if (parou) {
         texto = QStringLiteral("operação interrompida: ") + Str(ex.feitos) + QStringLiteral(" de ") + Str(marcados) +
@@ -457,11 +643,21 @@ bool TFrInicial::MoveParaDestinos(int k) {
         ex.alvoFalha = alvo;
         if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) return false;
     }
-    ex.alvoFalha = origem;
-    if (!arquivos.Exclui(origem, ex.falha)) return false;
+    // The origin goes once its copies are durable: within a run, with the
+    // others of its batch; alone, at once.
     ex.copiados += copiados;
     ex.iguais += iguais;
-    return true;
+    if (ex.remocoes) {
+        ex.remocoes->Acrescenta(origem, copiados);
+        return ex.remocoes->Avanca(false, ex.falha, ex.alvoFalha);
+    }
+    QStringList pastas;
+    for (const QString& d : std::as_const(ex.destinos))
+        if (ExisteDiretorio(d)) pastas << d;
+    if (!ex.separacao.isEmpty()) pastas << ex.separacao;
+    Remocoes sozinha(pastas);
+    sozinha.Acrescenta(origem, copiados);
+    return sozinha.Avanca(true, ex.falha, ex.alvoFalha);
 }
 
 bool TFrInicial::ConfereDestinos(bool& interrompida) {

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -93,8 +94,14 @@ public:
         qputenv("XDG_DATA_HOME", (casa + "/dados").toLocal8Bit());
         r = j.dados.file("arvore");
         QDir().mkpath(r);
+        // The waiting window's interval goes by between any two readings of
+        // its clock: a run hears it at every line, and a stop comes where
+        // the test puts it.
+        relogioAntes_ = TFrAguarde::Relogio;
+        TFrAguarde::Relogio = [agora = qint64(0)]() mutable { return agora += TFrAguarde::kIntervaloPintura; };
     }
     void TearDown() override {
+        TFrAguarde::Relogio = relogioAntes_;
         sorvanela::DefineCamadaArquivos(nullptr);
         qputenv("HOME", casaAntes_);
         qputenv("XDG_DATA_HOME", dadosAntes_);
@@ -131,6 +138,7 @@ public:
 
 private:
     QByteArray casaAntes_, dadosAntes_;
+    std::function<qint64()> relogioAntes_;
 };
 
 const QString kOk = "ok. operação bem sucedida";
@@ -139,6 +147,12 @@ const QString kNao = "operação não pode ser realizada";
 QString Contas(int copiados, int iguais, int substituidos, int ignorados) {
     return "\n" + QString::number(copiados) + " copiados, " + QString::number(iguais) + " iguais, " +
            QString::number(substituidos) + " substituidos, " + QString::number(ignorados) + " ignorados";
+}
+// A move's counts: the origins moved, those with a copy made and those
+// whose copies were in place already.
+QString ContasMover(int movidos, int iguais) {
+    return "\n" + QString::number(movidos) + " movidos, " + QString::number(iguais) +
+           " iguais, 0 substituidos, 0 ignorados";
 }
 
 TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile) {
@@ -359,6 +373,7 @@ TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
         QList<bool> respostas;
         QStringList mensagens;
         QStringList listBox3;
+        QString falta;  // the question about missing origins
     } casos[] = {
         {"no origin", [](GatherRuns& t) { t.Destino("d1"); }, {}, {"nenhum arquivo na origem", kNao}, {}},
         {"no destination", [](GatherRuns& t) { t.Origem("o/a.txt"); }, {}, {"lista de diretorios de destinos está vazia", kNao}, {}},
@@ -378,25 +393,38 @@ TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
          {false},
          {kNao},
          {}},
-        {"missing origins passed over",
+        {"a missing origin passed over",
+         [](GatherRuns& t) {
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt", Qt::PartiallyChecked);  // grayed: not asked about
+             t.Destino("d1");
+         },
+         {true, true},
+         {kOk + Contas(0, 0, 0, 0)},
+         {"R/o/a.txt"},
+         "arquivo a.txt não encontrado. Passa para o próximo?"},
+        {"missing origins passed over, asked about once",
          [](GatherRuns& t) {
              t.Origem("o/a.txt");
              t.Origem("o/b.txt", Qt::PartiallyChecked);  // grayed: not asked about
              t.Origem("o/c.txt");
+             t.Origem("o/d.txt");
              t.Destino("d1");
          },
-         {true, true, true},
+         {true, true},
          {kOk + Contas(0, 0, 0, 0)},
-         {"R/o/a.txt", "R/o/c.txt"}},
-        {"a missing origin not passed over interrupts the run",
+         {"R/o/a.txt", "R/o/c.txt", "R/o/d.txt"},
+         "3 arquivos marcados não encontrados, o primeiro a.txt. Passa para os próximos?"},
+        {"missing origins not passed over interrupt the run",
          [](GatherRuns& t) {
              t.Origem("o/a.txt");
              t.Origem("o/c.txt");
              t.Destino("d1");
          },
-         {true, true, false},
+         {true, false},
          {"operação interrompida: 0 de 2 arquivos marcados copiados; os demais não foram copiados" + Contas(0, 0, 0, 0)},
-         {"R/o/a.txt"}},
+         {},
+         "2 arquivos marcados não encontrados, o primeiro a.txt. Passa para os próximos?"},
     };
     Pasta("d1");
     for (const Caso& c : casos) {
@@ -411,6 +439,7 @@ TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
         for (QString f : c.listBox3) faltas << f.replace("R/", r + "/");
         EXPECT_EQ(j.dialogos.messages(), c.mensagens) << c.porque;
         EXPECT_EQ(Itens(w().ListBox3), faltas) << c.porque;
+        EXPECT_EQ(j.dialogos.questions().mid(1), c.falta.isEmpty() ? QStringList() : QStringList{c.falta}) << c.porque;
         EXPECT_TRUE(ProgressoEscondido()) << c.porque;
         EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << c.porque;
     }
@@ -451,7 +480,7 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
              t.Destino("d1");
              t.Destino("d2");
          },
-         {kOk + Contas(2, 0, 0, 0)},
+         {kOk + ContasMover(1, 0)},
          {{"d1/a.txt", "AAA"}, {"d2/a.txt", "AAA"}}},
         {"the second destination holds another file",
          [](GatherRuns& t) {
@@ -552,7 +581,7 @@ TEST_F(GatherRuns, SeparationCopiesEachHandledOriginOnceIntoItsEmptyFolder) {
     w().CheckBox2->setChecked(false);
     j.dialogos.answerYes().answerYes();
     w().BtMover->click();
-    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(0, 3, 0, 0)});
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(0, 3)});
     esperada.clear();
     for (const char* nome : {"a.txt", "b.txt", "c.txt"})
         for (const char* pasta : {"d1/", "sep/"}) esperada.insert(QString(pasta) + nome, nome);
@@ -876,7 +905,8 @@ TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWhole
                                                                   {parada, linha, {}}, oferecida, principalFechada);
                 EXPECT_TRUE(oferecida) << porque;
                 EXPECT_EQ(principalFechada, parada == Parada::Sigterm) << porque;
-                ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, linha, kArquivos) + Contas(linha, 0, 0, 0))})
+                ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, linha, kArquivos) +
+                                                              (mover ? ContasMover(linha, 0) : Contas(linha, 0, 0, 0)))})
                     << porque;
                 // The files said are at the destination, each whole; the
                 // others at the origin, each whole, for a move only there.
@@ -891,6 +921,242 @@ TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWhole
                 EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << porque;
             }
         }
+    }
+}
+
+// A run of many small files goes through the event loop (which paints the
+// windows and hears the user) only when the waiting window's interval has
+// gone by since it last did: with the clock standing, once; with the
+// interval gone by between any two readings, at every file.
+TEST_F(GatherRuns, ARunOfManyFilesHearsTheWaitingWindowOnlyOnceAnInterval) {
+    constexpr int kArquivos = 300;
+    struct Caso {
+        const char* porque;
+        qint64 passo;
+        int minimo, maximo;  // the passes through the event loop
+    } casos[] = {
+        {"the clock standing", 0, 1, 5},
+        {"the interval gone by at every reading", TFrAguarde::kIntervaloPintura, kArquivos, 100 * kArquivos},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        for (const bool mover : {false, true}) {
+            const std::string porque = std::string(c.porque) + (mover ? ", move" : ", copy");
+            r = j.dados.file("intervalo" + QString::number(n++));
+            QDir().mkpath(r + "/d1");
+            w().CheckListBox1->clear();
+            w().CheckListBox2->clear();
+            j.dialogos.clear();
+            for (int i = 0; i < kArquivos; ++i) {
+                Arquivo(QString("o/f%1.txt").arg(i), QByteArray::number(i));
+                Origem(QString("o/f%1.txt").arg(i));
+            }
+            Destino("d1");
+            TFrAguarde::Relogio = [agora = qint64(0), passo = c.passo]() mutable { return agora += passo; };
+            int passagens = 0;
+            QTimer conta;
+            conta.setInterval(0);
+            QObject::connect(&conta, &QTimer::timeout, [&passagens] { ++passagens; });
+            conta.start();
+            j.dialogos.answerYes();
+            if (mover) j.dialogos.answerYes();
+            (mover ? w().BtMover : w().BtCopiar)->click();
+            conta.stop();
+            EXPECT_GE(passagens, c.minimo) << porque;
+            EXPECT_LE(passagens, c.maximo) << porque;
+            EXPECT_EQ(j.dialogos.messages(),
+                      QStringList{kOk + (mover ? ContasMover(kArquivos, 0) : Contas(kArquivos, 0, 0, 0))})
+                << porque;
+            EXPECT_EQ(Le(r + "/d1").size(), kArquivos) << porque;
+        }
+    }
+}
+
+// A move run again after a stopped one: the origins it moved are missing,
+// asked about once for all of them, and the rest is moved.
+TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
+    constexpr int kArquivos = 30, kParada = 10;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    QDir().mkpath(r + "/d1");
+    for (int i = 0; i < kArquivos; ++i) {
+        Arquivo("o/" + nome(i), nome(i).toUtf8());
+        Origem("o/" + nome(i));
+    }
+    Destino("d1");
+    j.dialogos.answerYes().answerYes();
+    bool oferecida = false, principalFechada = false;
+    const QStringList parada =
+        ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, kParada, {}}, oferecida, principalFechada);
+    ASSERT_EQ(parada, QStringList{Interrompida(true, kParada, kArquivos) + ContasMover(kParada, 0)});
+    j.dialogos.clear();
+    j.dialogos.answerYes().answerYes().answerYes();
+    w().BtMover->click();
+    EXPECT_EQ(j.dialogos.questions().mid(2),
+              QStringList{QString::number(kParada) + " arquivos marcados não encontrados, o primeiro " + nome(0) +
+                          ". Passa para os próximos?"});
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(kArquivos - kParada, 0)});
+    QStringList faltas;
+    Arvore esperada;
+    for (int i = 0; i < kArquivos; ++i) {
+        if (i < kParada) faltas << P("o/" + nome(i));
+        esperada.insert("d1/" + nome(i), nome(i).toUtf8());
+    }
+    EXPECT_EQ(Itens(w().ListBox3), faltas);
+    EXPECT_EQ(Le(r), esperada);
+    EXPECT_EQ(j.dialogos.pendingAnswers(), 0);
+}
+
+// The system's layer, noting in order the names a move gives its copies,
+// each sync of a folder once it is over, and each removal; a sync fails
+// with an I/O error when told so.
+class AnotaMover : public sorvanela::CamadaArquivos {
+public:
+    bool RenomeiaSemSubstituir(const QString& de, const QString& para, sorvanela::FalhaArquivo& falha) override {
+        const bool r = CamadaArquivos::RenomeiaSemSubstituir(de, para, falha);
+        Anota("nomeia " + para);
+        return r;
+    }
+    bool Sincroniza(const QString& pasta, sorvanela::FalhaArquivo& falha) override {
+        if (falhaSincronia) {
+            falha = {EIO, QStringLiteral("Input/output error")};
+            return false;
+        }
+        const bool r = CamadaArquivos::Sincroniza(pasta, falha);
+        Anota("sincronizada " + pasta);
+        return r;
+    }
+    bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
+        Anota("exclui " + caminho);
+        if (falhaExclusao) {
+            falha = {EACCES, QStringLiteral("Permission denied")};
+            return false;
+        }
+        return CamadaArquivos::Exclui(caminho, falha);
+    }
+    QStringList Passos() {
+        const std::lock_guard<std::mutex> trava(m_);
+        return passos_;
+    }
+    bool falhaSincronia = false, falhaExclusao = false;
+
+private:
+    void Anota(const QString& passo) {
+        const std::lock_guard<std::mutex> trava(m_);
+        passos_ << passo;
+    }
+    std::mutex m_;
+    QStringList passos_;
+};
+
+TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceEveryFolderHoldingItsCopiesIsSynced) {
+    constexpr int kArquivos = 200;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    for (const char* d : {"d1", "d2"}) {
+        Pasta(d);
+        Destino(d);
+    }
+    for (int i = 0; i < kArquivos; ++i) {
+        Arquivo("o/" + nome(i), nome(i).toUtf8());
+        Origem("o/" + nome(i));
+    }
+    AnotaMover camada;
+    sorvanela::DefineCamadaArquivos(&camada);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    ASSERT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(kArquivos, 0)});
+    const QStringList passos = camada.Passos();
+    for (int i = 0; i < kArquivos; ++i) {
+        SCOPED_TRACE(nome(i).toStdString());
+        const qsizetype exclui = passos.indexOf("exclui " + P("o/" + nome(i)));
+        ASSERT_GE(exclui, 0);
+        // Each copy named into place, then its folder synced, then the
+        // origin removed.
+        for (const char* d : {"d1", "d2"}) {
+            const qsizetype nomeia = passos.indexOf("nomeia " + P(QString(d) + "/" + nome(i)));
+            ASSERT_GE(nomeia, 0) << d;
+            const qsizetype sincronizada = passos.indexOf("sincronizada " + P(d) + "/", nomeia);
+            EXPECT_GT(sincronizada, nomeia) << d;
+            EXPECT_LT(sincronizada, exclui) << d;
+        }
+    }
+    Arvore esperada;
+    for (int i = 0; i < kArquivos; ++i)
+        for (const char* d : {"d1/", "d2/"}) esperada.insert(d + nome(i), nome(i).toUtf8());
+    EXPECT_EQ(Le(r), esperada);
+
+    // A sync refused: the origin stays beside its copy, and the run says so.
+    r = j.dados.file("sincronia");
+    w().CheckListBox1->clear();
+    w().CheckListBox2->clear();
+    j.dialogos.clear();
+    Pasta("d1");
+    Destino("d1");
+    Arquivo("o/a.txt", "AAA");
+    Origem("o/a.txt");
+    camada.falhaSincronia = true;
+    sorvanela::DefineCamadaArquivos(&camada);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    EXPECT_EQ(j.dialogos.messages(), QStringList{"erro gravando no disco as cópias feitas em " + P("d1") +
+                                                 "/: 5 (Input/output error)\nos arquivos ficam também na origem: " +
+                                                 P("o/a.txt")});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
+    EXPECT_FALSE(AguardeVisivel());
+
+    // An origin the system does not let go: it stays beside its copy, and
+    // the run says so.
+    r = j.dados.file("exclusao");
+    w().CheckListBox1->clear();
+    w().CheckListBox2->clear();
+    j.dialogos.clear();
+    Pasta("d1");
+    Destino("d1");
+    Arquivo("o/a.txt", "AAA");
+    Origem("o/a.txt");
+    camada.falhaSincronia = false;
+    camada.falhaExclusao = true;
+    sorvanela::DefineCamadaArquivos(&camada);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    EXPECT_EQ(j.dialogos.messages(),
+              QStringList{"erro movendo arquivo " + P("o/a.txt") +
+                          ": as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 (Permission denied)"});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
+    EXPECT_FALSE(AguardeVisivel());
+}
+
+// The copies a killed run left hidden at a destination go at the next run;
+// hidden files of other names stay.
+TEST_F(GatherRuns, ARunRemovesTheHiddenCopiesAKilledRunLeftAtItsDestinations) {
+    int n = 0;
+    for (const bool mover : {false, true}) {
+        SCOPED_TRACE(mover ? "move" : "copy");
+        r = j.dados.file("deixadas" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
+        Arquivo("o/a.txt", "AAA");
+        Arquivo("o/b.txt", "BBB");
+        Origem("o/a.txt");
+        Origem("o/b.txt", Qt::Unchecked);
+        Pasta("d1");
+        Destino("d1");
+        for (const char* deixada : {"d1/.a.txt.Ab12Cd", "d1/.b.txt.x9Y8z7"}) Arquivo(deixada, "cortada");
+        const Arvore outras{{"d1/.a.txt.Ab12C", "fica"}, {"d1/.z.txt.Ab12Cd", "fica"}, {"d1/.a.txt.Ab-2Cd", "fica"},
+                            {"d1/a.txt.Ab12Cd", "fica"}};
+        for (auto it = outras.cbegin(); it != outras.cend(); ++it) Arquivo(it.key(), it.value());
+        j.dialogos.answerYes();
+        if (mover) j.dialogos.answerYes();
+        (mover ? w().BtMover : w().BtCopiar)->click();
+        EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + (mover ? ContasMover(1, 0) : Contas(1, 0, 0, 0))});
+        Arvore esperada = outras;
+        esperada.insert("d1/a.txt", "AAA");
+        esperada.insert("o/b.txt", "BBB");
+        if (!mover) esperada.insert("o/a.txt", "AAA");
+        EXPECT_EQ(Le(r), esperada);
     }
 }
 
@@ -944,7 +1210,7 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
             EXPECT_TRUE(oferecida) << porque;
             const int copias = int(c.destinos.size());
             EXPECT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(c.mover, 1, 3) + QString(c.parada).replace("R/", r + "/") +
-                                                                  Contas(copias, 0, 0, 0))})
+                                                                  (c.mover ? ContasMover(1, 0) : Contas(copias, 0, 0, 0)))})
                 << porque;
             Arvore esperada;
             for (const QString& f : c.fica) esperada.insert(f, f.endsWith(".bin") ? grande : f.endsWith("a.txt") ? "a" : "c");

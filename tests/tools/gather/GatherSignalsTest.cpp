@@ -328,7 +328,11 @@ TEST_P(GatherCopySignals, EndsItSayingHowManyWithEveryFileWholeInOnePlace) {
     // Within a second of the stop; a slow machine's margin is the only
     // slack, the deadline above is the failure's.
     EXPECT_LT(ate, 1500) << porque << ": the run ended " << ate << " ms after the stop";
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1 copiados, 0 iguais").arg(ditos)).match(saida).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1 %2, 0 iguais")
+                                       .arg(ditos)
+                                       .arg(c.mover ? QStringLiteral("movidos") : QStringLiteral("copiados")))
+                    .match(saida)
+                    .hasMatch())
         << porque << ":\n" << saida.right(4000).toStdString();
     if (c.momento != Momento::Ultimo) EXPECT_LT(ditos, kArquivos) << porque;
     if (c.momento == Momento::Metade) EXPECT_GE(ditos, kArquivos / 2) << porque;

@@ -1,7 +1,8 @@
 // The gatherer's panels of typed boxes with a save of their own, found from
-// the window's widgets: typed into, then left by each way out ("Sai&r", Esc,
-// the window's close) under each answer, asked first whether to save the
-// typing into the list file, then whether to leave without it.
+// the window's widgets, and its two lists: typed into or changed, then left
+// by each way out ("Sai&r", Esc, the window's close) under each answer,
+// asked first whether to save them into the list file, then whether to
+// leave without them.
 
 #include "GatherFixture.h"
 #include "SaidasComDigitacao.h"
@@ -11,11 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -47,14 +54,22 @@ const char* Nome(Resposta r) {
     return "";
 }
 
-// Shows the window with one origin listed (a list with something to save).
+// Shows the window with a list file of two origins and a destination
+// opened (a list with something to save).
 void Mostra(Janela& j) {
-    const QString origem = Em(j.dados.path(), QStringLiteral("origem.txt"));
-    Cria(origem);
-    j.dialogos.answerOpenFiles({origem});
-    j.w->BtAdicionarClick();
+    const QString pasta = Em(j.dados.path(), QStringLiteral("o"));
+    const QString destino = Em(j.dados.path(), QStringLiteral("d")) + QLatin1Char('/');
+    QDir().mkpath(pasta);
+    QDir().mkpath(destino);
+    for (const char* nome : {"a.txt", "b.txt"}) Cria(Em(pasta, QLatin1String(nome)));
+    const QString lista = Em(j.dados.path(), QStringLiteral("aberta.txt"));
+    sorvanela::GravaLista(lista, {Em(j.dados.path(), QStringLiteral("d")), QString(),
+                                  {Em(pasta, QStringLiteral("a.txt")), Em(pasta, QStringLiteral("b.txt"))}, {destino}});
+    j.dialogos.answerOpenFiles({lista});
+    j.w->BtAbrirClick();
     j.w->show();
     QApplication::processEvents();
+    ASSERT_EQ(j.w->CheckListBox1->count(), 2) << j.dialogos.messages().join(" | ").toStdString();
     j.dialogos.clear();
 }
 
@@ -77,10 +92,16 @@ TEST(GatherTypedPanels, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatItS
     }
     ASSERT_GE(paineis, 1);
 
-    // Nothing typed: the window closes unasked.
+    // Nothing typed since the list was opened, the pages turned: the window
+    // closes unasked.
     {
         Janela j;
         Mostra(j);
+        for (QWidget* pagina : {j.w->TabSheet3, j.w->TabSheet1}) {
+            j.w->PageControl1->setCurrentWidget(pagina);
+            QApplication::processEvents();
+        }
+        j.dialogos.clear();
         j.w->close();
         EXPECT_FALSE(j.w->isVisible());
         EXPECT_TRUE(j.dialogos.questions().isEmpty()) << j.dialogos.questions().join(" | ").toStdString();
@@ -139,6 +160,155 @@ TEST(GatherTypedPanels, EveryWayOutOfEveryTypedPanelAsksAndEachAnswerDoesWhatItS
                 j.w->close();
             }
         }
+    }
+}
+
+// Clicks the mark of the list's line as the user does, on its box.
+void ClicaMarca(QListWidget* lista, int linha) {
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(lista->viewport());
+    opcao.rect = lista->visualItemRect(lista->item(linha));
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, caixa.center());
+}
+
+TEST(GatherTypedPanels, AListChangedSinceItWasOpenedIsAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    struct Mudanca {
+        const char* nome;
+        std::function<void(Janela&)> faz;
+        // The save refuses the list as the change leaves it (no origin).
+        bool salvaRecusa = false;
+    };
+    const QList<Mudanca> mudancas{
+        {"an origin added (A&dicionar)",
+         [](Janela& j) {
+             const QString nova = Em(j.dados.path(), QStringLiteral("nova.txt"));
+             Cria(nova);
+             j.dialogos.answerOpenFiles({nova});
+             j.w->BtAdicionarClick();
+         }},
+        {"a folder added (Adicionar Pasta)",
+         [](Janela& j) {
+             const QString pasta = Em(j.dados.path(), QStringLiteral("mais"));
+             QDir().mkpath(pasta);
+             for (const char* nome : {"x.txt", "y.txt", "z.txt"}) Cria(Em(pasta, QLatin1String(nome)));
+             j.dialogos.answerOpenFiles({Em(pasta, QStringLiteral("x.txt"))});
+             j.w->Button1Click();
+         }},
+        {"Limpar lista", [](Janela& j) { j.w->Button4Click(); }, true},
+        {"a line excluded",
+         [](Janela& j) {
+             j.w->CheckListBox1->setCurrentRow(0);
+             j.dialogos.answerYes();
+             j.w->BtExcluirClick();
+         }},
+        {"a mark clicked",
+         [](Janela& j) {
+             j.w->PageControl1->setCurrentWidget(j.w->TabSheet1);
+             QApplication::processEvents();
+             const QString antes = Marcas(j.w->CheckListBox1);
+             ClicaMarca(j.w->CheckListBox1, 1);
+             ASSERT_NE(Marcas(j.w->CheckListBox1), antes) << "the click reached no mark";
+         }},
+        {"a destination added (Adicionar Diretorio)",
+         [](Janela& j) {
+             const QString outro = Em(j.dados.path(), QStringLiteral("outro"));
+             QDir().mkpath(outro);
+             j.RespondeOk(outro);
+             j.w->Button8Click();
+         }},
+    };
+
+    for (const Mudanca& m : mudancas) {
+        for (Saida s : {Saida::Sair, Saida::Esc, Saida::Fecha}) {
+            for (Resposta r :
+                 {Resposta::SalvaNoArquivo, Resposta::SalvaCancelado, Resposta::Descarta, Resposta::Fica}) {
+                SCOPED_TRACE(std::string(m.nome) + ", " + Nome(s) + ", " + Nome(r));
+                Janela j;
+                Mostra(j);
+                const QStringList origensAntes = Itens(j.w->CheckListBox1), destinosAntes = Itens(j.w->CheckListBox2);
+                const QString marcasAntes = Marcas(j.w->CheckListBox1);
+                m.faz(j);
+                const QStringList origens = Itens(j.w->CheckListBox1), destinos = Itens(j.w->CheckListBox2);
+                const QString marcas = Marcas(j.w->CheckListBox1) + QLatin1Char('|') + Marcas(j.w->CheckListBox2);
+                ASSERT_TRUE(origens != origensAntes || destinos != destinosAntes ||
+                            Marcas(j.w->CheckListBox1) != marcasAntes)
+                    << "the change changed nothing";
+                const QString arquivo = Em(j.dados.path(), QStringLiteral("lista.txt"));
+                j.dialogos.clear();
+                switch (r) {
+                case Resposta::SalvaNoArquivo: j.dialogos.answerYes().answerSaveFile(arquivo); break;
+                case Resposta::SalvaCancelado: j.dialogos.answerYes().answerSaveFile(QString()); break;
+                case Resposta::Descarta: j.dialogos.answerNo().answerYes(); break;
+                case Resposta::Fica: j.dialogos.answerNo().answerNo(); break;
+                }
+                switch (s) {
+                case Saida::Sair: j.w->BtSair->click(); break;
+                case Saida::Esc:
+                    // The key reaches the window in front, as the user's (the
+                    // picker gone).
+                    j.w->activateWindow();
+                    QApplication::processEvents();
+                    QTest::keyClick(j.w->CheckListBox1, Qt::Key_Escape);
+                    break;
+                case Saida::Fecha: j.w->close(); break;
+                }
+                const QStringList perguntas = j.dialogos.questions();
+                ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
+                const bool salva = r == Resposta::SalvaNoArquivo && !m.salvaRecusa;
+                const bool sai = salva || r == Resposta::Descarta;
+                EXPECT_EQ(!j.w->isVisible(), sai);
+                if (r == Resposta::Descarta || r == Resposta::Fica)
+                    EXPECT_EQ(perguntas, QStringList({kSalva, kSemSalvar}));
+                else EXPECT_EQ(perguntas, QStringList({kSalva}));
+                // Only the save writes the list file, with the lists as changed.
+                EXPECT_EQ(QFile::exists(arquivo), salva);
+                if (salva) {
+                    sorvanela::ConteudoLista lido;
+                    ASSERT_TRUE(sorvanela::LeLista(arquivo, lido));
+                    EXPECT_EQ(lido.Origens, origens);
+                    EXPECT_EQ(lido.Destinos, destinos);
+                }
+                if (r == Resposta::SalvaNoArquivo && m.salvaRecusa)
+                    EXPECT_EQ(j.dialogos.messages(),
+                              QStringList{QStringLiteral("A lista de arquivos abaixo está vazia. Não há o que salvar")});
+                // A list kept stays on show as it was changed, and is asked
+                // for again at the next way out.
+                if (!sai) {
+                    EXPECT_EQ(Itens(j.w->CheckListBox1), origens);
+                    EXPECT_EQ(Itens(j.w->CheckListBox2), destinos);
+                    EXPECT_EQ(Marcas(j.w->CheckListBox1) + QLatin1Char('|') + Marcas(j.w->CheckListBox2), marcas);
+                    j.dialogos.clear();
+                    j.dialogos.answerNo().answerNo();
+                    j.w->close();
+                    EXPECT_TRUE(j.w->isVisible());
+                    EXPECT_EQ(j.dialogos.questions(), QStringList({kSalva, kSemSalvar}));
+                }
+                if (auto* guarda = PainelDigitado::De(j.w->centralWidget())) guarda->Preenchido();
+                j.w->close();
+            }
+        }
+    }
+
+    // Changed and then saved: the list file holds what is shown, and the
+    // window closes unasked.
+    {
+        Janela j;
+        Mostra(j);
+        j.w->Button4Click();
+        const QString nova = Em(j.dados.path(), QStringLiteral("nova.txt"));
+        Cria(nova);
+        j.dialogos.answerOpenFiles({nova});
+        j.w->BtAdicionarClick();
+        j.dialogos.answerSaveFile(Em(j.dados.path(), QStringLiteral("salva.txt")));
+        j.w->BtSalvarClick();
+        ASSERT_TRUE(j.dialogos.messages().isEmpty()) << j.dialogos.messages().join(" | ").toStdString();
+        j.dialogos.clear();
+        j.dialogos.answerNo().answerNo();
+        j.w->close();
+        EXPECT_FALSE(j.w->isVisible());
+        EXPECT_TRUE(j.dialogos.questions().isEmpty()) << j.dialogos.questions().join(" | ").toStdString();
     }
 }
 
