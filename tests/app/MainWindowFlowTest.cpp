@@ -412,7 +412,6 @@ const QMap<QString, QString>& PermitidosDoPrograma() {
                         "search")},
         {QStringLiteral("FrImportaZufApl:Button8"), QStringLiteral("as Button7: a list read from the file")},
         {QStringLiteral("FrImportaZufApl:Button9"), QStringLiteral("as Button7: a list read from the file")},
-        {QStringLiteral("FrInicial:Button41"), QStringLiteral("not on the question yet: the notes pad")},
         {QStringLiteral("FrConfigApl:BitBtn1"), QStringLiteral("not on the question yet: the date box beside its OK")},
         {QStringLiteral("FrCadastrosApl:BitBtn75"),
          QStringLiteral("not on the question yet: a grid definition's description beside its SALVAR")},
