@@ -940,7 +940,14 @@ void TFrInicial::BitBtn7Click() {
 
 // ------------------------------------------------------ AMBOS page
 
-void TFrInicial::TabSheet3Enter() { ShowMessage(QStringLiteral("OnEnter")); }
+const QString& TFrInicial::TextoAmbos() {
+    static const QString t = QStringLiteral(
+        "AMBOS mostra lado a lado as listas de origens e de destinos, somente para ver, como estavam no último "
+        "\"&Abrir\", \"Limpar lista\" ou acréscimo pelas setas");
+    return t;
+}
+
+void TFrInicial::TabSheet3Enter() { ShowMessage(TextoAmbos()); }
 
 void TFrInicial::TabSheet3Show() {
     if (ListasAlteradas == 0) return;

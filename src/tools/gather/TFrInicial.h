@@ -97,6 +97,8 @@ public:
     void BitBtn11Click();
     void BitBtn7Click();
     // --- AMBOS page
+    // What the AMBOS page is for, said as the focus enters it.
+    static const QString& TextoAmbos();
     void TabSheet3Enter();
     void TabSheet3Show();
 

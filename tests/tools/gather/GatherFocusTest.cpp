@@ -94,7 +94,7 @@ TEST(GatherFocusOnTheScreen, TheAmbosPageShowsItsMessageOnceEachTimeTheFocusCome
     // The tab clicked: the focus goes from the DESTINOS page into the page.
     ASSERT_TRUE(aba(2));
     assenta(1);
-    EXPECT_EQ(caixas, QStringList{QStringLiteral("OnEnter")});
+    EXPECT_EQ(caixas, QStringList{sorvanela::TFrInicial::TextoAmbos()});
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet3);
     EXPECT_TRUE(w.TabSheet3->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(w.isActiveWindow());
@@ -111,7 +111,7 @@ TEST(GatherFocusOnTheScreen, TheAmbosPageShowsItsMessageOnceEachTimeTheFocusCome
     EXPECT_FALSE(w.TabSheet3->isAncestorOf(QApplication::focusWidget()));
     ASSERT_TRUE(aba(2));
     assenta(2);
-    EXPECT_EQ(caixas, (QStringList{QStringLiteral("OnEnter"), QStringLiteral("OnEnter")}));
+    EXPECT_EQ(caixas, (QStringList{sorvanela::TFrInicial::TextoAmbos(), sorvanela::TFrInicial::TextoAmbos()}));
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet3);
     vigia.stop();
 }
