@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "text/EscritorArquivo.h"
 
 namespace report {
 
@@ -147,7 +148,7 @@ void PreviewDialog::Imprimir() {
 
 void PreviewDialog::SalvarPdf() {
     const QString path = ui::dialogs().SaveFile(QStringLiteral("Salvar PDF"), doc_.suggestedFolder,
-                                                doc_.suggestedFileName.isEmpty() ? doc_.title + QStringLiteral(".pdf")
+                                                doc_.suggestedFileName.isEmpty() ? text::NomeArquivoDeTexto(doc_.title + QStringLiteral(".pdf"))
                                                                                  : doc_.suggestedFileName,
                                                 QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty()) return;

@@ -58,6 +58,19 @@ QString CaractereForaDaCodificacao(int linha, const QString& caractere, Codifica
 // for one outside the basic plane); empty when every one fits.
 QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao);
 
+// The longest name, in bytes of UTF-8, that NomeArquivoDeTexto gives: room
+// is left under the systems' 255 for the name a file is written aside under
+// (the name and a suffix of its own).
+constexpr qsizetype MaximoNomeArquivo = 200;
+
+// A file's name made of a user's text (a company's name, a report's title,
+// a number such as "123/2021"), the whole name with its extension: every
+// character a name may not hold on either system (/ \ : * ? " < > | and the
+// control characters) becomes "_", blanks and points are taken off its ends
+// (the extension's point kept), and a name longer than MaximoNomeArquivo is
+// cut before its extension. A name left empty is "_".
+QString NomeArquivoDeTexto(const QString& nome);
+
 // Writes the bytes as the whole file, aside and then in place. False, with
 // erro set to the failure (FalhaGravacao), when anything failed; the earlier
 // file is then whole.
