@@ -47,7 +47,7 @@ QString FalhaGravacao(const QString& caminho, const QString& motivo);
 // The bytes of the text in the encoding, the mark included. False, with
 // erro naming the first character the encoding cannot hold and its line
 // (from 1), when one does not fit; bytes is then empty.
-bool CodificaTexto(const QString& texto, Codificacao codificacao, QByteArray& bytes, QString* erro = nullptr);
+[[nodiscard]] bool CodificaTexto(const QString& texto, Codificacao codificacao, QByteArray& bytes, QString* erro = nullptr);
 
 // How a refusal names a character the encoding cannot hold: "linha N: o
 // caractere "Ł" não cabe na página de código do Windows (Windows-1252) em
@@ -74,16 +74,18 @@ QString NomeArquivoDeTexto(const QString& nome);
 // Writes the bytes as the whole file, aside and then in place. False, with
 // erro set to the failure (FalhaGravacao), when anything failed; the earlier
 // file is then whole.
-bool GravaArquivo(const QString& caminho, QByteArrayView bytes, QString* erro = nullptr);
+[[nodiscard]] bool GravaArquivo(const QString& caminho, QByteArrayView bytes, QString* erro = nullptr);
 // The same for a text in the encoding: a character it cannot hold refuses
 // the text (CodificaTexto) and nothing is written.
-bool GravaArquivo(const QString& caminho, const QString& texto, Codificacao codificacao, QString* erro = nullptr);
+[[nodiscard]] bool GravaArquivo(const QString& caminho, const QString& texto, Codificacao codificacao,
+                                QString* erro = nullptr);
 
 // A file written a part at a time: Abre, Escreve as often as needed, then
 // Conclui, which puts the file in place (or, appending, closes it). After
 // the first failure every call is false and Erro() says it; the earlier
 // file is whole. An object that ends without Conclui leaves the earlier
-// file as it was.
+// file as it was. Every result is to be looked at: a write whose failure is
+// dropped would be said as saved.
 class EscritorArquivo {
 public:
     enum class Modo {
@@ -98,13 +100,13 @@ public:
     EscritorArquivo(const EscritorArquivo&) = delete;
     EscritorArquivo& operator=(const EscritorArquivo&) = delete;
 
-    bool Abre();
-    bool Escreve(QByteArrayView bytes);
+    [[nodiscard]] bool Abre();
+    [[nodiscard]] bool Escreve(QByteArrayView bytes);
     // The text in the encoding; a character it cannot hold refuses it
     // before a byte of it is written, and the file is not put in place.
     // The mark of Utf8ComMarca opens the file only, before its first text.
-    bool Escreve(const QString& texto, Codificacao codificacao);
-    bool Conclui();
+    [[nodiscard]] bool Escreve(const QString& texto, Codificacao codificacao);
+    [[nodiscard]] bool Conclui();
     // Gives up: nothing of what was written is put in place (an append is
     // cut back).
     void Descarta();

@@ -184,7 +184,7 @@ private:
         }
         if (s.verb == QLatin1String("marca")) {
             // gravação sem aviso: the mark a driving test waits for; one not written shows as the mark never there
-            text::GravaArquivo(s.target, QByteArrayView());
+            static_cast<void>(text::GravaArquivo(s.target, QByteArrayView()));
             return true;
         }
         return true;  // the answers were queued when the script was read
