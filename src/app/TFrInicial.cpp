@@ -51,6 +51,7 @@
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/Dialogs.h"
+#include "ini/IniFile.h"
 #include "ui/PageControl.h"
 
 #include <QApplication>
@@ -1004,9 +1005,19 @@ void TFrInicial::GravaServidorIni() {
             break;
         }
     }
-    if (!existe)
-        IniAplicacao->WriteString(kServidor, QStringLiteral("HOST") + Rotinasgerais::IntComZeros(chaves.size(), 2), nome);
-    IniAplicacao->WriteString(kServidor, QStringLiteral("IXHOST"), nome);
+    // The settings only remember the choice for the next run: a write the
+    // disk refuses is said, and the entry goes on.
+    try {
+        if (!existe)
+            IniAplicacao->WriteString(kServidor, QStringLiteral("HOST") + Rotinasgerais::IntComZeros(chaves.size(), 2),
+                                      nome);
+        IniAplicacao->WriteString(kServidor, QStringLiteral("IXHOST"), nome);
+    } catch (const ini::IniFileError& e) {
+        ui::dialogs().Message(QString::fromUtf8(e.what()) +
+                                  QStringLiteral(".\nO servidor escolhido não foi guardado nas configurações; a entrada "
+                                                 "segue."),
+                              QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+    }
 }
 
 // ============================================================ start page

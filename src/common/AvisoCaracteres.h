@@ -11,9 +11,9 @@
 
 namespace Rotinasgerais {
 
-// While one lives, the warnings of the text writers (GravaLinhasTexto,
-// GravaTextoInteiro, AvisaCaracteresTrocados, ArquivoLinhasCp1252) of the
-// files written on its thread are kept back; its end gives one warning for
+// While one lives, the warnings of AvisaCaracteresTrocados (a writer of
+// its own that wrote characters as "?") of the files written on its thread
+// are kept back; its end gives one warning for
 // all of them: a run that writes a file per record says it once. Inside
 // another, only the outermost one speaks.
 class AvisoUnicoCaracteres {
@@ -32,18 +32,18 @@ public:
 QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arquivos);
 
 // A text file in the Windows code page written a line at a time, for a
-// writer that does not keep all its lines (an export of a whole table):
-// characters the code page cannot hold become "?", and Fecha gives the
-// warning of GravaLinhasTexto once the file is complete. The file is
-// written aside and put in place by Fecha; a writer that ends before it
-// leaves an earlier file as it was.
+// writer that does not keep all its lines (an export of a whole table): a
+// character the code page cannot hold refuses the file, naming it and its
+// line, as GravaLinhasTexto does. The file is written aside and put in
+// place by Fecha; a writer that fails or ends before it leaves an earlier
+// file as it was.
 class ArquivoLinhasCp1252 {
 public:
     explicit ArquivoLinhasCp1252(const QString& caminho) : f_(caminho) {}
     // False when the file cannot be created; Falha() says why.
     bool Cria();
     // The text and CR LF. Raises Erro naming the file and the reason when
-    // it cannot be written.
+    // it cannot be written (a character the code page cannot hold included).
     void Linha(const QString& texto);
     // The text as given (its own line breaks).
     void Escreve(const QString& texto);
@@ -54,8 +54,6 @@ public:
 private:
     text::EscritorArquivo f_;
     bool fechado_ = false;
-    LinhasCp1252 trocas_;
-    int linhasCompletas_ = 0;
 };
 
 }  // namespace Rotinasgerais

@@ -227,43 +227,47 @@ bool ArquivoLinhasCp1252::Cria() { return f_.Abre(); }
 void ArquivoLinhasCp1252::Linha(const QString& texto) { Escreve(texto + QStringLiteral("\r\n")); }
 
 void ArquivoLinhasCp1252::Escreve(const QString& texto) {
-    int trocados = 0;
-    const QByteArray b = text::Cp1252::encode(texto, &trocados);
-    if (!f_.Escreve(b)) throw Erro(f_.Erro());
-    if (trocados > 0) {
-        if (trocas_.trocados == 0) {
-            trocas_.primeiraLinha = linhasCompletas_ + 1;
-            QString linha = texto;
-            while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-            trocas_.textoPrimeiraLinha = linha;
-        }
-        trocas_.trocados += trocados;
-        trocas_.caracteres = text::Cp1252::unencodable(trocas_.caracteres + texto);
-    }
-    linhasCompletas_ += int(texto.count(QLatin1Char('\n')));
+    // A character the code page cannot hold refuses the file before it is
+    // put in place: the earlier file stays as it was.
+    if (!f_.Escreve(texto, text::Codificacao::Cp1252)) throw Erro(f_.Erro());
 }
 
 void ArquivoLinhasCp1252::Fecha() {
     if (fechado_) return;
     fechado_ = true;
     if (!f_.Conclui()) throw Erro(f_.Erro());
-    AvisaCaracteresTrocados(f_.Caminho(), trocas_);
 }
+
+namespace {
+// The text in the Windows code page, aside and then in place. A character
+// the code page cannot hold is named, with its line, before anything is
+// written, never a "?" in its place; the earlier file stays whole.
+void gravaTextoCp1252(const QString& arquivo, const QString& texto) {
+    QString erro;
+    if (!text::GravaArquivo(arquivo, texto, text::Codificacao::Cp1252, &erro)) throw Erro(erro);
+}
+}  // namespace
+
+namespace {
+QString textoDasLinhas(const QStringList& linhas) {
+    QString texto;
+    for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
+    return texto;
+}
+}  // namespace
 
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
-    const LinhasCp1252 t = CodificaLinhasCp1252(linhas);
-    gravaBytesInteiros(arquivo, t.bytes);
-    AvisaCaracteresTrocados(arquivo, t);
+    gravaTextoCp1252(arquivo, textoDasLinhas(linhas));
 }
 
-void GravaTextoInteiro(const QString& arquivo, const QString& texto) {
-    // Counted line by line for the warning; the bytes keep the text's own
-    // line breaks.
-    LinhasCp1252 t = CodificaLinhasCp1252(texto.split(QLatin1Char('\n')));
-    t.bytes = text::Cp1252::encode(texto);
-    gravaBytesInteiros(arquivo, t.bytes);
-    AvisaCaracteresTrocados(arquivo, t);
+void RecusaForaDaCp1252(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes;
+    QString erro;
+    if (!text::CodificaTexto(textoDasLinhas(linhas), text::Codificacao::Cp1252, bytes, &erro))
+        throw Erro(text::FalhaGravacao(arquivo, erro));
 }
+
+void GravaTextoInteiro(const QString& arquivo, const QString& texto) { gravaTextoCp1252(arquivo, texto); }
 
 void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {
     QByteArray bytes("\xEF\xBB\xBF");

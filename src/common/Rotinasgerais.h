@@ -251,12 +251,17 @@ QString PastaTmp();
 QString PastaTextosSql();
 // Writes the lines to the file in the Windows code page, each ended by CR LF;
 // the file is written aside and put in place whole. Raises Erro naming the
-// file when it cannot be written, and an older file of that name stays.
-// Characters the code page cannot hold are written as "?", and once the file
-// is in place a warning says how many and names the first line changed.
+// file when it cannot be written, and an older file of that name stays. A
+// character the code page cannot hold is such a failure, said (the
+// character and its line) before anything is written.
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas);
+// The refusal GravaLinhasTexto gives the lines for a character the code page
+// cannot hold, raised without writing anything: for a save of several files
+// that looks at all of them before the first is written.
+void RecusaForaDaCp1252(const QString& arquivo, const QStringList& linhas);
 // The same for a text that carries its own line breaks: written as given, in
-// the Windows code page, aside and then put in place whole.
+// the Windows code page, aside and then put in place whole, a character the
+// code page cannot hold refused before anything is written.
 void GravaTextoInteiro(const QString& arquivo, const QString& texto);
 // Lines in the Windows code page, each ended by CR LF, for a writer of its
 // own: the bytes, how many characters became "?", the first line (from 1)

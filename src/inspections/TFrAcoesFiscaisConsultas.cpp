@@ -14,7 +14,6 @@
 #include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "records/Geralbrevanton.h"
-#include "common/AvisoCaracteres.h"
 #include "common/PastasComFalhas.h"
 #include "common/ProtegeJanela.h"
 #include "common/Rotinasgerais.h"
@@ -124,9 +123,8 @@ ResultadoLaco TFrAcoesFiscais::CriaMensagensDtePafs(const QList<LinhaAviso>& lin
     ResultadoLaco r;
     r.linhas = linhas.size();
     Tdmarquivosapl& dm = Modulo();
-    // A file per line: the characters the files could not hold are told
-    // once, at the end of the run.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
+    // A file per line: a letter the disk or the code page refuses is named
+    // among the failures at the end of the run.
     for (const LinhaAviso& linha : linhas) {
         const TInfCadAiNfTe aiNfTe = dm.ObtemDadosAiNfTe(linha.codigo);
         if (!aiNfTe.Ok()) {

@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "text/EscritorArquivo.h"
 
 using acoesfiscais::Caixa;
 using acoesfiscais::Literal;
@@ -568,7 +569,7 @@ void TFrAcoesFiscais::ExportaTxtConclusoes(QString& texto) {
 void TFrAcoesFiscais::BitBtn37Click() {
     Tdmarquivosapl& dm = Modulo();
     dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
-    dm.SaveDialog1.FileName = QStringLiteral("Contesta_") + LabelsAiNf.at(0)->text() + QStringLiteral(".txt");
+    dm.SaveDialog1.FileName = text::NomeArquivoDeTexto(QStringLiteral("Contesta_") + LabelsAiNf.at(0)->text() + QStringLiteral(".txt"));
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;
     // Every line is gathered before anything is written.

@@ -2,6 +2,7 @@
 // notifies the taxpayer of the notice and summons to payment, the name of
 // its file, and the settings the letter reads.
 
+#include "text/EscritorArquivo.h"
 #include "inspections/TFrAcoesFiscais.h"
 
 #include "common/CadastroPagina.h"
@@ -65,16 +66,17 @@ QString TFrAcoesFiscais::NomeSecretariaMensagem() { return relatorios::LeCabecal
 QString TFrAcoesFiscais::EnderecoReparticaoMensagem() { return Parametro("ENDERECO_REPARTICAO", QString()); }
 
 QString TFrAcoesFiscais::ParteNomeArquivo(const QString& parte) {
-    QString p = parte;
-    for (QChar ch : QStringLiteral("/\\:*?\"<>|")) p.replace(ch, QLatin1Char('_'));
-    return p;
+    // Only what a file name may hold; the whole name is then bounded by
+    // the same routine.
+    return parte.isEmpty() ? parte : text::NomeArquivoDeTexto(parte);
 }
 
 QString TFrAcoesFiscais::NomeArqMensagemPaf(const TInfCadAiNfTe& aiNfTe) const {
     // A number such as "123/2021" would otherwise split the name into folders.
-    return QStringLiteral("MensPAF_") + ParteNomeArquivo(aiNfTe.NUMERO) + QLatin1Char('-') +
-           ParteNomeArquivo(Rotinasgerais::RetiraOcorrencias(aiNfTe.AcaoFiscal.Contrib.NOME, QStringLiteral("."))) +
-           QStringLiteral(".TXT");
+    return text::NomeArquivoDeTexto(
+        QStringLiteral("MensPAF_") + ParteNomeArquivo(aiNfTe.NUMERO) + QLatin1Char('-') +
+        ParteNomeArquivo(Rotinasgerais::RetiraOcorrencias(aiNfTe.AcaoFiscal.Contrib.NOME, QStringLiteral("."))) +
+        QStringLiteral(".TXT"));
 }
 
 void TFrAcoesFiscais::TextoNotificaLavratura(QStringList& linhas, const TInfCadAiNfTe& aiNfTe) const {
@@ -197,7 +199,7 @@ void TFrAcoesFiscais::Button93Click() {
                                   "está OK"));
     Tdmarquivosapl& dm = Modulo();
     dm.SaveDialog1.InitialDir = Geralbrevanton::PastaPaf(aiNfTe.AcaoFiscal.Contrib.NOME, aiNfTe.NUMERO);
-    dm.SaveDialog1.FileName = QStringLiteral("Mens_DTE_") + ParteNomeArquivo(Edit65->text());
+    dm.SaveDialog1.FileName = text::NomeArquivoDeTexto(QStringLiteral("Mens_DTE_") + Edit65->text());
     dm.SaveDialog1.Filter = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
     if (!dm.SaveDialog1.Execute()) return;
     const QString arquivo = dm.SaveDialog1.FileName;

@@ -7,6 +7,7 @@
 // names the codes skipped once after its loop, the notices page names the
 // code.
 
+#include "text/EscritorArquivo.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "common/PerguntaSeAbre.h"
 
@@ -362,7 +363,7 @@ QStringList TFrAcoesFiscais::LinhasCabecalhoProcesso(const TInfCadAiNfTe& aiNfTe
 }
 
 QString TFrAcoesFiscais::NomeArquivoCabecalho(const QString& nome) {
-    return QStringLiteral("CabecalhoProcesso") + ParteNomeArquivo(nome) + QStringLiteral(".txt");
+    return text::NomeArquivoDeTexto(QStringLiteral("CabecalhoProcesso") + nome + QStringLiteral(".txt"));
 }
 
 void TFrAcoesFiscais::ExportaCabecalhoProcesso(TInfCadAiNfTe aiNfTe) {

@@ -329,13 +329,14 @@ void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silenc
     const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
         if (!cabecalho) {
             cabecalho = true;
-            f.Escreve(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha);
+            // A failed write is sticky: Conclui says it.
+            if (!f.Escreve(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha)) return;
         }
         // A value holding the delimiter, a quote or a line break goes between
         // quotes, so that the line reads back into its values.
         QStringList valores;
         for (int i = 0; i < campos; ++i) valores << Rotinasgerais::CampoCsvSemAspas(r.Fields(i).AsString(), delimitador);
-        f.Escreve(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
+        if (!f.Escreve(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha)) return;
     });
     if (!f.Conclui()) {
         ui::ShowMessage(QStringLiteral("AAQUI::ExportaCsvIbDelimit: ") + f.Erro());

@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "text/TextoNaJanela.h"
+#include "text/EscritorArquivo.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using registros::ModuloAplicacao;
 
@@ -579,12 +582,23 @@ void TFrCadastrosApl::Button52Click() {
         ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não é uma imagem legível"));
         return;
     }
-    MostraFoto(foto);
     const QString nome = QFileInfo(escolhido).fileName();
-    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->setText(text::TextoParaJanela(nome));
     const QString destino = Caminho(pasta, nome);
-    // leitura: the picture copied byte for byte
-    if (!QFileInfo::exists(destino)) QFile::copy(escolhido, destino);
+    // The picture is copied into the pictures folder, byte for byte, before
+    // the user's record names it: a copy the disk refuses is said, and the
+    // earlier picture stays the user's.
+    if (!QFileInfo::exists(destino)) {
+        QString erro;
+        const std::optional<QByteArray> bytes = text::LeArquivoInteiro(escolhido, &erro);
+        if (!bytes || !text::GravaArquivo(destino, *bytes, &erro)) {
+            ui::dialogs().Message((bytes ? erro : QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não pode ser lido: ") + erro) +
+                                      QStringLiteral(".\nA assinatura não foi carregada; a anterior continua."),
+                                  QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+            return;
+        }
+    }
+    MostraFoto(foto);
+    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->setText(text::TextoParaJanela(nome));
 }
 
 void TFrCadastrosApl::Button190Click() {

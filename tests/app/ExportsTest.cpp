@@ -12,7 +12,6 @@
 
 #include "GravacaoQueFalha.h"
 #include "TestSupport.h"
-#include "common/AvisoCaracteres.h"
 #include "common/PerguntaSeAbre.h"
 #include "common/Rotinasgerais.h"
 #include "common/ExportaHtmlLinhas.h"
@@ -351,102 +350,63 @@ TEST_F(Exports, StringGridGoesOutWithTitlesAndEveryRow) {
     EXPECT_EQ(abridor.abertos, QStringList{arquivo});
 }
 
-// The warning of a file with characters the Windows code page lacks, as the
-// writers give it (worked out here from its parts).
-QString AvisoDeUm(const QString& arquivo, const QString& caracteres, int trocados, int linha, const QString& texto) {
-    return "O arquivo " + arquivo +
-           QString::fromUtf8(" foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados "
-                             "como \"?\": ") +
-           caracteres + "\n" + QString::number(trocados) +
-           (trocados == 1 ? " caractere trocado" : " caracteres trocados") + "; o primeiro na linha " +
-           QString::number(linha) + ":\n" + texto;
-}
-
-TEST_F(Exports, ACharacterTheCodePageLacksIsToldOnceTheExportIsWritten) {
+// A character the Windows code page lacks refuses the file before anything
+// is written: the failure names the file, the line and the character, the
+// earlier file stays byte for byte, nothing is offered to be opened. Every
+// text writer does the same: the exports a line at a time, the whole-file
+// writers of lines and of a text.
+TEST_F(Exports, ACharacterTheCodePageLacksRefusesTheFileBeforeItIsWritten) {
     const QString arquivo = tmp.file("trocas.txt");
+    const QByteArray antes = "anterior\r\n";
     const struct {
         const char* nome;
-        std::function<void()> exporta;
-        QByteArray inicio;        // the file's first bytes
-        QString caracteres;       // as the warning lists them
-        int trocados, linha;
-        QString textoLinha;
+        std::function<void()> grava;
+        int linha;
+        QString caractere;
     } casos[] = {
-        // The heading line is the first: "Ω" twice, "✓" once.
-        {"csv heading",
-         [&] { ExportaCsvComCabecalho(arquivo, *q, {QString::fromUtf8("Ω relatório Ω ✓")}, true); },
-         "\"? relat\xf3rio ? ?\"\r\n", QString::fromUtf8("\"Ω\", \"✓\""), 3, 1,
-         QString::fromUtf8("\"Ω relatório Ω ✓\"")},
+        {"csv heading", [&] { ExportaCsvComCabecalho(arquivo, *q, {QString::fromUtf8("Ω relatório Ω ✓")}, true); }, 1,
+         QString::fromUtf8("Ω")},
         // The grid's third line (after one title line) holds the one.
         {"string grid",
          [&] {
              QTableWidget grade(2, 1);
              grade.setItem(0, 0, new QTableWidgetItem("NOME"));
              grade.setItem(1, 0, new QTableWidgetItem(QString::fromUtf8("Zoë → Ana")));
-             dialogos.answerNo();
              ExportaExcelStringGrid(&grade, arquivo, {"Clientes"});
          },
-         "Clientes\r\nNOME\r\nZo\xeb ? Ana\r\n", QString::fromUtf8("\"→\""), 1, 3, QString::fromUtf8("Zoë → Ana")},
+         3, QString::fromUtf8("→")},
+        {"lines", [&] { GravaLinhasTexto(arquivo, {"um", QString::fromUtf8("Łódź ✓ →")}); }, 2, QString::fromUtf8("Ł")},
+        {"whole text", [&] { GravaTextoInteiro(arquivo, QString::fromUtf8("x\r\ny\r\n✓ z")); }, 3,
+         QString::fromUtf8("✓")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(antes), antes.size());
+        }
         dialogos.clear();
-        c.exporta();
-        EXPECT_TRUE(conteudo(arquivo).startsWith(c.inicio)) << conteudo(arquivo).toStdString();
-        EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(arquivo, c.caracteres, c.trocados, c.linha, c.textoLinha)});
-        if (dialogos.shown().isEmpty()) continue;
-        EXPECT_EQ(dialogos.shown().first().icon, ui::Dialogs::Icon::Warning);
+        QString erro;
+        try {
+            c.grava();
+        } catch (const Erro& e) {
+            erro = e.message();
+        }
+        // (The grid's export names its routine first.)
+        EXPECT_TRUE(erro.endsWith("Não foi possível gravar o arquivo " + QDir::toNativeSeparators(arquivo) + ": linha " +
+                                  QString::number(c.linha) + ": o caractere \"" + c.caractere +
+                                  "\" não cabe na página de código do Windows (Windows-1252) em que o arquivo é gravado"))
+            << erro.toStdString();
+        EXPECT_EQ(conteudo(arquivo), antes);
+        EXPECT_TRUE(dialogos.shown().isEmpty()) << dialogos.messages().join('\n').toStdString();
+        EXPECT_EQ(QDir(tmp.path()).entryList({"trocas*"}, QDir::Files | QDir::Hidden), QStringList{"trocas.txt"});
     }
     // Text the code page holds is written without a word.
     dialogos.clear();
     ExportaCsvComCabecalho(arquivo, *q, {QString::fromUtf8("São João — “ok” €")}, true);
     EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
-}
-
-TEST(CharacterWarnings, ARunThatWritesManyFilesSaysItOnceAtItsEnd) {
-    testsupport::TempFolder tmp;
-    ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo(dialogos);
-    const QString a = tmp.file("a.txt"), b = tmp.file("b.txt"), c = tmp.file("c.txt");
-    {
-        const AvisoUnicoCaracteres aviso;
-        GravaLinhasTexto(a, {"limpo", QString::fromUtf8("só cp1252")});
-        {
-            // A run inside the run: it says nothing of its own.
-            const AvisoUnicoCaracteres dentro;
-            GravaLinhasTexto(b, {"um", QString::fromUtf8("dois Ω"), QString::fromUtf8("três ✓ Ω")});
-        }
-        GravaTextoInteiro(c, QString::fromUtf8("x\n✓ y"));
-        EXPECT_TRUE(dialogos.messages().isEmpty()) << "told before the run ended";
-    }
-    // b: 3 characters from its line 2; c: 1 on its line 2. The first file
-    // named is the first written with one.
-    EXPECT_EQ(dialogos.messages(),
-              QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não guarda "
-                                            "estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n"
-                                            "4 caracteres trocados; o primeiro no arquivo ") +
-                          b + QString::fromUtf8(", linha 2:\ndois Ω")});
-    EXPECT_EQ(conteudo(b), QByteArray("um\r\ndois ?\r\ntr\xeas ? ?\r\n"));
-
-    // One file of a run with changes: the warning of one file.
-    dialogos.clear();
-    {
-        const AvisoUnicoCaracteres aviso;
-        GravaLinhasTexto(a, {"limpo"});
-        GravaLinhasTexto(c, {QString::fromUtf8("✓")});
-    }
-    EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(c, QString::fromUtf8("\"✓\""), 1, 1, QString::fromUtf8("✓"))});
-
-    // A run without changes says nothing; after a run, each file speaks
-    // for itself again.
-    dialogos.clear();
-    {
-        const AvisoUnicoCaracteres aviso;
-        GravaLinhasTexto(a, {"limpo"});
-    }
-    EXPECT_TRUE(dialogos.messages().isEmpty());
-    GravaLinhasTexto(c, {QString::fromUtf8("Ω")});
-    EXPECT_EQ(dialogos.messages(), QStringList{AvisoDeUm(c, QString::fromUtf8("\"Ω\""), 1, 1, QString::fromUtf8("Ω"))});
+    EXPECT_TRUE(conteudo(arquivo).contains("S\xe3o Jo\xe3o \x97 \x93ok\x94 \x80")) << conteudo(arquivo).toStdString();
 }
 
 TEST(ExportFolders, AreCreatedUnderTheProgramFolderOnce) {

@@ -3,6 +3,7 @@
 // real application database in a temporary program folder.
 
 #include "DiscoPequeno.h"
+#include "GravacaoQueFalha.h"
 #include "JanelaNaTela.h"
 #include "SaidasComDigitacao.h"
 #include "TestSupport.h"
@@ -220,6 +221,51 @@ const char* kUsuarioNomeLongo =
     "'MARIA APARECIDA DOS SANTOS FERREIRA DE OLIVEIRA', 'AUDITORA FISCAL DA RECEITA ESTADUAL - CLASSE ESPECIAL', 30100)";
 
 }  // namespace
+
+// ENTRAR with a settings file the disk will not rewrite (it lies, through a
+// link, in a folder that refuses): the server they already hold is not
+// written again and nothing is said; a server they lack is said unsaved.
+// Either way the program enters, and the file is as it was.
+TEST(MainWindowEntering, EntrarEntersWhenTheSettingsCannotBeWritten) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    ASSERT_NO_FATAL_FAILURE(p.entra());
+    // Back to the start page, the database closed.
+    p.janela->BitBtn14->click();
+    ASSERT_FALSE(p.apl->db.Connected());
+    const QString guardadas = pasta.file(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(guardadas));
+    const QString real = QDir(guardadas).filePath(QFileInfo(Cfg()).fileName());
+    ASSERT_TRUE(QFile::rename(Cfg(), real));
+    ASSERT_TRUE(QFile::link(real, Cfg()));
+    for (const bool guardado : {true, false}) {
+        SCOPED_TRACE(guardado ? "server held" : "server not held");
+        if (!guardado) ini::IniFile(Cfg()).DeleteKey(QStringLiteral("SERVIDOR"), QStringLiteral("IXHOST"));
+        const QByteArray antes = gravacaoquefalha::Conteudo(real);
+        ASSERT_FALSE(antes.isEmpty());
+        p.dialogos.clear();
+        {
+            gravacaoquefalha::PastaQueRecusa recusa(guardadas);
+            p.janela->Button21->click();
+        }
+        EXPECT_TRUE(p.apl->db.Connected());
+        EXPECT_EQ(p.janela->PaginaAtual(), QStringLiteral("TabSheet8_2"));
+        const QStringList ditos = p.dialogos.messages();
+        const QStringList falhas = ditos.filter(QStringLiteral("Não foi possível gravar o arquivo "));
+        if (guardado) {
+            EXPECT_TRUE(falhas.isEmpty()) << ditos.join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(falhas.size(), 1) << ditos.join(" | ").toStdString();
+            EXPECT_TRUE(falhas.first().startsWith(QStringLiteral("Não foi possível gravar o arquivo ") +
+                                                  QDir::toNativeSeparators(Cfg()) + QStringLiteral(": ")))
+                << falhas.first().toStdString();
+            EXPECT_TRUE(falhas.first().endsWith(QStringLiteral("não foi guardado nas configurações; a entrada segue.")));
+        }
+        EXPECT_EQ(gravacaoquefalha::Conteudo(real), antes);
+        EXPECT_TRUE(QFileInfo(Cfg()).isSymLink());
+        p.janela->BitBtn14->click();
+    }
+}
 
 TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUserToTheMenu) {
     testsupport::ProgramFolder pasta;

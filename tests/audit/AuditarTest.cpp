@@ -257,6 +257,74 @@ TEST_F(Auditar, AMissingMunicipalityListIsSaidOnceInARunAndARefusedFillFileAtEve
         EXPECT_TRUE(mostrado.contains(recusado)) << mostrado.toStdString();
     }
     EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM AA_010CAD_MUNIC")), QStringLiteral("0"));
+
+// A company named with a slash, and one with a name of 238 characters: the
+// first AUDITAR creates and fills the audit, the next opens it again, each
+// with the company's summary written under a name a file may hold. A
+// summary that cannot be written is said among the steps left out, and the
+// workbench opens all the same.
+TEST_F(Auditar, ACompanyNameThatNoFileMayHoldOpensAndReopensTheAudit) {
+    int mostrada = 0;
+    w->MostraModal = [&] {
+        ++mostrada;
+        return int(QDialog::Rejected);
+    };
+    const QString longo = QStringLiteral("COMERCIO DE PRODUTOS ALIMENTICIOS E BEBIDAS ") + QString(194, QLatin1Char('X'));
+    ASSERT_EQ(longo.size(), 238);
+    // The summary in the company's folder and its copy in the program's
+    // data folder, named after the CNPJ's root too.
+    const QString raiz = servico.CnpjBase() + QLatin1Char('_');
+    const struct {
+        QString nome;
+        QString arquivo;
+        QString copia;
+    } casos[] = {
+        {QStringLiteral("COMERCIAL MODELO S/A"), QStringLiteral("COMERCIAL MODELO S_A.txt"),
+         raiz + QStringLiteral("COMERCIAL MODELO S_A.txt")},
+        {longo, longo.left(196) + QStringLiteral(".txt"), (raiz + longo).left(196) + QStringLiteral(".txt")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        apl.ExecuteImmediate(QStringLiteral("UPDATE AUD_01_EMPRESA SET NOME = '%1' WHERE CODIGO = 11222333000181").arg(c.nome));
+        apl.DefaultTransaction().CommitRetaining();
+        CarregaServico();
+        ASSERT_EQ(servico.Empresa.nome, c.nome);
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            relatos.clear();
+            mostrada = 0;
+            inicial->Button27Click();
+            EXPECT_EQ(mostrada, 1);
+            EXPECT_TRUE(relatos.isEmpty()) << relatos.join(" || ").toStdString();
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+            EXPECT_FALSE(emp->db.Connected());
+        }
+        const QString resumo = QDir(servico.PastaEmpresa()).filePath(c.arquivo);
+        EXPECT_TRUE(QFileInfo::exists(resumo)) << resumo.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QDir(servico.DiretorioDadosAplicacao())
+                                          .filePath(c.copia)));
+        QFile f(resumo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("CONTRIBUINTE: " + c.nome.toLatin1() + "\r\n"));
+    }
+
+    // The summary's place taken by a folder: said, and the audit opens.
+    const QString resumo = QDir(servico.PastaEmpresa()).filePath(casos[0].arquivo);
+    apl.ExecuteImmediate(QStringLiteral("UPDATE AUD_01_EMPRESA SET NOME = '%1' WHERE CODIGO = 11222333000181").arg(casos[0].nome));
+    apl.DefaultTransaction().CommitRetaining();
+    CarregaServico();
+    ASSERT_TRUE(QFile::remove(resumo));
+    ASSERT_TRUE(QDir().mkpath(resumo));
+    relatos.clear();
+    mostrada = 0;
+    inicial->Button27Click();
+    EXPECT_EQ(mostrada, 1);
+    ASSERT_EQ(relatos.size(), 1) << relatos.join(" || ").toStdString();
+    EXPECT_TRUE(relatos.first().startsWith(Tdmdbemp::kEtapasNaoExecutadas)) << relatos.first().toStdString();
+    EXPECT_TRUE(relatos.first().contains(QStringLiteral("resumo da empresa: Não foi possível gravar o arquivo ") +
+                                         QDir::toNativeSeparators(resumo) +
+                                         QStringLiteral(": o caminho é uma pasta, não um arquivo")))
+        << relatos.first().toStdString();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -399,20 +400,24 @@ TEST_F(ConsultasAcao, CriaMensagensWritesEveryNoticesLetterIntoItsDteFolder) {
 // The office's name holds a character the Windows code page lacks: every
 // letter is written with "?" for it, and the run says so once, at its end,
 // before its summary.
-TEST_F(ConsultasAcao, CriaMensagensTellsTheCharactersTheLettersLackOnceForTheWholeRun) {
+// The office's name holds a character the code page lacks: every letter
+// is refused before a byte of it is written, each named at the end with the
+// character and its line, and no file is left.
+TEST_F(ConsultasAcao, CriaMensagensNamesTheCharacterTheLettersLackAndWritesNone) {
     OrgaoAtual.MURZA = QString::fromUtf8("INSPETORIA Ω");
     AbreLista();
     w->Button95Click();
     const QString primeiro = Pasta("DTE_PARA_ENVIAR/PARA_DTE_" + kAlfa + "/PAF_1232021/MensPAF_123_2021-ALFA COMERCIO LTDA.TXT");
-    // Three letters, the name twice in each (its third line and the
-    // paragraph on the office).
-    EXPECT_EQ(J(dialogs.messages()),
-              J({QString::fromUtf8("3 arquivos foram gravados, mas a página de código do Windows não guarda estes "
-                                   "caracteres, gravados como \"?\": \"Ω\"\n6 caracteres trocados; o primeiro no "
-                                   "arquivo ") +
-                     primeiro + QString::fromUtf8(", linha 3:\nINSPETORIA Ω"),
-                 QString::fromUtf8("Mensagens DTE PAFs criadas\n3 linha(s): 3 com êxito, 0 com falha")}));
-    EXPECT_EQ(text::Cp1252::decode(Bytes(primeiro)).split("\r\n").value(2), "INSPETORIA ?");
+    const QStringList m = dialogs.messages();
+    ASSERT_EQ(m.size(), 1) << J(m);
+    EXPECT_TRUE(m.first().startsWith(QString::fromUtf8("Mensagens DTE PAFs criadas\n3 linha(s): 0 com êxito, 3 com falha\n"
+                                                       "123/2021 - ALFA COMERCIO LTDA: Não foi possível gravar o arquivo ") +
+                                     primeiro +
+                                     QString::fromUtf8(": linha 3: o caractere \"Ω\" não cabe na página de código do "
+                                                       "Windows (Windows-1252) em que o arquivo é gravado\n")))
+        << m.first().toStdString();
+    EXPECT_EQ(m.first().count(QString::fromUtf8("o caractere \"Ω\" não cabe")), 3) << m.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(primeiro));
 }
 
 TEST_F(ConsultasAcao, AMessageThatCannotBeWrittenIsNamedAtTheEndAndLeavesNoFile) {

@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <QLineEdit>
@@ -340,6 +341,39 @@ TEST_F(OficioArJanela, ALetterOrAnIndexShownInPartIsNeitherPrintedNorWritten) {
         EXPECT_EQ(dialogs.shown().size(), 1) << "no file chosen, no question";
         EXPECT_EQ(gravados->count(), 0);
     }
+}
+
+// The index holding characters the code page lacks: the box names the
+// first, with its line, before anything is written; the earlier file stays
+// byte for byte and nothing is offered to be seen.
+TEST_F(OficioArJanela, AnIndexWithCharactersTheCodePageLacksIsSaidBeforeAnythingIsWritten) {
+    AbreCadastro();
+    VaiPara(w->DBGrid1, "CODIGO", "10");
+    w->DBGrid1DblClick();
+    w->Button29Click();
+    VaiPara(w->DBGrid10, "CODIGO", "1");
+    w->findChild<QPushButton*>("Button84")->click();
+    ASSERT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_10);
+    const QString arquivo = QDir(programa->path()).filePath("indice.txt");
+    const QByteArray antes = "AUTO DE INFRA\xC7\xC3O anterior\r\n";
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(antes), antes.size());
+    }
+    w->Memo9->setPlainText(QStringLiteral("ÍNDICE DO PROCESSO\nŁódź ✓ →\nfim"));
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo);
+    w->findChild<QPushButton*>("Button83")->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"Não foi possível gravar o arquivo " + QDir::toNativeSeparators(arquivo) +
+                          ": linha 2: o caractere \"Ł\" não cabe na página de código do Windows (Windows-1252) em que "
+                          "o arquivo é gravado"});
+    EXPECT_TRUE(dialogs.questions().isEmpty()) << J(dialogs.questions());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_EQ(QDir(programa->path()).entryList({"indice*"}, QDir::Files | QDir::Hidden), QStringList{"indice.txt"});
 }
 
 TEST_F(OficioArJanela, TheIndexPageShowsTheCaseAndGeneratesTheTickedSectionsForTheCurrentRow) {

@@ -2,11 +2,13 @@
 // user's additional signature sets, opened from the users page.
 
 #include "ApplicationRegisters.h"
+#include "GravacaoQueFalha.h"
 
 #include "records/Geralbrevanton.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +198,48 @@ TEST_F(LooseSignatures, ThePickerReturnsTheDoubleClickedProfileAndNothingFromAnE
         EXPECT_EQ(w->DBGrid61->dataSource(), nullptr);
         EXPECT_EQ(dm->pool().Ocupados(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Carrega assinatura" copies the picture into the pictures folder before
+// the user's record names it. On a folder that refuses the copy, it is said
+// and the earlier picture stays named; with room, the copy is the picture
+// byte for byte and the record names it.
+TEST_F(LooseSignatures, ASignatureTheDiskRefusesToCopyIsSaidAndTheEarlierOneStays) {
+    w->PreparaTelaUsuarios(QString());
+    VaiPara(w->DBGrid11, "CODIGO", "1");
+    QLineEdit* caminho = w->PaginaUsuarios->Edit("PATH_ASSINA");
+    caminho->setText("ana.bmp");
+    const QString pasta = Geralbrevanton::PastaImagens();
+    const QString escolhido = programa->file("nova_assinatura.png");
+    QImage imagem(8, 4, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(escolhido, "PNG"));
+    const QByteArray bytes = gravacaoquefalha::Conteudo(escolhido);
+    const QString destino = QDir(pasta).filePath("nova_assinatura.png");
+    {
+        gravacaoquefalha::PastaQueRecusa recusa(pasta);
+        dialogs.clear();
+        dialogs.answerOpenFile(escolhido);
+        w->Button52Click();
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages().first().startsWith("Não foi possível gravar o arquivo " +
+                                                      QDir::toNativeSeparators(destino) + ": "))
+        << dialogs.messages().first().toStdString();
+    EXPECT_TRUE(dialogs.messages().first().endsWith("A assinatura não foi carregada; a anterior continua."));
+    EXPECT_EQ(caminho->text(), "ana.bmp");
+    EXPECT_FALSE(QFileInfo::exists(destino));
+
+    dialogs.clear();
+    dialogs.answerOpenFile(escolhido);
+    w->Button52Click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_EQ(caminho->text(), "nova_assinatura.png");
+    EXPECT_EQ(gravacaoquefalha::Conteudo(destino), bytes);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/Geralbrevanton_4.h"
 
 #include <stdexcept>
+#include "text/EscritorArquivo.h"
 
 TListRelatorios ListaRelatorios;
 
@@ -83,14 +84,17 @@ QString TInfRelatorio::Titulo() const {
 }
 
 QString TInfRelatorio::NomeArquivoPdf() const {
-    return Codigo + QLatin1Char('_') + Categoria + QLatin1Char('_') + NomeArquivo + QStringLiteral(".pdf");
+    return text::NomeArquivoDeTexto(Codigo + QLatin1Char('_') + Categoria + QLatin1Char('_') + NomeArquivo +
+                                    QStringLiteral(".pdf"));
 }
 
 QString TInfRelatorio::NomeArquivoAno(const QString& ano) const {
     return Codigo + QLatin1Char('_') + ano + QLatin1Char('_') + Categoria + QLatin1Char('_') + NomeArquivo;
 }
 
-QString TInfRelatorio::NomeArquivoPdfAno(const QString& ano) const { return NomeArquivoAno(ano) + QStringLiteral(".pdf"); }
+QString TInfRelatorio::NomeArquivoPdfAno(const QString& ano) const {
+    return text::NomeArquivoDeTexto(NomeArquivoAno(ano) + QStringLiteral(".pdf"));
+}
 
 void TInfDivAnexoRels::Limpa() {
     Ok = false;

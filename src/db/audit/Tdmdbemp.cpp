@@ -300,17 +300,23 @@ QStringList Tdmdbemp::MontaResumo() {
 
 void Tdmdbemp::GravaResumo() {
     ListaCmd1 = MontaResumo();
-    QByteArray conteudo;
-    for (const QString& linha : ListaCmd1) conteudo += text::Cp1252::encode(linha) + "\r\n";
+    QString conteudo;
+    for (const QString& linha : ListaCmd1) conteudo += linha + QStringLiteral("\r\n");
     const QString pastaEmp = servico.PastaEmpresa();
     const QString nome = servico.Empresa.nome;
+    // The company's name is the user's text: named by what a file name may
+    // hold ("S/A" no folder), within the length the systems take.
     const QStringList arquivos{
-        MontaCaminho(pastaEmp, QStringLiteral("dados_") + servico.Estab.CNPJ + QStringLiteral(".txt")),
-        MontaCaminho(pastaEmp, nome + QStringLiteral(".txt")),
-        MontaCaminho(servico.DiretorioDadosAplicacao(), servico.CnpjBase() + QStringLiteral("_") + nome + QStringLiteral(".txt")),
+        MontaCaminho(pastaEmp, text::NomeArquivoDeTexto(QStringLiteral("dados_") + servico.Estab.CNPJ + QStringLiteral(".txt"))),
+        MontaCaminho(pastaEmp, text::NomeArquivoDeTexto(nome + QStringLiteral(".txt"))),
+        MontaCaminho(servico.DiretorioDadosAplicacao(),
+                     text::NomeArquivoDeTexto(servico.CnpjBase() + QStringLiteral("_") + nome + QStringLiteral(".txt"))),
     };
+    // The summary only informs: one that cannot be written is said among
+    // the steps left out, and the opening goes on.
     for (const QString& arq : arquivos) {
-        if (QString erro; !text::GravaArquivo(arq, conteudo, &erro)) throw Rotinasgerais::Erro(erro);
+        if (QString erro; !text::GravaArquivo(arq, conteudo, text::Codificacao::Cp1252, &erro))
+            naoExecutada(QStringLiteral("resumo da empresa: ") + erro, false);
     }
 }
 

@@ -61,8 +61,8 @@ public:
     explicit GravadorLinhas(const QString& nome) : arquivo_(nome) {}
     bool Abre() { return arquivo_.Abre(); }
     void Grava(const QString& linha, bool comFim) {
-        arquivo_.Escreve(linha.toLatin1());
-        if (comFim) arquivo_.Escreve(QByteArrayView("\r\n", 2));
+        // A failed write is sticky: Conclui says it.
+        if (arquivo_.Escreve(linha.toLatin1()) && comFim) static_cast<void>(arquivo_.Escreve(QByteArrayView("\r\n", 2)));
     }
     bool Conclui() {
         if (arquivo_.Conclui()) return true;

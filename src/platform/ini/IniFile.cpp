@@ -179,6 +179,9 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         lines.push_back(Line::written(u'[' + section + u']', lines.utf8()));
         lines.push_back(Line::key(key, value, lines.utf8()));
     } else if (const long k = findKey(lines, header, key); k >= 0) {
+        // A value the file already holds is not written again: a setting
+        // that did not change costs no write (and no failure of one).
+        if (lines[size_t(k)].value == value) return;
         lines[size_t(k)] = Line::key(lines[size_t(k)].name, value, lines.utf8());
     } else {
         // After the last non-blank line of the section, so that blank lines

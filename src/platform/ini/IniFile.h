@@ -29,7 +29,8 @@ public:
 // Nothing is cached: every read reads the file again, so a change made by
 // another program is seen at once. Every write goes to the file at once,
 // through a temporary file renamed over the old one, keeping the order and
-// every untouched line byte for byte. A new key goes at the end of its
+// every untouched line byte for byte; a key written with the value it
+// already holds leaves the file unwritten. A new key goes at the end of its
 // section, a new section at the end of the file; a rewritten key keeps the
 // case it had in the file. The file is read as every text is (text::
 // LeitorLinhas): any line end, the byte-order mark, each line in UTF-8 or

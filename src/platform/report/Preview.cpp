@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include "text/EscritorArquivo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,7 +223,7 @@ void PreviewDialog::Imprimir() {
 
 void PreviewDialog::SalvarPdf() {
     const QString path = ui::dialogs().SaveFile(QStringLiteral("Salvar PDF"), doc_.suggestedFolder,
-                                                doc_.suggestedFileName.isEmpty() ? doc_.title + QStringLiteral(".pdf")
+                                                doc_.suggestedFileName.isEmpty() ? text::NomeArquivoDeTexto(doc_.title + QStringLiteral(".pdf"))
                                                                                  : doc_.suggestedFileName,
                                                 QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty()) return;

@@ -122,6 +122,46 @@ QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao)
     return fora < 0 ? QString() : texto.mid(fora, unidades);
 }
 
+QString NomeArquivoDeTexto(const QString& nome) {
+    QString n;
+    n.reserve(nome.size());
+    for (const QChar c : nome)
+        n += (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
+    // The extension: a point followed by up to five letters or digits.
+    QString extensao;
+    const qsizetype ponto = n.lastIndexOf(QLatin1Char('.'));
+    if (ponto > 0 && n.size() - ponto <= 6) {
+        const QString e = n.mid(ponto + 1);
+        bool so = !e.isEmpty();
+        for (const QChar c : e) so = so && c.isLetterOrNumber();
+        if (so) {
+            extensao = n.mid(ponto);
+            n.truncate(ponto);
+        }
+    }
+    const auto corta = [](QString& t) {
+        while (!t.isEmpty() && (t.back().isSpace() || t.back() == QLatin1Char('.'))) t.chop(1);
+        while (!t.isEmpty() && t.front().isSpace()) t.remove(0, 1);
+    };
+    corta(n);
+    const qsizetype espaco = MaximoNomeArquivo - extensao.toUtf8().size();
+    if (n.toUtf8().size() > espaco) {
+        // Cut at a whole character, never between the halves of a pair.
+        qsizetype bytes = 0, i = 0;
+        for (; i < n.size(); ++i) {
+            const qsizetype unidades = (n.at(i).isHighSurrogate() && i + 1 < n.size()) ? 2 : 1;
+            const qsizetype b = n.mid(i, unidades).toUtf8().size();
+            if (bytes + b > espaco) break;
+            bytes += b;
+            i += unidades - 1;
+        }
+        n.truncate(i);
+        corta(n);
+    }
+    if (n.isEmpty()) n = QStringLiteral("_");
+    return n + extensao;
+}
+
 namespace {
 // CodificaTexto for a text that follows linhasAntes lines of its file.
 bool Codifica(const QString& texto, Codificacao codificacao, QByteArray& bytes, QString* erro, int linhasAntes) {

@@ -59,6 +59,19 @@ QString CaractereForaDaCodificacao(int linha, const QString& caractere, Codifica
 // for one outside the basic plane); empty when every one fits.
 QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao);
 
+// The longest name, in bytes of UTF-8, that NomeArquivoDeTexto gives: room
+// is left under the systems' 255 for the name a file is written aside under
+// (the name and a suffix of its own).
+constexpr qsizetype MaximoNomeArquivo = 200;
+
+// A file's name made of a user's text (a company's name, a report's title,
+// a number such as "123/2021"), the whole name with its extension: every
+// character a name may not hold on either system (/ \ : * ? " < > | and the
+// control characters) becomes "_", blanks and points are taken off its ends
+// (the extension's point kept), and a name longer than MaximoNomeArquivo is
+// cut before its extension. A name left empty is "_".
+QString NomeArquivoDeTexto(const QString& nome);
+
 // Writes the bytes as the whole file, aside and then in place. False, with
 // erro set to the failure (FalhaGravacao), when anything failed; the earlier
 // file is then whole.
@@ -72,7 +85,8 @@ QString PrimeiroForaDaCodificacao(const QString& texto, Codificacao codificacao)
 // Conclui, which puts the file in place (or, appending, closes it). After
 // the first failure every call is false and Erro() says it; the earlier
 // file is whole. An object that ends without Conclui leaves the earlier
-// file as it was.
+// file as it was. Every result is to be looked at: a write whose failure is
+// dropped would be said as saved.
 class EscritorArquivo {
 public:
     enum class Modo {
@@ -87,12 +101,12 @@ public:
     EscritorArquivo(const EscritorArquivo&) = delete;
     EscritorArquivo& operator=(const EscritorArquivo&) = delete;
 
-    bool Abre();
-    bool Escreve(QByteArrayView bytes);
+    [[nodiscard]] bool Abre();
+    [[nodiscard]] bool Escreve(QByteArrayView bytes);
     // The text in the encoding; a character it cannot hold refuses it
     // before a byte of it is written, and the file is not put in place.
     // The mark of Utf8ComMarca opens the file only, before its first text.
-    bool Escreve(const QString& texto, Codificacao codificacao);
+    [[nodiscard]] bool Escreve(const QString& texto, Codificacao codificacao);
     // Its result says whether the file is in place: a caller that drops it
     // would say a file written that is not (the build refuses it).
     [[nodiscard]] bool Conclui();

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "text/EscritorArquivo.h"
 
 TFrMontaSql* FrMontaSql = nullptr;
 
@@ -1671,7 +1672,7 @@ void TFrMontaSql::CheckListBox1DblClick() {
 
 void TFrMontaSql::Button70Click() {
     SaveDialog1.InitialDir = Rotinasgerais::PastaExportaExcel();
-    SaveDialog1.FileName = QStringLiteral("Exporta_") + Label4->text() + QStringLiteral(".csv");
+    SaveDialog1.FileName = text::NomeArquivoDeTexto(QStringLiteral("Exporta_") + Label4->text() + QStringLiteral(".csv"));
     if (!SaveDialog1.Execute()) return;
     fb::Query* q = DBGrid1->dataSource() ? DBGrid1->dataSource()->DataSet() : nullptr;
     if (!q || !q->Active()) {

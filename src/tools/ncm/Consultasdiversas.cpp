@@ -278,12 +278,13 @@ void TFrConsultasDiversas::Button3Click() {
         return;
     }
     const int linha = q.RecNo();
-    f.Escreve(text::Cp1252::encode(q.FieldNames().join(QLatin1Char('|')) + QStringLiteral("\r\n")));
-    for (q.First(); !q.Eof(); q.Next()) {
+    // A failed write is sticky: the rows stop, and Conclui says it.
+    bool escreveu = f.Escreve(text::Cp1252::encode(q.FieldNames().join(QLatin1Char('|')) + QStringLiteral("\r\n")));
+    for (q.First(); escreveu && !q.Eof(); q.Next()) {
         QStringList campos;
         for (int i = 0; i < q.FieldCount(); ++i)
             campos << Rotinasgerais::CampoCsvSemAspas(std::as_const(q).Fields(i).AsString(), QStringLiteral("|"));
-        f.Escreve(text::Cp1252::encode(campos.join(QLatin1Char('|')) + QStringLiteral("\r\n")));
+        escreveu = f.Escreve(text::Cp1252::encode(campos.join(QLatin1Char('|')) + QStringLiteral("\r\n")));
     }
     q.setRecNo(linha);
     if (!f.Conclui()) {
@@ -305,16 +306,17 @@ void TFrConsultasDiversas::Button4Click() {
     if (q.Active() && !q.IsEmpty()) {
         const int linha = q.RecNo();
         // The items table's columns as the adapted database has them.
-        for (q.First(); !q.Eof(); q.Next()) {
+        // A failed write is sticky: the rows stop, and Conclui says it.
+        for (q.First(); !f.Falhou() && !q.Eof(); q.Next()) {
             const qint64 codigo = Rotinasgerais::Trim(std::as_const(q).FieldByName(QStringLiteral("CODIGO")).AsString()).toLongLong();
             const int chave = dmdb->PegaGenProcedure(TabItensNcm);
-            f.Escreve(text::Cp1252::encode(
+            static_cast<void>(f.Escreve(text::Cp1252::encode(
                 QStringLiteral("INSERT INTO ") + TabItensNcm +
                 QStringLiteral(" ( CODIGO, COD_NCM, COD_POSICAO, DESCRICAO ) VALUES ( ") + QString::number(chave) +
                 QStringLiteral(", ") + QString::number(codigo) + QStringLiteral(", ") +
                 QString::number(PosicaoDoCodigo(codigo)) + QStringLiteral(", ") +
                 Rotinasgerais::TrataStringFirebird(std::as_const(q).FieldByName(QStringLiteral("DESCRICAO")).AsString()) +
-                QStringLiteral(" );\r\n")));
+                QStringLiteral(" );\r\n"))));
         }
         q.setRecNo(linha);
     }

@@ -457,7 +457,8 @@ void TFrEditaTabelasNcm::Button26Click() {
                 }
                 linha += QLatin1Char('|') + (i + 1 == indices.size() ? Rotinasgerais::Trim(v) : v);
             }
-            f.Escreve(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
+            // A failed write is sticky: Conclui says it.
+            if (!f.Escreve(text::Cp1252::encode(linha + QStringLiteral("\r\n")))) return;
         }
     };
     const QString codigo = QStringLiteral("CODIGO");

@@ -624,23 +624,23 @@ TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReady
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
 }
 
-TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpeningSucceeds) {
-    // A company name with a slash cannot name its summary file; no inner
-    // routine reports that failure.
+TEST_F(AuditDatabaseModule, ACompanyNamedWithASlashOpensAndTheStepsLeftOutAreSaid) {
+    // A company name with a slash names its summary by what a file name
+    // may hold: the opening goes on.
     struct Restaura {
         QString nome = servico.Empresa.nome;
         ~Restaura() { servico.Empresa.nome = nome; }
     } restaura;
     M().FechaBancoDeDados();
     servico.Empresa.nome = QStringLiteral("ALFA/BETA");
-    EXPECT_FALSE(M().AbreBancoAuditoria());
-    EXPECT_FALSE(M().BancoPreparado());
-    EXPECT_FALSE(M().db.Connected());
-    ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
-    EXPECT_EQ(relatos->mensagens.first(), QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"));
-    EXPECT_TRUE(relatos->detalhes.first().contains(QStringLiteral("ALFA/BETA.txt: o arquivo ou a pasta dele não existe")))
-        << relatos->detalhes.first();
-    EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
+    EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
+    EXPECT_TRUE(M().BancoPreparado());
+    EXPECT_TRUE(QFileInfo::exists(MontaCaminho(servico.PastaEmpresa(), QStringLiteral("ALFA_BETA.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(MontaCaminho(servico.PastaEmpresa(), QStringLiteral("ALFA"))));
+    for (const QString& d : std::as_const(relatos->detalhes)) EXPECT_FALSE(d.contains(QStringLiteral("ALFA/BETA"))) << d;
+    M().FechaBancoDeDados();
+    relatos->mensagens.clear();
+    relatos->detalhes.clear();
 
     // A preparation that succeeds shows no failure; the steps it left out
     // (the suite's object without a builder, and the municipality list the
@@ -649,7 +649,7 @@ TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyAndTheNextOpen
     EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
     EXPECT_TRUE(M().MensagemFalha.isEmpty());
     ASSERT_FALSE(M().EtapasNaoExecutadas.isEmpty());
-    ASSERT_EQ(relatos->mensagens.size(), 2) << relatos->mensagens;
+    ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
     EXPECT_EQ(relatos->mensagens.last(), Tdmdbemp::kEtapasNaoExecutadas);
     EXPECT_EQ(relatos->detalhes.last(), M().TextoEtapasNaoExecutadas());
     EXPECT_TRUE(relatos->detalhes.last().contains(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << relatos->detalhes.last();
@@ -824,16 +824,16 @@ TEST_F(AuditDatabaseModule, TheSummaryNamesTheServiceOrderOfARegistrationOfAnyLe
 }
 
 // The summary on a full disk and in a company folder that refuses: the
-// opening fails naming the file and the reason, the earlier summary whole;
-// then the opening succeeds again.
-TEST_F(AuditDatabaseModule, ASummaryThatCannotBeWrittenFailsTheOpeningAndTheEarlierSummaryStays) {
+// opening goes on, saying among the steps left out the file and the reason,
+// the earlier summary whole; then the opening writes it again.
+TEST_F(AuditDatabaseModule, ASummaryThatCannotBeWrittenIsSaidTheOpeningGoesOnAndTheEarlierSummaryStays) {
     const QString arquivo = MontaCaminho(servico.PastaEmpresa(), QStringLiteral("dados_12345678000195.txt"));
     gravacaoquefalha::FalhaDitaEArquivoInteiro(arquivo, [&] {
         M().FechaBancoDeDados();
         relatos->mensagens.clear();
         relatos->detalhes.clear();
-        EXPECT_FALSE(M().AbreBancoAuditoria());
-        EXPECT_EQ(relatos->mensagens, QStringList{QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO")});
+        EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
+        EXPECT_EQ(relatos->mensagens, QStringList{Tdmdbemp::kEtapasNaoExecutadas});
         return relatos->detalhes;
     });
     QFile::remove(arquivo);

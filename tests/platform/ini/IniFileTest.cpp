@@ -316,3 +316,25 @@ TEST(IniFile, AWriteRefusedIsSaidAndTheFileStaysAsItWas) {
         EXPECT_EQ(readBytes(path), before);
     }
 }
+
+// A setting written with the value the file already holds costs no write: on
+// a folder that refuses nothing is raised and the file stays byte for byte,
+// its quotes and blanks included. A value that changes is still written
+// (and refused there).
+TEST(IniFile, AValueAlreadyHeldIsNotWrittenAgain) {
+    const QByteArray before = "[SERVIDOR]\r\nHOST00 = 'localhost'\r\nIXHOST=localhost\r\n[PARAMETROS]\r\nVERSAO_DB=3\r\n";
+    testsupport::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("Brevanton2.cfg"));
+    writeBytes(path, before);
+    IniFile ini(path);
+    gravacaoquefalha::PastaQueRecusa recusa(dir.path());
+    EXPECT_NO_THROW(ini.WriteString(QStringLiteral("servidor"), QStringLiteral("IXHOST"), QStringLiteral("localhost")));
+    EXPECT_NO_THROW(ini.WriteString(QStringLiteral("SERVIDOR"), QStringLiteral("host00"), QStringLiteral("localhost")));
+    EXPECT_NO_THROW(ini.WriteInteger(QStringLiteral("PARAMETROS"), QStringLiteral("VERSAO_DB"), 3));
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_THROW(ini.WriteString(QStringLiteral("SERVIDOR"), QStringLiteral("IXHOST"), QStringLiteral("outro")),
+                 ini::IniFileError);
+    EXPECT_THROW(ini.WriteString(QStringLiteral("SERVIDOR"), QStringLiteral("NOVA"), QStringLiteral("localhost")),
+                 ini::IniFileError);
+    EXPECT_EQ(readBytes(path), before);
+}

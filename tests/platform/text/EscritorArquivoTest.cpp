@@ -12,9 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 
 namespace {
@@ -116,25 +120,71 @@ TEST_P(GravacaoQueFalha, SaysTheFileAndReasonAndLeavesTheEarlierFileWhole) {
 INSTANTIATE_TEST_SUITE_P(Escritor, GravacaoQueFalha, ::testing::ValuesIn(kFalhas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// Run as root the folder is made immutable instead of read-only (or, where
-// the disk has no such flag, no file may grow): the reason differs, the
-// earlier file stays whole all the same.
+// While one lives, the files of this thread are reached as a user who is
+// not root would reach them (the system's file user only: the process
+// keeps its own), so that a folder's permissions refuse run as root too.
+class ComoUsuarioComum {
+public:
+    static constexpr uid_t kUsuario = 65534;
+    explicit ComoUsuarioComum(const QString& pasta, const QString& arquivo) {
+        if (!SouRoot()) return;
+        // The folder and the file the user's, as a user's own would be.
+        ::chown(QFile::encodeName(pasta).constData(), kUsuario, kUsuario);
+        ::chown(QFile::encodeName(arquivo).constData(), kUsuario, kUsuario);
+        ::setfsgid(kUsuario);
+        ::setfsuid(kUsuario);
+        ativo_ = ::setfsuid(uid_t(-1)) == int(kUsuario);
+    }
+    ~ComoUsuarioComum() {
+        if (!SouRoot()) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    // Whether the files are reached as the user (not root, or root become it).
+    bool Ativo() const { return !SouRoot() || ativo_; }
+    ComoUsuarioComum(const ComoUsuarioComum&) = delete;
+    ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+
+private:
+    bool ativo_ = false;
+};
+
+// A folder the user may not write in, its file writable: the file is not
+// written directly in place of the file aside (which a full disk would
+// leave cut), the failure is said and the earlier file is whole. Run as
+// root, the files are reached as a common user for this.
 TEST(EscritorArquivo, AFolderThatRefusesLeavesTheEarlierFileWhole) {
     Pasta p;
     const QString caminho = p.arquivo("notas.txt");
     ASSERT_TRUE(Poe(caminho, kAntigo));
     QString erro;
+    bool gravou = true;
     {
-        PastaQueRecusa trava(p.dir.path());
-        EXPECT_FALSE(text::GravaArquivo(caminho, QByteArray("novo"), &erro));
+        ComoUsuarioComum usuario(p.dir.path(), caminho);
+        ASSERT_TRUE(usuario.Ativo()) << "the files cannot be reached as a common user";
+        PastaSemGravacao trava(p.dir.path());
+        ASSERT_TRUE(QFileInfo(caminho).isWritable());
+        gravou = text::GravaArquivo(caminho, QByteArray("novo"), &erro);
     }
-    const QString inicio = "Não foi possível gravar o arquivo " + caminho + ": ";
-    if (SouRoot())
-        EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
-    else
-        EXPECT_EQ(erro, inicio + "sem permissão de acesso ao arquivo");
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(erro, "Não foi possível gravar o arquivo " + caminho + ": sem permissão de acesso ao arquivo");
     EXPECT_EQ(Conteudo(caminho), kAntigo);
     EXPECT_EQ(NomesNaPasta(p.dir.path()), QStringList{"notas.txt"});
+}
+
+// The file aside written whole, and its rename into place refused (a folder
+// has taken the name meanwhile): the writer says it, never saved.
+TEST(EscritorArquivo, ARenameRefusedAtTheEndIsSaidNotSaved) {
+    Pasta p;
+    const QString caminho = p.arquivo("notas.txt");
+    text::EscritorArquivo e(caminho);
+    ASSERT_TRUE(e.Abre());
+    ASSERT_TRUE(e.Escreve(QByteArray("novo\r\n")));
+    ASSERT_TRUE(QDir(p.dir.path()).mkpath("notas.txt/dentro"));
+    EXPECT_FALSE(e.Conclui());
+    EXPECT_TRUE(e.Erro().startsWith("Não foi possível gravar o arquivo " + caminho + ": ")) << e.Erro().toStdString();
+    EXPECT_TRUE(QFileInfo(caminho).isDir());
+    EXPECT_EQ(NomesNaPasta(p.dir.path()), QStringList{"notas.txt"}) << "nothing left beside it";
 }
 
 TEST(EscritorArquivo, ReplacesTheFileWholeAndLeavesNothingBeside) {
@@ -254,6 +304,41 @@ TEST_P(CodificacaoDoTexto, WritesEveryCharacterOrRefusesBeforeWriting) {
 
 INSTANTIATE_TEST_SUITE_P(Escritor, CodificacaoDoTexto, ::testing::ValuesIn(kCodificacoes),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A name made of a user's text: what no file name may hold becomes "_",
+// the ends are cut of blanks and points, a long name is cut before its
+// extension to a length the systems take, never between a character's
+// bytes; and the name given is one the disk takes.
+TEST(EscritorArquivo, ANameMadeOfAUsersTextIsOneTheDiskTakes) {
+    const QString longo(238, QLatin1Char('A'));
+    const QString acentos = QString(150, QChar(0x00C7));  // "Ç", two bytes each
+    const struct {
+        QString texto;
+        QString nome;
+    } casos[] = {
+        {"COMERCIAL MODELO S/A.txt", "COMERCIAL MODELO S_A.txt"},
+        {"A\\B:C*D?E\"F<G>H|I.csv", "A_B_C_D_E_F_G_H_I.csv"},
+        {QStringLiteral("LINHA\tUM\nDOIS.txt"), "LINHA_UM_DOIS.txt"},
+        {"  LOJA SÃO JOÃO LTDA. .pdf", "LOJA SÃO JOÃO LTDA.pdf"},
+        {"J.P. SILVA & CIA", "J.P. SILVA & CIA"},
+        {longo + ".txt", longo.left(196) + ".txt"},
+        {acentos + ".txt", acentos.left(98) + ".txt"},
+        {"123/2021", "123_2021"},
+        {" . ", "_"},
+        {"/.txt", "_.txt"},
+    };
+    Pasta p;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const QString nome = text::NomeArquivoDeTexto(c.texto);
+        EXPECT_EQ(nome, c.nome);
+        EXPECT_LE(nome.toUtf8().size(), text::MaximoNomeArquivo);
+        const QString caminho = p.arquivo(nome);
+        QString erro;
+        EXPECT_TRUE(text::GravaArquivo(caminho, QByteArray("x"), &erro)) << erro.toStdString();
+        EXPECT_EQ(Conteudo(caminho), "x");
+    }
+}
 
 TEST(EscritorArquivo, AppendAddsAtTheEndAndCreatesAMissingFile) {
     Pasta p;

@@ -409,8 +409,9 @@ TEST(AccessTool, InsertTextsShownInPartAreNotSaved) {
 }
 
 // Access keeps its text in Unicode: a character the Windows code page lacks
-// is written as "?" and told, in the INSERT script and the working file.
-TEST(AccessTool, SavedTextsTellTheCharactersTheCodePageLacks) {
+// is named, with its line, and nothing written, in the INSERT script and the
+// working file.
+TEST(AccessTool, SavedTextsNameTheCharacterTheCodePageLacksAndWriteNothing) {
     Ferramenta f;
     const struct {
         const char* botao;
@@ -433,14 +434,11 @@ TEST(AccessTool, SavedTextsTellTheCharactersTheCodePageLacks) {
         const QString arquivo = f.programa.file(QString::fromUtf8(c.botao) + ".TXT");
         f.dialogos.answerSaveFile(arquivo);
         f.j->findChild<QPushButton*>(c.botao)->click();
-        EXPECT_TRUE(pranchelotest::Le(arquivo).contains('?'));
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
         const QString caracter = c.texto.contains("Ω") ? "Ω" : "→";
         EXPECT_EQ(f.dialogos.messages(),
-                  QStringList{"O arquivo " + arquivo +
-                              " foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados "
-                              "como \"?\": \"" +
-                              caracter + "\"\n1 caractere trocado; o primeiro na linha " + QString::number(c.linha) +
-                              ":\n" + c.texto});
+                  QStringList{"Não foi possível gravar o arquivo " + arquivo + ": linha " + QString::number(c.linha) +
+                              ": o caractere \"" + caracter + "\" não cabe na página de código do Windows (Windows-1252) em que o arquivo é gravado"});
     }
 }
 

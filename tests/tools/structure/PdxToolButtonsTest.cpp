@@ -805,56 +805,46 @@ TEST(PdxToolButtons, SavesOverAnExistingFileAskAboutTheFileTheyWrite) {
 
 namespace {
 
-// A save of the window with characters the Windows code page lacks: the
-// file holds "?" for each, and one warning for the save (a pair of files
-// included) names them and the first line that held one.
+// A save holding characters the Windows code page lacks: the first is
+// named, with its file and line, before anything is written; a pair of
+// files is one save, neither written.
 struct GravacaoComTrocas {
     const char* botao;
     QString digitado;                                  // the name chosen, in the test's folder
     std::function<void(TFrPdxDbase*)> prepara;
-    QStringList arquivos;                              // written, in order
-    QString aviso;                                     // %1: the first file's path
+    QStringList arquivos;                              // none written
+    int linha;                                         // of the first file
+    QString caractere;
 };
-
-QString Aviso1(const QString& caracteres, int trocados, int linha, const QString& texto) {
-    return "O arquivo %1 foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
-           "\"?\": " +
-           caracteres + "\n" + QString::number(trocados) +
-           (trocados == 1 ? " caractere trocado" : " caracteres trocados") + "; o primeiro na linha " +
-           QString::number(linha) + ":\n" + texto;
-}
 
 }  // namespace
 
-TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksTellsThemOnce) {
+TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksIsRefusedBeforeAnythingIsWritten) {
     const std::vector<GravacaoComTrocas> casos = {
         {"BbSalvaTexto", "lista.txt",
          [](TFrPdxDbase* j) {
              j->ListBox1->addItem("linha limpa");
              j->ListBox1->addItem("preço Ω ✓");
          },
-         {"lista.txt"}, Aviso1("\"Ω\", \"✓\"", 2, 2, "preço Ω ✓")},
-        // The .cpp and its .h are one save: one warning, the .cpp's line
-        // first (the include goes after its first line).
+         {"lista.txt"}, 2, "Ω"},
+        // The .cpp and its .h: the .cpp's line (the include goes after its
+        // first line).
         {"BbSalvaFuncoes", "tabelas.cpp",
          [](TFrPdxDbase* j) {
              j->MemoFuncoes->setPlainText("int x; // Ω");
              j->MemoHeader->setPlainText("extern int x; // ✓ Ω");
          },
-         {"tabelas.cpp", "tabelas.h"},
-         "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
-         "\"?\": \"Ω\", \"✓\"\n3 caracteres trocados; o primeiro no arquivo %1, linha 1:\nint x; // Ω"},
-        // The class pair: the include opens the .cpp, the guard the .h.
+         {"tabelas.cpp", "tabelas.h"}, 1, "Ω"},
+        // The class pair, only its .h holding one: the .cpp is not written
+        // either (the guard opens the .h).
         {"BbSalvaClasse", "classe.cpp",
          [](TFrPdxDbase* j) {
-             j->LbInf->addItem("// Ω");
+             j->LbInf->addItem("// ok");
              j->LbInfH->addItem("// ✓");
          },
-         {"classe.cpp", "classe.h"},
-         "2 arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, gravados como "
-         "\"?\": \"Ω\", \"✓\"\n2 caracteres trocados; o primeiro no arquivo %1, linha 2:\n// Ω"},
+         {"classe.h", "classe.cpp"}, 3, "✓"},
         {"BbSalvaProjeto", "projeto.pdb", [](TFrPdxDbase* j) { j->LBoxArquivos->addItem("/dados/ação→x.DB"); },
-         {"projeto.pdb"}, Aviso1("\"→\"", 1, 1, "A001/dados/ação→x.DB")},
+         {"projeto.pdb"}, 1, "→"},
     };
     for (const GravacaoComTrocas& c : casos) {
         SCOPED_TRACE(c.botao);
@@ -862,7 +852,13 @@ TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksTellsThemOnce) {
         c.prepara(t.j);
         t.dialogos.answerSaveFile(t.Arquivo(c.digitado));
         t.j->findChild<QPushButton*>(c.botao)->click();
-        for (const QString& a : c.arquivos) EXPECT_TRUE(Le(t.Arquivo(a)).contains('?')) << a.toStdString();
-        EXPECT_EQ(t.dialogos.messages(), QStringList{c.aviso.arg(t.Arquivo(c.arquivos.first()))});
+        for (const QString& a : c.arquivos) EXPECT_FALSE(QFileInfo::exists(t.Arquivo(a))) << a.toStdString();
+        const QStringList m = t.dialogos.messages();
+        ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+        EXPECT_TRUE(m.first().endsWith("Não foi possível gravar o arquivo " + t.Arquivo(c.arquivos.first()) +
+                                       ": linha " + QString::number(c.linha) + ": o caractere \"" + c.caractere +
+                                       "\" não cabe na página de código do Windows (Windows-1252) em que o arquivo "
+                                       "é gravado"))
+            << m.first().toStdString();
     }
 }

@@ -221,21 +221,21 @@ TEST(ShellWindows, RemindersShownInPartAreNeverWrittenBack) {
     EXPECT_EQ(pranchelotest::Le(arquivo), antes);
 }
 
-// Characters the Windows code page has no byte for are written as "?", and
-// the user is told how many and where the first one was.
-TEST(ShellWindows, RemindersWithCharactersTheCodePageLacksAreWrittenAndTheLossIsReported) {
+// A character the Windows code page has no byte for is named, with its
+// line, before anything is written: the earlier reminders stay.
+TEST(ShellWindows, RemindersWithCharactersTheCodePageLacksAreRefusedBeforeAnythingIsWritten) {
     Programa p;
     const QString arquivo = p.programa.file("lembretes.txt");
+    pranchelotest::Grava(arquivo, "FALTA:\r\n- antes\r\n");
     FrInicial->FormShow();
     p.Lembrete = [] { FrLembretes->DefineLinhas({"FALTA:", "- conferir ação", "- feito ✓ → próximo", "→ fim"}); };
     p.dialogos.answerYes();
     FrInicial->BitBtn7->click();
-    EXPECT_EQ(pranchelotest::Le(arquivo),
-              QByteArray("FALTA:\r\n- conferir a\xe7\xe3o\r\n- feito ? ? pr\xf3ximo\r\n? fim\r\n"));
-    EXPECT_EQ(p.dialogos.messages(),
-              QStringList{"O arquivo " + arquivo +
-                          " foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
-                          "\"?\": \"✓\", \"→\"\n3 caracteres trocados; o primeiro na linha 3:\n- feito ✓ → próximo"});
+    EXPECT_EQ(pranchelotest::Le(arquivo), QByteArray("FALTA:\r\n- antes\r\n"));
+    ASSERT_EQ(p.dialogos.messages().size(), 1) << p.dialogos.messages().join(" | ").toStdString();
+    EXPECT_TRUE(p.dialogos.messages().first().endsWith("Não foi possível gravar o arquivo " + arquivo +
+                                                       ": linha 3: o caractere \"✓\" não cabe na página de código do Windows (Windows-1252) em que o arquivo é gravado"))
+        << p.dialogos.messages().first().toStdString();
 
     // Text the code page holds whole: no warning.
     p.dialogos.clear();

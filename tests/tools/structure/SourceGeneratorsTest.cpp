@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 
 using namespace pranchelo;
@@ -447,19 +448,18 @@ TEST_F(TabelasAppFiles, BothFilesAreWrittenInTheWindowsCodePageWithCrLf) {
     EXPECT_TRUE(ambiente.dialogos.shown().isEmpty()) << "new files are written unasked";
 }
 
-// Characters the Windows code page lacks in both files: one warning for
-// the pair, naming the source's line first.
-TEST_F(TabelasAppFiles, ThePairTellsTheCharactersTheCodePageLacksOnce) {
-    p.Globais.prepend(QString::fromUtf8("// Ω"));
+// A character the Windows code page lacks, only in the header: named with
+// its line, and neither file of the pair put in place.
+TEST_F(TabelasAppFiles, ThePairRefusesACharacterTheCodePageLacksBeforeEitherIsWritten) {
+    pranchelotest::Grava(saida.file("tabelas.cpp"), "velho cpp");
     p.Cabecalho.prepend(QString::fromUtf8("// ✓ Ω"));
-    ASSERT_EQ(GravaTextosTabelasApp(p), GravacaoTextos::Gravados);
-    EXPECT_TRUE(pranchelotest::Le(saida.file("tabelas.cpp")).startsWith("// ?\r\n"));
-    EXPECT_TRUE(pranchelotest::Le(saida.file("tabelas.h")).startsWith("// ? ?\r\n"));
+    ambiente.dialogos.answerYes();
+    EXPECT_EQ(GravaTextosTabelasApp(p), GravacaoTextos::Falhou);
+    EXPECT_EQ(pranchelotest::Le(saida.file("tabelas.cpp")), "velho cpp");
+    EXPECT_FALSE(QFileInfo::exists(saida.file("tabelas.h")));
     EXPECT_EQ(ambiente.dialogos.messages(),
-              QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não guarda "
-                                            "estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n3 caracteres "
-                                            "trocados; o primeiro no arquivo ") +
-                          saida.file("tabelas.cpp") + QString::fromUtf8(", linha 1:\n// Ω")});
+              QStringList{"Não foi possível gravar o arquivo " + saida.file("tabelas.h") +
+                          ": linha 1: o caractere \"✓\" não cabe na página de código do Windows (Windows-1252) em que o arquivo é gravado"});
 }
 
 TEST_F(TabelasAppFiles, DecliningTheReplacementLeavesBothFiles) {

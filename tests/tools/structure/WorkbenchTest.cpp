@@ -1320,32 +1320,42 @@ namespace {
 // Each of the workbench's .cpp/.h pair saves is one save: characters the
 // Windows code page lacks in both files are told in one warning, naming the
 // source's line first.
-TEST(WorkbenchDataModule, EachPairSaveTellsTheCharactersTheCodePageLacksOnce) {
+// A pair whose header holds a character the code page lacks: named with its
+// file and line, and neither file written.
+TEST(WorkbenchDataModule, EachPairSaveRefusesACharacterTheCodePageLacksBeforeEitherFileIsWritten) {
     Bancada b;
     b.Abre(b.estudo, [&] {
         const struct {
             const char* nome;
             QPlainTextEdit *fonte, *cabecalho;
             QPushButton* salvar;
+            int linha;  // of the header's character (a guard may open it)
         } casos[] = {
-            {"Usando DataModule", b.w->Memo2, b.w->Memo3, b.w->BtSalvarTextoDModCria},
-            {"conferencia", b.w->Memo7, b.w->Memo8, b.w->Button8},
-            {"cria classe", b.w->Memo5, b.w->Memo6, b.w->BtSalvarTextoClasseCria},
+            {"Usando DataModule", b.w->Memo2, b.w->Memo3, b.w->BtSalvarTextoDModCria, 2},
+            {"conferencia", b.w->Memo7, b.w->Memo8, b.w->Button8, 4},
+            {"cria classe", b.w->Memo5, b.w->Memo6, b.w->BtSalvarTextoClasseCria, 4},
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(c.nome);
             const QString cpp = b.pasta.file(c.salvar->objectName() + ".cpp");
-            c.fonte->setPlainText(QString::fromUtf8("// Ω fonte\nfim"));
-            c.cabecalho->setPlainText(QString::fromUtf8("// ✓ Ω cabeçalho"));
+            c.fonte->setPlainText(QString::fromUtf8("// fonte\nfim"));
+            c.cabecalho->setPlainText(QString::fromUtf8("// cabeçalho\n// ✓ Ω"));
             b.dialogos.clear();
             b.dialogos.answerSaveFile(cpp);
-            c.salvar->click();
-            ASSERT_TRUE(QFileInfo::exists(cpp));
-            EXPECT_EQ(b.dialogos.messages(),
-                      QStringList{QString::fromUtf8("2 arquivos foram gravados, mas a página de código do Windows não "
-                                                    "guarda estes caracteres, gravados como \"?\": \"Ω\", \"✓\"\n3 "
-                                                    "caracteres trocados; o primeiro no arquivo ") +
-                                  cpp + QString::fromUtf8(", linha 1:\n// Ω fonte")});
+            // Raised to the window's protection, which shows it.
+            QString erro;
+            try {
+                c.salvar->click();
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            const QString h = cpp.chopped(4) + ".h";
+            EXPECT_FALSE(QFileInfo::exists(cpp));
+            EXPECT_FALSE(QFileInfo::exists(h));
+            EXPECT_TRUE(b.dialogos.messages().isEmpty()) << b.dialogos.messages().join(" | ").toStdString();
+            EXPECT_TRUE(erro.endsWith("Não foi possível gravar o arquivo " + h +
+                                           ": linha " + QString::number(c.linha) + ": o caractere \"✓\" não cabe na página de código do Windows (Windows-1252) em que o arquivo é gravado"))
+                << erro.toStdString();
         }
     });
 }

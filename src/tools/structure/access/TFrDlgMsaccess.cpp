@@ -148,12 +148,14 @@ QStringList LinhasMemo(const QPlainTextEdit* m) {
 
 // Lines with CR LF in the single-byte code page, replacing the file, through
 // the shared writer: a character the code page cannot hold is told.
-bool GravaLinhas(const QString& caminho, const QStringList& linhas) {
+// Empty when the lines were written; otherwise why not (the file and the
+// reason, or the character the code page cannot hold).
+QString GravaLinhas(const QString& caminho, const QStringList& linhas) {
     try {
         Rotinasgerais::GravaLinhasTexto(caminho, linhas);
-        return true;
-    } catch (const Rotinasgerais::Erro&) {
-        return false;
+        return QString();
+    } catch (const Rotinasgerais::Erro& e) {
+        return e.message();
     }
 }
 
@@ -784,8 +786,8 @@ void TFrDlgMsaccess::BitBtn22Click() {
     SaveDialog1.Filter = filtro;
     SaveDialog1.InitialDir = pasta;
     if (!escolheu) return;
-    if (!GravaLinhas(SaveDialog1.FileName, LinhasInsert()))
-        ui::ShowMessage(QStringLiteral("erro criando arquivo ") + SaveDialog1.FileName);
+    if (const QString erro = GravaLinhas(SaveDialog1.FileName, LinhasInsert()); !erro.isEmpty())
+        ui::ShowMessage(erro);
     else registros::MarcaPreenchido(BitBtn22);
 }
 
@@ -804,8 +806,8 @@ void TFrDlgMsaccess::BitBtn23Click() {
     for (const QString& l : CamposDisponiveis()) linhas << QStringLiteral("02") + l;
     for (const QString& l : CamposEscolhidos()) linhas << QStringLiteral("03") + l;
     for (const QString& l : LinhasMapa()) linhas << QStringLiteral("08") + l;
-    if (!GravaLinhas(SaveDialog1.FileName, linhas))
-        ui::ShowMessage(QStringLiteral("erro criando arquivo ") + SaveDialog1.FileName);
+    if (const QString erro = GravaLinhas(SaveDialog1.FileName, linhas); !erro.isEmpty())
+        ui::ShowMessage(erro);
     else registros::MarcaPreenchido(BitBtn23);
 }
 

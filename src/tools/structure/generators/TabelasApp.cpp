@@ -1,7 +1,7 @@
 #include "tools/structure/generators/TabelasApp.h"
 
-#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
+#include "text/EscritorArquivo.h"
 #include "desktop/Table.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/Modelos.h"
@@ -260,11 +260,16 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
     };
     // Both written aside first; a file not put in place is discarded with
     // its writer.
+    // A character the code page cannot hold, in either, is said before
+    // either file is put in place.
     text::EscritorArquivo fc(arquivoCpp), fh(arquivoH);
-    const Rotinasgerais::LinhasCp1252 tc = Rotinasgerais::CodificaLinhasCp1252(cpp),
-                                      th = Rotinasgerais::CodificaLinhasCp1252(h);
-    if (!fc.Escreve(tc.bytes)) return falha(fc);
-    if (!fh.Escreve(th.bytes)) return falha(fh);
+    const auto texto = [](const QStringList& linhas) {
+        QString t;
+        for (const QString& l : linhas) t += l + QStringLiteral("\r\n");
+        return t;
+    };
+    if (!fc.Escreve(texto(cpp), text::Codificacao::Cp1252)) return falha(fc);
+    if (!fh.Escreve(texto(h), text::Codificacao::Cp1252)) return falha(fh);
     // The .cpp goes in first; should the .h then fail to go in, the old
     // .cpp is put back.
     std::optional<QByteArray> antigo;
@@ -284,12 +289,6 @@ GravacaoTextos GravaParTextos(const QString& arquivoCpp, const QStringList& cpp,
         }
         ui::dialogs().Message(fh.Erro() + reposicao);
         return GravacaoTextos::Falhou;
-    }
-    {
-        // The pair is one save: one warning for both files.
-        const Rotinasgerais::AvisoUnicoCaracteres aviso;
-        Rotinasgerais::AvisaCaracteresTrocados(arquivoCpp, tc);
-        Rotinasgerais::AvisaCaracteresTrocados(arquivoH, th);
     }
     return GravacaoTextos::Gravados;
 }

@@ -147,8 +147,10 @@ bool SalvaClasse(const QString& arquivo, QStringList& cpp, QStringList& h) {
     h.insert(0, QStringLiteral("#ifndef ") + N + QLatin1Char('H'));
     h.insert(1, QStringLiteral("#define ") + N + QLatin1Char('H'));
     h << QStringLiteral("#endif");
-    // The pair is one save: one warning for both files.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
+    // The pair is one save: a character either file cannot hold is said
+    // before the first is written.
+    Rotinasgerais::RecusaForaDaCp1252(C, cpp);
+    Rotinasgerais::RecusaForaDaCp1252(H, h);
     Rotinasgerais::GravaLinhasTexto(C, cpp);
     Rotinasgerais::GravaLinhasTexto(H, h);
     return true;

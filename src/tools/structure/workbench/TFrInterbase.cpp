@@ -42,6 +42,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "text/EscritorArquivo.h"
 
 namespace pranchelo {
 
@@ -1324,7 +1325,7 @@ bool TFrInterbase::tbFilterRecord(const fb::Query& dados, int linha) const {
 }
 
 void TFrInterbase::BitBtn5Click() {
-    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta"), QString(), TabelaAtual + QStringLiteral(".txt"),
+    const QString escolhido = ui::dialogs().SaveFile(QStringLiteral("Exporta"), QString(), text::NomeArquivoDeTexto(TabelaAtual + QStringLiteral(".txt")),
                                                      QStringLiteral("Arquivos txt (*.txt);;todos os arquivos (*.*)"),
                                                      QStringLiteral("txt"));
     if (escolhido.isEmpty()) return;

@@ -2,7 +2,6 @@
 // its trace file and its save.
 
 #include "common/CadastroPagina.h"
-#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -188,8 +187,10 @@ void TFrInterbase::BtSalvarTextoClasseCriaClick() {
     PageControl7->setActivePage(TabCpp);
     Escreve(Memo5, fonte);
     Escreve(Memo6, cabecalho);
-    // The pair is one save: one warning for both files.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
+    // The pair is one save: a character either file cannot hold is said
+    // before the first is written.
+    Rotinasgerais::RecusaForaDaCp1252(S, fonte);
+    Rotinasgerais::RecusaForaDaCp1252(H, cabecalho);
     Rotinasgerais::GravaLinhasTexto(S, fonte);
     Rotinasgerais::GravaLinhasTexto(H, cabecalho);
     for (QWidget* w : {static_cast<QWidget*>(Memo5), static_cast<QWidget*>(Memo6)}) registros::MarcaPreenchido(w);

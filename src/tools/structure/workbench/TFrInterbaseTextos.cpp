@@ -1,7 +1,6 @@
 // The five ready-to-copy texts the workbench writes for the current table.
 
 #include "common/CadastroPagina.h"
-#include "common/AvisoCaracteres.h"
 #include "common/Rotinasgerais.h"
 #include "fb/Catalog.h"
 #include "tools/structure/metadata/EstruturaTabela.h"
@@ -340,8 +339,10 @@ void TFrInterbase::BtSalvarTextoDModCriaClick() {
         if (Rotinasgerais::ExisteArquivo(n) &&
             !Rotinasgerais::Pergunta(QStringLiteral("arquivo ") + n + QStringLiteral(" já existe. Grava sobre ele")))
             return;
-    // The pair is one save: one warning for both files.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
+    // The pair is one save: a character either file cannot hold is said
+    // before the first is written.
+    Rotinasgerais::RecusaForaDaCp1252(nomeFonte, fonte);
+    Rotinasgerais::RecusaForaDaCp1252(nomeCabecalho, cabecalho);
     Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
     for (QWidget* w : {static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Memo3)}) registros::MarcaPreenchido(w);
@@ -375,8 +376,10 @@ void TFrInterbase::Button8Click() {
     PreparaTextosConfere(nomeCabecalho, fonte, cabecalho);
     Escreve(Memo7, fonte);
     Escreve(Memo8, cabecalho);
-    // The pair is one save: one warning for both files.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
+    // The pair is one save: a character either file cannot hold is said
+    // before the first is written.
+    Rotinasgerais::RecusaForaDaCp1252(nomeFonte, fonte);
+    Rotinasgerais::RecusaForaDaCp1252(nomeCabecalho, cabecalho);
     Rotinasgerais::GravaLinhasTexto(nomeFonte, fonte);
     Rotinasgerais::GravaLinhasTexto(nomeCabecalho, cabecalho);
     for (QWidget* w : {static_cast<QWidget*>(Memo7), static_cast<QWidget*>(Memo8)}) registros::MarcaPreenchido(w);

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include "text/EscritorArquivo.h"
 
 namespace pranchelo {
 
@@ -347,7 +348,8 @@ QString TFrInterbase::NomeArquivoVariaveis() const {
     // An extension of the table's name gives way to ".txt".
     const int ponto = int(nome.lastIndexOf(QLatin1Char('.')));
     if (ponto >= 0) nome = nome.left(ponto);
-    return Rotinasgerais::PastaExportaTxt() + QDir::separator() + QStringLiteral("EDITA_DADOS_") + nome + QStringLiteral(".txt");
+    return Rotinasgerais::PastaExportaTxt() + QDir::separator() +
+           text::NomeArquivoDeTexto(QStringLiteral("EDITA_DADOS_") + nome + QStringLiteral(".txt"));
 }
 
 void TFrInterbase::Button33Click() { PassaVariaveisParaTexto(); }
