@@ -257,6 +257,7 @@ TEST_F(Auditar, AMissingMunicipalityListIsSaidOnceInARunAndARefusedFillFileAtEve
         EXPECT_TRUE(mostrado.contains(recusado)) << mostrado.toStdString();
     }
     EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM AA_010CAD_MUNIC")), QStringLiteral("0"));
+}
 
 // A company named with a slash, and one with a name of 238 characters: the
 // first AUDITAR creates and fills the audit, the next opens it again, each
