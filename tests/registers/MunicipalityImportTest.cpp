@@ -99,12 +99,11 @@ TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
         {"código já cadastrado", kExportacao, "linha 2 do arquivo ["},
         {"linha de três campos", "5;ITABUNA;2914802;105;BA;\r\n6;ILHEUS;2913606\r\n", "linha 2: 3 campo(s), o leiaute pede de 4 a 5"},
         {"código sem dígitos", "X;ITABUNA;2914802;105;BA;\r\n", "linha 1: campo 1 (CODIGO): 'X' não é um código de dígitos"},
-        // The state is a word of its list: one of none, or cut at the end
-        // of the file, refuses its line.
+        // The state is a word of its list: one of none refuses its line
+        // (one cut at the end of the file leaves its line out, as every
+        // import's table of cases tries).
         {"UF de três letras", "5;ITABUNA;2914802;105;BAH;\r\n", "linha 1: campo 5 (UF): 'BAH' não é um de: AC, AL"},
         {"UF fora da lista", "5;ITABUNA;2914802;105;XX;\r\n", "linha 1: campo 5 (UF): 'XX' não é um de: AC, AL"},
-        {"UF cortada no fim do arquivo", "5;ITABUNA;2914802;105;BA;\r\n6;ILHEUS;2913606;106;B",
-         "linha 2: campo 5 (UF): 'B' não é um de: AC, AL"},
         {"código repetido no arquivo", "5;ITABUNA;1;1;BA;\r\n5;ILHEUS;2;2;BA;\r\n", "CODIGO 5 repetido no arquivo"},
         // A quote opened inside the five fields and never closed names its
         // line and field, the next lines read as their own.

@@ -643,15 +643,17 @@ TEST_F(AuditDatabaseModule, ACompanyNamedWithASlashOpensAndTheStepsLeftOutAreSai
     relatos->detalhes.clear();
 
     // A preparation that succeeds shows no failure; the steps it left out
-    // (the suite's object without a builder, and the municipality list the
-    // folder lacks, with what to do) are said in the same window.
+    // are said in the same window: the suite's object without a builder,
+    // while the municipality list the folder lacks, said at this run's
+    // first opening of the audit, is not said again.
     servico.Empresa.nome = restaura.nome;
     EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
     EXPECT_TRUE(M().MensagemFalha.isEmpty());
     ASSERT_FALSE(M().EtapasNaoExecutadas.isEmpty());
     ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
     EXPECT_EQ(relatos->mensagens.last(), Tdmdbemp::kEtapasNaoExecutadas);
-    EXPECT_EQ(relatos->detalhes.last(), M().TextoEtapasNaoExecutadas());
+    EXPECT_TRUE(M().TextoEtapasNaoExecutadas().contains(QStringLiteral("AA_010CAD_MUNIC")));
+    EXPECT_FALSE(relatos->detalhes.last().contains(QStringLiteral("AA_010CAD_MUNIC"))) << relatos->detalhes.last();
     EXPECT_TRUE(relatos->detalhes.last().contains(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << relatos->detalhes.last();
 }
 
