@@ -561,7 +561,7 @@ void TFrCadastrosApl::ExibeAssinaturaUsuario() {
     const QString caminho = Caminho(Geralbrevanton::PastaImagens(), arquivo);
     QImage foto;
     // leitura: the user's picture, an image file
-    // leitura [QImage, QFile::copy]: the signature picture, read by its path and copied into the program folder
+    // leitura [QImage]: the signature picture, read whole by its path
     if (QFileInfo::exists(caminho) && foto.load(caminho)) {
         MostraFoto(foto);
     } else {
