@@ -13,6 +13,7 @@
 // rounds (BREVANTON_BENCH_DANFE_RODADAS, 1).
 #include "Rodadas.h"
 #include "common/Encerramento.h"
+#include "common/FilhoDeSi.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
 #include "report/Preview.h"
@@ -167,19 +168,7 @@ Medida Roda(const QString& lote, const QString& pasta) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BREVANTON_DANFE_LOTE_ARQUIVO"), lote);
     env.insert(QStringLiteral("BREVANTON_DANFE_LOTE_PDF"), pdf);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QCoreApplication::applicationFilePath(), {});
-    if (!p.waitForStarted()) throw std::runtime_error("the batch's process did not start");
-    const bench::FilhoAnotado anotado(p.processId());
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForFinished(200);
-        if (bench::Interrompido()) {
-            p.kill();
-            p.waitForFinished(-1);
-            throw std::runtime_error("stopped by a signal");
-        }
-    }
+    bench::RodaASiMesmo(p, env, QProcess::SeparateChannels);
     Medida m;
     bool achou = false;
     for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {

@@ -14,6 +14,7 @@
 #include "Rodadas.h"
 #include "calc/stock/RelatoriosEstoque.h"
 #include "common/Encerramento.h"
+#include "common/FilhoDeSi.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
 #include "report/Generator.h"
@@ -134,19 +135,7 @@ Medida Roda(qint64 itens, const QString& pasta) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BREVANTON_ESTOQUE_RELATORIO_ITENS"), QString::number(itens));
     env.insert(QStringLiteral("BREVANTON_ESTOQUE_RELATORIO_PDF"), pdf);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QCoreApplication::applicationFilePath(), {});
-    if (!p.waitForStarted()) throw std::runtime_error("the run's process did not start");
-    const bench::FilhoAnotado anotado(p.processId());
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForFinished(200);
-        if (bench::Interrompido()) {
-            p.kill();
-            p.waitForFinished(-1);
-            throw std::runtime_error("stopped by a signal");
-        }
-    }
+    bench::RodaASiMesmo(p, env, QProcess::SeparateChannels);
     Medida m;
     bool achou = false;
     for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {

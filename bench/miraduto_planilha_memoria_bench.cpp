@@ -10,6 +10,7 @@
 // gives the lines, 400000).
 #include "Rodadas.h"
 #include "common/Encerramento.h"
+#include "common/FilhoDeSi.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
 #include "text/LeitorLinhas.h"
@@ -142,19 +143,7 @@ Medida Roda(const QString& raiz, const QString& arquivo, int i) {
     env.insert(QStringLiteral("BREVANTON_PASTA_APLICACAO"), programa);
     env.insert(QStringLiteral("BREVANTON_PLANILHA_MEMORIA_ARQUIVO"), arquivo);
     env.insert(QStringLiteral("BREVANTON_PLANILHA_MEMORIA_SAIDA"), saida);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QCoreApplication::applicationFilePath(), {});
-    if (!p.waitForStarted()) throw std::runtime_error("the run's process did not start");
-    const bench::FilhoAnotado anotado(p.processId());
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForFinished(200);
-        if (bench::Interrompido()) {
-            p.kill();
-            p.waitForFinished(-1);
-            throw std::runtime_error("stopped by a signal");
-        }
-    }
+    bench::RodaASiMesmo(p, env, QProcess::ForwardedChannels);
     QDir(programa).removeRecursively();
     QFile s(saida);
     if (!s.open(QIODevice::ReadOnly))

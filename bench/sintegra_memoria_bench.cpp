@@ -24,6 +24,7 @@
 #include "AuditoriaBench.h"
 #include "Rodadas.h"
 #include "common/Encerramento.h"
+#include "common/FilhoDeSi.h"
 #include "common/Meta.h"
 #include "common/Pares.h"
 #include "fb/BoundCommand.h"
@@ -288,19 +289,7 @@ Medida Roda(const char* lado, const QString& arquivo) {
     env.insert(QStringLiteral("BREVANTON_SINTEGRA_MEMORIA_ARQUIVO"), arquivo);
     env.insert(QStringLiteral("BREVANTON_SINTEGRA_MEMORIA_BANCO"), banco);
     env.insert(QStringLiteral("BREVANTON_SINTEGRA_MEMORIA_SAIDA"), saida);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QCoreApplication::applicationFilePath(), {});
-    if (!p.waitForStarted()) throw std::runtime_error("the run's process did not start");
-    const bench::FilhoAnotado anotado(p.processId());
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForFinished(200);
-        if (bench::Interrompido()) {
-            p.kill();
-            p.waitForFinished(-1);
-            throw std::runtime_error("stopped by a signal");
-        }
-    }
+    bench::RodaASiMesmo(p, env, QProcess::ForwardedChannels);
     QFile::remove(banco);
     QFile s(saida);
     if (!s.open(QIODevice::ReadOnly))

@@ -240,6 +240,11 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
             casos << a;
         }
+        if (c.tipo == TipoCampo::Palavra && !c.primeiraLetra && !v.trimmed().isEmpty() && !v.startsWith('"')) {
+            Arquivo a{"palavra entre brancos", com(" " + v.trimmed() + QByteArray(3, ' '))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            casos << a;
+        }
         if (c.tipo == TipoCampo::Palavra && c.primeiraLetra && v.trimmed().size() == 1) {
             Arquivo a{"palavra pela primeira letra", com(v.trimmed() + "XYZ")};
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
@@ -411,7 +416,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
         {"data d/m/aaaa",
          {"Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001", "atividades da empresa: importa TXT",
           "NCMs a antecipar: importa TXT", "tabelas do Simples Nacional: obtém TXT, registro 0001"}},
-        {"texto entre brancos", {"TEF: importa TXT", "municípios: importa TXT"}},
+        {"texto entre brancos", {"TEF: importa TXT"}},
+        {"palavra entre brancos", {"municípios: importa TXT"}},
         {"número de coluna flutuante de 10 casas a mais",
          {"subitens de MVA: importa CSV", "transferência de MVA: registro 0005"}},
         {"campos além dos do leiaute",

@@ -864,6 +864,8 @@ TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
         {defere, "S", "S"},
         {CampoTexto(QStringLiteral("DEFERE"), 1), "NAO", nullptr},
         {CampoPalavra(QStringLiteral("PARECER"), {QStringLiteral("S"), QStringLiteral("N")}), "NAO", nullptr},
+        // A word is compared and stored without its blanks.
+        {CampoPalavra(QStringLiteral("UF"), {QStringLiteral("GO"), QStringLiteral("TO")}), " GO  ", "GO"},
         {CampoReal(QStringLiteral("MVA")), "33,33333", "33,33333"},
         {CampoReal(QStringLiteral("MVA")), "0,123456789012345678901", "0,123456789012345678901"},
         {CampoReal(QStringLiteral("MVA")), "1.234,5", "1.234,5"},
