@@ -186,16 +186,6 @@ bool CamadaArquivos::SomenteLeitura(const QString& caminho) const {
     return (s.st_mode & S_IWUSR) == 0 || ::access(Local(caminho).constData(), W_OK) != 0;
 }
 
-bool CamadaArquivos::Sincroniza(const QString& pasta, FalhaArquivo& falha) {
-    Descritor d;
-    d.fd = ::open(Local(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d.fd < 0 || ::syncfs(d.fd) != 0) {
-        falha = Falha(errno);
-        return false;
-    }
-    return true;
-}
-
 void CamadaArquivos::RemoveCopiasDeixadas(const QString& pasta, const QSet<QString>& nomes) {
     // ".NAME.XXXXXX", the six characters mkostemp's letters and digits.
     const QStringList ocultos = QDir(pasta).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);

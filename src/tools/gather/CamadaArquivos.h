@@ -47,12 +47,6 @@ public:
     virtual bool Exclui(const QString& caminho, FalhaArquivo& falha);
     // True when the user may not write the file.
     virtual bool SomenteLeitura(const QString& caminho) const;
-    // Makes durable everything written and named in the file system of the
-    // folder so far (the copies put there, their bytes and their names), so
-    // that a power cut or a system crash after it finds them whole; false
-    // with the failure filled. Called from a thread of its own while a run
-    // goes on.
-    virtual bool Sincroniza(const QString& pasta, FalhaArquivo& falha);
     // The copies a run killed under way left hidden in the folder (the
     // names CopiaTemporaria gives, for a file of one of the names given),
     // removed; the others stay.

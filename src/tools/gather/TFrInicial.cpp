@@ -941,9 +941,7 @@ void TFrInicial::BitBtn7Click() {
 // ------------------------------------------------------ AMBOS page
 
 const QString& TFrInicial::TextoAmbos() {
-    static const QString t = QStringLiteral(
-        "AMBOS mostra lado a lado as listas de origens e de destinos, somente para ver, como estavam no último "
-        "\"&Abrir\", \"Limpar lista\" ou acréscimo pelas setas");
+    static const QString t = QStringLiteral("AMBOS: origens e destinos lado a lado, para consulta");
     return t;
 }
 

@@ -40,7 +40,6 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -91,92 +90,34 @@ bool IguaisLembrando(const QString& a, const QString& b, FalhaArquivo& falha, Co
 
 namespace {
 
-// The origins of a move whose copies are all made, each removed only once
-// what the run wrote at the destinations is durable (Sincroniza of every
-// folder the run writes to): the sync and the removals after it run on
-// threads of their own while the run copies on, and each sync takes the
-// origins whose copies were made before it began, so that a year of small
-// files waits for few syncs and for no removal one at a time.
+// The origins of a move whose copies are all made, each removed as soon as
+// its copies are in place, in the run's own thread: a stop finds no origin
+// waiting, and every file is in one place.
 class Remocoes {
 public:
-    explicit Remocoes(QStringList pastas) : pastas_(std::move(pastas)) {}
-    ~Remocoes() {
-        if (sincronia_.valid()) sincronia_.wait();
-    }
-    Remocoes(const Remocoes&) = delete;
-    Remocoes& operator=(const Remocoes&) = delete;
-
     // An origin whose copies are made: copiados new ones, the others found
     // identical at their destinations.
     void Acrescenta(const QString& origem, int copiados) { esperando_.append({origem, copiados}); }
-    // Removes the origins whose sync is over and starts the next sync; with
-    // fim, waits until every origin acrescentada is removed. False at the
-    // first failure, named by falha and alvo; the origins not removed then
-    // stay, in Restantes.
-    bool Avanca(bool fim, FalhaArquivo& falha, QString& alvo) {
-        for (;;) {
-            if (sincronia_.valid()) {
-                if (!fim && sincronia_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-                const Resultado r = sincronia_.get();
-                if (!r.pasta.isEmpty()) {
-                    falha = r.falha;
-                    alvo = r.pasta;
-                    Erro = QStringLiteral("erro gravando no disco as cópias feitas em ") + r.pasta + r.falha.Descricao() +
-                           QStringLiteral("\nos arquivos ficam também na origem: ") + Restantes().join(QStringLiteral(", "));
-                    return false;
+    // Removes the origins acrescentadas. False at the first failure, named
+    // by falha and alvo; the origins not removed then stay.
+    bool Avanca(bool /*fim*/, FalhaArquivo& falha, QString& alvo) {
+        while (!esperando_.isEmpty()) {
+            const Pendente p = esperando_.first();
+            FalhaArquivo f;
+            if (!Arquivos().Exclui(p.origem, f)) {
+                if (Erro.isEmpty()) {
+                    falha = f;
+                    alvo = p.origem;
+                    Erro = QStringLiteral("erro movendo arquivo ") + p.origem +
+                           QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
+                           f.Descricao();
                 }
-                QList<Pendente> ficam;
-                for (qsizetype i = 0; i < sincronizando_.size(); ++i) {
-                    const Pendente& p = sincronizando_[i];
-                    if (r.falhas[size_t(i)].numero == 0) {
-                        ++(p.copiados > 0 ? movidos : iguais);
-                        continue;
-                    }
-                    if (Erro.isEmpty()) {
-                        falha = r.falhas[size_t(i)];
-                        alvo = p.origem;
-                        Erro = QStringLiteral("erro movendo arquivo ") + p.origem +
-                               QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
-                               falha.Descricao();
-                    }
-                    ficam << p;
-                }
-                sincronizando_ = ficam;
-                if (!Erro.isEmpty()) return false;
+                return false;
             }
-            if (esperando_.isEmpty()) return true;
-            sincronizando_ = std::exchange(esperando_, {});
-            QStringList origens;
-            for (const Pendente& p : std::as_const(sincronizando_)) origens << p.origem;
-            // The sync, then the removals, the waits of a disk shared among
-            // a few threads.
-            sincronia_ = std::async(std::launch::async, [pastas = pastas_, origens]() {
-                Resultado r;
-                for (const QString& pasta : pastas)
-                    if (!Arquivos().Sincroniza(pasta, r.falha)) {
-                        r.pasta = pasta;
-                        return r;
-                    }
-                r.falhas.resize(size_t(origens.size()));
-                const qsizetype partes = std::min<qsizetype>(kLinhasRemocao, origens.size());
-                std::vector<std::future<void>> linhas;
-                for (qsizetype parte = 0; parte < partes; ++parte)
-                    linhas.push_back(std::async(std::launch::async, [&r, &origens, parte, partes] {
-                        for (qsizetype i = parte; i < origens.size(); i += partes)
-                            Arquivos().Exclui(origens[i], r.falhas[size_t(i)]);
-                    }));
-                for (std::future<void>& l : linhas) l.wait();
-                return r;
-            });
-            if (!fim) return true;
+            esperando_.removeFirst();
+            ++(p.copiados > 0 ? movidos : iguais);
         }
-    }
-    // The origins acrescentadas and not removed.
-    QStringList Restantes() const {
-        QStringList r;
-        for (const QList<Pendente>* l : {&sincronizando_, &esperando_})
-            for (const Pendente& p : *l) r << p.origem;
-        return r;
+        return true;
     }
     // The origins removed: with a copy made, and with every copy found in
     // place already.
@@ -189,18 +130,7 @@ private:
         QString origem;
         int copiados = 0;
     };
-    // What a sync and its removals found: the folder whose sync failed
-    // (nothing removed then), else each removal's failure (none: removed).
-    struct Resultado {
-        QString pasta;
-        FalhaArquivo falha;
-        std::vector<FalhaArquivo> falhas;
-    };
-    // The threads a batch's removals are shared among.
-    static constexpr qsizetype kLinhasRemocao = 8;
-    QStringList pastas_;
-    QList<Pendente> esperando_, sincronizando_;
-    std::future<Resultado> sincronia_;
+    QList<Pendente> esperando_;
 };
 
 }  // namespace
@@ -420,8 +350,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
     }
     if (CheckBox1->isChecked() && !CheckBox2->isChecked()) ex.separacao = Edit2->text();
     // The folders the run writes to: the copies a run killed under way left
-    // hidden there go first; a move's origins go once those folders hold
-    // their copies durably.
+    // hidden there go first.
     QStringList pastas;
     for (const QString& d : std::as_const(ex.destinos))
         if (ExisteDiretorio(d)) pastas << d;
@@ -431,7 +360,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         for (int i = 0; i < CheckListBox1->count(); ++i) nomes.insert(NomeDoArquivo(CheckListBox1->item(i)->text()));
         for (const QString& p : std::as_const(pastas)) Arquivos().RemoveCopiasDeixadas(p, nomes);
     }
-    if (mover) ex.remocoes = std::make_unique<Remocoes>(pastas);
+    if (mover) ex.remocoes = std::make_unique<Remocoes>();
 
     // A failure stops the run: the ticked origins after it are named, so no
     // one takes them for done.
@@ -651,11 +580,7 @@ bool TFrInicial::MoveParaDestinos(int k) {
         ex.remocoes->Acrescenta(origem, copiados);
         return ex.remocoes->Avanca(false, ex.falha, ex.alvoFalha);
     }
-    QStringList pastas;
-    for (const QString& d : std::as_const(ex.destinos))
-        if (ExisteDiretorio(d)) pastas << d;
-    if (!ex.separacao.isEmpty()) pastas << ex.separacao;
-    Remocoes sozinha(pastas);
+    Remocoes sozinha;
     sozinha.Acrescenta(origem, copiados);
     return sozinha.Avanca(true, ex.falha, ex.alvoFalha);
 }

@@ -1006,23 +1006,13 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
     EXPECT_EQ(j.dialogos.pendingAnswers(), 0);
 }
 
-// The system's layer, noting in order the names a move gives its copies,
-// each sync of a folder once it is over, and each removal; a sync fails
-// with an I/O error when told so.
+// The system's layer, noting in order the names a move gives its copies
+// and each removal; a removal fails when told so.
 class AnotaMover : public sorvanela::CamadaArquivos {
 public:
     bool RenomeiaSemSubstituir(const QString& de, const QString& para, sorvanela::FalhaArquivo& falha) override {
         const bool r = CamadaArquivos::RenomeiaSemSubstituir(de, para, falha);
         Anota("nomeia " + para);
-        return r;
-    }
-    bool Sincroniza(const QString& pasta, sorvanela::FalhaArquivo& falha) override {
-        if (falhaSincronia) {
-            falha = {EIO, QStringLiteral("Input/output error")};
-            return false;
-        }
-        const bool r = CamadaArquivos::Sincroniza(pasta, falha);
-        Anota("sincronizada " + pasta);
         return r;
     }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
@@ -1037,7 +1027,7 @@ public:
         const std::lock_guard<std::mutex> trava(m_);
         return passos_;
     }
-    bool falhaSincronia = false, falhaExclusao = false;
+    bool falhaExclusao = false;
 
 private:
     void Anota(const QString& passo) {
@@ -1048,7 +1038,7 @@ private:
     QStringList passos_;
 };
 
-TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceEveryFolderHoldingItsCopiesIsSynced) {
+TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAreInPlace) {
     constexpr int kArquivos = 200;
     const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
     for (const char* d : {"d1", "d2"}) {
@@ -1070,40 +1060,17 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceEveryFolderHoldingItsCopiesIsSy
         SCOPED_TRACE(nome(i).toStdString());
         const qsizetype exclui = passos.indexOf("exclui " + P("o/" + nome(i)));
         ASSERT_GE(exclui, 0);
-        // Each copy named into place, then its folder synced, then the
-        // origin removed.
+        // Each copy named into place, then the origin removed.
         for (const char* d : {"d1", "d2"}) {
             const qsizetype nomeia = passos.indexOf("nomeia " + P(QString(d) + "/" + nome(i)));
             ASSERT_GE(nomeia, 0) << d;
-            const qsizetype sincronizada = passos.indexOf("sincronizada " + P(d) + "/", nomeia);
-            EXPECT_GT(sincronizada, nomeia) << d;
-            EXPECT_LT(sincronizada, exclui) << d;
+            EXPECT_LT(nomeia, exclui) << d;
         }
     }
     Arvore esperada;
     for (int i = 0; i < kArquivos; ++i)
         for (const char* d : {"d1/", "d2/"}) esperada.insert(d + nome(i), nome(i).toUtf8());
     EXPECT_EQ(Le(r), esperada);
-
-    // A sync refused: the origin stays beside its copy, and the run says so.
-    r = j.dados.file("sincronia");
-    w().CheckListBox1->clear();
-    w().CheckListBox2->clear();
-    j.dialogos.clear();
-    Pasta("d1");
-    Destino("d1");
-    Arquivo("o/a.txt", "AAA");
-    Origem("o/a.txt");
-    camada.falhaSincronia = true;
-    sorvanela::DefineCamadaArquivos(&camada);
-    j.dialogos.answerYes().answerYes();
-    w().BtMover->click();
-    sorvanela::DefineCamadaArquivos(nullptr);
-    EXPECT_EQ(j.dialogos.messages(), QStringList{"erro gravando no disco as cópias feitas em " + P("d1") +
-                                                 "/: 5 (Input/output error)\nos arquivos ficam também na origem: " +
-                                                 P("o/a.txt")});
-    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
-    EXPECT_FALSE(AguardeVisivel());
 
     // An origin the system does not let go: it stays beside its copy, and
     // the run says so.
@@ -1115,7 +1082,6 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceEveryFolderHoldingItsCopiesIsSy
     Destino("d1");
     Arquivo("o/a.txt", "AAA");
     Origem("o/a.txt");
-    camada.falhaSincronia = false;
     camada.falhaExclusao = true;
     sorvanela::DefineCamadaArquivos(&camada);
     j.dialogos.answerYes().answerYes();
