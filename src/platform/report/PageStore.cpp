@@ -22,8 +22,10 @@ QRectF readRect(QDataStream& s) {
 }
 
 [[noreturn]] void refused(const QTemporaryFile& f, const char* what) {
+    // A file that could not be made has no name yet: its pattern says where.
+    const QString nome = f.fileName().isEmpty() ? f.fileTemplate() : f.fileName();
     throw Error(QStringLiteral("as páginas do relatório não puderam ser %1 no arquivo temporário %2: %3")
-                    .arg(QLatin1String(what), f.fileName(), f.errorString())
+                    .arg(QLatin1String(what), nome, f.errorString())
                     .toStdString());
 }
 

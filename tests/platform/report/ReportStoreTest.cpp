@@ -116,6 +116,31 @@ TEST(ReportStore, StoredPagesAreThePagesGeneratedInMemory) {
     }
 }
 
+// A temporary folder that takes no file (its name is a file's, which even
+// root cannot write into): the generation stops and says where its pages
+// could not go.
+TEST(ReportStore, AStoreTheTemporaryFolderRefusesIsSaid) {
+    testsupport::ProgramFolder pasta;
+    const QByteArray anterior = qgetenv("TMPDIR");
+    const QString semPasta = pasta.file(QStringLiteral("um-arquivo"));
+    {
+        QFile f(semPasta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", QFile::encodeName(semPasta));
+    auto linhas = rowsUpTo(7);
+    QString dito;
+    try {
+        GenerateStored(longList(), *linhas);
+    } catch (const Error& e) {
+        dito = QString::fromStdString(e.what());
+    }
+    qputenv("TMPDIR", anterior);
+    EXPECT_TRUE(dito.startsWith(QStringLiteral("as páginas do relatório não puderam ser guardadas no arquivo temporário ") +
+                                semPasta))
+        << dito.toStdString();
+}
+
 // A batch: generations put one after the other in one store, each with its
 // own page numbers and count, the store's pages all of them.
 TEST(ReportStore, EachGenerationInOneStoreNumbersItsOwnPages) {
