@@ -40,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -55,6 +56,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace percursoano {
 
@@ -405,7 +408,11 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
             m.picoTemporarios = vigia.Pico();
         }
         m.segundos = double(relogio.nsecsElapsed()) / 1e9;
-        m.picoMemoriaKb = Status("VmHWM");
+        // A step run by a program of its own (the DANFE printer) is measured
+        // by that program's peak as well.
+        struct rusage filhos {};
+        ::getrusage(RUSAGE_CHILDREN, &filhos);
+        m.picoMemoriaKb = std::max<int64_t>(Status("VmHWM"), int64_t(filhos.ru_maxrss));
         m.bytesEscritos = BytesEscritos() - escritosAntes;
         m.bytesEntregues = BytesEntregues() - entreguesAntes;
         const auto& mostrados = e.dialogos.shown();
@@ -789,9 +796,15 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
     // to a PDF file.
     passo(QStringLiteral("DANFEs em lote"), [&] {
         QStringList lote;
+        // One in each kUmDanfeEm of each folder, taken as the folder is read:
+        // the year's names are never held, so the step's memory is the
+        // printer's.
         for (const QString& pasta : pastasXml) {
-            QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-            for (qsizetype i = 0; i < nomes.size(); i += kUmDanfeEm) lote << QDir(pasta).filePath(nomes.at(i));
+            QDirIterator it(pasta, {QStringLiteral("*.xml")}, QDir::Files);
+            for (qsizetype i = 0; it.hasNext(); ++i) {
+                const QString nome = it.next();
+                if (i % kUmDanfeEm == 0) lote << nome;
+            }
         }
         const QString lista = e.raiz + QStringLiteral("/danfes.txt");
         QFile l(lista);
