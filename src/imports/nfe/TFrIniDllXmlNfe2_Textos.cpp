@@ -140,14 +140,29 @@ TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query&
 
 void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
     Memo9->clear();
-    fb::Query* linhas = DBGrid30->dataSource() ? DBGrid30->dataSource()->DataSet() : nullptr;
-    if (!linhas || !linhas->Active()) {
+    fb::Query* listados = DBGrid30->dataSource() ? DBGrid30->dataSource()->DataSet() : nullptr;
+    if (!listados || !listados->Active()) {
         Memo9->appendPlainText(QStringLiteral("nenhum arquivo importado listado"));
         return;
     }
     Tdmxmlfb2& xml = Dmxmlfb2();
     int gravados = 0, jaGravados = 0, ausentes = 0, falhas = 0, semConfirmar = 0;
     bool interrompida = false;
+    // The pass reads the listed files' rows itself, forward only and in the
+    // list's order, beside the codes of the texts stored already in the same
+    // order: neither the year's rows nor its codes are held, whatever part
+    // of the list the grid fetched.
+    int listadas = 0;
+    try {
+        fb::Query conta(xml.db, &xml.tr);
+        conta.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X000_ARQXML));
+        conta.Open();
+        listadas = conta.Fields(0).AsInteger();
+        conta.Close();
+    } catch (const std::exception& e) {
+        Memo9->appendPlainText(text::TextoParaJanela(consulta::TextoDoErro(e)));
+        return;
+    }
     // The waiting window shows the notes passed, its bar moved a few hundred
     // times a pass at most (each move is painted at once); it is taken down
     // on every way out.
@@ -163,24 +178,33 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
             if (FrAguarde && (n % passo == 0 || n == total)) FrAguarde->Posiciona(n);
         }
         const int passo, total;
-    } espera(linhas->RecordCount());
+    } espera(listadas);
     const std::function<bool()> continua = ContinuaNaJanelaAguarde();
     int passadas = 0;
     try {
         xml.ConfirmaTransacao();
-        // The notes whose text is stored already.
-        QSet<QString> comTexto;
-        {
-            fb::Query q(xml.db, &xml.tr);
-            q.setSql(QStringLiteral("SELECT DISTINCT CODIGONFE FROM ") + QLatin1String(TabXml::X000_ARQXML_2));
-            q.Open();
-            for (q.First(); !q.Eof(); q.Next()) comTexto.insert(q.Fields(0).AsString());
-            q.Close();
-        }
+        fb::Query linhasQ(xml.db, &xml.tr);
+        linhasQ.setUniDirectional(true);
+        linhasQ.setSql(QStringLiteral("SELECT CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, NFE_XMLNS, INFNFE_VERSAO, CODIGOIMP FROM ") +
+                       QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" ORDER BY CODIGONFE"));
+        linhasQ.Open();
+        fb::Query* linhas = &linhasQ;
+        // The notes whose text is stored already, ascending as the list (the
+        // sort is made at the opening: the texts this pass stores are not
+        // among them, and each listed code comes once).
+        fb::Query comTexto(xml.db, &xml.tr);
+        comTexto.setUniDirectional(true);
+        comTexto.setSql(QStringLiteral("SELECT DISTINCT CODIGONFE FROM ") + QLatin1String(TabXml::X000_ARQXML_2) +
+                        QStringLiteral(" ORDER BY CODIGONFE"));
+        comTexto.Open();
+        const auto jaTemTexto = [&comTexto](int64_t codigo) {
+            while (!comTexto.Eof() && comTexto.Fields(0).AsInt64() < codigo) comTexto.Next();
+            return !comTexto.Eof() && comTexto.Fields(0).AsInt64() == codigo;
+        };
         fb::Query comando(xml.db, &xml.tr);
         // Each folder is listed once a pass.
         LocalizadorArquivosNotaXml arquivos;
-        for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+        for (; !linhas->Eof(); linhas->Next()) {
             // Between two notes: the window is painted and heard; a close of
             // the program asked for from outside stops the pass as well.
             espera.Posiciona(passadas++);
@@ -188,8 +212,8 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
                 interrompida = true;
                 break;
             }
-            const QString codigo = linhas->FieldByName(QStringLiteral("CODIGONFE")).AsString();
-            if (comTexto.contains(codigo)) {
+            const int64_t codigo = linhas->FieldByName(QStringLiteral("CODIGONFE")).AsInt64();
+            if (jaTemTexto(codigo)) {
                 ++jaGravados;
                 continue;
             }
@@ -211,7 +235,6 @@ void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
                 continue;
             }
             ++gravados;
-            comTexto.insert(codigo);
             if (++semConfirmar >= TextosPorConfirmacao) {
                 xml.ConfirmaTransacao();
                 semConfirmar = 0;

@@ -159,6 +159,42 @@ TEST(ImportWindowTexts, GoneAndRefusedFilesAreNamedWhileThePassGoesOn) {
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML_2")), QStringList{"1"});
 }
 
+// Texts stored for some notes only, here and there in the list: the pass
+// stores the others, each once, and counts the stored ones as stored before.
+TEST(ImportWindowTexts, APassAfterTextsStoredHereAndThereStoresEachMissingOneOnce) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("salteados"));
+    for (int n = 1; n <= 6; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), NotaAutorizada(n));
+    ImportaPasta(t, pasta);
+    const QStringList codigos = t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML ORDER BY CODIGONFE"));
+    ASSERT_EQ(codigos.size(), 6);
+    w.Button72->click();
+    w.Button73->click();
+    ASSERT_EQ(Contagem(t, "X000_ARQXML_2"), QStringLiteral("6"));
+    {
+        fb::Database db;
+        db.setParams(t.armazem.xml->db.params());
+        db.Open();
+        fb::Query q(db);
+        // The 1st, 3rd, 4th and 6th texts dropped.
+        q.setSql(QStringLiteral("DELETE FROM X000_ARQXML_2 WHERE CODIGONFE IN (%1, %2, %3, %4)")
+                     .arg(codigos[0], codigos[2], codigos[3], codigos[5]));
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    w.Button72->click();
+    w.Button73->click();
+    EXPECT_EQ(w.Memo9->toPlainText(),
+              QStringLiteral("textos gravados: 4; já gravados antes: 2; arquivos não encontrados: 0; não gravados: 0"));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE, COUNT(*) FROM X000_ARQXML_2 GROUP BY CODIGONFE ORDER BY CODIGONFE")),
+              (QStringList{codigos[0] + QStringLiteral("|1"), codigos[1] + QStringLiteral("|1"),
+                           codigos[2] + QStringLiteral("|1"), codigos[3] + QStringLiteral("|1"),
+                           codigos[4] + QStringLiteral("|1"), codigos[5] + QStringLiteral("|1")}));
+}
+
 // Notes imported from a folder and under names holding characters the store
 // lacks ("Ω", "Ж", an emoji) are stored with "?" for them, the two file names
 // alike; the pass finds each note's own file again by its key and stores its
