@@ -346,7 +346,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
     for (const char* esperada : {"caixa: importa CSV", "municípios: importa TXT"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     for (const char* esperada :
-         {"DAEs: importa txt/csv com todos os campos da tabela", "Miraduto: planilha SEFAZ de entradas",
+         {"DAEs: importa txt/csv com todos os campos da tabela", "DAEs: importa o que o cadastro exporta",
+          "Miraduto: planilha SEFAZ de entradas",
           "Miraduto: planilha SEFAZ de saídas", "Miraduto: chaves de acesso da SEFAZ",
           "conjuntos de MVA para reuso: importa CSV", "vendas mensais: importa TXT", "grupos de MVA: importa CSV",
           "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
