@@ -6,10 +6,10 @@
 // fields, the last, the remark, left out when empty, with or without its
 // ";"), which also reads the register's own text and spreadsheet exports
 // by the columns of their heading. Each line is read through the record
-// reading by its layout (a
-// field wholly between double quotes loses them; a whole number, an amount
-// of two places with a decimal comma, a date dd/mm/yyyy, each taken by its
-// form), and every line is checked before anything is written: a line the
+// reading by its layout (a field wholly between double quotes loses them;
+// a whole number, an amount of two places with a decimal comma, a date
+// dd/mm/yyyy, each taken by its form), and every line is checked before
+// anything is written: a line the
 // reading refuses or whose competence is not yyyy/mm is named with its
 // number and field. Blank lines are skipped.
 
