@@ -448,7 +448,7 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
         // so that one cut closing a last line without its end leaves it out.
         {"código como escrito",
          {"transferência de MVA: registro 0004", "transferência de MVA: registro 0006",
-          "transferência de MVA: registro 0007"}},
+          "transferência de MVA: registro 0007", "NCMs a antecipar: importa TXT"}},
         {"vários códigos", {"transferência de MVA: registro 0004"}},
         {"data d/m/aaaa",
          {"Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001", "atividades da empresa: importa TXT",
