@@ -25,7 +25,10 @@ namespace TransfereMva {
 
 namespace {
 
-enum class Tipo { Texto, Data, Numero, Inteiro };
+// Codigo: an NCM or a CEST as typed; Codigos: the NCMs an annex lists for
+// its item. Both are stored as written, but a cut one shows (a code of no
+// fixed length closing a line without its end leaves that line out).
+enum class Tipo { Texto, Codigo, Codigos, Data, Numero, Inteiro };
 
 // A field from position 3 of a record on: its column, its kind, whether the
 // column takes no NULL, the most characters of a text (0: not a text), and
@@ -64,17 +67,17 @@ const std::vector<Registro_>& Registros() {
         {"0004", "CODSUBGRUPO", 2,
          {{"DESCRICAO", Tipo::Texto, false, kDescricao, false},
           {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
-          {"NCM_ANEXO1", Tipo::Texto, false, kDescricao, true}}},
+          {"NCM_ANEXO1", Tipo::Codigos, false, kDescricao, true}}},
         {"0005", "CODITEM", 3,
          {{"DESCRICAO", Tipo::Texto, true, kDescricao, false},
           {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
           {"MVA", Tipo::Numero, true, 0, true}}},
         {"0006", "CODITEM", 3,
-         {{"NCM", Tipo::Texto, true, 20, false},
+         {{"NCM", Tipo::Codigo, true, 20, false},
           {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
           {"CONTROLE", Tipo::Inteiro, false, 0, true}}},
         {"0007", "CODITEM", 3,
-         {{"CEST", Tipo::Texto, true, 20, false},
+         {{"CEST", Tipo::Codigo, true, 20, false},
           {"OBS", Tipo::Texto, false, kAnexo, false},
           {"CONTROLE", Tipo::Inteiro, false, 0, true}}},
     };
@@ -99,6 +102,12 @@ const QList<text::LeiauteRegistros>& Leiautes() {
                 switch (c.tipo) {
                 case Tipo::Texto:
                     l.campos << text::CampoTexto(nome, c.largura, !c.exigido);
+                    break;
+                case Tipo::Codigo:
+                    l.campos << text::CampoCodigoComoEscrito(nome, c.largura, !c.exigido);
+                    break;
+                case Tipo::Codigos:
+                    l.campos << text::CampoCodigosComoEscritos(nome, c.largura, !c.exigido);
                     break;
                 case Tipo::Data:
                     l.campos << text::CampoDataLivre(nome, !c.exigido);
@@ -129,6 +138,8 @@ fb::Value Valor(const Campo& c, const QString& lido) {
     if (Aparado(lido).isEmpty()) return fb::Value();
     switch (c.tipo) {
     case Tipo::Texto:
+    case Tipo::Codigo:
+    case Tipo::Codigos:
         return fb::Value(fb::Value::Storage(lido));
     case Tipo::Data:
         return fb::Value(fb::Value::Storage(text::LeDataLivre(lido)));

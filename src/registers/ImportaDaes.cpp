@@ -67,8 +67,36 @@ const text::LeiauteRegistros& LeiauteDe(Leiaute leiaute) {
                     CampoTexto(QStringLiteral("OBS"), 0, true)};
         return l;
     }();
-    return leiaute == Leiaute::Site ? site : completo;
+    static const text::LeiauteRegistros exportado = [] {
+        text::LeiauteRegistros l;
+        l.aspas = true;
+        l.cabecalho = 1;
+        for (const QString& c : ColunasExportadas()) {
+            if (c == QLatin1String("CODDAE"))
+                l.campos << CampoNumero(c, 0);
+            else if (c == QLatin1String("DATA"))
+                l.campos << CampoData(c, true);
+            else if (c == QLatin1String("VALOR_PRINC") || c == QLatin1String("JUROS") || c == QLatin1String("ACRESC") ||
+                     c == QLatin1String("MULTA") || c == QLatin1String("TOTAL"))
+                l.campos << CampoNumero(c, 2, true);
+            else if (c == QLatin1String("CODIGO") || c == QLatin1String("ACATADO") || c == QLatin1String("INSCRICAO") ||
+                     c == QLatin1String("CODRECEITA") || c == QLatin1String("COD_AGENTE_ARREC"))
+                l.campos << CampoNumero(c, 0, true);
+            else
+                l.campos << CampoTexto(c, 0, true);
+        }
+        return l;
+    }();
+    switch (leiaute) {
+    case Leiaute::Site: return site;
+    case Leiaute::Completo: return completo;
+    case Leiaute::Exportado: break;
+    }
+    return exportado;
 }
+
+// The field of a column of the exports' layout.
+int CampoExportado(const char* coluna) { return int(ColunasExportadas().indexOf(QLatin1String(coluna))); }
 
 // A field the record reading took as a whole number; NULL when empty.
 fb::Value Inteiro(const text::Registro& r, int i) {
@@ -127,6 +155,24 @@ LinhaDae Valores(const text::Registro& c, Leiaute leiaute, const QString& inscri
         v[OBS] = fb::Value(fb::Value::Storage(QStringLiteral("texto tratado do importado do Site SEFAZ")));
         return l;
     }
+    if (leiaute == Leiaute::Exportado) {
+        const auto k = CampoExportado;
+        v[CODDAE] = Inteiro(c, k("CODDAE"));
+        v[INSCRICAO] = Inteiro(c, k("INSCRICAO"));
+        v[TIPO_DAE] = Texto(QStringView(c.Texto(k("TIPO_DAE"))).trimmed().left(1));
+        v[COD_AGENTE_ARREC] = Inteiro(c, k("COD_AGENTE_ARREC"));
+        v[COMPETENCIA] = Competencia(c, k("COMPETENCIA"));
+        v[REFERENCIA] = Texto(c.Texto(k("REFERENCIA")));
+        v[DATA] = Data(c, k("DATA"));
+        v[CODRECEITA] = Inteiro(c, k("CODRECEITA"));
+        v[VALOR_PRINC] = Valor(c, k("VALOR_PRINC"));
+        v[JUROS] = Valor(c, k("JUROS"));
+        v[ACRESC] = Valor(c, k("ACRESC"));
+        v[MULTA] = Valor(c, k("MULTA"));
+        v[TOTAL] = Valor(c, k("TOTAL"));
+        v[OBS] = Texto(c.Texto(k("OBS")));
+        return l;
+    }
     v[CODDAE] = Inteiro(c, 0);
     v[INSCRICAO] = Inteiro(c, 1);
     v[TIPO_DAE] = Texto(QStringView(c.Texto(2)).trimmed().left(1));
@@ -157,6 +203,29 @@ QString Gravado(const LinhaDae& l) {
     return t.join(QLatin1Char('|'));
 }
 
+// The all-fields import as its window runs it, before anything is
+// written (a refused line refuses the file); the register's exports too.
+text::ResultadoImportacao ImportaTodosOsCampos(const QString& arquivo) {
+    text::ResultadoImportacao r;
+    Leitura lida;
+    QString erro;
+    if (!LeArquivo(arquivo, Leiaute::Completo, QString(), lida, &erro)) {
+        r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido: ") + erro;
+        return r;
+    }
+    if (!lida.recusas.isEmpty()) {
+        r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
+                     lida.recusas.join(QLatin1Char('\n'));
+        return r;
+    }
+    r.aceito = !lida.linhas.isEmpty();
+    r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(lida.linhas.size()) +
+                 QStringLiteral(" DAE(s) importado(s)");
+    for (const QString& a : std::as_const(lida.avisos)) r.mensagem += QLatin1Char('\n') + a;
+    for (const LinhaDae& l : std::as_const(lida.linhas)) r.gravados << Gravado(l);
+    return r;
+}
+
 // The all-fields import in the list of imports of delimited files: its
 // reading and checks, as the register runs them before anything is
 // written (a refused line refuses the file).
@@ -165,31 +234,56 @@ const bool kImportacao = text::RegistraImportacao({
     .leiaute = LeiauteDe(Leiaute::Completo),
     .linhaBoa = "7001;240000011;I;3;2015/01;012015;01/02/2015;2175;100,00;101,00;1,00;;;101,00;PAGO NA AG\xCANCIA",
     .gravadoBom = QStringLiteral("7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1|||101|PAGO NA AGÊNCIA"),
-    .importa = [](const QString& arquivo) {
-        text::ResultadoImportacao r;
-        Leitura lida;
-        QString erro;
-        if (!LeArquivo(arquivo, Leiaute::Completo, QString(), lida, &erro)) {
-            r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido: ") + erro;
-            return r;
-        }
-        if (!lida.recusas.isEmpty()) {
-            r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
-                         lida.recusas.join(QLatin1Char('\n'));
-            return r;
-        }
-        r.aceito = !lida.linhas.isEmpty();
-        r.mensagem = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(lida.linhas.size()) +
-                     QStringLiteral(" DAE(s) importado(s)");
-        for (const QString& a : std::as_const(lida.avisos)) r.mensagem += QLatin1Char('\n') + a;
-        for (const LinhaDae& l : std::as_const(lida.linhas)) r.gravados << Gravado(l);
-        return r;
-    },
+    .importa = ImportaTodosOsCampos,
+});
+
+// The register's own exports read back by the all-fields import, in the
+// list too: a heading of the grid's columns, a line of them.
+const bool kImportacaoExportada = text::RegistraImportacao({
+    .nome = QStringLiteral("DAEs: importa o que o cadastro exporta"),
+    .leiaute = LeiauteDe(Leiaute::Exportado),
+    .cabecalho = ColunasExportadas().join(QLatin1Char(';')).toLatin1() + "\r\n",
+    .linhaBoa = "12;2015;1;240000011;I;2015/01;012015;01/02/2015;2175;ICMS NORMAL;100,00;7001;3;BANCO;1,00;;;"
+                "101,00;PAGO NA AG\xCANCIA",
+    .gravadoBom = QStringLiteral("7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1|||101|PAGO NA AGÊNCIA"),
+    .importa = ImportaTodosOsCampos,
 });
 
 }  // namespace
 
 const char* NomeColuna(int coluna) { return coluna >= 0 && coluna < NumeroColunas ? kNomes[coluna] : ""; }
+
+const QStringList& ColunasExportadas() {
+    static const QStringList c = {
+        QStringLiteral("CODIGO"),      QStringLiteral("ANO_COMPET"),       QStringLiteral("ACATADO"),
+        QStringLiteral("INSCRICAO"),   QStringLiteral("TIPO_DAE"),         QStringLiteral("COMPETENCIA"),
+        QStringLiteral("REFERENCIA"),  QStringLiteral("DATA"),             QStringLiteral("CODRECEITA"),
+        QStringLiteral("DESCRICAO"),   QStringLiteral("VALOR_PRINC"),      QStringLiteral("CODDAE"),
+        QStringLiteral("COD_AGENTE_ARREC"), QStringLiteral("DESCR_AGENTE_ARREC"), QStringLiteral("JUROS"),
+        QStringLiteral("ACRESC"),      QStringLiteral("MULTA"),            QStringLiteral("TOTAL"),
+        QStringLiteral("OBS")};
+    return c;
+}
+
+Leiaute LeiauteDoArquivo(QStringView primeiraLinha) {
+    QString t = primeiraLinha.toString();
+    t.remove(QLatin1Char('"')).remove(QLatin1Char(' '));
+    return t.trimmed().compare(ColunasExportadas().join(QLatin1Char(';')), Qt::CaseInsensitive) == 0 ? Leiaute::Exportado
+                                                                                                    : Leiaute::Completo;
+}
+
+namespace {
+
+// An all-fields text read by the exports' layout when it opens with their
+// heading, by its own otherwise; leiaute says which.
+text::RegistrosLidos LeTodosOsCampos(const QByteArray& conteudo, Leiaute& leiaute) {
+    text::RegistrosLidos lido = text::SeparaRegistros(LeiauteDe(Leiaute::Exportado), conteudo);
+    leiaute = lido.Cabecalho.isEmpty() ? Leiaute::Completo : LeiauteDoArquivo(lido.Cabecalho.first());
+    if (leiaute == Leiaute::Exportado) return lido;
+    return text::SeparaRegistros(LeiauteDe(Leiaute::Completo), conteudo);
+}
+
+}  // namespace
 
 Leitura Le(const text::RegistrosLidos& lido, Leiaute leiaute, const QString& inscricao) {
     Leitura r;
@@ -223,14 +317,27 @@ Leitura Le(const text::RegistrosLidos& lido, Leiaute leiaute, const QString& ins
 }
 
 Leitura Le(const QByteArray& conteudo, Leiaute leiaute, const QString& inscricao) {
-    return Le(text::SeparaRegistros(LeiauteDe(leiaute), conteudo), leiaute, inscricao);
+    const text::RegistrosLidos lido =
+        leiaute == Leiaute::Completo ? LeTodosOsCampos(conteudo, leiaute) : text::SeparaRegistros(LeiauteDe(leiaute), conteudo);
+    Leitura r = Le(lido, leiaute, inscricao);
+    r.leiaute = leiaute;
+    return r;
 }
 
 bool LeArquivo(const QString& arquivo, Leiaute leiaute, const QString& inscricao, Leitura& leitura, QString* erro) {
     text::RegistrosLidos lido;
-    if (!text::LeArquivoRegistros(arquivo, LeiauteDe(leiaute), lido, erro)) return false;
+    if (leiaute == Leiaute::Completo) {
+        // Read whole, for the heading of the register's exports when the
+        // file opens with it.
+        const std::optional<QByteArray> bytes = text::LeArquivoInteiro(arquivo, erro);
+        if (!bytes) return false;
+        lido = LeTodosOsCampos(*bytes, leiaute);
+    } else if (!text::LeArquivoRegistros(arquivo, LeiauteDe(leiaute), lido, erro)) {
+        return false;
+    }
     leitura = Le(lido, leiaute, inscricao);
     leitura.relatorio = lido.Relatorio;
+    leitura.leiaute = leiaute;
     return true;
 }
 

@@ -264,13 +264,14 @@ const text::LeiauteRegistros& LeiauteDivisorias() {
 
 // The NCMs' file: CODIGO;NCM_ANTECIPAR;ITEM_ANEXO1;EXCETO;INICIO_VIGENCIA;
 // FIM_VIGENCIA;CONTROLE, a value holding ";" or a quote between quotes (as
-// the export writes it); the key and control not read.
+// the export writes it); the key and control not read. The NCM, a code or
+// its leading digits, is kept as typed, points and all.
 const text::LeiauteRegistros& LeiauteNcms() {
     static const text::LeiauteRegistros leiaute = [] {
         text::LeiauteRegistros l;
         l.aspas = true;
         l.camposAMais = true;
-        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoTexto(QStringLiteral("NCM_ANTECIPAR"), 20),
+        l.campos = {text::CampoTexto(QStringLiteral("CODIGO"), 0, true), text::CampoCodigoComoEscrito(QStringLiteral("NCM_ANTECIPAR"), 20),
                     text::CampoTexto(QStringLiteral("ITEM_ANEXO1"), 20, true), text::CampoTexto(QStringLiteral("EXCETO"), 1, true),
                     text::CampoDataLivre(QStringLiteral("INICIO_VIGENCIA")),
                     text::CampoDataLivre(QStringLiteral("FIM_VIGENCIA"), true),

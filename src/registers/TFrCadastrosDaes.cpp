@@ -383,6 +383,8 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         registra(t);
         throw ErroCadastro(t);
     }
+    if (lidas.leiaute == Leiaute::Exportado)
+        registra(QStringLiteral("arquivo exportado por este cadastro: lido pelas colunas do seu cabeçalho"));
     registra(QString::number(lidas.relatorio.Linhas()) + QStringLiteral(" linha(s) no arquivo, ") +
              QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.

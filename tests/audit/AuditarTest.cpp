@@ -8,6 +8,7 @@
 
 #include "common/TFrAguarde.h"
 #include "app/TFrInicial.h"
+#include "audit/TFrAuditoriasTotaisMensais.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Table.h"
@@ -260,14 +261,31 @@ TEST_F(Auditar, AMissingMunicipalityListIsSaidOnceInARunAndARefusedFillFileAtEve
 }
 
 // A company named with a slash, and one with a name of 238 characters: the
-// first AUDITAR creates and fills the audit, the next opens it again, each
+// first AUDITAR creates and fills the audit, the user imports a month of
+// sales into it, the next AUDITAR opens it again with that month, each
 // with the company's summary written under a name a file may hold. A
 // summary that cannot be written is said among the steps left out, and the
 // workbench opens all the same.
-TEST_F(Auditar, ACompanyNameThatNoFileMayHoldOpensAndReopensTheAudit) {
+TEST_F(Auditar, ACompanyNameThatNoFileMayHoldOpensReopensAndImportsIntoTheAudit) {
     int mostrada = 0;
+    // At the first showing the user imports the monthly sales of a text
+    // file; every showing reads the months the audit holds.
+    QString importa;
+    QStringList meses;
     w->MostraModal = [&] {
         ++mostrada;
+        if (!importa.isEmpty()) {
+            dialogos.answerOpenFile(importa).answerYes();
+            w->TotaisVendas->BotaoImporta->click();
+            importa.clear();
+        }
+        fb::Query q(emp->db, &emp->tr);
+        q.setSql(QStringLiteral("SELECT ANO, MES, VLR_COM_SUBST FROM AUD_150_VENDAS_MES WHERE CODESTAB = 101 ORDER BY 1, 2"));
+        q.Open();
+        meses.clear();
+        for (; !q.Eof(); q.Next())
+            meses << q.Fields(0).AsString() + QLatin1Char('/') + q.Fields(1).AsString() + QLatin1Char(' ') +
+                         q.Fields(2).AsString();
         return int(QDialog::Rejected);
     };
     const QString longo = QStringLiteral("COMERCIO DE PRODUTOS ALIMENTICIOS E BEBIDAS ") + QString(194, QLatin1Char('X'));
@@ -284,12 +302,24 @@ TEST_F(Auditar, ACompanyNameThatNoFileMayHoldOpensAndReopensTheAudit) {
          raiz + QStringLiteral("COMERCIAL MODELO S_A.txt")},
         {longo, longo.left(196) + QStringLiteral(".txt"), (raiz + longo).left(196) + QStringLiteral(".txt")},
     };
+    QStringList importados;
+    int mes = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
         apl.ExecuteImmediate(QStringLiteral("UPDATE AUD_01_EMPRESA SET NOME = '%1' WHERE CODIGO = 11222333000181").arg(c.nome));
         apl.DefaultTransaction().CommitRetaining();
         CarregaServico();
         ASSERT_EQ(servico.Empresa.nome, c.nome);
+        // One month of sales a company, imported at the audit's first
+        // opening and found there at the next.
+        ++mes;
+        importa = pasta.file(QStringLiteral("vendas_mensais_%1.txt").arg(mes));
+        {
+            QFile f(importa);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("2010;" + QByteArray::number(mes) + ";1.234,5" + QByteArray::number(mes) + ";10,00\r\n");
+        }
+        importados << QStringLiteral("2010/%1 1234,5%1").arg(mes);
         for (int vez = 1; vez <= 2; ++vez) {
             SCOPED_TRACE(vez);
             relatos.clear();
@@ -299,6 +329,8 @@ TEST_F(Auditar, ACompanyNameThatNoFileMayHoldOpensAndReopensTheAudit) {
             EXPECT_TRUE(relatos.isEmpty()) << relatos.join(" || ").toStdString();
             EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
             EXPECT_FALSE(emp->db.Connected());
+            EXPECT_TRUE(importa.isEmpty()) << "the import was not run";
+            EXPECT_EQ(meses, importados);
         }
         const QString resumo = QDir(servico.PastaEmpresa()).filePath(c.arquivo);
         EXPECT_TRUE(QFileInfo::exists(resumo)) << resumo.toStdString();

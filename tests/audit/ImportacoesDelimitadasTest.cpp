@@ -5,7 +5,8 @@
 // when the line holds it) with the lines before it stored, the forms each
 // kind of field reads (punctuated codes, short dates, padded texts, floating
 // numbers of any places, fields after the layout's) are stored as the plain
-// ones, and nothing is stored cut or decoded wrong in silence.
+// ones (a code kept as typed as written), and nothing is stored cut or
+// decoded wrong in silence.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,9 @@ struct Arquivo {
     // When taken: every row stored but the last is the good one (a value
     // read whole that the good line does not write).
     bool soOPrimeiroIgual = false;
+    // When taken: a text the last row stored holds (a value kept as
+    // written).
+    QString guardado;
 };
 
 // Whether the form of a field, closing a last line without its end, tells
@@ -216,16 +220,39 @@ QList<Arquivo> Casos(const ImportacaoDelimitada& imp) {
             t[k] = valor;
             return cab + boa + Fim() + t.join(sep) + Fim();
         };
-        if (c.tipo == TipoCampo::Codigo && c.pontuado) {
+        if (c.tipo == TipoCampo::Codigo && c.pontuado && c.comoEscrito) {
+            // A code the registers keep as typed: stored with its points.
+            Arquivo a{"código como escrito", com(Pontuado(v))};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            a.soOPrimeiroIgual = true;
+            a.guardado = Cp1252::decode(Pontuado(v));
+            casos << a;
+        } else if (c.tipo == TipoCampo::Codigo && c.pontuado) {
             Arquivo a{"código pontuado", com(Pontuado(v))};
             a.gravados = {imp.gravadoBom, imp.gravadoBom};
             casos << a;
+        }
+        if (c.tipo == TipoCampo::Codigo && c.pontuado) {
             if (Pontuado(v, true) != Pontuado(v)) {
                 Arquivo letra{"código pontuado com uma letra", com(Pontuado(v, true))};
                 letra.linhaRecusada = primeira + 1;
                 letra.campo = int(k);
                 casos << letra;
             }
+        }
+        if (c.tipo == TipoCampo::Codigo && c.varios) {
+            // Several codes, a comma or a semicolon (where it separates no
+            // field) between them; one of them cut to nothing refused.
+            const QByteArray entre = sep == ";" ? QByteArray(", ") : QByteArray("; ");
+            const QByteArray lista = v.trimmed() + ", " + Pontuado(v) + entre + v.trimmed();
+            Arquivo a{"vários códigos", com(lista)};
+            a.gravados = {imp.gravadoBom, imp.gravadoBom};
+            a.soOPrimeiroIgual = true;
+            a.guardado = Cp1252::decode(lista);
+            Arquivo vazio{"vários códigos com um vazio", com(v.trimmed() + ",," + v.trimmed())};
+            vazio.linhaRecusada = primeira + 1;
+            vazio.campo = int(k);
+            casos << a << vazio;
         }
         if (c.tipo == TipoCampo::Data && c.diaMesCurtos) {
             Arquivo a{"data d/m/aaaa", com(SemZeros(v))};
@@ -319,7 +346,8 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
     for (const char* esperada : {"caixa: importa CSV", "municípios: importa TXT"})
         EXPECT_TRUE(nomes.contains(QString::fromUtf8(esperada))) << esperada;
     for (const char* esperada :
-         {"DAEs: importa txt/csv com todos os campos da tabela", "Miraduto: planilha SEFAZ de entradas",
+         {"DAEs: importa txt/csv com todos os campos da tabela", "DAEs: importa o que o cadastro exporta",
+          "Miraduto: planilha SEFAZ de entradas",
           "Miraduto: planilha SEFAZ de saídas", "Miraduto: chaves de acesso da SEFAZ",
           "conjuntos de MVA para reuso: importa CSV", "vendas mensais: importa TXT", "grupos de MVA: importa CSV",
           "subgrupos de MVA: importa CSV", "itens de MVA: importa CSV", "subitens de MVA: importa CSV",
@@ -375,6 +403,9 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
                 } else if (c.soOPrimeiroIgual) {
                     ASSERT_EQ(r.gravados.size(), c.gravados.size()) << mensagem;
                     EXPECT_EQ(r.gravados.first(), imp.gravadoBom);
+                    if (!c.guardado.isEmpty())
+                        EXPECT_TRUE(r.gravados.last().contains(c.guardado))
+                            << r.gravados.last().toStdString() << " / " << c.guardado.toStdString();
                 } else {
                     EXPECT_EQ(r.gravados, c.gravados) << mensagem;
                 }
@@ -413,6 +444,12 @@ TEST(ImportacoesDelimitadas, CadaImportacaoDaListaPassaPelosMesmosCasos) {
         std::vector<const char*> importacoes;
     } formas[] = {
         {"código pontuado", {"Miraduto: importa TXT brevanton", "empresa da auditoria: importa TXT"}},
+        // An NCM, a CEST and the NCMs of an annex item: codes kept as typed,
+        // so that one cut closing a last line without its end leaves it out.
+        {"código como escrito",
+         {"transferência de MVA: registro 0004", "transferência de MVA: registro 0006",
+          "transferência de MVA: registro 0007", "NCMs a antecipar: importa TXT"}},
+        {"vários códigos", {"transferência de MVA: registro 0004"}},
         {"data d/m/aaaa",
          {"Miraduto: importa TXT brevanton", "transferência de MVA: registro 0001", "atividades da empresa: importa TXT",
           "NCMs a antecipar: importa TXT", "tabelas do Simples Nacional: obtém TXT, registro 0001"}},

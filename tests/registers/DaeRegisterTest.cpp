@@ -695,6 +695,65 @@ TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(Erros().isEmpty());
 }
 
+// The register's text and spreadsheet exports, written by its own buttons
+// from rows of hard values (apostrophes, accents, ";", quotes where the form
+// keeps them, empty optional fields, the largest values of the columns, the
+// year's last day), read back by "Importa Txt": every row the same, under a
+// new key and not accepted, as every file import stores it.
+TEST_F(ImportaDaes, EachTextExportReadBackThroughTheAllFieldsImportGivesEveryRowTheSame) {
+    const QString colunas = QStringLiteral(
+        "CODDAE, INSCRICAO, COALESCE(TIPO_DAE, '-'), COALESCE(COD_AGENTE_ARREC, -1), COALESCE(COMPETENCIA, '-'), "
+        "COALESCE(REFERENCIA, '-'), COALESCE(CAST(DATA AS VARCHAR(10)), '-'), COALESCE(CODRECEITA, -1), "
+        "COALESCE(CAST(VALOR_PRINC AS VARCHAR(20)), '-'), COALESCE(CAST(JUROS AS VARCHAR(20)), '-'), "
+        "COALESCE(CAST(ACRESC AS VARCHAR(20)), '-'), COALESCE(CAST(MULTA AS VARCHAR(20)), '-'), "
+        "COALESCE(CAST(TOTAL AS VARCHAR(20)), '-'), COALESCE(OBS, '-')");
+    const struct {
+        const char* botao;
+        const char* arquivo;
+        // The quoted text form writes a quote inside a value as it is, which
+        // no reading can tell from the one closing it: none there.
+        QString obs;
+        // A remark of a lone quote, or none.
+        const char* obsCurta;
+    } exportacoes[] = {
+        {"Button105", "EXP_DAES.txt", QString::fromUtf8("PRODUÇÃO D'OESTE; ESPECIAL À VISTA"), "NULL"},
+        {"Button295", "Exporta Planilha DAES Pagos.CSV", QString::fromUtf8("PRODUÇÃO D'OESTE; \"ESPECIAL\" À VISTA"),
+         "'\"'"},
+    };
+    for (const auto& e : exportacoes) {
+        SCOPED_TRACE(e.arquivo);
+        Sql("DELETE FROM AUD000_DAE");
+        Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, "
+                           "REFERENCIA, DATA, CODRECEITA, VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, OBS, ACATADO) VALUES "
+                           "(5, 999999999999999999, 240000011, 'I', 2147483647, '2016/12', '%1', '2016-12-31', 2147483647, "
+                           "9999999999.99, 0.01, 9999999999.99, 0, 9999999999.99, '%2', 1)")
+                .arg(QString::fromUtf8("D''ÁGUA; 122016"), QString(e.obs).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        Sql("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA) VALUES (6, 1, 240000011, '2016/01')");
+        Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COMPETENCIA, DATA, CODRECEITA, "
+                           "VALOR_PRINC, TOTAL, OBS) VALUES (7, 7002, 240000011, 'X', '2016/02', '2016-02-29', 1145, -5.5, "
+                           "-0.01, %1)")
+                .arg(QLatin1String(e.obsCurta)));
+        const QStringList antes = Linhas(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM AUD000_DAE ORDER BY 1"));
+        ASSERT_EQ(antes.size(), 3);
+        janela->AbreCadDaes(QString());
+        const QString arquivo = pasta.file(QLatin1String(e.arquivo));
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo).answerNo();
+        Clica(e.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        Sql("DELETE FROM AUD000_DAE");
+        dialogos.clear();
+        Importa("Button199", arquivo);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Mensagens().value(0), QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 3 DAE(s) importado(s)"));
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM AUD000_DAE ORDER BY 1")), antes);
+        EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD000_DAE WHERE ACATADO IS NULL AND CONTROLE IS NULL AND CODIGO > 10"),
+                  QStringList{"3"});
+        EXPECT_TRUE(Registro(arquivo).contains(
+            QString::fromUtf8("arquivo exportado por este cadastro: lido pelas colunas do seu cabeçalho")));
+    }
+}
+
 TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored) {
     janela->AbreCadDaes(QString());
     const QString arquivo = Arquivo(

@@ -462,7 +462,8 @@ const QString kNcms = QStringLiteral(
 
 TEST_F(DocumentRegisters, NcmsGoOutAndComeBackAsTheSameRowsUnderNewKeys) {
     Sql("INSERT INTO AA0380_NCMS_ANTECIPA VALUES (1, '8471', '10.1', 'N', '2020-01-15', NULL, 7)");
-    Sql("INSERT INTO AA0380_NCMS_ANTECIPA VALUES (2, '2203', '3', 'S', '2019-03-31', '2021-12-13', NULL)");
+    // An NCM typed with its points comes back as typed.
+    Sql("INSERT INTO AA0380_NCMS_ANTECIPA VALUES (2, '2203.00', '3', 'S', '2019-03-31', '2021-12-13', NULL)");
     Sql("SET GENERATOR GEN_AA0380_NCMS_ANTECIPA TO 2");
     w->PreparaTelaNcmsAntecipar(QString());
     const QString arquivo = programa->file("NCM_ANTECIPAR.txt");
@@ -470,7 +471,7 @@ TEST_F(DocumentRegisters, NcmsGoOutAndComeBackAsTheSameRowsUnderNewKeys) {
     w->Button142Click();
     EXPECT_EQ(dialogs.shown().value(0).defaultName, "NCM_ANTECIPAR.txt");
     EXPECT_EQ(dialogs.messages(), QStringList{"registros exportados"});
-    EXPECT_EQ(Le(arquivo), QByteArray("1;8471;10.1;N;15/01/2020;;7\r\n2;2203;3;S;31/03/2019;13/12/2021;\r\n"));
+    EXPECT_EQ(Le(arquivo), QByteArray("1;8471;10.1;N;15/01/2020;;7\r\n2;2203.00;3;S;31/03/2019;13/12/2021;\r\n"));
 
     dialogs.clear();
     dialogs.answerOpenFile(arquivo);
@@ -478,7 +479,7 @@ TEST_F(DocumentRegisters, NcmsGoOutAndComeBackAsTheSameRowsUnderNewKeys) {
     EXPECT_TRUE(dialogs.questions().isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{"operação de importação concluída: 2 registros importados"});
     EXPECT_EQ(Coluna(kNcms.arg(3), "T"),
-              (QStringList{"8471|10.1|N|2020-01-15|<null>|<null>", "2203|3|S|2019-03-31|2021-12-13|<null>"}));
+              (QStringList{"8471|10.1|N|2020-01-15|<null>|<null>", "2203.00|3|S|2019-03-31|2021-12-13|<null>"}));
     EXPECT_EQ(Chaves(w->PaginaNcmsAntecipar), (QStringList{"1", "2", "3", "4"}));
 }
 
@@ -494,6 +495,7 @@ TEST_F(DocumentRegisters, AnNcmFileWithABadLineWritesNothing) {
         {"3;2203;;S;01/02/2020;30/13/2020;", "linha 3: campo 6 (FIM_VIGENCIA): '30/13/2020' não é uma data dd/mm/aaaa; nada foi gravado"},
         {"3;2203;;SN;01/02/2020;;", "linha 3: campo 4 (EXCETO): texto de 2 caracteres, a coluna guarda até 1: 'SN'; nada foi gravado"},
         {"3; ;;S;01/02/2020;;", "linha 3: campo 2 (NCM_ANTECIPAR): vazio; nada foi gravado"},
+        {"3;22O3;;S;01/02/2020;;", "linha 3: campo 2 (NCM_ANTECIPAR): '22O3' não é um código de dígitos; nada foi gravado"},
         {"3;2203;;S;01/02/2020",
          "linha 3: 5 campo(s), o leiaute pede de 6 a 7; nada foi gravado"},
     };

@@ -339,7 +339,10 @@ TEST_F(MvaTransferencia, WhatPassaTxtWritesObtemTxtReadsBackWhole) {
     Sql(apl, "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (12, 5, 'MINIMA', NULL, "
              "-0.000001)");
     Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (11, 5, '22021000', '1.1.1', -3)");
-    Sql(apl, "UPDATE AA0146MVA_IT_CEST SET OBS = NULL, CONTROLE = 2147483647 WHERE CODIGO = 9");
+    // The codes as typed, with their points, come back as typed.
+    Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (13, 5, '2202.10.00', NULL, NULL)");
+    Sql(apl, "UPDATE AA0143MVA_ITENS SET NCM_ANEXO1 = '2201.10.00, 2202; 2203.00.00' WHERE CODIGO = 5");
+    Sql(apl, "UPDATE AA0146MVA_IT_CEST SET OBS = NULL, CONTROLE = 2147483647, CEST = '03.001.00' WHERE CODIGO = 9");
     const QString arquivo = pasta.file("ida_e_volta.TXT");
     dialogos.answerSaveFile(arquivo).answerNo();
     w->MostraVigenciasMva(QString());
@@ -459,7 +462,14 @@ TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
         {"a CONTROLE beyond an INTEGER", [](QStringList& l) { l[6] = "0006|8|5|2201||2147483648"; },
          "linha 7: campo 6 (CONTROLE): '2147483648' não cabe numa coluna de número inteiro"},
         {"an NCM longer than its column", [](QStringList& l) { l[6] = "0006|8|5|" + QString(21, QLatin1Char('2')) + "||"; },
-         "linha 7: campo 4 (NCM): texto de 21 caracteres, a coluna guarda até 20"},
+         "linha 7: campo 4 (NCM): código de 21 caracteres, a coluna guarda até 20"},
+        // An NCM, a CEST and the NCMs of an item are codes, kept as typed.
+        {"an NCM with a letter", [](QStringList& l) { l[6] = "0006|8|5|22O1||"; },
+         "linha 7: campo 4 (NCM): '22O1' não é um código de dígitos"},
+        {"a CEST of a word", [](QStringList& l) { l[7] = "0007|9|5|VER OBS|AGUA|"; },
+         "linha 8: campo 4 (CEST): 'VER OBS' não é um código de dígitos"},
+        {"an item's NCMs with a word among them", [](QStringList& l) { l[3] = "0004|5|4|AGUA MINERAL|1.1.1|2201, OUTRAS"; },
+         "linha 4: campo 6 (NCM_ANEXO1): '2201, OUTRAS' não é uma lista de códigos de dígitos"},
         {"a CONTROLE with decimals", [](QStringList& l) { l[7] = "0007|9|5|0300100|AGUA|1,5"; },
          "linha 8: campo 6 (CONTROLE): '1,5' não é um número inteiro"},
         {"a subitem without its description", [](QStringList& l) { l[5] = "0005|7|5| |1.1.1|40"; },

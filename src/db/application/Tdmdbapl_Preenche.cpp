@@ -224,8 +224,10 @@ void InsereRelatoriosPrevistosCarga(Tdmdbapl& m, Carga& carga, const QString& co
 
 // One record type of the MVA tables file: its table and its fields in order.
 // TextoExigido: a column that takes no NULL, so an empty field is the empty
-// text (the file writes both the same way).
-enum class Conversao { Numero, Texto, TextoExigido, Data };
+// text (the file writes both the same way). Codigo: an NCM or a CEST of
+// such a column, Codigos: the NCMs an annex lists for its item; both kept
+// as written, but checked as codes, so that one cut at the file's end shows.
+enum class Conversao { Numero, Texto, TextoExigido, Codigo, Codigos, Data };
 struct CampoMva {
     const char* coluna;
     Conversao conversao;
@@ -250,16 +252,16 @@ const std::vector<RegistroMva>& RegistrosMva() {
           {"CODSUBGRUPO", Numero},
           {"DESCRICAO", Texto},
           {"ITEM_ANEXO1", Texto},
-          {"NCM_ANEXO1", Texto}}},
+          {"NCM_ANEXO1", Codigos}}},
         {"0005",
          &AA0144MVA_SUBITENS,
          {{"CODIGO", Numero}, {"CODITEM", Numero}, {"DESCRICAO", TextoExigido}, {"ITEM_ANEXO1", Texto}, {"MVA", Numero}}},
         {"0006",
          &AA0145MVA_IT_NCM,
-         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"NCM", TextoExigido}, {"ITEM_ANEXO1", Texto}, {"CONTROLE", Numero}}},
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"NCM", Codigo}, {"ITEM_ANEXO1", Texto}, {"CONTROLE", Numero}}},
         {"0007",
          &AA0146MVA_IT_CEST,
-         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"CEST", TextoExigido}, {"OBS", Texto}, {"CONTROLE", Numero}}},
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"CEST", Codigo}, {"OBS", Texto}, {"CONTROLE", Numero}}},
         {"0008",
          &AA0150MVA_SUBIT_REUSO,
          {{"CODIGO", Numero},
@@ -443,6 +445,12 @@ void Tdmdbapl::PreencheTabelasMva() {
                         case Conversao::TextoExigido:
                             l.campos << text::CampoTexto(coluna, std::max(0, colunas.Largura(coluna)), true);
                             break;
+                        case Conversao::Codigo:
+                            l.campos << text::CampoCodigoComoEscrito(coluna, std::max(0, colunas.Largura(coluna)), true);
+                            break;
+                        case Conversao::Codigos:
+                            l.campos << text::CampoCodigosComoEscritos(coluna, std::max(0, colunas.Largura(coluna)), true);
+                            break;
                         case Conversao::Data:
                             l.campos << text::CampoData(coluna, true);
                             break;
@@ -472,9 +480,11 @@ void Tdmdbapl::PreencheTabelasMva() {
                                                        : NumeroSql(linha.Numero(i + 1), campos.at(i + 1).casas);
                             break;
                         case Conversao::Texto:
+                        case Conversao::Codigos:
                             valor = TrataStringFirebird(campo);
                             break;
                         case Conversao::TextoExigido:
+                        case Conversao::Codigo:
                             valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
                             break;
                         case Conversao::Data:

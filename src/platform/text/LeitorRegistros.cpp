@@ -101,6 +101,19 @@ CampoRegistro CampoTextoAparado(const QString& nome, int largura, bool opcional)
     return c;
 }
 
+CampoRegistro CampoCodigoComoEscrito(const QString& nome, int caracteres, bool opcional) {
+    CampoRegistro c = CampoCodigoPontuado(nome, 0, opcional);
+    c.comoEscrito = true;
+    c.caracteres = caracteres;
+    return c;
+}
+
+CampoRegistro CampoCodigosComoEscritos(const QString& nome, int caracteres, bool opcional) {
+    CampoRegistro c = CampoCodigoComoEscrito(nome, caracteres, opcional);
+    c.varios = true;
+    return c;
+}
+
 int LeiauteRegistros::Minimo() const {
     if (minimo >= 0) return minimo;
     if (campos.isEmpty()) return 0;
@@ -404,10 +417,25 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
             return Citado(valor) + QStringLiteral(" não é uma data dd/mm/aaaa");
         return {};
     case TipoCampo::Codigo: {
-        const QString digitos = c.pontuado ? DigitosDoCodigo(v) : v.toString();
-        if (!SoDigitos(digitos) || (c.largura > 0 ? digitos.size() != c.largura : digitos.size() > 18))
-            return Citado(valor) + (c.largura > 0 ? QStringLiteral(" não é um código de %1 dígitos").arg(c.largura)
-                                                  : QStringLiteral(" não é um código de dígitos"));
+        if (c.comoEscrito && c.caracteres > 0 && valor.size() > c.caracteres)
+            return QStringLiteral("código de ") + QString::number(valor.size()) +
+                   QStringLiteral(" caracteres, a coluna guarda até ") + QString::number(c.caracteres) +
+                   QStringLiteral(": ") + Citado(valor);
+        const auto umCodigo = [&c](QStringView t) {
+            const QString digitos = c.pontuado ? DigitosDoCodigo(t) : t.trimmed().toString();
+            return SoDigitos(digitos) && (c.largura > 0 ? digitos.size() == c.largura : digitos.size() <= 18);
+        };
+        bool certo = true;
+        if (c.varios) {
+            for (QStringView t : v.tokenize(u',')) 
+                for (QStringView u : t.tokenize(u';')) certo = certo && umCodigo(u);
+        } else {
+            certo = umCodigo(v);
+        }
+        if (!certo)
+            return Citado(valor) + (c.varios        ? QStringLiteral(" não é uma lista de códigos de dígitos")
+                                    : c.largura > 0 ? QStringLiteral(" não é um código de %1 dígitos").arg(c.largura)
+                                                    : QStringLiteral(" não é um código de dígitos"));
         return {};
     }
     case TipoCampo::Palavra:
@@ -420,8 +448,9 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
 namespace {
 
 // The value a record holds of a field that passed its check: a code as its
-// digits, a date as dd/mm/yyyy, a text without its blanks around, a word
-// read by its first character as the word: as the field says.
+// digits (as written when the registers keep it so), a date as dd/mm/yyyy,
+// a text without its blanks around, a word read by its first character as
+// the word: as the field says.
 QString Normalizado(const CampoRegistro& c, const QString& valor) {
     if (SoBrancos(valor)) return valor;
     switch (c.tipo) {
@@ -429,7 +458,7 @@ QString Normalizado(const CampoRegistro& c, const QString& valor) {
         if (c.primeiraLetra) return valor.left(1);
         return c.aparado ? valor.trimmed() : valor;
     case TipoCampo::Codigo:
-        return c.pontuado ? DigitosDoCodigo(valor) : valor;
+        return c.pontuado && !c.comoEscrito ? DigitosDoCodigo(valor) : valor;
     case TipoCampo::Data:
         return c.diaMesCurtos ? LeDataLivre(valor).toString(QStringLiteral("dd/MM/yyyy")) : valor;
     case TipoCampo::Palavra:

@@ -13,8 +13,9 @@
 //   a floating one), a date dd/mm/yyyy that is a real date, a code of its
 //   digits, a word of its list; the forms a field's kind also reads (a code
 //   with its punctuation, a date of one-digit day and month, a padded text,
-//   a value by its first character) are held as the plain one; a field left
-//   empty only when the layout lets it;
+//   a value by its first character) are held as the plain one, but for a
+//   code the registers keep as typed, held as written; a field left empty
+//   only when the layout lets it;
 // - a line holds the layout's fields; an empty optional last field may be
 //   left out, with or without the separator before it;
 // - a last line without its end is read when the form of its last field
@@ -94,6 +95,16 @@ struct CampoRegistro {
     // no part of it ("11.222.333/0001-81" is read as its 14 digits); a
     // letter still refuses it.
     bool pontuado = false;
+    // Codigo: kept as written, its punctuation too (a code the registers
+    // store as typed, "0901.21.00"); its digits and what stands between
+    // them checked as pontuado says, no more than caracteres characters.
+    bool comoEscrito = false;
+    // Codigo, comoEscrito: the most characters its column holds (0: no
+    // bound).
+    int caracteres = 0;
+    // Codigo: several codes, a comma or a semicolon between two of them
+    // ("2201.10.00, 2202"), each of the digits largura says.
+    bool varios = false;
     // Data: day and month may be written with one digit ("1/2/2020"), the
     // year always with four; the record holds it as dd/mm/yyyy.
     bool diaMesCurtos = false;
@@ -118,6 +129,12 @@ CampoRegistro CampoCodigoPontuado(const QString& nome, int digitos, bool opciona
 CampoRegistro CampoDataLivre(const QString& nome, bool opcional = false);
 // A text taken without the blanks around it.
 CampoRegistro CampoTextoAparado(const QString& nome, int largura, bool opcional = false);
+// A code of one to 18 digits, punctuated or not, held as written, in a
+// column of that many characters (an NCM or a CEST as typed).
+CampoRegistro CampoCodigoComoEscrito(const QString& nome, int caracteres, bool opcional = false);
+// The same of several such codes, a comma or a semicolon between them (the
+// NCMs an annex lists for its item).
+CampoRegistro CampoCodigosComoEscritos(const QString& nome, int caracteres, bool opcional = false);
 
 // The layout of a delimited format.
 struct LeiauteRegistros {
@@ -233,8 +250,9 @@ public:
     qsizetype Tamanho() const { return campos_.size(); }
     const QStringList& Campos() const { return campos_; }
     // A field as its kind reads it, its quotes taken off: as written, but
-    // for a punctuated code (its digits), a short date (dd/mm/yyyy), a
-    // trimmed text and a value read by its first character.
+    // for a punctuated code (its digits, unless kept as written), a short
+    // date (dd/mm/yyyy), a trimmed text and a value read by its first
+    // character.
     const QString& Texto(int i) const { return campos_.at(i); }
     bool Vazio(int i) const;
     // A number field in units of its layout's last place (0 when empty).

@@ -228,6 +228,8 @@ TEST_F(PreencheTabelasTest, FirstOpenFillsEveryReferenceTableWithTheGivenRows) {
     EXPECT_EQ(Linhas("SELECT CODIGO, MVA FROM AA0144MVA_SUBITENS ORDER BY CODIGO"), (QStringList{"1|40", "2|58,47"}));
     EXPECT_EQ(Linhas("SELECT CODIGO, CEST, CONTROLE FROM AA0146MVA_IT_CEST WHERE CODIGO = 1"),
               QStringList{"1|1709600|NULL"});
+    // The NCMs of an item as the annex writes them, points and all.
+    EXPECT_EQ(Linhas("SELECT CODIGO, NCM_ANEXO1 FROM AA0143MVA_ITENS WHERE CODIGO = 1"), QStringList{"1|0901.21.00"});
     EXPECT_EQ(
         Linhas("SELECT COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC, COM_ALIQ_INTERNA FROM AA0150MVA_SUBIT_REUSO"),
         QStringList{"2|64,98|58,11|48,39|58,47"});

@@ -821,7 +821,8 @@ TEST(LeitorRegistros, LinhaAparadaCabecalhoPeloTextoETiposIgnorados) {
 }
 
 // The forms a field kind reads beside its plain one, each held by the record
-// in its plain form: a code punctuated between its digits, a date of a
+// in its plain form (a code the registers keep as typed as written): a code
+// punctuated between its digits, a date of a
 // one-digit day or month, a padded text, a word by its first character, a
 // number of a floating column of any places; what is no value of them still
 // refused.
@@ -846,6 +847,22 @@ TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
         {CampoCodigoPontuado(QStringLiteral("IE"), 0), "-290", nullptr},
         {CampoCodigoPontuado(QStringLiteral("CNPJ"), 14), "11.222.333/0001-8", nullptr},
         {CampoCodigo(QStringLiteral("CNPJ"), 14), "11.222.333/0001-81", nullptr},  // without the rule
+        // An NCM or a CEST as typed: its punctuation kept, a letter or a
+        // second code refused, no more than its column holds.
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "0901.21.00", "0901.21.00"},
+        {CampoCodigoComoEscrito(QStringLiteral("CEST"), 20), "17.096.00", "17.096.00"},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "2201", "2201"},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "0901.2l.00", nullptr},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "2201, 2202", nullptr},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 8), "0901.21.00", nullptr},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "VER ANEXO", nullptr},
+        // The NCMs an annex lists: codes between commas or semicolons.
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 1000), "2201.10.00, 2202,2203", "2201.10.00, 2202,2203"},
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 1000), "0901.21.00", "0901.21.00"},
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 1000), "2201,,2202", nullptr},
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 1000), "2201, ", nullptr},
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 1000), "2201 e 2202", nullptr},
+        {CampoCodigosComoEscritos(QStringLiteral("NCM_ANEXO1"), 9), "2201, 2202", nullptr},
         {CampoDataLivre(QStringLiteral("DATA")), "1/2/2020", "01/02/2020"},
         {CampoDataLivre(QStringLiteral("DATA")), "01/12/2020", "01/12/2020"},
         {CampoDataLivre(QStringLiteral("DATA")), "1/2/20", nullptr},
