@@ -1720,6 +1720,28 @@ struct AberturaNaPasta {
     std::function<void(const QString&)> aoPassar;
 };
 
+// A program folder deep enough that the audit file's path passes the 255
+// characters the engine's monitoring tables hold for a database's name: the
+// audit is made, prepared, closed and opened again, writing through to the
+// disk, whatever the length of the temporary folder.
+TEST(AuditOpeningOnALongPath, AnAuditWhosePathPassesTheEnginesMonitoringIsMadeAndOpenedAgain) {
+    testsupport::TempFolder pasta;
+    QString caminho = pasta.path();
+    while (caminho.size() < 320) caminho += QLatin1Char('/') + QString(60, QLatin1Char('p'));
+    ASSERT_TRUE(QDir().mkpath(caminho));
+    AberturaNaPasta a(caminho);
+    ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
+    const QString arquivo = a.modulo.NomeCompletoBancoDeDados();
+    ASSERT_GT(arquivo.toUtf8().size(), 255) << arquivo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+    EXPECT_TRUE(a.modulo.EtapasNaoExecutadas.filter(QStringLiteral("truncation")).isEmpty()) << a.modulo.EtapasNaoExecutadas;
+    a.modulo.FechaBancoDeDados();
+    EXPECT_EQ(GravacaoForcada(arquivo), 1);
+    ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
+    EXPECT_EQ(a.modulo.NomeCompletoBancoDeDados(), arquivo);
+    EXPECT_TRUE(fb::ForcedWrites(a.modulo.db));
+}
+
 // The opening of a new audit, killed as its first step after the file took
 // its name begins. Started as a process of its own by the test below.
 TEST(DISABLED_AuditOpeningKilled, KilledWhilePreparingTheNewFile) {
