@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "common/RotinasInterno.h"
@@ -636,7 +637,8 @@ QString MotivoFalhaPasta(const QString& pasta) {
 
 QString MotivoFalhaArquivo(const QFileDevice& f) { return text::MotivoFalhaArquivo(f); }
 
-bool ParaLixeira(const QString& arquivo, QString* motivo) {
+bool ParaLixeira(const QString& arquivo, QString* motivo, int* numero) {
+    if (numero) *numero = 0;
     // The user's own trash, the one every other is a shortcut to, must be
     // there first: without it the platform would make the trash's folders
     // in the program's current folder and call the file sent.
@@ -656,7 +658,9 @@ bool ParaLixeira(const QString& arquivo, QString* motivo) {
     }
     // escrita [QFile, QFile::moveToTrash]: the file sent whole to the user's trash, never opened
     QFile f(arquivo);
+    errno = 0;
     if (f.moveToTrash()) return true;
+    if (numero) *numero = errno;
     if (motivo) *motivo = text::MotivoFalhaArquivo(f);
     return false;
 }

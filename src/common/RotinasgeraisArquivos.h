@@ -31,7 +31,9 @@ QString MotivoFalhaPasta(const QString& pasta);
 // Sends the file to the user's desktop trash, where it can be taken back,
 // in place of deleting it; false, with why in the user's words (and the
 // system's text), when it cannot be sent there: the file then stays.
-bool ParaLixeira(const QString& arquivo, QString* motivo = nullptr);
+// numero, when given, receives the system's error number of a move the
+// system refused, 0 when the trash itself could not be used.
+bool ParaLixeira(const QString& arquivo, QString* motivo = nullptr, int* numero = nullptr);
 
 // ListaArquivos as Rotinasgerais.h declares it, which lists every entry;
 // without ocultos the hidden and system ones (on Linux: dot files, sockets,

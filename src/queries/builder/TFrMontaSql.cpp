@@ -1638,8 +1638,13 @@ void TFrMontaSql::Button13Click() { salvaMemo(Memo5); }
 
 void TFrMontaSql::Button14Click() {
     try {
-        // The user's own script: the one rule of the program for it.
-        Rotinasfirebird::ExecutaScriptSql(ibsql, LinhasMemo(Memo5));
+        // The user's own script: the one rule of the program for it; a run
+        // killed or failed after a change of structure is said at the next
+        // run of the same lines.
+        const QStringList linhas = LinhasMemo(Memo5);
+        if (Rotinasfirebird::ExecutaScriptRetomavel(
+                ibsql, Rotinasfirebird::IdentificaScript(QStringLiteral("bloco de comandos"), linhas), linhas) < 0)
+            return;
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrMontaSql::Button14Click\nExecuta bloco de comantos\n") +
                                   TextoErro(e));

@@ -3,6 +3,7 @@
 
 #include "queries/builder/TFrMontaSql.h"
 
+#include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/TFrInicialControles.h"
 #include "fb/Query.h"
@@ -49,12 +50,14 @@ QPlainTextEdit* MemoFonte(QWidget* pai, const QString& nome) {
     return m;
 }
 
-QStringList Linhas(const QPlainTextEdit* m) {
-    // A box showing a text only in part holds nothing to copy, save or run.
-    if (!ui::TextoInteiro(m)) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("feito")));
-    const QString t = m->toPlainText();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-}
+// The lines a box of the page gives: those of a text shown in part (a file
+// read on the command page, or what the page made of it) while it holds
+// what it showed; one edited since gives nothing to copy, save or run.
+QStringList Linhas(const QPlainTextEdit* m) { return Rotinasfirebird::LinhasDoQuadro(m); }
+
+// The lines put in a box of the page, kept whole with it when it shows them
+// in part.
+void Poe(QPlainTextEdit* m, const QStringList& linhas) { ui::PoeLinhasLidas(m, linhas); }
 
 }  // namespace
 
@@ -136,14 +139,14 @@ void TFrMontaSql::constroiPrepTextoCpp() {
 }
 
 void TFrMontaSql::BitBtn20Click() {
-    ui::PoeTextoEditavel(Memo14, Linhas(Memo4).join(QLatin1Char('\n')));
+    Poe(Memo14, Linhas(Memo4));
     VoltaPrepTextoCpp = 1;
     PageControlTab31->setActivePage(TabSheet31_1);
     PageControl4->setActivePage(TabSheet31);
 }
 
 void TFrMontaSql::ExportaCppGenerico(int n) {
-    ui::PoeTextoEditavel(Memo14, LinhasGenerico(n).join(QLatin1Char('\n')));
+    Poe(Memo14, LinhasGenerico(n));
     VoltaPrepTextoCpp = 2 + n;
     PageControlTab31->setActivePage(TabSheet31_1);
     PageControl4->setActivePage(TabSheet31);
@@ -163,7 +166,7 @@ void TFrMontaSql::Button83Click() {
         p.NomeTabela = Edit20->text();
         p.PreparaTexto();
     }
-    if (cpp != antes) ui::PoeTextoEditavel(Memo15, cpp.join(QLatin1Char('\n')));
+    if (cpp != antes) Poe(Memo15, cpp);
     PageControlTab31->setActivePage(TabSheet31_2);
 }
 
@@ -320,7 +323,7 @@ void TFrMontaSql::Button23Click() {
       << QStringLiteral("        mens = \"erro rotina Tdmdbwuz::CsEvEncontristas: \\n\"+e.Message;")
       << QStringLiteral("//        FrMensWuz->Execute( mens, qqq->SQL );") << QStringLiteral("        throw Exception( mens );")
       << QStringLiteral("    }") << QStringLiteral("    return sss;");
-    ui::PoeTextoEditavel(MemoExportaCpp, l.join(QLatin1Char('\n')));
+    Poe(MemoExportaCpp, l);
     PageControlGen->setActivePage(TabSheetExportaCpp);
 }
 
@@ -343,11 +346,11 @@ void TFrMontaSql::Button84Click() {
         p.NomeTabela = Edit20->text();
         p.PreparaTexto();
     }
-    if (cpp != antes) ui::PoeTextoEditavel(MemoExportaCpp, cpp.join(QLatin1Char('\n')));
+    if (cpp != antes) Poe(MemoExportaCpp, cpp);
 }
 
 void TFrMontaSql::Button85Click() {
-    ui::PoeTextoEditavel(Memo14, Linhas(MemoExportaCpp).join(QLatin1Char('\n')));
+    Poe(Memo14, Linhas(MemoExportaCpp));
     VoltaPrepTextoCpp = 2;
     PageControl4->setActivePage(TabSheet31);
 }

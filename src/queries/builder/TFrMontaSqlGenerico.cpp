@@ -401,8 +401,11 @@ void TFrMontaSql::LoteGenerico(int n) {
         return;
     }
     // The auditor's own script: blank lines skipped, one unit of work, the
-    // failing line named and nothing of the run kept.
-    Rotinasfirebird::ExecutaScriptSql(ibsql, linhas);
+    // failing line named; a run killed or failed after a change of
+    // structure is said at the next run of the same lines.
+    if (Rotinasfirebird::ExecutaScriptRetomavel(
+            ibsql, Rotinasfirebird::IdentificaScript(QStringLiteral("lote do editor %1").arg(n), linhas), linhas) < 0)
+        return;
     CommitRetaining();
     ui::ShowMessage(kSucesso);
 }

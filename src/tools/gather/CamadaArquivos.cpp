@@ -1,5 +1,7 @@
 #include "tools/gather/CamadaArquivos.h"
 
+#include "common/RotinasgeraisArquivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,7 +144,7 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
 
 bool CamadaArquivos::RenomeiaSemSubstituir(const QString& de, const QString& para, FalhaArquivo& falha) {
     const QByteArray origem = Local(de), destino = Local(para);
-    // escrita [rename, unlink, link, QFile::moveToTrash]: the gathering's own moves, copies put in place and deletions, each failure said
+    // escrita [rename, unlink, link]: the gathering's own moves, copies put in place and deletions, each failure said
     if (::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) {
         falha = Falha(errno);
@@ -167,9 +169,12 @@ bool CamadaArquivos::CopiaSemSubstituir(const QString& origem, const QString& al
 }
 
 bool CamadaArquivos::ParaLixeira(const QString& caminho, FalhaArquivo& falha) {
-    errno = 0;
-    if (QFile::moveToTrash(caminho)) return true;
-    falha = Falha(errno);
+    // The program's one way to the trash; a move the system refused keeps
+    // the system's number, a trash that cannot be used is said in its words.
+    QString motivo;
+    int numero = 0;
+    if (Rotinasgerais::ParaLixeira(caminho, &motivo, &numero)) return true;
+    falha = numero != 0 ? Falha(numero) : FalhaArquivo{0, motivo};
     return false;
 }
 

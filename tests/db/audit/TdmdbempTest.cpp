@@ -18,6 +18,7 @@
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
+#include "fb/ForcedWrites.h"
 #include "fb/Query.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/IniAplicacao.h"
@@ -204,17 +205,14 @@ QString LeArquivo(const QString& caminho) {
 }
 
 // The forced-writes flag of the file's header, read through a connection of
-// its own.
+// its own. Asked of the engine's header, not of its monitoring tables,
+// which refuse a database whose path is longer than 255 characters.
 int GravacaoForcada(const QString& arquivo) {
     fb::ConnectParams p;
     p.databaseName = arquivo;
     fb::Database d(p);
     d.Open();
-    fb::Query q(d);
-    q.setSql(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
-    q.Open();
-    const int v = q.Fields(0).AsInteger();
-    q.Close();
+    const int v = fb::ForcedWrites(d) ? 1 : 0;
     d.Close();
     return v;
 }
@@ -275,7 +273,7 @@ protected:
         etapasPrimeira = modulo->EtapasNaoExecutadas;
         if (primeiraAbertura) {
             gravacaoDepois = GravacaoForcada(modulo->NomeCompletoBancoDeDados());
-            gravacaoModulo = Escalar(*modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+            gravacaoModulo = fb::ForcedWrites(modulo->db);
             // The tests below start from the file as its closing left it,
             // opened again.
             modulo->FechaBancoDeDados();
@@ -330,7 +328,7 @@ protected:
     // handed out, and as the module's own connection works.
     static inline int gravacaoDurante = -1;
     static inline int gravacaoDepois = -1;
-    static inline QString gravacaoModulo;
+    static inline bool gravacaoModulo = false;
 };
 
 TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummaries) {
@@ -344,7 +342,7 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
     // through to it, also on the module's own connection.
     EXPECT_EQ(gravacaoDurante, 0);
     EXPECT_EQ(gravacaoDepois, 1);
-    EXPECT_EQ(gravacaoModulo, QStringLiteral("1"));
+    EXPECT_TRUE(gravacaoModulo);
 
     // Steps announced in order.
     const QStringList esperados{QStringLiteral("Prepara Banco De Dados Xml"), QStringLiteral("Prepara Banco De Dados Tdm"),
@@ -1722,6 +1720,28 @@ struct AberturaNaPasta {
     std::function<void(const QString&)> aoPassar;
 };
 
+// A program folder deep enough that the audit file's path passes the 255
+// characters the engine's monitoring tables hold for a database's name: the
+// audit is made, prepared, closed and opened again, writing through to the
+// disk, whatever the length of the temporary folder.
+TEST(AuditOpeningOnALongPath, AnAuditWhosePathPassesTheEnginesMonitoringIsMadeAndOpenedAgain) {
+    testsupport::TempFolder pasta;
+    QString caminho = pasta.path();
+    while (caminho.size() < 320) caminho += QLatin1Char('/') + QString(60, QLatin1Char('p'));
+    ASSERT_TRUE(QDir().mkpath(caminho));
+    AberturaNaPasta a(caminho);
+    ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
+    const QString arquivo = a.modulo.NomeCompletoBancoDeDados();
+    ASSERT_GT(arquivo.toUtf8().size(), 255) << arquivo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+    EXPECT_TRUE(a.modulo.EtapasNaoExecutadas.filter(QStringLiteral("truncation")).isEmpty()) << a.modulo.EtapasNaoExecutadas;
+    a.modulo.FechaBancoDeDados();
+    EXPECT_EQ(GravacaoForcada(arquivo), 1);
+    ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
+    EXPECT_EQ(a.modulo.NomeCompletoBancoDeDados(), arquivo);
+    EXPECT_TRUE(fb::ForcedWrites(a.modulo.db));
+}
+
 // The opening of a new audit, killed as its first step after the file took
 // its name begins. Started as a process of its own by the test below.
 TEST(DISABLED_AuditOpeningKilled, KilledWhilePreparingTheNewFile) {
@@ -1769,7 +1789,7 @@ TEST(AuditOpeningAfterAKill, AFileWhoseCreatingOpeningWasKilledWritesThroughToTh
     ASSERT_TRUE(a.modulo.PreparaBancoDeDados()) << a.modulo.MensagemFalha;
     ASSERT_EQ(a.modulo.NomeCompletoBancoDeDados(), arquivo);
     EXPECT_TRUE(a.passos.contains(QStringLiteral("Verifica procedures da empresa"))) << a.passos;
-    EXPECT_EQ(Escalar(a.modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringLiteral("1"));
+    EXPECT_TRUE(fb::ForcedWrites(a.modulo.db));
     a.modulo.FechaBancoDeDados();
     EXPECT_EQ(GravacaoForcada(arquivo), 1);
 }

@@ -8,15 +8,18 @@
 #include "TestSupport.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "queries/builder/TParamsPrepTextoCpp.h"
+#include "ui/CaixaEditavel.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -218,6 +221,70 @@ TEST_F(PaginaCpp, PreparaTextoWritesTheGeneratedTextOrLeavesItWhenTheClassIsMiss
     EXPECT_TRUE(dialogos.messages().isEmpty());
     EXPECT_EQ(Visiveis(w->Memo15->toPlainText().split('\n')), Visiveis(modelo::LinhasDoArquivo("cpp/prepara_texto.txt")));
     EXPECT_EQ(w->Memo14->toPlainText(), kFonte.join('\n')) << "the source stays";
+}
+
+// A command file read into the command page or a generic editor and shown
+// there in part (a line wider than a box edits) goes to this page whole and
+// is prepared whole, each box keeping the lines it shows in part; the same
+// box edited since is refused, nothing sent.
+TEST_F(PaginaCpp, AFileShownInPartIsPreparedWholeAndRefusedOnlyOnceEdited) {
+    const QString arquivo = pasta.file(QStringLiteral("largo.sql"));
+    const QStringList fonte = {"SELECT CODIGO, NOME,", "'" + QString(ui::kLarguraSemQuebraNaCaixa + 10, 'x') + "' AS LONGO",
+                               "FROM CADPROD", "order by nome"};
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fonte.join("\r\n").toLatin1() + "\r\n");
+    }
+    QStringList esperado;
+    {
+        QStringList origem = fonte;
+        TParamsPrepTextoCpp p;
+        p.TextoOrigem = &origem;
+        p.TextoCpp = &esperado;
+        p.NomeFrMens = w->Edit16->text();
+        p.NomeModArquivos = w->Edit17->text();
+        p.NomeFuncao = w->Edit18->text();
+        p.NomeCad = w->Edit19->text();
+        p.NomeTabela = w->Edit20->text();
+        p.PreparaTexto();
+    }
+    ASSERT_GT(esperado.size(), fonte.size());
+    const struct {
+        const char* caso;
+        std::function<QPlainTextEdit*(TFrMontaSql&)> caixa;
+        std::function<void(TFrMontaSql&)> le, envia;
+    } casos[] = {
+        {"command page", [](TFrMontaSql& j) { return j.Memo4; }, [](TFrMontaSql& j) { j.BitBtn7->click(); },
+         [](TFrMontaSql& j) { j.BitBtn20->click(); }},
+        {"GENERICO 2", [](TFrMontaSql& j) { return j.Generico(2).texto; },
+         [](TFrMontaSql& j) { j.Generico(2).ler->click(); }, [](TFrMontaSql& j) { j.Generico(2).exportaCpp->click(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        w->Memo14->clear();
+        w->Memo15->clear();
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        c.le(*w);
+        ASSERT_FALSE(ui::TextoInteiro(c.caixa(*w))) << "the box must show the file in part";
+        c.envia(*w);
+        EXPECT_EQ(w->PageControlTab31->ActivePage(), w->TabSheet31_1);
+        EXPECT_FALSE(ui::TextoInteiro(w->Memo14));
+        EXPECT_EQ(ui::LinhasDaCaixa(w->Memo14), std::optional<QStringList>(fonte));
+        w->Button83->click();
+        EXPECT_EQ(ui::LinhasDaCaixa(w->Memo15), std::optional<QStringList>(esperado));
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('|').toStdString();
+
+        // Edited since: refused, the page left as it was.
+        w->Memo14->clear();
+        c.caixa(*w)->appendPlainText(QStringLiteral("WHERE 1 = 1"));
+        c.envia(*w);
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QString::fromUtf8("a caixa mostra só uma parte do texto lido, somente para leitura: nada foi feito")});
+        EXPECT_TRUE(w->Memo14->toPlainText().isEmpty());
+        c.caixa(*w)->clear();
+    }
 }
 
 }  // namespace

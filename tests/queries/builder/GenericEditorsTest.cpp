@@ -14,6 +14,8 @@
 #include "fb/Query.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "common/TVarDb.h"
+#include "db/schema/SchemaBuilder.h"
+#include "db/schema/TabelaExecucaoScript.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 
@@ -474,6 +477,88 @@ TEST_F(Genericos, TheBatchSkipsBlankLinesAndAFailingLineLeavesTheTableAsItWas) {
         EXPECT_TRUE(dialogos.messages()[0].startsWith(c.mensagemComeca)) << dialogos.messages()[0].toStdString();
         EXPECT_EQ(Codigos(), c.codigos);
         EXPECT_EQ(grade, QStringList{"ANA"});
+    }
+}
+
+// A batch cut after a change of structure, run from the command block or
+// from a generic editor, leaves in the database how far it got: the next
+// run of the same lines says it and asks where to start; No runs nothing,
+// Yes runs from the line after the lines stored.
+TEST_F(Genericos, ABatchCutAfterAChangeOfStructureIsSaidAtTheNextRunWhicheverButtonRanIt) {
+    {
+        fb::ConnectParams p;
+        p.databaseName = caminho;
+        fb::Database outra(p);
+        outra.Open();
+        schema::SchemaBuilder(outra, outra.DefaultTransaction()).CreateTable(schema::TabelaExecucaoScript());
+        outra.DefaultTransaction().CommitRetaining();
+        outra.Close();
+    }
+    const struct {
+        const char* nome;  // the run's name in its words
+        int chave;         // the CLIENTES row of line 1
+        std::function<QPlainTextEdit*(TFrMontaSql&)> caixa;
+        std::function<QPushButton*(TFrMontaSql&)> botao;
+        QString sucesso;
+    } casos[] = {
+        {"bloco de comandos", 20, [](TFrMontaSql& j) { return j.Memo5; }, [](TFrMontaSql& j) { return j.Button14; },
+         QString::fromUtf8("operação concluida com sucesso")},
+        {"lote do editor 2", 30, [](TFrMontaSql& j) { return j.Generico(2).texto; },
+         [](TFrMontaSql& j) { return j.Generico(2).lote; }, QStringLiteral("comando executado com sucesso")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString k = QString::number(c.chave);
+        // Line 2 changes the structure and commits line 1 with it; line 4
+        // fails until its table is made.
+        const QString texto = QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (%1, 'x')\n"
+                                             "CREATE TABLE NOVA_%1 (X INTEGER)\n"
+                                             "INSERT INTO NOVA_%1 VALUES (7)\n"
+                                             "INSERT INTO FALTA_%1 VALUES (1)")
+                                  .arg(k);
+        const QRegularExpression pergunta(
+            QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(c.nome)) +
+            QString::fromUtf8(": 2 linhas já gravadas por uma execução interrompida em \\d\\d/\\d\\d/\\d{4} "
+                              "\\d\\d:\\d\\d:\\d\\d \\(a linha 2 muda a estrutura do banco e grava as anteriores\\); "
+                              "recomeçar da linha 3\\?$"));
+        QStringList falha, perguntaNao, ditoNao, perguntaSim, ditoSim;
+        QString registro;
+        Abre([&](TFrMontaSql& j) {
+            c.caixa(j)->setPlainText(texto);
+            dialogos.clear();
+            c.botao(j)->click();
+            falha = dialogos.messages();
+            registro = Valor(QStringLiteral("SELECT TRIM(NOME) || '|' || LINHAS || '|' || GRAVADA_ATE || '|' || "
+                                            "LINHA_ESTRUTURA FROM AA_090EXEC_SCRIPT"));
+            dialogos.clear();
+            dialogos.answerNo();
+            c.botao(j)->click();
+            perguntaNao = dialogos.questions();
+            ditoNao = dialogos.messages();
+            Prepara({QStringLiteral("CREATE TABLE FALTA_%1 (X INTEGER)").arg(k).toLatin1().constData()});
+            dialogos.clear();
+            dialogos.answerYes();
+            c.botao(j)->click();
+            perguntaSim = dialogos.questions();
+            ditoSim = dialogos.messages();
+        });
+        ASSERT_EQ(falha.size(), 1);
+        EXPECT_TRUE(falha[0].contains(QString::fromUtf8(
+            "erro na linha 4 do script: INSERT INTO FALTA_%1 VALUES (1)").arg(k)))
+            << falha[0].toStdString();
+        EXPECT_TRUE(falha[0].contains(QString::fromUtf8("as linhas até a 2 ficaram gravadas"))) << falha[0].toStdString();
+        EXPECT_EQ(registro, QString::fromLatin1(c.nome) + QStringLiteral("|4|2|2"));
+        ASSERT_EQ(perguntaNao.size(), 1);
+        EXPECT_TRUE(pergunta.match(perguntaNao[0]).hasMatch()) << perguntaNao[0].toStdString();
+        EXPECT_EQ(ditoNao, QStringList{QString::fromLatin1(c.nome) + QStringLiteral(": nenhum comando foi executado")});
+        ASSERT_EQ(perguntaSim.size(), 1);
+        EXPECT_TRUE(pergunta.match(perguntaSim[0]).hasMatch()) << perguntaSim[0].toStdString();
+        EXPECT_EQ(ditoSim, QStringList{c.sucesso});
+        // Every line once: line 3, undone by the failure, ran again.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE CODIGO = ") + k), QStringLiteral("1"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) || '|' || MIN(X) FROM NOVA_") + k), QStringLiteral("1|7"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FALTA_") + k), QStringLiteral("1"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM AA_090EXEC_SCRIPT")), QStringLiteral("0"));
     }
 }
 

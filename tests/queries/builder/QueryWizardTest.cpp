@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -616,8 +617,8 @@ TEST_F(Assistente, ACommandTextWithANulIsRefusedNamingTheLineAndAnyOtherIsShown)
 
 // A command text or block read from a file with a line wider than the box
 // holds is shown in part, read-only, and still saved and run whole: what was
-// read, not the part shown. The C++ page, which would show it to be edited,
-// refuses it and keeps what it had.
+// read, not the part shown. The C++ page takes it whole too, shown there in
+// part as well.
 TEST_F(Assistente, ACommandTextReadFromAFileAndShownInPartIsSavedRunAndTakenWhole) {
     const QString arquivo = pasta.file(QStringLiteral("longo.sql"));
     const QString comando = QStringLiteral("DELETE FROM NOTAS WHERE CODIGO = 2 -- ") + QString(70000, QLatin1Char('x'));
@@ -628,7 +629,7 @@ TEST_F(Assistente, ACommandTextReadFromAFileAndShownInPartIsSavedRunAndTakenWhol
     }
     const QString copia4 = pasta.file(QStringLiteral("copia4.sql"));
     const QString copia5 = pasta.file(QStringLiteral("copia5.sql"));
-    QString fonteCpp;
+    std::optional<QStringList> fonteCpp;
     Abre([&](TFrMontaSql& j) {
         dialogos.answerOpenFile(arquivo);
         j.BitBtn7->click();
@@ -645,12 +646,10 @@ TEST_F(Assistente, ACommandTextReadFromAFileAndShownInPartIsSavedRunAndTakenWhol
         j.Button14->click();
         j.Memo14->setPlainText(QStringLiteral("anterior"));
         j.BitBtn20->click();
-        fonteCpp = j.Memo14->toPlainText();
+        fonteCpp = ui::LinhasDaCaixa(j.Memo14);
     });
-    ASSERT_EQ(dialogos.messages().size(), 2) << dialogos.messages().join(" | ").left(300).toStdString();
-    EXPECT_EQ(dialogos.messages()[0], QStringLiteral("operação concluida com sucesso"));
-    EXPECT_TRUE(dialogos.messages()[1].startsWith(QStringLiteral("a caixa mostra só uma parte")))
-        << dialogos.messages()[1].left(200).toStdString();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("operação concluida com sucesso")})
+        << dialogos.messages().join(" | ").left(300).toStdString();
     for (const QString& copia : {copia4, copia5}) {
         QFile f(copia);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << copia.toStdString();
@@ -658,7 +657,7 @@ TEST_F(Assistente, ACommandTextReadFromAFileAndShownInPartIsSavedRunAndTakenWhol
     }
     // The block ran whole: its one statement, of 70,000 characters.
     EXPECT_EQ(Coluna0("SELECT CODIGO FROM NOTAS ORDER BY CODIGO"), (QStringList{"1", "3"}));
-    EXPECT_EQ(fonteCpp, QStringLiteral("anterior"));
+    EXPECT_EQ(fonteCpp, std::optional<QStringList>(QStringList{comando}));
 }
 
 // ------------------------------------------------------------ exports

@@ -61,6 +61,52 @@ TEST(GatherFileLayer, TwoFilesAreEqualOnlyWithTheSameSizeAndBytes) {
     EXPECT_EQ(f.numero, ENOENT);
 }
 
+// The trash is the program's one: the user's own trash is made when
+// missing, a move the system refuses keeps the system's number, and a
+// trash that cannot be made is said in the program's words, the file
+// staying where it was.
+TEST(GatherFileLayer, TheTrashTakesTheFileOrSaysWhyWithTheSystemsNumberWhenItHasOne) {
+    testsupport::TempFolder t;
+    const QByteArray casaAntes = qgetenv("HOME"), dadosAntes = qgetenv("XDG_DATA_HOME");
+    struct Caso {
+        const char* nome;
+        QString dados;    // XDG_DATA_HOME
+        bool existe;      // the file is there to send
+        bool enviado;
+        int numero;       // of the failure
+        QString comeca;   // the failure's text starts so (empty: any)
+    } const casos[] = {
+        {"sent to a trash made now", t.file("casa1/dados"), true, true, 0, {}},
+        {"a file that is not there", t.file("casa2/dados"), false, false, ENOENT, {}},
+        {"a file where the trash belongs", t.file("casa3/arquivo"), true, false, 0,
+         QStringLiteral("a lixeira ") + QDir::toNativeSeparators(t.file("casa3/arquivo/Trash")) +
+             QString::fromUtf8(" não pode ser usada: ")},
+    };
+    Cria(t.file("casa3/arquivo"), "no folder");
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString alvo = t.file(QStringLiteral("o/%1.txt").arg(++n));
+        if (c.existe) Cria(alvo, "lixo");
+        qputenv("HOME", QFileInfo(c.dados).absolutePath().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", c.dados.toLocal8Bit());
+        sorvanela::CamadaArquivos camada;
+        FalhaArquivo f;
+        const bool enviado = camada.ParaLixeira(alvo, f);
+        qputenv("HOME", casaAntes);
+        qputenv("XDG_DATA_HOME", dadosAntes);
+        EXPECT_EQ(enviado, c.enviado);
+        EXPECT_EQ(QFileInfo::exists(alvo), c.existe && !c.enviado);
+        if (c.enviado) {
+            EXPECT_EQ(Le(c.dados + "/Trash/files/" + QFileInfo(alvo).fileName()), "lixo");
+            continue;
+        }
+        EXPECT_EQ(f.numero, c.numero);
+        EXPECT_FALSE(f.texto.isEmpty());
+        if (!c.comeca.isEmpty()) EXPECT_TRUE(f.texto.startsWith(c.comeca)) << f.texto.toStdString();
+    }
+}
+
 TEST(GatherFileLayer, TheCopyKeepsBytesTimeAndPermissionsAndNeverReplaces) {
     testsupport::TempFolder t;
     const QDateTime hora(QDate(2019, 3, 4), QTime(5, 6, 8));

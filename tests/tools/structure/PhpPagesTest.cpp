@@ -29,6 +29,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace pranchelo;
@@ -617,10 +619,11 @@ TEST(PhpQueryPages, TheListingPageWrapsTheQueryAndEscapesIt) {
               "SELECT \"Clientes\".NOME, 'US$ 5' AS V, 'a\\b'\r\nFROM \"Clientes\"\r\n");
 }
 
-// A query read with a line wider than the box holds is shown in part:
-// neither the listing page nor the statements are made from the part
-// shown, and a page shown in part is not saved.
-TEST(PhpQueryPages, NothingIsMadeOrSavedFromATextShownInPart) {
+// A query read with a line wider than the box holds is shown in part: the
+// listing page and the statements are made from the whole file, as read;
+// once the box is changed nothing is made from it, and a page shown in part
+// and never given whole is not saved.
+TEST(PhpQueryPages, AFileShownInPartIsMadeWholeAndNothingIsMadeOrSavedFromAChangedOne) {
     Bancada b;
     b.Abre([&] {
         const QString recusa = ui::RecusaTextoCortado("gravado nem executado");
@@ -650,6 +653,16 @@ TEST(PhpQueryPages, NothingIsMadeOrSavedFromATextShownInPart) {
             b.dialogos.answerOpenFile(origem);
             (b.w.get()->*c.le)();
             ASSERT_FALSE(ui::TextoInteiro(c.lido));
+            c.feito->setPlainText("fica");
+            EXPECT_EQ(erro([&] { (b.w.get()->*c.faz)(); }), QString());
+            // Made of every line read: the long one and the one after it.
+            const std::optional<QStringList> feito = ui::LinhasDaCaixa(c.feito);
+            ASSERT_TRUE(feito.has_value());
+            const QString tudo = feito->join('\n');
+            EXPECT_TRUE(tudo.contains(QString(70000, 'q'))) << tudo.left(200).toStdString();
+            EXPECT_TRUE(tudo.contains("FROM CLIENTES")) << tudo.left(200).toStdString();
+
+            c.lido->appendPlainText("WHERE 1 = 1");
             c.feito->setPlainText("fica");
             EXPECT_EQ(erro([&] { (b.w.get()->*c.faz)(); }), recusa);
             EXPECT_EQ(c.feito->toPlainText(), "fica");

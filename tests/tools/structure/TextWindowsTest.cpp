@@ -105,19 +105,31 @@ TEST(TextWindows, SqlLinesBecomeSourceLinesIndentedAtLeastOneBlank) {
     EXPECT_EQ(a.dialogos.messages().last(), "ainda não sei como fazer isso");
 }
 
-// A file with a line wider than the box holds is shown in part: nothing is
-// prepared from the part shown, and the prepared text stays as it was.
-TEST(TextWindows, ATextShownInPartIsNotPrepared) {
+// A file with a line wider than the box holds is shown in part and
+// prepared whole, as read, each of its lines; once the box is changed
+// nothing is prepared and the prepared text stays as it was.
+TEST(TextWindows, AFileShownInPartIsPreparedWholeAndRefusedOnceChanged) {
     pranchelotest::Ambiente a;
     TFrTextos w;
     PaginaPreparaTexto* p = w.TabSheet1;
     testsupport::TempFolder pasta;
-    pranchelotest::Grava(pasta.file("longa.sql"), "SELECT '" + QByteArray(70000, 'l') + "'\r\nFROM B\r\n");
+    const QString longa = "SELECT '" + QString(70000, 'l') + "'";
+    pranchelotest::Grava(pasta.file("longa.sql"), longa.toLatin1() + "\r\nFROM B\r\n");
     a.dialogos.answerOpenFile(pasta.file("longa.sql"));
     p->LeTextoClick();
     ASSERT_FALSE(ui::TextoInteiro(p->MemoOrigem));
-    p->MemoPreparado->setPlainText("anterior");
+    p->EdRecuo->setText("0");
+    p->RbSt->setChecked(true);
     a.dialogos.clear();
+    p->PreparaTextoClick();
+    EXPECT_TRUE(a.dialogos.messages().isEmpty()) << a.dialogos.messages().join('|').left(200).toStdString();
+    const QStringList preparado = p->MemoPreparado->toPlainText().split('\n');
+    ASSERT_EQ(preparado.size(), 2);
+    EXPECT_EQ(preparado[1], " st->Add( \"FROM B\" );");
+    EXPECT_TRUE(preparado[0].startsWith(" st->Add( \"SELECT 'lll")) << preparado[0].left(40).toStdString();
+
+    p->MemoPreparado->setPlainText("anterior");
+    p->MemoOrigem->appendPlainText("WHERE 1 = 1");
     p->PreparaTextoClick();
     EXPECT_EQ(a.dialogos.messages(), QStringList{ui::RecusaTextoCortado("preparado")});
     EXPECT_EQ(p->MemoPreparado->toPlainText(), "anterior");

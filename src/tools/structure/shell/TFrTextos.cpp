@@ -31,6 +31,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace pranchelo {
 
 TFrDlgDiretorioPranchelo* FrDlgDiretorio = nullptr;
@@ -248,23 +250,22 @@ void PaginaPreparaTexto::LeTextoClick() {
         // Both boxes keep what they hold.
         return ui::ShowMessage(e.message());
     }
-    ui::PoeTextoEditavel(MemoOrigem, linhas.join(QLatin1Char('\n')));
+    ui::PoeLinhasLidas(MemoOrigem, linhas);
     MemoPreparado->clear();
     LabelArquivo->setText(text::TextoParaJanela(dialogo_.FileName));
 }
 
 void PaginaPreparaTexto::PreparaTextoClick() {
-    // A text shown in part is not the file's: nothing is prepared from it.
-    if (!ui::TextoInteiro(MemoOrigem))
-        return ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("preparado")));
+    // A file shown in part is prepared whole, as read; a text shown in part
+    // and changed since is not the file's: nothing is prepared from it.
+    const std::optional<QStringList> origem = ui::LinhasDaCaixa(MemoOrigem);
+    if (!origem) return ui::ShowMessage(ui::RecusaTextoCortado(QStringLiteral("preparado")));
     bool ok = false;
     const int recuo = EdRecuo->text().trimmed().toInt(&ok);
     // The prepared text stays as it was.
     if (!ok) return ui::ShowMessage(QStringLiteral("'") + EdRecuo->text() + QStringLiteral("' is not a valid integer value"));
     QStringList destino;
-    const QString origem = MemoOrigem->toPlainText();
-    Tdmarquivos::TextoCppConsulta(origem.isEmpty() ? QStringList() : origem.split(QLatin1Char('\n')), recuo, destino,
-                                  RbQqq->isChecked());
+    Tdmarquivos::TextoCppConsulta(*origem, recuo, destino, RbQqq->isChecked());
     MemoPreparado->setPlainText(text::TextoParaJanela(destino));
 }
 

@@ -34,6 +34,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace pranchelo {
 
 namespace {
@@ -67,18 +69,24 @@ const QString& FiltroSql() {
 
 // A memo's lines where a line may hold a bare line feed: inside the memo
 // that character shows as a line break within its line. A text the box
-// cannot hold whole is shown in part, read-only, and never given back
-// (LinhasDe refuses it); a box read-only of its own stays so.
+// cannot hold whole is shown in part, read-only, its lines kept with the
+// box (ui::PoeLinhasLidas): LinhasDe gives them whole while the box holds
+// what it showed, and refuses it once changed. A box read-only of its own
+// stays so.
 void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) {
     QStringList l = linhas;
     for (QString& s : l) s.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const bool soLeitura = memo->isReadOnly() && ui::TextoInteiro(memo);
-    ui::PoeTextoEditavel(memo, l.join(QLatin1Char('\n')));
+    ui::PoeLinhasLidas(memo, l);
     if (soLeitura) memo->setReadOnly(true);
 }
 QStringList LinhasDe(const QPlainTextEdit* memo) {
-    if (!ui::TextoInteiro(memo))
-        throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
+    if (!ui::TextoInteiro(memo)) {
+        std::optional<QStringList> lidas = ui::LinhasDaCaixa(memo);
+        if (!lidas) throw Rotinasgerais::Erro(ui::RecusaTextoCortado(QStringLiteral("gravado nem executado")));
+        for (QString& s : *lidas) s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return std::move(*lidas);
+    }
     const QString t = memo->document()->toRawText();
     if (t.isEmpty()) return {};
     QStringList l = t.split(QChar::ParagraphSeparator);
