@@ -31,7 +31,8 @@
 // totals that step gives (of the store, or of the files it read) are held
 // against those of its whole run, and the time of the run after the kill
 // against the whole run's. The year goes on from the store the kill and
-// the second run left (BREVANTON_BENCH_ANO_MATA=0 leaves the kills out).
+// the second run left (BREVANTON_BENCH_ANO_MATA=0 leaves the kills out;
+// BREVANTON_BENCH_ANO_PASSOS keeps the year to the steps it names).
 //
 // The projection: a smaller year (a fourth of the notes unless
 // BREVANTON_BENCH_NOTAS_ANO_MENOR says; 1,000,000 items beside a year of
@@ -352,7 +353,12 @@ Ano Percorre(const QString& raiz, const QStringList& pastas, const QString& sint
              const std::function<void(const Rodada&)>& aoMedir) {
     Ano ano;
     const QString antes = raiz + QStringLiteral("-antes");
+    // BREVANTON_BENCH_ANO_PASSOS, steps' names separated by commas, keeps the
+    // year to those steps (and the company's); every step when unset.
+    const QStringList so =
+        qEnvironmentVariable("BREVANTON_BENCH_ANO_PASSOS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& passo : percursoano::Passos(!sintegra.isEmpty(), !ArquivoEcf().isEmpty())) {
+        if (!so.isEmpty() && passo != QLatin1String(percursoano::kPassoEmpresa) && !so.contains(passo)) continue;
         const bool podeMatar = matando && passo != QLatin1String(percursoano::kPassoEmpresa);
         if (podeMatar) Copia(raiz, antes);
         Rodada r = Executa(passo, raiz, pastas, sintegra);

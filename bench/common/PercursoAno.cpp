@@ -571,10 +571,9 @@ void Percurso::Executa(const QStringList& pastasXml, const QString& arquivoSinte
     // its steps over the whole tables and the completion of the items.
     passo(QStringLiteral("transferência de entradas"), [&] {
         ui::DataSource* ds = e.dm.AuditCsXmlEntNaoTranf2(cnpj, QString(), QString());
-        const std::vector<NotaXmlListada> notas = LeNotasListadas(*ds->DataSet());
-        e.dm.FechaQueryGenerico(ds);
         TransfereXmlNotaEnt run(e.dm, *dmxmlfb2);
-        const ResumoTransfXml r = run.Executa(notas);
+        const ResumoTransfXml r = run.Executa(*ds->DataSet());
+        e.dm.FechaQueryGenerico(ds);
         f.entNotas = r.notas;
         f.entItens = r.itens;
         f.entFalhas = int(r.falhas.size());

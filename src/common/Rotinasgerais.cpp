@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -721,9 +722,22 @@ QStringList arquivosDaPasta(const QString& mascara, const QString& pasta, bool o
     // "*.*" takes names without extension too, as the file system's own
     // search does.
     const QString filtro = mascara == QStringLiteral("*.*") ? QStringLiteral("*") : mascara;
-    QDir dir(pasta, filtro, QDir::Name | QDir::IgnoreCase,
-             ocultos ? QDir::Files | QDir::Hidden | QDir::System : QDir::Files);
-    return dir.entryList();
+    // The names alone, read one entry at a time and then sorted by name,
+    // letter case ignored: a sorting QDir holds a record of every entry of
+    // the folder at once (about a kilobyte each), which for a folder of a
+    // year's NF-e files was the largest thing its import held.
+    QStringList nomes;
+    QDirIterator it(pasta, QDir::nameFiltersFromString(filtro),
+                    ocultos ? QDir::Files | QDir::Hidden | QDir::System : QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        nomes << it.fileName();
+    }
+    std::sort(nomes.begin(), nomes.end(), [](const QString& a, const QString& b) {
+        const int r = a.compare(b, Qt::CaseInsensitive);
+        return r != 0 ? r < 0 : a < b;
+    });
+    return nomes;
 }
 }  // namespace
 

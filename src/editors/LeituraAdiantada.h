@@ -18,7 +18,9 @@
 //   reading it: asked for another piece it answers false at once and the ask
 //   stands; asked for the piece before the thread began it (what abre opens
 //   may not even be open yet), it answers false at once and the ask is
-//   dropped, the caller reading the piece sooner than it would wait for it.
+//   dropped, the caller reading the piece sooner than it would wait for it;
+// - Cancela leaves the thread idle: what it was asked and what it read are
+//   dropped, so the caller may change what the reader reads from.
 
 #include <QtGlobal>
 
@@ -73,6 +75,17 @@ public:
         lido = std::move(lido_);
         lido_ = Lido();
         return true;
+    }
+
+    // Drops the piece asked and the piece read, waiting for a reading under
+    // way to end: the thread then reads nothing until the next ask, and what
+    // it read before is never handed over.
+    void Cancela() {
+        std::unique_lock<std::mutex> trava(m_);
+        pedindo_ = false;
+        cv_.wait(trava, [this] { return parado_ || !lendo_; });
+        pronto_ = false;
+        lido_ = Lido();
     }
 
 private:

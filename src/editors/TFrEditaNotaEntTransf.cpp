@@ -264,12 +264,13 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
     LabelInicio->setText(QStringLiteral("INICIOU: ") + Rotinasgerais::HoraAtualTexto());
     LabelInicio->setVisible(true);
 
-    // The rows of the list as it stands; the progress runs over them.
-    const std::vector<NotaXmlListada> notas =
-        DBGrid2->dataSource() && DBGrid2->DataSet() ? LeNotasListadas(*DBGrid2->DataSet()) : std::vector<NotaXmlListada>{};
+    // The rows of the list as it stands, read by the run a batch at a time;
+    // the progress runs over them.
+    fb::Query* lista = DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr;
+    const int quantas = lista ? LeitorNotasListadas::Conta(*lista) : 0;
     LabelOrdinal->setVisible(true);
     ProgressBar1->setValue(0);
-    ProgressBar1->setMaximum(std::max<int>(1, int(notas.size())));
+    ProgressBar1->setMaximum(std::max<int>(1, quantas));
     ProgressBar1->setVisible(true);
 
     TransfereXmlNotaEnt run(dm, Xml());
@@ -290,7 +291,7 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
     const QMap<QString, int> naoAutorizadas =
         ContaSituacoes(DBGridNaoAutorizadas->dataSource() ? DBGridNaoAutorizadas->DataSet() : nullptr);
     try {
-        resumo_ = run.Executa(notas);
+        resumo_ = lista ? run.Executa(*lista) : run.Executa(std::vector<NotaXmlListada>{});
         resumo_.naoAutorizadas = naoAutorizadas;
     } catch (...) {
         Trava(false);

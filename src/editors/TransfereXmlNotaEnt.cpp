@@ -166,36 +166,83 @@ bool FaixaDeCodigos(const std::vector<NotaXmlListada>& notas, size_t inicio, int
     return ate - de + 1 == qint64(codigos.size());
 }
 
+namespace {
+
+NotaXmlListada NotaDaLinha(const fb::Query& q) {
+    NotaXmlListada n;
+    n.ID = Campo(q, "ID");
+    n.DEST_CNPJ = Campo(q, "DEST_CNPJ");
+    n.CODIGONFE = Campo(q, "CODIGONFE");
+    n.TPNF = Campo(q, "TPNF");
+    n.DEMI = Campo(q, "DEMI");
+    n.ENDEREMIT_UF = Campo(q, "ENDEREMIT_UF");
+    n.NATOP = Campo(q, "NATOP");
+    n.MOD = Campo(q, "MOD");
+    n.SERIE = Campo(q, "SERIE");
+    n.NNF = Campo(q, "NNF");
+    n.TOT_VBC = Campo(q, "TOT_VBC");
+    n.TOT_VICMS = Campo(q, "TOT_VICMS");
+    n.TOT_VBCST = Campo(q, "TOT_VBCST");
+    n.TOT_VST = Campo(q, "TOT_VST");
+    n.TOT_VPROD = Campo(q, "TOT_VPROD");
+    n.TOT_VFRETE = Campo(q, "TOT_VFRETE");
+    n.TOT_VSEG = Campo(q, "TOT_VSEG");
+    n.TOT_VNF = Campo(q, "TOT_VNF");
+    n.TOT_VIPI = Campo(q, "TOT_VIPI");
+    n.CODIMPORTACAO = Campo(q, "CODIMPORTACAO");
+    n.EMIT_CNPJ = Campo(q, "EMIT_CNPJ");
+    return n;
+}
+
+}  // namespace
+
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
     std::vector<NotaXmlListada> r;
     if (!q.Active()) return r;
-    for (q.First(); !q.Eof(); q.Next()) {
-        NotaXmlListada n;
-        n.ID = Campo(q, "ID");
-        n.DEST_CNPJ = Campo(q, "DEST_CNPJ");
-        n.CODIGONFE = Campo(q, "CODIGONFE");
-        n.TPNF = Campo(q, "TPNF");
-        n.DEMI = Campo(q, "DEMI");
-        n.ENDEREMIT_UF = Campo(q, "ENDEREMIT_UF");
-        n.NATOP = Campo(q, "NATOP");
-        n.MOD = Campo(q, "MOD");
-        n.SERIE = Campo(q, "SERIE");
-        n.NNF = Campo(q, "NNF");
-        n.TOT_VBC = Campo(q, "TOT_VBC");
-        n.TOT_VICMS = Campo(q, "TOT_VICMS");
-        n.TOT_VBCST = Campo(q, "TOT_VBCST");
-        n.TOT_VST = Campo(q, "TOT_VST");
-        n.TOT_VPROD = Campo(q, "TOT_VPROD");
-        n.TOT_VFRETE = Campo(q, "TOT_VFRETE");
-        n.TOT_VSEG = Campo(q, "TOT_VSEG");
-        n.TOT_VNF = Campo(q, "TOT_VNF");
-        n.TOT_VIPI = Campo(q, "TOT_VIPI");
-        n.CODIMPORTACAO = Campo(q, "CODIMPORTACAO");
-        n.EMIT_CNPJ = Campo(q, "EMIT_CNPJ");
-        r.push_back(n);
-    }
+    for (q.First(); !q.Eof(); q.Next()) r.push_back(NotaDaLinha(q));
     q.First();
     return r;
+}
+
+LeitorNotasListadas::LeitorNotasListadas(fb::Query& lista) : lista_(&lista) {
+    if (!lista.Active()) return;
+    if (lista.CanFetchMore() && !lista.Filtered()) {
+        copia_ = lista.ForwardOnlyCopy();
+        copia_->Open();
+        atual_ = copia_.get();
+    } else {
+        atual_ = &lista;
+    }
+}
+
+LeitorNotasListadas::~LeitorNotasListadas() {
+    try {
+        copia_.reset();
+        if (atual_ == lista_ && lista_->Active() && !lista_->UniDirectional()) lista_->First();
+    } catch (...) {
+    }
+}
+
+bool LeitorNotasListadas::Proximas(int quantas, std::vector<NotaXmlListada>& lote) {
+    lote.clear();
+    if (!atual_) return false;
+    fb::Query& q = *atual_;
+    if (primeira_) {
+        primeira_ = false;
+        if (&q == lista_ && !q.UniDirectional()) q.First();
+    } else if (!q.Eof()) {
+        q.Next();
+    }
+    for (int n = std::max(1, quantas); !q.Eof();) {
+        lote.push_back(NotaDaLinha(q));
+        if (int(lote.size()) >= n) break;
+        q.Next();
+    }
+    return !lote.empty();
+}
+
+int LeitorNotasListadas::Conta(fb::Query& lista) {
+    return fb::ForEachRow(lista, [](const fb::Query&) {});
 }
 
 QStringList ResumoTransfXml::Linhas() const {
@@ -534,6 +581,8 @@ public:
     void Pede(size_t inicio) { leitura_.Pede(qint64(inicio)); }
     // The group asked, when it was asked from inicio and read whole.
     bool Toma(size_t inicio, GrupoItens& g) { return leitura_.Toma(qint64(inicio), g); }
+    // Nothing asked or kept, and no reading under way.
+    void Cancela() { leitura_.Cancela(); }
 
 private:
     using Leitura = LeituraAdiantada<GrupoItens>;
@@ -661,6 +710,21 @@ void TransfereXmlNotaEnt::AbreArmazem() {
 }
 
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
+    size_t dadas = 0;
+    return ExecutaLotes([&](std::vector<NotaXmlListada>& lote) {
+        const size_t ate = std::min(notas.size(), dadas + size_t(std::max(1, NotasPorLote)));
+        lote.assign(notas.begin() + qsizetype(dadas), notas.begin() + qsizetype(ate));
+        dadas = ate;
+        return !lote.empty();
+    });
+}
+
+ResumoTransfXml TransfereXmlNotaEnt::Executa(fb::Query& lista) {
+    LeitorNotasListadas leitor(lista);
+    return ExecutaLotes([&](std::vector<NotaXmlListada>& lote) { return leitor.Proximas(NotasPorLote, lote); });
+}
+
+ResumoTransfXml TransfereXmlNotaEnt::ExecutaLotes(const std::function<bool(std::vector<NotaXmlListada>&)>& proximo) {
     ResumoTransfXml r;
     armazemFalhou_.clear();
     // The store is closed again, when the run opened it, however the run ends.
@@ -674,7 +738,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     } fechaArmazem{partes_, armazemAberto_};
     // The statements on the audit's connection go with the run, which may
     // outlive the connection, and so do the keys left in the blocks: they are
-    // never handed out by a later run.
+    // never handed out by a later run. The batch goes too.
     struct LiberaComandos {
         TransfereXmlNotaEnt& t;
         ~LiberaComandos() {
@@ -683,13 +747,17 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             t.insercoes_.clear();
             t.blocos_.clear();
             t.tribProduto_.reset();
+            std::vector<NotaXmlListada>().swap(t.lote_);
+            t.chavesNaAuditoria_.clear();
+            t.itensLidos_.clear();
         }
     } liberaComandos{*this};
     estabLido_.clear();
     // The establishment's CNPJ as the notes' CNPJs are compared with it.
     cnpjEstab14_ = CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
     cnpjEstab15_ = CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0'));
-    notas_ = &notas;
+    lote_.clear();
+    notas_ = &lote_;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
@@ -697,40 +765,53 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     parteDosVinculos_.clear();
     cadastrado_.reset();
     tribDoProduto_.clear();
-    // A list of more than one group has its reading connection made while
-    // the first notes are written; a statement that does not prepare fails
-    // the first note that reads items, as it always did.
-    if (notas.size() > size_t(kNotasPorLeituraItens)) {
-        try {
-            PreparaItens();
-        } catch (const std::exception&) {
-        }
-        ComecaLeituraAdiante();
-    }
     int ordinal = 0;
+    bool primeiro = true;
     ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
-    for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
-        const NotaXmlListada& n = notas[posicao_];
-        if (Interrompe && Interrompe()) {
-            r.interrompida = true;
-            break;
-        }
-        ++ordinal;
-        r.processadas = ordinal;
-        try {
-            switch (Classifica(n)) {
-                case Destino::JaTransferida: ++r.jaTransferidas; break;
-                case Destino::OutroEstab: ++r.outrosEstab; break;
-                case Destino::Transferir:
-                    TransfereNota(n, r);
-                    grupos.Conta();
-                    break;
+    while (!r.interrompida) {
+        // The reading thread reads from the batch: it is left idle while the
+        // batch changes, and what it read of the one before is dropped.
+        if (adiante_) adiante_->Cancela();
+        if (!proximo(lote_)) break;
+        // Every note before the batch was written or failed: the keys ahead
+        // are read from the audit again, which has those it wrote.
+        chavesAte_ = itensAte_ = 0;
+        chavesNaAuditoria_.clear();
+        itensLidos_.clear();
+        // A list of more than one group has its reading connection made
+        // while the first notes are written; a statement that does not
+        // prepare fails the first note that reads items, as it always did.
+        if (primeiro && lote_.size() > size_t(kNotasPorLeituraItens)) {
+            try {
+                PreparaItens();
+            } catch (const std::exception&) {
             }
-        } catch (const std::exception& e) {
-            r.falhas.append({n.CODIGONFE, consulta::TextoDoErro(e)});
+            ComecaLeituraAdiante();
         }
-        grupos.ConfirmaSeDevido();
-        if (Progresso) Progresso(ordinal, r);
+        primeiro = false;
+        for (posicao_ = 0; posicao_ < lote_.size(); ++posicao_) {
+            const NotaXmlListada& n = lote_[posicao_];
+            if (Interrompe && Interrompe()) {
+                r.interrompida = true;
+                break;
+            }
+            ++ordinal;
+            r.processadas = ordinal;
+            try {
+                switch (Classifica(n)) {
+                    case Destino::JaTransferida: ++r.jaTransferidas; break;
+                    case Destino::OutroEstab: ++r.outrosEstab; break;
+                    case Destino::Transferir:
+                        TransfereNota(n, r);
+                        grupos.Conta();
+                        break;
+                }
+            } catch (const std::exception& e) {
+                r.falhas.append({n.CODIGONFE, consulta::TextoDoErro(e)});
+            }
+            grupos.ConfirmaSeDevido();
+            if (Progresso) Progresso(ordinal, r);
+        }
     }
     grupos.Confirma();
     return r;
@@ -776,7 +857,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
 
     // Keys come from the tables' generators in blocks: the notes up to the
     // next commit; the items of this note and of the notes read ahead with
-    // it, and at least one for each note left in the list, up to 100; the
+    // it, and at least one for each note left in the batch, up to 100; the
     // products (and their taxation rows and links) as many as the items read,
     // but never more than 100 beyond this note's own: products are few once
     // the suppliers' codes are known. A key left over when a note fails, or

@@ -37,7 +37,11 @@
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
-//   system loses only whole notes, which stay listed.
+//   system loses only whole notes, which stay listed;
+// - the list is read a batch of notes at a time (NotasPorLote), each batch
+//   once the one before is done, so the run holds one batch of the list
+//   whatever the list's length; the list's own dataset is not made to fetch
+//   and keep its rows.
 
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -89,6 +93,32 @@ bool FaixaDeCodigos(const std::vector<NotaXmlListada>& notas, size_t inicio, int
 // dataset is left on its first row.
 std::vector<NotaXmlListada> LeNotasListadas(fb::Query& lista);
 
+// The rows of the list read a batch at a time, from its first to its last,
+// in list order. A list that still has rows to fetch is read by a
+// forward-only copy of its statement (on the list's transaction), so its
+// dataset keeps only the rows it had; one whose rows are all fetched is
+// walked itself and left on its first row.
+class LeitorNotasListadas {
+public:
+    explicit LeitorNotasListadas(fb::Query& lista);
+    ~LeitorNotasListadas();
+    LeitorNotasListadas(const LeitorNotasListadas&) = delete;
+    LeitorNotasListadas& operator=(const LeitorNotasListadas&) = delete;
+
+    // The next rows of the list, up to quantas (at least one), in place of
+    // what lote held; false, with lote empty, when none is left.
+    bool Proximas(int quantas, std::vector<NotaXmlListada>& lote);
+
+    // The rows of the list, counted without fetching them into its dataset.
+    static int Conta(fb::Query& lista);
+
+private:
+    fb::Query* lista_ = nullptr;
+    std::unique_ptr<fb::Query> copia_;
+    fb::Query* atual_ = nullptr;  // the dataset read: the copy or the list
+    bool primeira_ = true;
+};
+
 // What a run did.
 struct ResumoTransfXml {
     int notas = 0;           // notes written
@@ -136,10 +166,14 @@ public:
     // Notes and seconds after which the notes written are committed.
     int NotasPorConfirmacao = 300;
     int SegundosPorConfirmacao = 5;
+    // Notes of the list held at a time.
+    int NotasPorLote = 2000;
 
     // Transfers the notes in order; every note written is committed when it
     // returns.
     ResumoTransfXml Executa(const std::vector<NotaXmlListada>& notas);
+    // The same for the rows of the list, read a batch at a time.
+    ResumoTransfXml Executa(fb::Query& lista);
 
     // The steps that follow a run: distances of the emitters' places, the
     // notes' distance codes, their confirmed entry dates, and the product
@@ -152,6 +186,11 @@ public:
     static void CompletaItens(Tdmarquivos& consultas);
 
 private:
+    // The run over the batches proximo gives (false: no batch left), each
+    // in place of the one before in lote_.
+    ResumoTransfXml ExecutaLotes(const std::function<bool(std::vector<NotaXmlListada>&)>& proximo);
+    // The batch being transferred; the reading thread reads its items.
+    std::vector<NotaXmlListada> lote_;
     enum class Destino { Transferir, JaTransferida, OutroEstab };
     Destino Classifica(const NotaXmlListada& n);
     // One note in one unit of work; the counts of r change only when it is
@@ -251,12 +290,13 @@ private:
     void ComecaLeituraAdiante();
     // The product linked to the supplier's code in the audit, empty when none.
     QString VinculoCadastrado(const QString& parte, const QString& cprod);
-    const std::vector<NotaXmlListada>* notas_ = nullptr;
-    size_t posicao_ = 0;     // the note being looked at
+    const std::vector<NotaXmlListada>* notas_ = nullptr;  // the batch
+    size_t posicao_ = 0;     // the note being looked at, in the batch
     size_t chavesAte_ = 0;   // keys read for the notes before this position
     size_t itensAte_ = 0;    // items read for the notes before this position
     // Access keys that audit entry notes carry: found ahead, or written by
-    // this run.
+    // this run since the batch began (the keys of the notes written before
+    // it are found ahead, as the audit's).
     QSet<QString> chavesNaAuditoria_;
     QHash<QString, std::vector<std::vector<fb::Value>>> itensLidos_;  // by CODIGONFE, in the order the store gives them
     std::vector<char> colunasPresentes_;  // by position in an item: whether the store has the column

@@ -200,6 +200,12 @@ TEST(Folders, ListsFilesByMaskAndFoldersDepthFirst) {
     EXPECT_EQ(ListaArquivos("*.txt", p + "/nada", l), 0);
     EXPECT_TRUE(l.isEmpty());
 
+    // Names alike but for letter case come together, capitals first.
+    testsupport::TempFolder casos;
+    for (const char* n : {"b.xml", "a.xml", "B.xml", "A.XML", "_.xml", "[.xml"}) toca(casos.path() + "/" + n);
+    EXPECT_EQ(ListaArquivos("*.xml", casos.path(), l), 6);
+    EXPECT_EQ(l, QStringList({"[.xml", "_.xml", "A.XML", "a.xml", "B.xml", "b.xml"}));
+
     QStringList pastas;
     ListaSubdiretorios(p, pastas, 0);
     const QString s = QDir::separator();

@@ -131,6 +131,28 @@ TEST(LeituraAdiantada, APieceNotBegunIsNotWaitedFor) {
     EXPECT_EQ(l.lidas, std::vector<qint64>{2});
 }
 
+// A cancel waits for the reading under way and drops it: the piece asked
+// again is read again, never handed over as it was read before the cancel
+// (the caller may have changed what the reader reads from).
+TEST(LeituraAdiantada, ACancelDropsThePieceReadAndTheAsk) {
+    Leituras l;
+    int vez = 0;  // touched on the reading thread only
+    LeituraAdiantada<QString> a([&l, &vez]() -> LeituraAdiantada<QString>::Leitor {
+        return [le = l.Leitor(), &vez](qint64 n) { return le(n) + QStringLiteral(", leitura %1").arg(++vez); };
+    });
+    a.Pede(3);
+    l.EsperaComecar(1);
+    l.Libera(2);  // this reading and the next go through
+    a.Cancela();
+    QString lido;
+    EXPECT_FALSE(a.Toma(3, lido)) << "nothing is asked after a cancel";
+    a.Pede(3);
+    // Taken at once when the thread has not begun it again; otherwise the
+    // new reading.
+    if (a.Toma(3, lido)) EXPECT_EQ(lido, QStringLiteral("peça 3, leitura 2"));
+    a.Cancela();
+}
+
 TEST(LeituraAdiantada, WhatCannotOpenHandsOverNothingAndThrowsNothing) {
     LeituraAdiantada<QString> a([]() -> LeituraAdiantada<QString>::Leitor { throw std::runtime_error("não abriu"); });
     a.Pede(1);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 QString MascaraXml() { return QStringLiteral("*.xml"); }
@@ -21,6 +23,75 @@ QString Aspas(const QString& t) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text in the packed form: its UTF-8 bytes' count (seven bits a byte, the
+// last byte without its high bit), then the bytes.
+void PoeTexto(QByteArray& dados, const QString& texto) {
+    const QByteArray b = texto.toUtf8();
+    quint64 n = quint64(b.size());
+    do {
+        const char c = char(n & 0x7f);
+        n >>= 7;
+        dados.append(n ? char(c | 0x80) : c);
+    } while (n);
+    dados.append(b);
+}
+
+QString TiraTexto(const QByteArray& dados, qsizetype& p) {
+    quint64 n = 0;
+    int deslocamento = 0;
+    for (;;) {
+        const auto c = quint8(dados.at(p++));
+        n |= quint64(c & 0x7f) << deslocamento;
+        if (!(c & 0x80)) break;
+        deslocamento += 7;
+    }
+    const QString t = QString::fromUtf8(dados.constData() + p, qsizetype(n));
+    p += qsizetype(n);
+    return t;
+}
+
+}  // namespace
+
+LogImportacaoXml::Inicio LogImportacaoXml::Empacota(const LinhaLogImportacaoXml& linha) {
+    qsizetype pasta = pastas_.size() - 1;
+    while (pasta >= 0 && pastas_.at(pasta) != linha.pasta) --pasta;
+    if (pasta < 0) {
+        pasta = pastas_.size();
+        pastas_ << linha.pasta;
+    }
+    linha_.clear();
+    PoeTexto(linha_, QString::number(pasta));
+    for (const QString* t : {&linha.arquivo, &linha.resultado, &linha.etapa, &linha.mensagem, &linha.avisos})
+        PoeTexto(linha_, *t);
+    if (blocos_.empty() || blocos_.back().size() + linha_.size() > blocos_.back().capacity()) {
+        blocos_.emplace_back();
+        blocos_.back().reserve(std::max(kBloco, linha_.size()));
+    }
+    QByteArray& bloco = blocos_.back();
+    const Inicio inicio{quint32(blocos_.size() - 1), quint32(bloco.size())};
+    bloco.append(linha_);
+    return inicio;
+}
+
+void LogImportacaoXml::append(const LinhaLogImportacaoXml& linha) { inicios_.push_back(Empacota(linha)); }
+
+void LogImportacaoXml::replace(qsizetype i, const LinhaLogImportacaoXml& linha) {
+    // The new line goes at the end; the old one's bytes stay unused.
+    inicios_.at(size_t(i)) = Empacota(linha);
+}
+
+LinhaLogImportacaoXml LogImportacaoXml::at(qsizetype i) const {
+    const Inicio inicio = inicios_.at(size_t(i));
+    const QByteArray& bloco = blocos_.at(inicio.bloco);
+    qsizetype p = qsizetype(inicio.posicao);
+    LinhaLogImportacaoXml l;
+    l.pasta = pastas_.at(TiraTexto(bloco, p).toInt());
+    for (QString* t : {&l.arquivo, &l.resultado, &l.etapa, &l.mensagem, &l.avisos}) *t = TiraTexto(bloco, p);
+    return l;
+}
 
 ImportacaoPastasXml::ImportacaoPastasXml(const fb::ConnectParams& params, const QStringList& pastas,
                                          const QString& descricao, QObject* parent)
@@ -178,9 +249,14 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
 void ImportacaoPastasXml::RevisaSituacoes(SinkLinhasXml& sink) {
     const QString nota = NomeResultadoXml(ResultadoImportacaoXml::Tipo::Nota);
     const QString cancelada = QStringLiteral("CANCELADA");
-    for (LinhaLogImportacaoXml& l : Resumo.log)
-        if (l.resultado == nota && l.etapa != cancelada && !l.mensagem.isEmpty() && sink.CancelamentoGravado(l.mensagem))
+    for (qsizetype i = 0; i < Resumo.log.size(); ++i) {
+        LinhaLogImportacaoXml l = Resumo.log.at(i);
+        if (l.resultado == nota && l.etapa != cancelada && !l.mensagem.isEmpty() &&
+            sink.CancelamentoGravado(l.mensagem)) {
             l.etapa = cancelada;
+            Resumo.log.replace(i, l);
+        }
+    }
 }
 
 void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoXml& resumo, const QString& inicio,

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 class ContextoImportacaoXml;
 class SinkLinhasXml;
@@ -44,6 +45,58 @@ struct LinhaLogImportacaoXml {
     QString etapa;
     QString mensagem;
     QString avisos;
+};
+
+// The outcome lines of a run, one per file, in the order the files were
+// read. Each line is kept packed (its texts in UTF-8 one after another, its
+// folder by its place among the run's folders): a year's run has a line for
+// each of hundreds of thousands of files, some hundred bytes each so, where
+// six strings of their own took several times that.
+class LogImportacaoXml {
+public:
+    qsizetype size() const { return qsizetype(inicios_.size()); }
+    bool isEmpty() const { return inicios_.empty(); }
+    LinhaLogImportacaoXml at(qsizetype i) const;
+    LinhaLogImportacaoXml operator[](qsizetype i) const { return at(i); }
+    void append(const LinhaLogImportacaoXml& linha);
+    LogImportacaoXml& operator<<(const LinhaLogImportacaoXml& linha) {
+        append(linha);
+        return *this;
+    }
+    // Line i becomes linha.
+    void replace(qsizetype i, const LinhaLogImportacaoXml& linha);
+
+    class const_iterator {
+    public:
+        const_iterator(const LogImportacaoXml* log, qsizetype i) : log_(log), i_(i) {}
+        LinhaLogImportacaoXml operator*() const { return log_->at(i_); }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const LogImportacaoXml* log_;
+        qsizetype i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    // Where a line starts: its block and its place in it.
+    struct Inicio {
+        quint32 bloco, posicao;
+    };
+    Inicio Empacota(const LinhaLogImportacaoXml& linha);
+    QStringList pastas_;  // the folders the lines name
+    // The packed lines, in blocks of kBloco bytes (a longer line has one of
+    // its own): the log grows by a block at a time, never moved whole.
+    static constexpr qsizetype kBloco = 64 * 1024;
+    std::vector<QByteArray> blocos_;
+    std::vector<Inicio> inicios_;
+    QByteArray linha_;  // the line being packed
 };
 
 struct ResumoImportacaoXml {
@@ -65,7 +118,7 @@ struct ResumoImportacaoXml {
     int lidos = 0;
     // Files per outcome (NomeResultadoXml).
     QMap<QString, int> contagens;
-    QList<LinhaLogImportacaoXml> log;
+    LogImportacaoXml log;
 };
 
 class ImportacaoPastasXml : public QObject {

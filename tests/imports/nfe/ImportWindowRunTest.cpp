@@ -422,6 +422,42 @@ TEST(ImportWindowRun, TheBatchNamesTheFoldersChosen) {
     for (const Caso& c : casos) EXPECT_EQ(PastasDoLote(c.pastas), QLatin1String(c.diretorio)) << c.pastas.join(' ').toStdString();
 }
 
+// The run's log, kept packed, gives back each line as it was written: texts
+// empty, accented, long enough to need two and three bytes for their
+// length, folders that come back after another, and a line replaced in the
+// middle, which leaves the others as they were.
+TEST(ImportWindowRun, TheLogGivesBackEveryLineAsItWasWritten) {
+    const QString longa = QString(200, QLatin1Char('x'));
+    const QString enorme = QString(40000, QChar(0x00e7));  // two bytes each in UTF-8: longer than a block
+    const std::vector<LinhaLogImportacaoXml> linhas = {
+        {"/n/entradas", "a.xml", "NOTA", "AUTORIZADA", "26240411222333000181550010000000011000000010", ""},
+        {"/n/entradas", "ção é.XML", "ERRO", "X111_PROD", longa, "texto cortado | data ilegível"},
+        {"/n/saídas", "", "", "", "", ""},
+        {"/n/entradas", "c.xml", "XML_INVALIDO", "posição 12", enorme, longa},
+        {"", "sem pasta.xml", "AUSENTE", "", "arquivo não encontrado", ""},
+        {"/n/saídas", "d.xml", "NOTA", "CANCELADA", "chave", "😀"},
+    };
+    const auto Campos = [](const LinhaLogImportacaoXml& l) {
+        return QStringList{l.pasta, l.arquivo, l.resultado, l.etapa, l.mensagem, l.avisos};
+    };
+    LogImportacaoXml log;
+    EXPECT_TRUE(log.isEmpty());
+    for (const LinhaLogImportacaoXml& l : linhas) log << l;
+    std::vector<LinhaLogImportacaoXml> esperadas = linhas;
+    ASSERT_EQ(log.size(), qsizetype(esperadas.size()));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez == 0 ? "as written" : "after the fourth line was replaced");
+        for (size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(Campos(log.at(qsizetype(i))), Campos(esperadas[i])) << i;
+        size_t i = 0;
+        for (const LinhaLogImportacaoXml& l : log) EXPECT_EQ(Campos(l), Campos(esperadas[i++]));
+        EXPECT_EQ(i, esperadas.size());
+        esperadas[3].etapa = QStringLiteral("CANCELADA");
+        esperadas[3].pasta = QStringLiteral("/outra");
+        log.replace(3, esperadas[3]);
+    }
+    EXPECT_EQ(log.size(), qsizetype(linhas.size()));
+}
+
 // A cancel arriving once the last file has begun (the window's count
 // still behind): every file is read, the batch is ended, and the summary
 // says so, not that the run was interrupted.
