@@ -7,16 +7,28 @@
 // receipts of the period from their tables (summed by day, or ordered by
 // date and key), and for the day the sum of those before it, which its
 // balances start from. Goal: each level within twice its floor.
+//
+// The audit is prepared as an opening prepares it, its movement summed by
+// day. BREVANTON_BENCH_CAIXA_NOTAS sets the number of notes (200,000 by
+// default): the same day at four times the notes opens within 1.3 times its
+// time at the smaller size (the floor, which sums every note before the day,
+// grows with them).
 #include "AuditoriaBench.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/audit/TotaisCaixa.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kNotas = 200000;
+int Notas() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("BREVANTON_BENCH_CAIXA_NOTAS", &ok);
+    return ok && n > 0 ? n : 200000;
+}
+const int kNotas = Notas();
 
 struct Base : BaseAuditoriaBench {
     Base() {
@@ -33,6 +45,10 @@ struct Base : BaseAuditoriaBench {
         db.ExecuteImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 365) DO BEGIN "
                             "INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (:I + 1, "
                             "DATEADD(:I DAY TO DATE '2023-01-01'), 'VENDAS', 6000); I = I + 1; END END");
+        db.DefaultTransaction().Commit();
+        PreparaTotaisCaixa(db);
+        if (!TotaisCaixaEmUso(db)) throw std::runtime_error("cash totals not built");
+        db.DefaultTransaction().StartTransaction();
         LigaModulo();
     }
 };

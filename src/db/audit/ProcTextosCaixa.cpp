@@ -6,11 +6,22 @@
 // live in tables that only the ECF import adds to the database, so their
 // part joins the statement only when the table exists, and the procedures
 // install on every audit database.
+//
+// Model 1 also keeps its movement summed by day in AUD_CAIXA_TOTDIA: a
+// trigger on each of its sources adds, in the transaction of the change, what
+// the changed row took from its day and gives to its new one, so that the
+// balance before a period is a sum over days, not over every earlier row. The
+// ECF daily totals, a row a day in a table the ECF import adds, are summed
+// as they stand.
 #include "db/audit/ProcTextosCaixa.h"
 
 #include "records/Geralbrevanton.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
 
 using proctextos::Coluna;
 
@@ -179,6 +190,72 @@ Ramo RamoParcelasPagas() {
     return r;
 }
 
+// ---- model 1's movement summed by day
+
+const QString TabTotaisDia = QStringLiteral("AUD_CAIXA_TOTDIA");
+// Raised with every change of what the totals hold or of their triggers: a
+// table built by another version is built again, and read by no procedure
+// meanwhile.
+constexpr int VersaoTotais = 1;
+
+// The sources of model 1 the totals hold: every one but the ECF's.
+std::vector<Ramo> RamosTotaisM1() {
+    return {RamoNotasEntrada(true), RamoNotasSaida(true), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
+            RamoVendasMensais()};
+}
+
+// What a row of one source gives its day, read from the source's own texts
+// with its row named `linha` (A, NEW or OLD): its table, its date, its amount
+// (the receipt less the payment, each as the movement casts it) and the
+// condition it counts under (empty when it always counts).
+struct Parcela {
+    QString tabela, data, valor, condicao;
+};
+
+Parcela ParcelaDe(const Ramo& r, const QString& linha) {
+    static const QRegularExpression apelido(QStringLiteral("\\bA\\."));
+    const auto troca = [&linha](QString t) { return t.replace(apelido, linha + QLatin1Char('.')); };
+    Parcela p;
+    const QString de = r.resto.value(0);
+    if (!de.startsWith(S("FROM ")) || !de.endsWith(S(" A")))
+        throw std::logic_error("fonte do caixa sem tabela própria");
+    p.tabela = de.mid(5, de.size() - 7);
+    p.data = S("CAST( ") + troca(r.data) + S(" AS DATE )");
+    p.valor = S("COALESCE( CAST( ") + troca(r.recebimento) + S(" AS DECIMAL(16,2) ), 0 ) - COALESCE( CAST( ") +
+              troca(r.pagamento) + S(" AS DECIMAL(16,2) ), 0 )");
+    for (const QString& x : r.resto)
+        if (x.startsWith(S("WHERE "))) p.condicao = troca(x.mid(6));
+    return p;
+}
+
+QString NomeGatilho(const QString& tabela) { return S("TRCX_") + tabela; }
+
+QStringList TextoGatilho(const Ramo& r) {
+    const Parcela velha = ParcelaDe(r, S("OLD")), nova = ParcelaDe(r, S("NEW"));
+    QStringList t;
+    t << S("CREATE OR ALTER TRIGGER ") + NomeGatilho(nova.tabela) + S(" FOR ") + nova.tabela
+      << S("ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30") << S("AS")
+      << S("DECLARE VARIABLE VDATAVELHA DATE;") << S("DECLARE VARIABLE VVALORVELHO DECIMAL(18,2);")
+      << S("DECLARE VARIABLE VDATANOVA DATE;") << S("DECLARE VARIABLE VVALORNOVO DECIMAL(18,2);") << S("BEGIN");
+    const auto parte = [&t](const char* quando, const Parcela& p, const char* data, const char* valor) {
+        t << S("    IF ( ") + S(quando) + S(" ) THEN");
+        if (!p.condicao.isEmpty()) t << S("    IF ( ") + p.condicao + S(" ) THEN");
+        t << S("    BEGIN") << S("        ") + S(data) + S(" = ") + p.data + S(";")
+          << S("        ") + S(valor) + S(" = ") + p.valor + S(";") << S("    END");
+    };
+    parte("NOT INSERTING", velha, "VDATAVELHA", "VVALORVELHO");
+    parte("NOT DELETING", nova, "VDATANOVA", "VVALORNOVO");
+    // A change that leaves the row's day and amount as they were (any other
+    // column) writes nothing.
+    t << S("    IF ( VDATAVELHA IS NOT DISTINCT FROM VDATANOVA AND VVALORVELHO IS NOT DISTINCT FROM VVALORNOVO ) THEN EXIT;")
+      << S("    IF ( VDATAVELHA IS NOT NULL AND VVALORVELHO <> 0 ) THEN")
+      << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( 1, :VDATAVELHA, -:VVALORVELHO );")
+      << S("    IF ( VDATANOVA IS NOT NULL AND VVALORNOVO <> 0 ) THEN")
+      << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( 1, :VDATANOVA, :VVALORNOVO );")
+      << S("END");
+    return t;
+}
+
 const std::vector<Coluna>& ColunasCaixa() {
     static const std::vector<Coluna> c = {
         {"MODELO", "VARCHAR(3)"},     {"ANO", "INTEGER"},
@@ -229,6 +306,7 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     const bool m2 = modelo == 2;
     t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
       << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VDE DATE;") << S("DECLARE VARIABLE VATE DATE;");
+    if (modelo == 1) t << S("DECLARE VARIABLE VPRONTOS INTEGER;");
     if (m2)
         t << S("DECLARE VARIABLE VDEE DATE;") << S("DECLARE VARIABLE VATEE DATE;")
           << S("DECLARE VARIABLE VLONGA INTEGER;") << S("DECLARE VARIABLE VCURTA INTEGER;");
@@ -279,10 +357,43 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     const QString antes = m2 ? S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1, DEE := DATE '0001-01-01', "
                                  "ATEE := P_DATAINI - 1 - VCURTA )")
                              : S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1 )");
-    t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN")
-      << S("        EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
-           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;")
-      << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
+    const QString antesSql =
+        S("EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
+          "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;");
+    t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN");
+    if (modelo != 1) {
+        t << S("        ") + antesSql;
+    } else {
+        // Model 1 sums its days before the period from its totals when they
+        // were built whole by this version and every trigger that keeps them
+        // is active; the ECF daily totals are summed from their own table.
+        // Otherwise the rows before the period are summed as they stand.
+        QStringList gatilhos;
+        for (const Ramo& r : RamosTotaisM1()) gatilhos << S("'") + NomeGatilho(ParcelaDe(r, S("A")).tabela) + S("'");
+        const QString ecf = S("SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ") +
+                            TextoRamo(NosDias(RamoEcfDiario())).join(QLatin1Char(' ')) +
+                            S(" ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )");
+        t << S("    BEGIN")
+          << S("        VPRONTOS = 0;")
+          << S("        IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + TabTotaisDia + S("' ) AND")
+          << S("             ( SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ( ") + gatilhos.join(S(", ")) +
+                 S(" ) AND COALESCE( RDB$TRIGGER_INACTIVE, 0 ) = 0 ) = ") + QString::number(gatilhos.size()) + S(" ) THEN")
+          << S("            EXECUTE STATEMENT ( 'SELECT COUNT(*) FROM ") + TabTotaisDia +
+                 S(" WHERE MODELO = 0 AND VALOR = ") + QString::number(VersaoTotais) + S("' ) INTO :VPRONTOS;")
+          << S("        IF ( VPRONTOS > 0 ) THEN")
+          << S("        BEGIN")
+          << S("            EXECUTE STATEMENT ( 'SELECT SUM( VALOR ) FROM ") + TabTotaisDia +
+                 S(" WHERE MODELO = 1 AND DATA < :ATE' ) ( ATE := P_DATAINI ) INTO :VANTES;")
+          << S("            SALDO = SALDO + COALESCE( VANTES, 0 );")
+          << S("            VANTES = NULL;")
+          << S("            IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + TabEcfDiario + S("' ) ) THEN")
+          << S("                EXECUTE STATEMENT ( ") + proctextos::LiteralSql(ecf) + S(" ) ") + antes + S(" INTO :VANTES;")
+          << S("        END")
+          << S("        ELSE")
+          << S("            ") + antesSql
+          << S("    END");
+    }
+    t << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
     // of their source and key. A period leaves the undated ones out.
@@ -377,4 +488,50 @@ void MontaAudViewTotCaixaM3() {
       << S("        SUSPEND;")
       << S("END");
     proctextos::SalvaTexto(t, QStringLiteral("AUD_VIEW_TOTCAIXA_M3.txt"));
+}
+
+// ---- model 1's movement summed by day
+
+QString proctextos::caixa::TabelaTotaisDia() { return TabTotaisDia; }
+
+int proctextos::caixa::VersaoTotaisDia() { return VersaoTotais; }
+
+std::vector<proctextos::caixa::GatilhoTotais> proctextos::caixa::GatilhosTotaisDia() {
+    std::vector<GatilhoTotais> r;
+    for (const Ramo& ramo : RamosTotaisM1()) {
+        const QString tabela = ParcelaDe(ramo, S("A")).tabela;
+        r.push_back({NomeGatilho(tabela), tabela, TextoGatilho(ramo)});
+    }
+    return r;
+}
+
+QStringList proctextos::caixa::TotaisDiaRefeitos() {
+    QStringList fontes;
+    for (const Ramo& ramo : RamosTotaisM1()) {
+        const Parcela p = ParcelaDe(ramo, S("A"));
+        fontes << S("SELECT ") + p.data + S(" AS DATA, ") + p.valor + S(" AS VALOR FROM ") + p.tabela + S(" A") +
+                      (p.condicao.isEmpty() ? QString() : S(" WHERE ") + p.condicao);
+    }
+    return {S("DELETE FROM ") + TabTotaisDia,
+            S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) SELECT 1, DATA, SUM( VALOR ) FROM ( ") +
+                fontes.join(S(" UNION ALL ")) + S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0"),
+            S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( 0, DATE '0001-01-01', ") +
+                QString::number(VersaoTotais) + S(" )")};
+}
+
+QString proctextos::caixa::TotaisDiaCompactados() {
+    // The days are summed by a sort of the whole table before the first is
+    // rewritten, so no day is read again after its rows changed.
+    return S("EXECUTE BLOCK AS DECLARE VARIABLE M SMALLINT; DECLARE VARIABLE D DATE; DECLARE VARIABLE V DECIMAL(18,2); "
+             "BEGIN FOR SELECT MODELO, DATA, SUM( VALOR ) FROM ") + TabTotaisDia +
+           S(" T WHERE MODELO > 0 GROUP BY MODELO, DATA HAVING COUNT(*) > 1 OR SUM( VALOR ) = 0 PLAN SORT ( T NATURAL ) "
+             "INTO :M, :D, :V DO BEGIN DELETE FROM ") + TabTotaisDia +
+           S(" WHERE MODELO = :M AND DATA = :D; IF ( V <> 0 ) THEN INSERT INTO ") + TabTotaisDia +
+           S(" ( MODELO, DATA, VALOR ) VALUES ( :M, :D, :V ); END END");
+}
+
+QStringList proctextos::caixa::TabelasTotaisDia() {
+    QStringList r;
+    for (const Ramo& ramo : RamosTotaisM1()) r << ParcelaDe(ramo, S("A")).tabela;
+    return r;
 }

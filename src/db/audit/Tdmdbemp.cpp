@@ -1,5 +1,7 @@
 #include "db/audit/Tdmdbemp.h"
 
+#include "db/audit/TotaisCaixa.h"
+
 #include "records/Geralbrevanton.h"
 #include "records/GeralbrevantonPastas.h"
 #include "common/Rotinasfirebird.h"
@@ -186,6 +188,18 @@ bool Tdmdbemp::PreparaBancoDeDados() {
 
         acrescentaMensagem(QStringLiteral("Verifica procedures da empresa"));
         VerificaProcedures();
+
+        acrescentaMensagem(QStringLiteral("Prepara totais do caixa da empresa"));
+        // The opening's own writes are confirmed first: the totals' build
+        // reserves the tables it reads, which a transaction that wrote them
+        // would hold until it ends.
+        ibsql->Close();
+        qr->Close();
+        if (tr.InTransaction()) {
+            tr.Commit();
+            tr.StartTransaction();
+        }
+        PreparaTotaisCaixa(db);
 
         // A file made by this opening was built and prepared with forced
         // writes off: they are back on before the file is handed out.

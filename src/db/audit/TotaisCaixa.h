@@ -1,0 +1,25 @@
+#pragma once
+
+// Model 1's cash movement summed by day (proctextos::caixa::TabelaTotaisDia),
+// made ready on an audit database: the table, its triggers and its rows.
+//
+// Every step is one transaction, so a program killed between any two leaves
+// the database whole: a table without its rows or marked by another version
+// is read by no procedure (model 1 then sums its movement as it stands), and
+// the next preparation takes the work up where it stopped.
+
+namespace fb {
+class Database;
+}
+
+// Creates the table and its index when missing, installs the triggers and
+// builds the totals whole from the movement when they were not built by this
+// version (or a trigger is missing or inactive), and leaves a row a day. The
+// build and the rewrite of the days reserve what they read and write: while
+// another transaction has written those tables and not ended, they are left
+// for the next preparation and the totals stay as they are (whole, or unread).
+void PreparaTotaisCaixa(fb::Database& db);
+
+// True when model 1's procedure reads its balances from the totals: built by
+// this version, every trigger active.
+bool TotaisCaixaEmUso(fb::Database& db);
