@@ -142,6 +142,21 @@ TEST_F(CaixaTotais, EveryLevelShowsTheBalancesOfTheMovementThroughTheTotalsAndAf
     EXPECT_EQ(Niveis(kDias), mudados);
 }
 
+// The ECF daily totals, which the totals do not hold, count in the balance
+// before a day all the same, once the ECF import has added their table.
+TEST_F(CaixaTotais, TheEcfDailyTotalsCountInTheBalanceBeforeADayBesideTheTotals) {
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    Sql("CREATE TABLE A112_REGE12 (CODIGO INTEGER NOT NULL, DATAMOVIM DATE, VENDABRUDIA DECIMAL(15,2))");
+    // 123,45 (stored in hundredths) on 02/01, and one on the day read itself.
+    Sql("INSERT INTO A112_REGE12 VALUES (1, '2023-01-02', 12345)");
+    Sql("INSERT INTO A112_REGE12 VALUES (2, '2023-01-05', 100)");
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"1|2|1074,45", "3|1|1574,45"}));
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1524,45"}));
+    EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
+}
+
 // What leaves the totals unread: a build cut short, a trigger that is gone
 // or inactive, a mark of another version. Each time the levels show the
 // movement as it stands, and the next preparation builds the totals whole.
