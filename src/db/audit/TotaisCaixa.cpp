@@ -16,8 +16,6 @@ namespace caixa = proctextos::caixa;
 
 namespace {
 
-QString IndiceDia() { return caixa::TabelaTotaisDia() + QStringLiteral("_DIA"); }
-
 void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql) {
     fb::Query q(db, &tr);
     q.ParamCheck = false;
@@ -87,7 +85,9 @@ bool TotaisCaixaEmUso(fb::Database& db) {
 
 void PreparaTotaisCaixa(fb::Database& db) {
     const QString tabela = caixa::TabelaTotaisDia();
-    // The table, then its index: each committed before the next needs it.
+    // The table has no index: every change of the movement appends to it
+    // wherever its day falls, and a day's balance reads it whole (a row a
+    // day once made so).
     if (!fb::catalog::TableExists(db, tabela))
         Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
             Executa(db, tr,
@@ -95,9 +95,6 @@ void PreparaTotaisCaixa(fb::Database& db) {
                                    "VALOR DECIMAL(18,2) NOT NULL)")
                         .arg(tabela));
         });
-    if (!fb::catalog::IndexExists(db, IndiceDia()))
-        Rotinasfirebird::EmTransacaoPropria(
-            db, [&](fb::Transaction& tr) { Executa(db, tr, QStringLiteral("CREATE INDEX %1 ON %2 (MODELO, DATA)").arg(IndiceDia(), tabela)); });
 
     if (!TotaisCaixaEmUso(db)) {
         // The triggers first, so that no change made after the build's rows

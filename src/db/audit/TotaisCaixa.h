@@ -12,7 +12,7 @@ namespace fb {
 class Database;
 }
 
-// Creates the table and its index when missing, installs the triggers and
+// Creates the table when missing, installs the triggers and
 // builds the totals whole from the movement when they were not built by this
 // version (or a trigger is missing or inactive), and leaves a row a day. The
 // build and the rewrite of the days reserve what they read and write: while

@@ -161,13 +161,12 @@ TEST_F(CaixaTotais, TheEcfDailyTotalsCountInTheBalanceBeforeADayBesideTheTotals)
 // or inactive, a mark of another version. Each time the levels show the
 // movement as it stands, and the next preparation builds the totals whole.
 TEST_F(CaixaTotais, TotalsLeftShortOrUnkeptAreNotReadAndTheNextPreparationBuildsThemWhole) {
-    // A preparation killed between the table and its index: the table is
-    // there, empty and without the index, which the next one makes.
+    // A preparation killed between the table and its triggers: the table is
+    // there, empty, and the next one builds it.
     Sql("CREATE TABLE AUD_CAIXA_TOTDIA (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, VALOR DECIMAL(18,2) NOT NULL)");
     EXPECT_FALSE(EmUso());
     Prepara();
     ASSERT_TRUE(EmUso());
-    EXPECT_TRUE(fb::catalog::IndexExists(aud, QStringLiteral("AUD_CAIXA_TOTDIA_DIA")));
     const QStringList certos = Niveis(kDias);
     const struct {
         const char* caso;
