@@ -190,15 +190,6 @@ bool Tdmdbemp::PreparaBancoDeDados() {
         VerificaProcedures();
 
         acrescentaMensagem(QStringLiteral("Prepara totais do caixa da empresa"));
-        // The opening's own writes are confirmed first: the totals' build
-        // reserves the tables it reads, which a transaction that wrote them
-        // would hold until it ends.
-        ibsql->Close();
-        qr->Close();
-        if (tr.InTransaction()) {
-            tr.Commit();
-            tr.StartTransaction();
-        }
         PreparaTotaisCaixa(db);
 
         // A file made by this opening was built and prepared with forced

@@ -1,3 +1,4 @@
+#include "db/audit/TotaisCaixa.h"
 #include "GravacaoQueFalha.h"
 #include "records/Geralbrevanton.h"
 #include "common/TFrMensBrevanton2.h"
@@ -387,6 +388,21 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
     M().ListaTabelas(tabelas);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("PARAMETROS")));
     for (const QString& t : tabelas) EXPECT_FALSE(t.startsWith(QStringLiteral("RDB$"))) << t;
+}
+
+// Every opening leaves model 1's cash day totals built and in use, a row a
+// day: two receipts typed on one day since the last opening made one.
+TEST_F(AuditDatabaseModule, EachOpeningLeavesTheCashDayTotalsInUseWithARowADay) {
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db));
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (901, '2020-03-02', 'A', 10)"));
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (902, '2020-03-02', 'B', 5)"));
+    const QString doDia = QStringLiteral(" FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA = '2020-03-02'");
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("2"));
+    ASSERT_TRUE(M().ReabreBancoDeDados());
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("1"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT SUM(VALOR)") + doDia), QStringLiteral("15"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD011_CXRECTO WHERE CODIGO IN (901, 902)"));
 }
 
 TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
