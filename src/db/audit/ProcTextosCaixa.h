@@ -34,19 +34,20 @@ QString DataPagamentoEntrada();
 QStringList FonteParcelasPagas();
 QString DataParcelaPaga();
 
-// Model 1's movement summed by day, in TabelaTotaisDia(): rows of MODELO 1,
+// Models 1 and 2 summed by day, in TabelaTotaisDia(): rows of MODELO 1 or 2,
 // DATA and VALOR (what the day's rows add to the balance; a day may hold
 // several rows, their sum its total), and, once the table was built whole,
-// one row of MODELO 0 whose VALOR is VersaoTotaisDia(). Model 1's procedure
-// reads the balance before a period from it while that row is there and
-// every trigger of GatilhosTotaisDia() is active. The ECF daily totals are
+// one row of MODELO 0 whose VALOR is VersaoTotaisDia(). Each model's
+// procedure reads the balance before a period from it while that row is
+// there and every trigger of its model is active. The ECF daily totals are
 // not held (their table is not always there).
 QString TabelaTotaisDia();
 int VersaoTotaisDia();
 
 // The triggers that keep the totals with the movement: one on each source
-// table of model 1, adding in the transaction of every change what the
-// changed row took from its day and what it gives to its new day.
+// table of each model, adding in the transaction of every change what the
+// changed row took from its day and what it gives to its new day, and one on
+// the routes, moving model 2's arrivals of a route whose hours changed.
 struct GatilhoTotais {
     QString nome, tabela;
     QStringList texto;

@@ -1,4 +1,4 @@
-// Model 1's cash movement summed by day, made ready on an audit database.
+// The cash movement of models 1 and 2 summed by day, made ready on an audit database.
 // The rule every step keeps: one transaction each, checked by what the
 // database holds, so a step cut short is taken up at the next preparation.
 #include "db/audit/TotaisCaixa.h"

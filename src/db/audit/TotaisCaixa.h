@@ -1,11 +1,11 @@
 #pragma once
 
-// Model 1's cash movement summed by day (proctextos::caixa::TabelaTotaisDia),
+// The cash movement of models 1 and 2 summed by day (proctextos::caixa::TabelaTotaisDia),
 // made ready on an audit database: the table, its triggers and its rows.
 //
 // Every step is one transaction, so a program killed between any two leaves
 // the database whole: a table without its rows or marked by another version
-// is read by no procedure (model 1 then sums its movement as it stands), and
+// is read by no procedure (each model then sums its movement as it stands), and
 // the next preparation takes the work up where it stopped.
 
 namespace fb {
@@ -20,6 +20,6 @@ class Database;
 // for the next preparation and the totals stay as they are (whole, or unread).
 void PreparaTotaisCaixa(fb::Database& db);
 
-// True when model 1's procedure reads its balances from the totals: built by
-// this version, every trigger active.
+// True when the procedures of models 1 and 2 read their balances from the
+// totals: built by this version, every trigger active.
 bool TotaisCaixaEmUso(fb::Database& db);

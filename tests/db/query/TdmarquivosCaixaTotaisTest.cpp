@@ -28,6 +28,8 @@ protected:
         servico.Estab.CODIGO = QStringLiteral("10");
         MontaAudCaixaM1();
         Sql(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM2();
+        Sql(CmdSqlAudCaixaM2.TextoComando());
         Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (1, '2022-12-15', 'VENDA', 250)");
         Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (2, '2023-01-01', 'APORTE', 1000)");
         Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (3, '2023-02-01', 'VENDA', 10)");
@@ -57,7 +59,7 @@ protected:
         ui::DataSource* ds = dm.AbreComandoSqlGenerico(QStringList{sql});
         return Le(ds, campos);
     }
-    int LinhasDosTotais() { return Conta("SELECT COUNT(*) AS N FROM AUD_CAIXA_TOTDIA WHERE MODELO > 0"); }
+    int LinhasDosTotais() { return Conta("SELECT COUNT(*) AS N FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1"); }
 
     // Every level that shows balances: the rows of the year, of each month
     // and of each day asked for, with their balances.
@@ -73,12 +75,25 @@ protected:
             for (const QString& l : Le(dm.AudCsCaixaProcDetDiaM1(d, "10", "100"), campos)) r << "dia " + d + ": " + l;
         return r;
     }
+    // Model 2's levels with balances.
+    QStringList Niveis2(const QStringList& dias) {
+        const QStringList campos = {"DATA", "ORIG_LANC", "ORIG_REG", "RECEBIMENTO", "PAGAMENTO", "SALDO"};
+        QStringList r;
+        for (const QString& ano : {QStringLiteral("2022"), QStringLiteral("2023")})
+            for (const QString& l : Le(dm.AudCsCaixaProcM2("10", ano, "", nullptr), campos)) r << "ano " + ano + ": " + l;
+        for (const char* mes : {"1", "2"})
+            for (const QString& l : Le(dm.AudCsCaixaProcDetMesM2("2023", QLatin1String(mes)), campos))
+                r << QStringLiteral("mes %1: ").arg(QLatin1String(mes)) + l;
+        for (const QString& d : dias)
+            for (const QString& l : Le(dm.AudCsCaixaProcDetDiaM2(d), campos)) r << "dia " + d + ": " + l;
+        return r;
+    }
     // The same levels read from the movement as it stands: the totals'
     // mark taken away for the reading, then put back.
-    QStringList NiveisSemTotais(const QStringList& dias) {
+    QStringList NiveisSemTotais(const QStringList& dias, bool modelo2 = false) {
         Sql("DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0");
         EXPECT_FALSE(EmUso());
-        const QStringList r = Niveis(dias);
+        const QStringList r = modelo2 ? Niveis2(dias) : Niveis(dias);
         Sql(QStringLiteral("INSERT INTO AUD_CAIXA_TOTDIA (MODELO, DATA, VALOR) VALUES (0, DATE '0001-01-01', %1)")
                 .arg(proctextos::caixa::VersaoTotaisDia()));
         EXPECT_TRUE(EmUso());
@@ -140,6 +155,55 @@ TEST_F(CaixaTotais, EveryLevelShowsTheBalancesOfTheMovementThroughTheTotalsAndAf
     // 15/12, 01/01, 05/01, 06/01, 10/01, 20/01, 01/02.
     EXPECT_EQ(LinhasDosTotais(), 7);
     EXPECT_EQ(Niveis(kDias), mudados);
+}
+
+// Model 2 dates an entry note by its emission and its route's hours: a
+// route changed, added to a note or removed moves the note's payment from one
+// day to another in the totals as in the movement.
+TEST_F(CaixaTotais, ModelTwoMovesANoteWithItsRouteThroughTheTotals) {
+    // 30 hours: one day after the emission.
+    Sql("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SANTOS', 'QZ', 'CAPITAL', 1, 30)");
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO IN (1, 2)");
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    const auto dia = [&](const char* d) {
+        return Le(dm.AudCsCaixaProcDetDiaM2(QLatin1String(d)), {"ORIG_LANC", "ORIG_REG", "SALDO"});
+    };
+    // 15/12 250; note 1 on 31/12 -300; 01/01 1.000; note 2 (every note
+    // counts in model 2) and the output note on 05/01.
+    EXPECT_EQ(dia("01/01/2023"), (QStringList{"4|2|950"}));
+    EXPECT_EQ(dia("05/01/2023"), (QStringList{"2|2|-49", "3|1|451"}));
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|401"}));
+    const QStringList dias = kDias + QStringList{"31/12/2022", "02/01/2023", "07/01/2023", "08/01/2023"};
+    EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+
+    const struct {
+        const char *caso, *sql, *dia, *linhasDoDia, *fevereiro;
+    } casos[] = {
+        // 72 hours: note 1 on 02/01, note 2 on 07/01.
+        {"the route's hours changed", "UPDATE AUD_120_DISTA SET TEMPO_PERCURSO = 72 WHERE CODIGO = 1", "07/01/2023",
+         "2|2|451", "4|3|401"},
+        {"a note given the route", "UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO = 3", "08/01/2023", "2|3|426",
+         "4|3|376"},
+        {"a route of another key", "UPDATE AUD_120_DISTA SET CODIGO = 2 WHERE CODIGO = 1", "05/01/2023", "3|1|1750",
+         "4|3|1700"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QLatin1String(c.sql));
+        ASSERT_TRUE(EmUso());
+        EXPECT_EQ(dia(c.dia), QStringList{QLatin1String(c.linhasDoDia)});
+        EXPECT_EQ(dia("01/02/2023"), QStringList{QLatin1String(c.fevereiro)});
+        EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+    }
+    // The route back under the notes' key, then gone.
+    Sql("UPDATE AUD_120_DISTA SET CODIGO = 1 WHERE CODIGO = 2");
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|376"}));
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 1");
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|1700"}));
+    EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+    // Model 1 never read the routes.
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1400"}));
 }
 
 // The ECF daily totals, which the totals do not hold, count in the balance
