@@ -284,6 +284,16 @@ QStringList TextoGatilho(int modelo, const Ramo& r) {
     QStringList t = CabecalhoGatilho(NomeGatilho(modelo, nova.tabela), nova.tabela);
     t << S("DECLARE VARIABLE VDATAVELHA DATE;") << S("DECLARE VARIABLE VVALORVELHO DECIMAL(18,2);")
       << S("DECLARE VARIABLE VDATANOVA DATE;") << S("DECLARE VARIABLE VVALORNOVO DECIMAL(18,2);") << S("BEGIN");
+    // A change of none of the columns the row's day, amount and condition
+    // read writes nothing, before any of them is worked out.
+    QStringList colunas;
+    static const QRegularExpression coluna(S("\\bA\\.(\\w+)"));
+    for (const QString& texto : QStringList{r.data, r.recebimento, r.pagamento} + r.resto.mid(1))
+        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
+            if (!colunas.contains(c.captured(1))) colunas << c.captured(1);
+    QStringList iguais;
+    for (const QString& c : colunas) iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
+    t << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;");
     const auto parte = [&t](const char* quando, const Parcela& p, const char* data, const char* valor) {
         t << S("    IF ( ") + S(quando) + S(" ) THEN");
         if (!p.condicao.isEmpty()) t << S("    IF ( ") + p.condicao + S(" ) THEN");

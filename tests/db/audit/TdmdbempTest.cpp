@@ -1308,6 +1308,8 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAENT_CONFIRM"));
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAEMISSAO"));
     EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("DATAEMISSAO"));
+    // And by their route, whose change moves their arrivals in the cash totals.
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CODDISTA"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
@@ -1315,7 +1317,7 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_FALSE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
     M().AdaptaBancoDeDados();
     EXPECT_EQ(indices("AUD_ENT000_NOTAS"),
-              (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE", "DATAEMISSAO", "DATAENT_CONFIRM"}));
+              (QStringList{"CHAVE_NFE", "CODDISTA", "CODIGO", "CODIGONFE", "DATAEMISSAO", "DATAENT_CONFIRM"}));
     EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "DATAEMISSAO", "IMPXML_CODIGONFE"}));
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));
