@@ -7,6 +7,11 @@
 // the database whole: a table without its rows or marked by another version
 // is read by no procedure (each model then sums its movement as it stands), and
 // the next preparation takes the work up where it stopped.
+//
+// Each trigger sees what its own transaction sees: a route changed in one
+// transaction while another changes a note of that route, neither committed
+// when the other writes, leaves that note's arrival on the day the note's
+// transaction saw (the totals are then built again only by a new version).
 
 namespace fb {
 class Database;
