@@ -7,32 +7,64 @@
 // receipts of the period from their tables (summed by day, or ordered by
 // date and key), and for the day the sum of those before it, which its
 // balances start from. Goal: each level within twice its floor.
+//
+// The audit is prepared as an opening prepares it, its movement summed by
+// day. BREVANTON_BENCH_CAIXA_NOTAS sets the number of notes (200,000 by
+// default); the notes beyond 200,000 fall on the other days, so the day read
+// holds the same rows at every size while the year before it grows: the day
+// at four times the notes opens within 1.3 times its time at the default
+// (the floor, which sums every note before the day, grows with the year).
 #include "AuditoriaBench.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/audit/TotaisCaixa.h"
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 namespace {
 
-constexpr int kNotas = 200000;
+int Notas() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("BREVANTON_BENCH_CAIXA_NOTAS", &ok);
+    return ok && n > 0 ? n : 200000;
+}
+const int kNotas = Notas();
+// The notes past the first 200,000 go to every day but the day whose rows
+// are read (15 March, the 74th day), which keeps its rows at every size.
+constexpr int kNotasDoDia = 200000;
+constexpr int kDiaLido = 73;
 
 struct Base : BaseAuditoriaBench {
     Base() {
         MontaAudCaixaM1();
         db.ExecuteImmediate(CmdSqlAudCaixaM1.TextoComando());
         db.DefaultTransaction().CommitRetaining();
+        // The indexes over the notes' dates a prepared audit database has.
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT000_NOTAS_DATAENT ON AUD_ENT000_NOTAS (DATAENT_CONFIRM)");
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT000_NOTAS_EMISSAO ON AUD_ENT000_NOTAS (DATAEMISSAO)");
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_SAI000_NOTAS_EMISSAO ON AUD_SAI000_NOTAS (DATAEMISSAO)");
+        db.DefaultTransaction().CommitRetaining();
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
                             "VALUES (1, 1, 'FORNECEDOR', 1, 'SP', 'SAO PAULO')");
         db.ExecuteImmediate(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
+            "D = IIF(I <= %2, MOD(I, 365), MOD(I, 364)); IF (I > %2 AND D >= %3) THEN D = D + 1; "
             "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, "
-            "VLRTOTNOTA) VALUES (:I, 1, 1, :I, DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), "
-            "DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), 10); I = I + 1; END END").arg(kNotas));
+            "VLRTOTNOTA) VALUES (:I, 1, 1, :I, DATEADD(:D DAY TO DATE '2023-01-01'), "
+            "DATEADD(:D DAY TO DATE '2023-01-01'), 10); I = I + 1; END END")
+                                 .arg(kNotas)
+                                 .arg(kNotasDoDia)
+                                 .arg(kDiaLido));
         db.ExecuteImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 365) DO BEGIN "
                             "INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (:I + 1, "
                             "DATEADD(:I DAY TO DATE '2023-01-01'), 'VENDAS', 6000); I = I + 1; END END");
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        PreparaTotaisCaixa(db);
+        if (!TotaisCaixaEmUso(db)) throw std::runtime_error("cash totals not built");
+        db.DefaultTransaction().EnsureStarted();
         LigaModulo();
     }
 };

@@ -13,7 +13,7 @@ TInfCmdSqlProced CmdSqlAudItensEntAntec(QStringLiteral("09"), QStringLiteral("AU
 TInfCmdSqlProced CmdSqlAntecTotal(QStringLiteral("74"), QStringLiteral("CAL_ANTEC_TOTAL"));
 TInfCmdSqlProced CmdSqlAntecParcial(QStringLiteral("71"), QStringLiteral("CAL_ANTEC_PARCIAL"));
 TInfCmdSqlProced CmdSqlAntecParcial2(QStringLiteral("5"), QStringLiteral("CAL_ANTEC_PARCIAL_2"));
-TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("15"), QStringLiteral("AUD_CAIXA_M1"));
+TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("16"), QStringLiteral("AUD_CAIXA_M1"));
 TInfCmdSqlProced CmdSqlAudCaixaM2(QStringLiteral("16"), QStringLiteral("AUD_CAIXA_M2"));
 TInfCmdSqlProced CmdSqlAudCaixaM3(QStringLiteral("17"), QStringLiteral("AUD_CAIXA_M3"));
 TInfCmdSqlProced CmdSqlAudViewTotCaixaM3(QStringLiteral("15"), QStringLiteral("AUD_VIEW_TOTCAIXA_M3"));

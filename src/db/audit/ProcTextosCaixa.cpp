@@ -6,11 +6,24 @@
 // live in tables that only the ECF import adds to the database, so their
 // part joins the statement only when the table exists, and the procedures
 // install on every audit database.
+//
+// Models 1 and 2 also keep their movement summed by day in AUD_CAIXA_TOTDIA:
+// a trigger on each of their sources (and on the routes model 2's arrivals
+// are reckoned from) adds, in the transaction of the change, what the changed
+// rows took from their days and give to their new ones, so that the balance
+// before a period is a sum over days, not over every earlier row. The ECF
+// daily totals, a row a day in a table the ECF import adds, are summed as
+// they stand. Model 3, whose payments are dated and counted through their
+// notes, forms and installments, sums the rows before a period as they stand.
 #include "db/audit/ProcTextosCaixa.h"
 
 #include "records/Geralbrevanton.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
 
 using proctextos::Coluna;
 
@@ -179,6 +192,185 @@ Ramo RamoParcelasPagas() {
     return r;
 }
 
+// ---- models 1 and 2 summed by day
+
+const QString TabTotaisDia = QStringLiteral("AUD_CAIXA_TOTDIA");
+// Raised with every change of what the totals hold or of their triggers: a
+// table built by another version is built again, and read by no procedure
+// meanwhile.
+constexpr int VersaoTotais = 2;
+
+// The sources of a model the totals hold: every one but the ECF's.
+std::vector<Ramo> RamosTotais(int modelo) {
+    const bool m1 = modelo == 1;
+    return {RamoNotasEntrada(m1), RamoNotasSaida(m1), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
+            RamoVendasMensais()};
+}
+
+// A table a source joins for its date (model 2's route, alias C): its name,
+// alias and the join's condition.
+struct Juncao {
+    QString tabela, apelido, condicao;
+};
+
+// What a row of one source gives its day, read from the source's own texts
+// with its row named `linha` (A, NEW or OLD): its table, its date, its amount
+// (the receipt less the payment, each as the movement casts it), the
+// condition it counts under (empty when it always counts) and the joined
+// tables its date reads.
+struct Parcela {
+    QString tabela, data, valor, condicao;
+    std::vector<Juncao> juncoes;
+};
+
+QString Troca(QString t, const QString& apelido, const QString& por) {
+    return t.replace(QRegularExpression(S("\\b") + apelido + S("\\.")), por + QLatin1Char('.'));
+}
+
+// `juntadas` names the joined rows: each joined alias read as a row of its
+// own (the joined table's OLD or NEW), or, when empty, through a select of
+// the joined row of `linha`.
+Parcela ParcelaDe(const Ramo& r, const QString& linha, const QString& juntadas = {}) {
+    Parcela p;
+    const QString de = r.resto.value(0);
+    if (!de.startsWith(S("FROM ")) || !de.endsWith(S(" A")))
+        throw std::logic_error("fonte do caixa sem tabela própria");
+    p.tabela = de.mid(5, de.size() - 7);
+    QString data = r.data;
+    static const QRegularExpression juncao(S("^LEFT OUTER JOIN (\\w+) (\\w+) ON (.*)$"));
+    for (const QString& x : r.resto) {
+        const QRegularExpressionMatch m = juncao.match(x);
+        if (!m.hasMatch() || !data.contains(m.captured(2) + QLatin1Char('.'))) continue;
+        const Juncao j{m.captured(1), m.captured(2), m.captured(3)};
+        p.juncoes.push_back(j);
+        if (!juntadas.isEmpty()) {
+            data = Troca(data, j.apelido, juntadas);
+        } else if (linha != S("A")) {
+            static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
+            QString lida = data;
+            for (const QRegularExpressionMatch& c : coluna.globalMatch(data)) {
+                if (c.captured(1) != j.apelido) continue;
+                lida.replace(c.captured(0), S("( SELECT ") + c.captured(0) + S(" FROM ") + j.tabela + S(" ") + j.apelido +
+                                                S(" WHERE ") + Troca(j.condicao, S("A"), linha) + S(" )"));
+            }
+            data = lida;
+        }
+    }
+    p.data = S("CAST( ") + Troca(data, S("A"), linha) + S(" AS DATE )");
+    p.valor = S("COALESCE( CAST( ") + Troca(r.recebimento, S("A"), linha) + S(" AS DECIMAL(16,2) ), 0 ) - COALESCE( CAST( ") +
+              Troca(r.pagamento, S("A"), linha) + S(" AS DECIMAL(16,2) ), 0 )");
+    for (const QString& x : r.resto)
+        if (x.startsWith(S("WHERE "))) p.condicao = Troca(x.mid(6), S("A"), linha);
+    return p;
+}
+
+QString NomeGatilho(int modelo, const QString& tabela) {
+    return (modelo == 1 ? S("TRCX_") : S("TRCX") + QString::number(modelo) + S("_")) + tabela;
+}
+
+QStringList CabecalhoGatilho(const QString& nome, const QString& tabela) {
+    return {S("CREATE OR ALTER TRIGGER ") + nome + S(" FOR ") + tabela,
+            S("ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30"), S("AS")};
+}
+
+QString Insere(int modelo, const QString& data, const QString& valor) {
+    return S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( ") + QString::number(modelo) + S(", ") +
+           data + S(", ") + valor + S(" );");
+}
+
+// The trigger on a source's own table.
+QStringList TextoGatilho(int modelo, const Ramo& r) {
+    const Parcela velha = ParcelaDe(r, S("OLD")), nova = ParcelaDe(r, S("NEW"));
+    QStringList t = CabecalhoGatilho(NomeGatilho(modelo, nova.tabela), nova.tabela);
+    t << S("DECLARE VARIABLE VDATAVELHA DATE;") << S("DECLARE VARIABLE VVALORVELHO DECIMAL(18,2);")
+      << S("DECLARE VARIABLE VDATANOVA DATE;") << S("DECLARE VARIABLE VVALORNOVO DECIMAL(18,2);") << S("BEGIN");
+    // A change of none of the columns the row's day, amount and condition
+    // read writes nothing, before any of them is worked out.
+    QStringList colunas;
+    static const QRegularExpression coluna(S("\\bA\\.(\\w+)"));
+    for (const QString& texto : QStringList{r.data, r.recebimento, r.pagamento} + r.resto.mid(1))
+        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
+            if (!colunas.contains(c.captured(1))) colunas << c.captured(1);
+    QStringList iguais;
+    for (const QString& c : colunas) iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
+    t << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;");
+    const auto parte = [&t](const char* quando, const Parcela& p, const char* data, const char* valor) {
+        t << S("    IF ( ") + S(quando) + S(" ) THEN");
+        if (!p.condicao.isEmpty()) t << S("    IF ( ") + p.condicao + S(" ) THEN");
+        t << S("    BEGIN") << S("        ") + S(data) + S(" = ") + p.data + S(";")
+          << S("        ") + S(valor) + S(" = ") + p.valor + S(";") << S("    END");
+    };
+    parte("NOT INSERTING", velha, "VDATAVELHA", "VVALORVELHO");
+    parte("NOT DELETING", nova, "VDATANOVA", "VVALORNOVO");
+    // A change that leaves the row's day and amount as they were (any other
+    // column) writes nothing.
+    t << S("    IF ( VDATAVELHA IS NOT DISTINCT FROM VDATANOVA AND VVALORVELHO IS NOT DISTINCT FROM VVALORNOVO ) THEN EXIT;")
+      << S("    IF ( VDATAVELHA IS NOT NULL AND VVALORVELHO <> 0 ) THEN")
+      << S("        ") + Insere(modelo, S(":VDATAVELHA"), S("-:VVALORVELHO"))
+      << S("    IF ( VDATANOVA IS NOT NULL AND VVALORNOVO <> 0 ) THEN")
+      << S("        ") + Insere(modelo, S(":VDATANOVA"), S(":VVALORNOVO")) << S("END");
+    return t;
+}
+
+// The select of what the rows of a source give each day, with its row named
+// A and its joined rows as `juntadas` names them (empty: joined).
+QString SomaPorDia(const Ramo& r, const QString& juntadas, const QString& onde) {
+    const Parcela p = ParcelaDe(r, S("A"), juntadas);
+    QString de = S(" FROM ") + p.tabela + S(" A");
+    if (juntadas.isEmpty())
+        for (const Juncao& j : p.juncoes)
+            de += S(" LEFT OUTER JOIN ") + j.tabela + S(" ") + j.apelido + S(" ON ") + j.condicao;
+    QStringList condicoes;
+    if (!onde.isEmpty()) condicoes << onde;
+    if (!p.condicao.isEmpty()) condicoes << p.condicao;
+    return S("SELECT ") + p.data + S(" AS DATA, ") + p.valor + S(" AS VALOR") + de +
+           (condicoes.isEmpty() ? QString() : S(" WHERE ") + condicoes.join(S(" AND ")));
+}
+
+// The trigger on a table a source joins for its date: a change of a joined
+// row moves every source row that joins it from the day the old row gave it
+// to the day the new one gives.
+QStringList TextoGatilhoJuncao(int modelo, const Ramo& r, const Juncao& j) {
+    QStringList t = CabecalhoGatilho(NomeGatilho(modelo, j.tabela), j.tabela);
+    QStringList colunas;
+    static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
+    const Parcela p = ParcelaDe(r, S("A"));
+    for (const QString& texto : {r.data, j.condicao})
+        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
+            if (c.captured(1) == j.apelido && !colunas.contains(c.captured(2))) colunas << c.captured(2);
+    QStringList iguais;
+    for (const QString& c : colunas) iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
+    const auto move = [&](const QString& linha, const char* sinal) {
+        t << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) SELECT ") + QString::number(modelo) +
+                 S(", DATA, ") + S(sinal) + S("SUM( VALOR ) FROM ( ") +
+                 SomaPorDia(r, linha, Troca(j.condicao, j.apelido, linha)) +
+                 S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0;");
+    };
+    t << S("BEGIN") << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;")
+      << S("    IF ( NOT INSERTING ) THEN");
+    move(S("OLD"), "-");
+    t << S("    IF ( NOT DELETING ) THEN");
+    move(S("NEW"), "");
+    t << S("END");
+    return t;
+}
+
+// Every trigger of the totals, with its name and table.
+struct Gatilho {
+    QString nome, tabela;
+    QStringList texto;
+};
+
+std::vector<Gatilho> Gatilhos(int modelo) {
+    std::vector<Gatilho> g;
+    for (const Ramo& r : RamosTotais(modelo)) {
+        const Parcela p = ParcelaDe(r, S("A"));
+        g.push_back({NomeGatilho(modelo, p.tabela), p.tabela, TextoGatilho(modelo, r)});
+        for (const Juncao& j : p.juncoes) g.push_back({NomeGatilho(modelo, j.tabela), j.tabela, TextoGatilhoJuncao(modelo, r, j)});
+    }
+    return g;
+}
+
 const std::vector<Coluna>& ColunasCaixa() {
     static const std::vector<Coluna> c = {
         {"MODELO", "VARCHAR(3)"},     {"ANO", "INTEGER"},
@@ -229,6 +421,7 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     const bool m2 = modelo == 2;
     t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
       << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VDE DATE;") << S("DECLARE VARIABLE VATE DATE;");
+    if (modelo != 3) t << S("DECLARE VARIABLE VPRONTOS INTEGER;");
     if (m2)
         t << S("DECLARE VARIABLE VDEE DATE;") << S("DECLARE VARIABLE VATEE DATE;")
           << S("DECLARE VARIABLE VLONGA INTEGER;") << S("DECLARE VARIABLE VCURTA INTEGER;");
@@ -279,10 +472,45 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     const QString antes = m2 ? S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1, DEE := DATE '0001-01-01', "
                                  "ATEE := P_DATAINI - 1 - VCURTA )")
                              : S("( DE := DATE '0001-01-01', ATE := P_DATAINI - 1 )");
-    t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN")
-      << S("        EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
-           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;")
-      << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
+    const QString antesSql =
+        S("EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
+          "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;");
+    t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN");
+    if (modelo == 3) {
+        t << S("        ") + antesSql;
+    } else {
+        // Models 1 and 2 sum their days before the period from their totals
+        // when they were built whole by this version and every trigger that
+        // keeps them is active; the ECF daily totals are summed from their
+        // own table. Otherwise the rows before the period are summed as they
+        // stand.
+        QStringList gatilhos;
+        for (const Gatilho& g : Gatilhos(modelo)) gatilhos << S("'") + g.nome + S("'");
+        const QString ecf = S("SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ") +
+                            TextoRamo(NosDias(RamoEcfDiario())).join(QLatin1Char(' ')) +
+                            S(" ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )");
+        t << S("    BEGIN")
+          << S("        VPRONTOS = 0;")
+          << S("        IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + TabTotaisDia + S("' ) AND")
+          << S("             ( SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ( ") + gatilhos.join(S(", ")) +
+                 S(" ) AND COALESCE( RDB$TRIGGER_INACTIVE, 0 ) = 0 ) = ") + QString::number(gatilhos.size()) + S(" ) THEN")
+          << S("            EXECUTE STATEMENT ( 'SELECT COUNT(*) FROM ") + TabTotaisDia +
+                 S(" WHERE MODELO = 0 AND VALOR = ") + QString::number(VersaoTotais) + S("' ) INTO :VPRONTOS;")
+          << S("        IF ( VPRONTOS > 0 ) THEN")
+          << S("        BEGIN")
+          << S("            EXECUTE STATEMENT ( 'SELECT SUM( VALOR ) FROM ") + TabTotaisDia +
+                 S(" WHERE MODELO = ") + QString::number(modelo) + S(" AND DATA < :ATE' ) ( ATE := P_DATAINI ) INTO :VANTES;")
+          << S("            SALDO = SALDO + COALESCE( VANTES, 0 );")
+          << S("            VANTES = NULL;")
+          << S("            IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + TabEcfDiario + S("' ) ) THEN")
+          << S("                EXECUTE STATEMENT ( ") + proctextos::LiteralSql(ecf) +
+                 S(" ) ( DE := DATE '0001-01-01', ATE := P_DATAINI - 1 ) INTO :VANTES;")
+          << S("        END")
+          << S("        ELSE")
+          << S("            ") + antesSql
+          << S("    END");
+    }
+    t << S("    SALDO = SALDO + COALESCE( VANTES, 0 );");
     // Undated movements come after every dated one, so that the balance of a
     // dated row holds dated movements only; rows of one date keep the order
     // of their source and key. A period leaves the undated ones out.
@@ -377,4 +605,49 @@ void MontaAudViewTotCaixaM3() {
       << S("        SUSPEND;")
       << S("END");
     proctextos::SalvaTexto(t, QStringLiteral("AUD_VIEW_TOTCAIXA_M3.txt"));
+}
+
+// ---- models 1 and 2 summed by day
+
+QString proctextos::caixa::TabelaTotaisDia() { return TabTotaisDia; }
+
+int proctextos::caixa::VersaoTotaisDia() { return VersaoTotais; }
+
+std::vector<proctextos::caixa::GatilhoTotais> proctextos::caixa::GatilhosTotaisDia() {
+    std::vector<GatilhoTotais> r;
+    for (int modelo : {1, 2})
+        for (const Gatilho& g : Gatilhos(modelo)) r.push_back({g.nome, g.tabela, g.texto});
+    return r;
+}
+
+QStringList proctextos::caixa::TotaisDiaRefeitos() {
+    QStringList r{S("DELETE FROM ") + TabTotaisDia};
+    for (int modelo : {1, 2}) {
+        QStringList fontes;
+        for (const Ramo& ramo : RamosTotais(modelo)) fontes << SomaPorDia(ramo, QString(), QString());
+        r << S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) SELECT ") + QString::number(modelo) +
+                 S(", DATA, SUM( VALOR ) FROM ( ") + fontes.join(S(" UNION ALL ")) +
+                 S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0");
+    }
+    r << S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( 0, DATE '0001-01-01', ") +
+             QString::number(VersaoTotais) + S(" )");
+    return r;
+}
+
+QString proctextos::caixa::TotaisDiaCompactados() {
+    // The days are summed by a sort of the whole table before the first is
+    // rewritten, so no day is read again after its rows changed.
+    return S("EXECUTE BLOCK AS DECLARE VARIABLE M SMALLINT; DECLARE VARIABLE D DATE; DECLARE VARIABLE V DECIMAL(18,2); "
+             "BEGIN FOR SELECT MODELO, DATA, SUM( VALOR ) FROM ") + TabTotaisDia +
+           S(" T WHERE MODELO > 0 GROUP BY MODELO, DATA HAVING COUNT(*) > 1 OR SUM( VALOR ) = 0 PLAN SORT ( T NATURAL ) "
+             "INTO :M, :D, :V DO BEGIN DELETE FROM ") + TabTotaisDia +
+           S(" WHERE MODELO = :M AND DATA = :D; IF ( V <> 0 ) THEN INSERT INTO ") + TabTotaisDia +
+           S(" ( MODELO, DATA, VALOR ) VALUES ( :M, :D, :V ); END END");
+}
+
+QStringList proctextos::caixa::TabelasTotaisDia() {
+    QStringList r;
+    for (const GatilhoTotais& g : GatilhosTotaisDia())
+        if (!r.contains(g.tabela)) r << g.tabela;
+    return r;
 }

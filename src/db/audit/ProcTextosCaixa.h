@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace proctextos::caixa {
 
 // The date an entry note (alias A, its distance C) takes in the cash book of
@@ -31,5 +33,33 @@ QString DataPagamentoEntrada();
 // takes (its payment's date; none without the payment).
 QStringList FonteParcelasPagas();
 QString DataParcelaPaga();
+
+// Models 1 and 2 summed by day, in TabelaTotaisDia(): rows of MODELO 1 or 2,
+// DATA and VALOR (what the day's rows add to the balance; a day may hold
+// several rows, their sum its total), and, once the table was built whole,
+// one row of MODELO 0 whose VALOR is VersaoTotaisDia(). Each model's
+// procedure reads the balance before a period from it while that row is
+// there and every trigger of its model is active. The ECF daily totals are
+// not held (their table is not always there).
+QString TabelaTotaisDia();
+int VersaoTotaisDia();
+
+// The triggers that keep the totals with the movement: one on each source
+// table of each model, adding in the transaction of every change what the
+// changed row took from its day and what it gives to its new day, and one on
+// the routes, moving model 2's arrivals of a route whose hours changed.
+struct GatilhoTotais {
+    QString nome, tabela;
+    QStringList texto;
+};
+std::vector<GatilhoTotais> GatilhosTotaisDia();
+// The source tables the totals are summed from.
+QStringList TabelasTotaisDia();
+// The statements, to run in order in one transaction, that build the totals
+// whole from the movement as it stands and mark them built.
+QStringList TotaisDiaRefeitos();
+// One statement that leaves a row a day: every day holding several rows, or
+// a sum of nothing, rewritten as its one sum (none when it is zero).
+QString TotaisDiaCompactados();
 
 }  // namespace proctextos::caixa

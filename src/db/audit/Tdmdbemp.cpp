@@ -1,5 +1,7 @@
 #include "db/audit/Tdmdbemp.h"
 
+#include "db/audit/TotaisCaixa.h"
+
 #include "records/Geralbrevanton.h"
 #include "records/GeralbrevantonPastas.h"
 #include "common/Rotinasfirebird.h"
@@ -186,6 +188,9 @@ bool Tdmdbemp::PreparaBancoDeDados() {
 
         acrescentaMensagem(QStringLiteral("Verifica procedures da empresa"));
         VerificaProcedures();
+
+        acrescentaMensagem(QStringLiteral("Prepara totais do caixa da empresa"));
+        PreparaTotaisCaixa(db);
 
         // A file made by this opening was built and prepared with forced
         // writes off: they are back on before the file is handed out.

@@ -217,6 +217,9 @@ const std::vector<Indice>& Indices() {
         {"IX_AUD_ENT000_NOTAS_DATAENT", "AUD_ENT000_NOTAS", "DATAENT_CONFIRM"},
         {"IX_AUD_ENT000_NOTAS_EMISSAO", "AUD_ENT000_NOTAS", "DATAEMISSAO"},
         {"IX_AUD_SAI000_NOTAS_EMISSAO", "AUD_SAI000_NOTAS", "DATAEMISSAO"},
+        // The cash totals of model 2 move the arrivals of a route whose
+        // hours or key change: the notes of that route, by its key.
+        {"IX_AUD_ENT000_NOTAS_DISTA", "AUD_ENT000_NOTAS", "CODDISTA"},
     };
     return indices;
 }

@@ -86,13 +86,17 @@ void Transaction::StartTransaction() {
         tpb->insertTag(&st, IsReadOnly(*this) ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
-        if (ProtectedRead.isEmpty()) {
+        if (ProtectedRead.isEmpty() && ProtectedWrite.isEmpty()) {
             tpb->insertTag(&st, isc_tpb_wait);
             if (LockTimeout > 0) tpb->insertInt(&st, isc_tpb_lock_timeout, LockTimeout);
         } else {
             tpb->insertTag(&st, isc_tpb_nowait);
             for (const QString& tabela : ProtectedRead) {
                 tpb->insertString(&st, isc_tpb_lock_read, tabela.toUpper().toUtf8().constData());
+                tpb->insertTag(&st, isc_tpb_protected);
+            }
+            for (const QString& tabela : ProtectedWrite) {
+                tpb->insertString(&st, isc_tpb_lock_write, tabela.toUpper().toUtf8().constData());
                 tpb->insertTag(&st, isc_tpb_protected);
             }
         }

@@ -104,6 +104,10 @@ public:
     // transaction that has written one of them (committed with retain too)
     // has not ended.
     QStringList ProtectedRead;
+    // Tables reserved for protected write when the transaction starts: this
+    // transaction alone writes them until it ends (others still read), and
+    // it starts as a protected read does, without waiting.
+    QStringList ProtectedWrite;
     // Asked when a statement of this transaction gives up waiting, after
     // LockTimeout seconds, for what another transaction holds, or is refused
     // a duplicate key (see LockWait): true runs the statement again (the

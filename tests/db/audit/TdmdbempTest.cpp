@@ -1,3 +1,4 @@
+#include "db/audit/TotaisCaixa.h"
 #include "GravacaoQueFalha.h"
 #include "records/Geralbrevanton.h"
 #include "common/TFrMensBrevanton2.h"
@@ -385,6 +386,21 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
     M().ListaTabelas(tabelas);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("PARAMETROS")));
     for (const QString& t : tabelas) EXPECT_FALSE(t.startsWith(QStringLiteral("RDB$"))) << t;
+}
+
+// Every opening leaves model 1's cash day totals built and in use, a row a
+// day: two receipts typed on one day since the last opening made one.
+TEST_F(AuditDatabaseModule, EachOpeningLeavesTheCashDayTotalsInUseWithARowADay) {
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db));
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (901, '2020-03-02', 'A', 10)"));
+    M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (902, '2020-03-02', 'B', 5)"));
+    const QString doDia = QStringLiteral(" FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA = '2020-03-02'");
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("2"));
+    ASSERT_TRUE(M().ReabreBancoDeDados());
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("1"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT SUM(VALOR)") + doDia), QStringLiteral("15"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD011_CXRECTO WHERE CODIGO IN (901, 902)"));
 }
 
 TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
@@ -1290,6 +1306,8 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAENT_CONFIRM"));
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("DATAEMISSAO"));
     EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("DATAEMISSAO"));
+    // And by their route, whose change moves their arrivals in the cash totals.
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CODDISTA"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_05_EMIT_DEST_TIPO_EMIT"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
@@ -1297,7 +1315,7 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_FALSE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
     M().AdaptaBancoDeDados();
     EXPECT_EQ(indices("AUD_ENT000_NOTAS"),
-              (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE", "DATAEMISSAO", "DATAENT_CONFIRM"}));
+              (QStringList{"CHAVE_NFE", "CODDISTA", "CODIGO", "CODIGONFE", "DATAEMISSAO", "DATAENT_CONFIRM"}));
     EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "DATAEMISSAO", "IMPXML_CODIGONFE"}));
     EXPECT_EQ(indices("AUD_05_EMIT_DEST_TIPO"), (QStringList{"CODIGO", "COD_EMIT_DEST"}));
     EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));

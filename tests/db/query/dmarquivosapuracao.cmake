@@ -3,6 +3,7 @@ brevanton_test(dmarquivos_apuracao_tests LABEL db-query
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosConverteCfopTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosApuracaoIcmsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosCaixaTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosCaixaTotaisTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TdmarquivosTefTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../common/ModelosBanco.cpp
   LIBS brevanton_app)

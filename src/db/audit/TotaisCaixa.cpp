@@ -1,0 +1,115 @@
+// The cash movement of models 1 and 2 summed by day, made ready on an audit database.
+// The rule every step keeps: one transaction each, checked by what the
+// database holds, so a step cut short is taken up at the next preparation.
+#include "db/audit/TotaisCaixa.h"
+
+#include "common/Rotinasfirebird.h"
+#include "db/audit/ProcTextosCaixa.h"
+#include "fb/Catalog.h"
+#include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+
+#include <functional>
+
+namespace caixa = proctextos::caixa;
+
+namespace {
+
+void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql) {
+    fb::Query q(db, &tr);
+    q.ParamCheck = false;
+    q.setSql(sql);
+    q.ExecSQL();
+    q.Close();
+}
+
+int Conta(fb::Database& db, fb::Transaction& tr, const QString& sql) {
+    fb::Query q(db, &tr);
+    q.setSql(sql);
+    q.Open();
+    const int n = q.Fields(0).AsInteger();
+    q.Close();
+    return n;
+}
+
+// Runs corpo in a transaction that reserves the tables; false, with nothing
+// done, when another transaction holds a write of one of them.
+bool Reservando(fb::Database& db, const QStringList& leitura, const QStringList& escrita,
+                const std::function<void(fb::Transaction&)>& corpo) {
+    fb::Transaction tr(db);
+    tr.ProtectedRead = leitura;
+    tr.ProtectedWrite = escrita;
+    try {
+        tr.StartTransaction();
+    } catch (const fb::Error& e) {
+        if (e.gdsCode() == fb::gds::lock_conflict || e.gdsCode() == fb::gds::deadlock) return false;
+        throw;
+    }
+    try {
+        corpo(tr);
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    return true;
+}
+
+bool GatilhosAtivos(fb::Database& db, fb::Transaction& tr) {
+    QStringList nomes;
+    for (const caixa::GatilhoTotais& g : caixa::GatilhosTotaisDia()) nomes << QLatin1Char('\'') + g.nome + QLatin1Char('\'');
+    return Conta(db, tr,
+                 QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (%1) "
+                                "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0")
+                     .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
+}
+
+bool Construidos(fb::Database& db, fb::Transaction& tr) {
+    return Conta(db, tr,
+                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2")
+                     .arg(caixa::TabelaTotaisDia())
+                     .arg(caixa::VersaoTotaisDia())) > 0;
+}
+
+}  // namespace
+
+bool TotaisCaixaEmUso(fb::Database& db) {
+    if (!fb::catalog::TableExists(db, caixa::TabelaTotaisDia())) return false;
+    bool emUso = false;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
+        emUso = GatilhosAtivos(db, tr) && Construidos(db, tr);
+    });
+    return emUso;
+}
+
+void PreparaTotaisCaixa(fb::Database& db) {
+    const QString tabela = caixa::TabelaTotaisDia();
+    // The table has no index: every change of the movement appends to it
+    // wherever its day falls, and a day's balance reads it whole (a row a
+    // day once made so).
+    if (!fb::catalog::TableExists(db, tabela))
+        Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
+            Executa(db, tr,
+                    QStringLiteral("CREATE TABLE %1 (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, "
+                                   "VALOR DECIMAL(18,2) NOT NULL)")
+                        .arg(tabela));
+        });
+
+    if (!TotaisCaixaEmUso(db)) {
+        // The triggers first, so that no change made after the build's rows
+        // were read is missed; then the rows, with every source reserved so
+        // that none changes while they are read.
+        Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
+            for (const caixa::GatilhoTotais& g : caixa::GatilhosTotaisDia())
+                Executa(db, tr, g.texto.join(QLatin1Char('\n')));
+        });
+        const bool feito = Reservando(db, caixa::TabelasTotaisDia(), {tabela}, [&](fb::Transaction& tr) {
+            for (const QString& sql : caixa::TotaisDiaRefeitos()) Executa(db, tr, sql);
+        });
+        if (!feito) return;
+    }
+    // A row a day, the table reserved so that no trigger adds to a day while
+    // its rows are rewritten.
+    Reservando(db, {}, {tabela}, [&](fb::Transaction& tr) { Executa(db, tr, caixa::TotaisDiaCompactados()); });
+}

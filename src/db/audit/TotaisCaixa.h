@@ -1,0 +1,30 @@
+#pragma once
+
+// The cash movement of models 1 and 2 summed by day (proctextos::caixa::TabelaTotaisDia),
+// made ready on an audit database: the table, its triggers and its rows.
+//
+// Every step is one transaction, so a program killed between any two leaves
+// the database whole: a table without its rows or marked by another version
+// is read by no procedure (each model then sums its movement as it stands), and
+// the next preparation takes the work up where it stopped.
+//
+// Each trigger sees what its own transaction sees: a route changed in one
+// transaction while another changes a note of that route, neither committed
+// when the other writes, leaves that note's arrival on the day the note's
+// transaction saw (the totals are then built again only by a new version).
+
+namespace fb {
+class Database;
+}
+
+// Creates the table when missing, installs the triggers and
+// builds the totals whole from the movement when they were not built by this
+// version (or a trigger is missing or inactive), and leaves a row a day. The
+// build and the rewrite of the days reserve what they read and write: while
+// another transaction has written those tables and not ended, they are left
+// for the next preparation and the totals stay as they are (whole, or unread).
+void PreparaTotaisCaixa(fb::Database& db);
+
+// True when the procedures of models 1 and 2 read their balances from the
+// totals: built by this version, every trigger active.
+bool TotaisCaixaEmUso(fb::Database& db);

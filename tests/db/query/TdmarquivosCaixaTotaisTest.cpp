@@ -1,0 +1,301 @@
+// Model 1's cash book read through its movement summed by day: every level
+// shows the rows and balances the movement as it stands gives, after the
+// movement changed under the totals, and a preparation cut short or kept
+// from its tables leaves the figures as they are.
+//
+// The movement, worked out by hand (model 1, no starting balance):
+//   15/12/2022  receipt 250                                   -> 250 brought into 2023
+//   01/01/2023  entry note 1 (empty mark) 300, receipt 1.000  -> -50, 950
+//   05/01/2023  output note 1 500; entry note 2 marked "N"    -> 1.450
+//   10/01/2023  payment 100                                   -> 1.350
+//   31/01/2023  monthly sale "S" 40; one with no mark         -> 1.390
+//   01/02/2023  receipt 10                                    -> 1.400
+//   entry note 3 without a confirmed entry: undated, never summed by day
+
+#include "AuditoriaTeste.h"
+
+#include "db/audit/ProcTextosCaixa.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "db/audit/TotaisCaixa.h"
+#include "fb/Catalog.h"
+
+namespace {
+
+class CaixaTotais : public Auditoria {
+protected:
+    void SetUp() override {
+        Auditoria::SetUp();
+        servico.Estab.CODIGO = QStringLiteral("10");
+        MontaAudCaixaM1();
+        Sql(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM2();
+        Sql(CmdSqlAudCaixaM2.TextoComando());
+        Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (1, '2022-12-15', 'VENDA', 250)");
+        Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (2, '2023-01-01', 'APORTE', 1000)");
+        Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (3, '2023-02-01', 'VENDA', 10)");
+        Sql("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (1, '2023-01-10', 'ALUGUEL', 100)");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA) "
+            "VALUES (1, 10, '2022-12-30', '2023-01-01', 7, 300)");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA, CAIXA) "
+            "VALUES (2, 10, '2023-01-04', '2023-01-05', 8, 999, 'N')");
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMERO, VLRTOTNOTA) "
+            "VALUES (3, 10, '2023-01-05', 9, 25)");
+        Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (1, '2023-01-05', 40, 500)");
+        Sql("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (1, '2023-01-31', 40, 'S')");
+        Sql("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (2, '2023-01-31', 70, NULL)");
+    }
+    // Prepared as an opening prepares it: the module's own writes ended first.
+    void Prepara() {
+        aud.DefaultTransaction().Commit();
+        PreparaTotaisCaixa(aud);
+        aud.DefaultTransaction().EnsureStarted();
+    }
+    bool EmUso() { return TotaisCaixaEmUso(aud); }
+    int Conta(const QString& sql) {
+        const QStringList r = LinhasSql(sql, {"N"});
+        return r.isEmpty() ? -1 : r.first().toInt();
+    }
+    QStringList LinhasSql(const QString& sql, const QStringList& campos) {
+        ui::DataSource* ds = dm.AbreComandoSqlGenerico(QStringList{sql});
+        return Le(ds, campos);
+    }
+    int LinhasDosTotais() { return Conta("SELECT COUNT(*) AS N FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1"); }
+
+    // Every level that shows balances: the rows of the year, of each month
+    // and of each day asked for, with their balances.
+    QStringList Niveis(const QStringList& dias) {
+        const QStringList campos = {"DATA", "ORIG_LANC", "ORIG_REG", "RECEBIMENTO", "PAGAMENTO", "SALDO"};
+        QStringList r;
+        for (const QString& ano : {QStringLiteral("2022"), QStringLiteral("2023")})
+            for (const QString& l : Le(dm.AudCsCaixaProcM1("10", ano, ""), campos)) r << "ano " + ano + ": " + l;
+        for (const char* mes : {"1", "2"})
+            for (const QString& l : Le(dm.AudCsCaixaProcDetMesM1("2023", QLatin1String(mes), "10", ""), campos))
+                r << QStringLiteral("mes %1: ").arg(QLatin1String(mes)) + l;
+        for (const QString& d : dias)
+            for (const QString& l : Le(dm.AudCsCaixaProcDetDiaM1(d, "10", "100"), campos)) r << "dia " + d + ": " + l;
+        return r;
+    }
+    // Model 2's levels with balances.
+    QStringList Niveis2(const QStringList& dias) {
+        const QStringList campos = {"DATA", "ORIG_LANC", "ORIG_REG", "RECEBIMENTO", "PAGAMENTO", "SALDO"};
+        QStringList r;
+        for (const QString& ano : {QStringLiteral("2022"), QStringLiteral("2023")})
+            for (const QString& l : Le(dm.AudCsCaixaProcM2("10", ano, "", nullptr), campos)) r << "ano " + ano + ": " + l;
+        for (const char* mes : {"1", "2"})
+            for (const QString& l : Le(dm.AudCsCaixaProcDetMesM2("2023", QLatin1String(mes)), campos))
+                r << QStringLiteral("mes %1: ").arg(QLatin1String(mes)) + l;
+        for (const QString& d : dias)
+            for (const QString& l : Le(dm.AudCsCaixaProcDetDiaM2(d), campos)) r << "dia " + d + ": " + l;
+        return r;
+    }
+    // The same levels read from the movement as it stands: the totals'
+    // mark taken away for the reading, then put back.
+    QStringList NiveisSemTotais(const QStringList& dias, bool modelo2 = false) {
+        Sql("DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0");
+        EXPECT_FALSE(EmUso());
+        const QStringList r = modelo2 ? Niveis2(dias) : Niveis(dias);
+        Sql(QStringLiteral("INSERT INTO AUD_CAIXA_TOTDIA (MODELO, DATA, VALOR) VALUES (0, DATE '0001-01-01', %1)")
+                .arg(proctextos::caixa::VersaoTotaisDia()));
+        EXPECT_TRUE(EmUso());
+        return r;
+    }
+    // The rows of one day: source, key and balance.
+    QStringList Dia(const char* dia, const char* saldoAnterior = "") {
+        return Le(dm.AudCsCaixaProcDetDiaM1(QLatin1String(dia), "10", QLatin1String(saldoAnterior)),
+                  {"ORIG_LANC", "ORIG_REG", "SALDO"});
+    }
+};
+
+const QStringList kDias = {"01/01/2023", "03/01/2023", "05/01/2023", "06/01/2023", "10/01/2023",
+                           "20/01/2023", "31/01/2023", "01/02/2023", "15/12/2022", "01/01/2022"};
+
+TEST_F(CaixaTotais, EveryLevelShowsTheBalancesOfTheMovementThroughTheTotalsAndAfterEachKindOfChange) {
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    // The first day of the year starts from the receipt of December; a day
+    // without rows shows none; the day before any movement starts from the
+    // balance given.
+    EXPECT_EQ(Dia("01/01/2023"), (QStringList{"2|1|-50", "4|2|950"}));
+    EXPECT_EQ(Dia("01/01/2023", "100"), (QStringList{"2|1|50", "4|2|1050"}));
+    EXPECT_TRUE(Dia("03/01/2023").isEmpty());
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"3|1|1450"}));
+    EXPECT_EQ(Dia("31/01/2023"), (QStringList{"6|1|1390"}));
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1400"}));
+    EXPECT_EQ(Dia("15/12/2022", "100"), (QStringList{"4|1|350"}));
+    EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
+
+    // The movement changed after the totals were built, one kind of change
+    // a row.
+    const int antes = LinhasDosTotais();
+    Sql("UPDATE AUD011_CXRECTO SET HIST = 'APORTE DO SOCIO' WHERE CODIGO = 2");
+    EXPECT_EQ(LinhasDosTotais(), antes) << "a change of neither day nor amount adds to no day";
+    Sql("UPDATE AUD_ENT000_NOTAS SET VLRTOTNOTA = 200 WHERE CODIGO = 1");           // amount
+    Sql("UPDATE AUD_SAI000_NOTAS SET DATAEMISSAO = '2023-01-06' WHERE CODIGO = 1");  // day
+    Sql("UPDATE AUD_ENT000_NOTAS SET CAIXA = 'S' WHERE CODIGO = 2");                 // now counted
+    Sql("DELETE FROM AUD015_VENDASMENSAIS WHERE CODIGO = 1");                         // gone
+    Sql("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (2, '2023-01-20', 'LUZ', 30)");  // new
+    Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2023-01-01' WHERE CODIGO = 3");  // dated
+    Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = NULL WHERE CODIGO = 3");          // undated again
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(Dia("01/01/2023"), (QStringList{"2|1|50", "4|2|1050"}));
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"2|2|51"}));
+    EXPECT_EQ(Dia("06/01/2023"), (QStringList{"3|1|551"}));
+    EXPECT_EQ(Dia("20/01/2023"), (QStringList{"5|2|421"}));
+    EXPECT_TRUE(Dia("31/01/2023").isEmpty());
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|431"}));
+    EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
+
+    // The next preparation leaves a row a day with the same figures.
+    const QStringList mudados = Niveis(kDias);
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM (SELECT DATA FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 "
+                    "GROUP BY DATA HAVING COUNT(*) > 1)"),
+              0);
+    // 15/12, 01/01, 05/01, 06/01, 10/01, 20/01, 01/02.
+    EXPECT_EQ(LinhasDosTotais(), 7);
+    EXPECT_EQ(Niveis(kDias), mudados);
+}
+
+// Model 2 dates an entry note by its emission and its route's hours: a
+// route changed, added to a note or removed moves the note's payment from one
+// day to another in the totals as in the movement.
+TEST_F(CaixaTotais, ModelTwoMovesANoteWithItsRouteThroughTheTotals) {
+    // 30 hours: one day after the emission.
+    Sql("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SANTOS', 'QZ', 'CAPITAL', 1, 30)");
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO IN (1, 2)");
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    const auto dia = [&](const char* d) {
+        return Le(dm.AudCsCaixaProcDetDiaM2(QLatin1String(d)), {"ORIG_LANC", "ORIG_REG", "SALDO"});
+    };
+    // 15/12 250; note 1 on 31/12 -300; 01/01 1.000; note 2 (every note
+    // counts in model 2) and the output note on 05/01.
+    EXPECT_EQ(dia("01/01/2023"), (QStringList{"4|2|950"}));
+    EXPECT_EQ(dia("05/01/2023"), (QStringList{"2|2|-49", "3|1|451"}));
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|401"}));
+    const QStringList dias = kDias + QStringList{"31/12/2022", "02/01/2023", "07/01/2023", "08/01/2023"};
+    EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+
+    const struct {
+        const char *caso, *sql, *dia, *linhasDoDia, *fevereiro;
+    } casos[] = {
+        // 72 hours: note 1 on 02/01, note 2 on 07/01.
+        {"the route's hours changed", "UPDATE AUD_120_DISTA SET TEMPO_PERCURSO = 72 WHERE CODIGO = 1", "07/01/2023",
+         "2|2|451", "4|3|401"},
+        {"a note given the route", "UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO = 3", "08/01/2023", "2|3|426",
+         "4|3|376"},
+        {"a route of another key", "UPDATE AUD_120_DISTA SET CODIGO = 2 WHERE CODIGO = 1", "05/01/2023", "3|1|1750",
+         "4|3|1700"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QLatin1String(c.sql));
+        ASSERT_TRUE(EmUso());
+        EXPECT_EQ(dia(c.dia), QStringList{QLatin1String(c.linhasDoDia)});
+        EXPECT_EQ(dia("01/02/2023"), QStringList{QLatin1String(c.fevereiro)});
+        EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+    }
+    // The route back under the notes' key, then gone.
+    Sql("UPDATE AUD_120_DISTA SET CODIGO = 1 WHERE CODIGO = 2");
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|376"}));
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 1");
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|1700"}));
+    EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
+    // Model 1 never read the routes.
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1400"}));
+}
+
+// The ECF daily totals, which the totals do not hold, count in the balance
+// before a day all the same, once the ECF import has added their table.
+TEST_F(CaixaTotais, TheEcfDailyTotalsCountInTheBalanceBeforeADayBesideTheTotals) {
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    Sql("CREATE TABLE A112_REGE12 (CODIGO INTEGER NOT NULL, DATAMOVIM DATE, VENDABRUDIA DECIMAL(15,2))");
+    // 123,45 (stored in hundredths) on 02/01, and one on the day read itself.
+    Sql("INSERT INTO A112_REGE12 VALUES (1, '2023-01-02', 12345)");
+    Sql("INSERT INTO A112_REGE12 VALUES (2, '2023-01-05', 100)");
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"1|2|1074,45", "3|1|1574,45"}));
+    EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1524,45"}));
+    EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
+}
+
+// What leaves the totals unread: a build cut short, a trigger that is gone
+// or inactive, a mark of another version. Each time the levels show the
+// movement as it stands, and the next preparation builds the totals whole.
+TEST_F(CaixaTotais, TotalsLeftShortOrUnkeptAreNotReadAndTheNextPreparationBuildsThemWhole) {
+    // A preparation killed between the table and its triggers: the table is
+    // there, empty, and the next one builds it.
+    Sql("CREATE TABLE AUD_CAIXA_TOTDIA (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, VALOR DECIMAL(18,2) NOT NULL)");
+    EXPECT_FALSE(EmUso());
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    const QStringList certos = Niveis(kDias);
+    const struct {
+        const char* caso;
+        const char* sql;
+    } casos[] = {
+        {"the build killed before its rows", "DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0"},
+        {"a trigger dropped", "DROP TRIGGER TRCX_AUD010_CXPAGTO"},
+        {"a trigger inactive", "ALTER TRIGGER TRCX_AUD_SAI000_NOTAS INACTIVE"},
+        {"built by another version", "UPDATE AUD_CAIXA_TOTDIA SET VALOR = VALOR + 1 WHERE MODELO = 0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QLatin1String(c.sql));
+        EXPECT_FALSE(EmUso());
+        // A change made while the totals are not kept is seen all the same.
+        Sql("UPDATE AUD010_CXPAGTO SET VALOR = VALOR + 1 WHERE CODIGO = 1");
+        QStringList esperados = Niveis(kDias);
+        EXPECT_NE(esperados, certos);
+        Prepara();
+        ASSERT_TRUE(EmUso());
+        EXPECT_EQ(Niveis(kDias), esperados);
+        Sql("UPDATE AUD010_CXPAGTO SET VALOR = VALOR - 1 WHERE CODIGO = 1");
+        EXPECT_EQ(Niveis(kDias), certos);
+    }
+}
+
+// While another transaction has written a source or the totals and not
+// ended, the preparation leaves them as they are: its change, once
+// committed, is counted once.
+TEST_F(CaixaTotais, APreparationBesideAnUnfinishedWriteLeavesTheTotalsAsTheyAreAndItsChangeCountsOnce) {
+    const struct {
+        const char* caso;
+        bool construidos;
+    } casos[] = {{"before the first build", false}, {"over built totals", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.construidos) {
+            Prepara();
+            ASSERT_TRUE(EmUso());
+        }
+        // A receipt of 5 on 03/01 written in another transaction, not ended.
+        fb::Transaction outra(aud);
+        outra.StartTransaction();
+        {
+            fb::Query q(aud, &outra);
+            q.setSql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (9, '2023-01-03', 'X', 5)"));
+            q.ExecSQL();
+        }
+        // The receipt's day holds two rows of its own, to be made one.
+        if (c.construidos) {
+            Sql("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (8, '2023-01-03', 'Y', 2)");
+            Sql("UPDATE AUD011_CXRECTO SET VALOR = 1 WHERE CODIGO = 8");
+        }
+        const int linhas = fb::catalog::TableExists(aud, QStringLiteral("AUD_CAIXA_TOTDIA")) ? LinhasDosTotais() : 0;
+        EXPECT_NO_THROW(Prepara());
+        EXPECT_EQ(EmUso(), c.construidos);
+        if (c.construidos) EXPECT_EQ(LinhasDosTotais(), linhas) << "no day rewritten while another may add to it";
+        outra.Commit();
+        EXPECT_EQ(Dia("03/01/2023"), c.construidos ? (QStringList{"4|8|951", "4|9|956"}) : (QStringList{"4|9|955"}));
+        Prepara();
+        ASSERT_TRUE(EmUso());
+        EXPECT_EQ(Dia("03/01/2023"), c.construidos ? (QStringList{"4|8|951", "4|9|956"}) : (QStringList{"4|9|955"}));
+        EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
+        Sql("DELETE FROM AUD011_CXRECTO WHERE CODIGO IN (8, 9)");
+    }
+}
+
+}  // namespace
