@@ -199,6 +199,9 @@ const QString TabTotaisDia = QStringLiteral("AUD_CAIXA_TOTDIA");
 // table built by another version is built again, and read by no procedure
 // meanwhile.
 constexpr int VersaoTotais = 2;
+// The MODELO of the marks of a joined row changed: while one is there the
+// totals are read by no procedure; the next build takes them away.
+constexpr int kMarcaRefazer = -1;
 
 // The sources of a model the totals hold: every one but the ECF's.
 std::vector<Ramo> RamosTotais(int modelo) {
@@ -346,7 +349,14 @@ QStringList TextoGatilhoJuncao(int modelo, const Ramo& r, const Juncao& j) {
                  SomaPorDia(r, linha, Troca(j.condicao, j.apelido, linha)) +
                  S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0;");
     };
+    // A joined row changed or gone marks the totals unread until they are
+    // built again: a source row another transaction changed meanwhile, not
+    // seen here, keeps the day the old joined row gave it. A mark is a row
+    // of its own, so that two such changes never wait on each other.
     t << S("BEGIN") << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;")
+      << S("    IF ( NOT INSERTING ) THEN")
+      << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( ") + QString::number(kMarcaRefazer) +
+             S(", CURRENT_DATE, 0 );")
       << S("    IF ( NOT INSERTING ) THEN");
     move(S("OLD"), "-");
     t << S("    IF ( NOT DELETING ) THEN");
@@ -495,7 +505,8 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
           << S("             ( SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ( ") + gatilhos.join(S(", ")) +
                  S(" ) AND COALESCE( RDB$TRIGGER_INACTIVE, 0 ) = 0 ) = ") + QString::number(gatilhos.size()) + S(" ) THEN")
           << S("            EXECUTE STATEMENT ( 'SELECT COUNT(*) FROM ") + TabTotaisDia +
-                 S(" WHERE MODELO = 0 AND VALOR = ") + QString::number(VersaoTotais) + S("' ) INTO :VPRONTOS;")
+                 S(" WHERE MODELO = 0 AND VALOR = ") + QString::number(VersaoTotais) + S(" AND NOT EXISTS ( SELECT 1 FROM ") +
+                 TabTotaisDia + S(" X WHERE X.MODELO = ") + QString::number(kMarcaRefazer) + S(" )' ) INTO :VPRONTOS;")
           << S("        IF ( VPRONTOS > 0 ) THEN")
           << S("        BEGIN")
           << S("            EXECUTE STATEMENT ( 'SELECT SUM( VALOR ) FROM ") + TabTotaisDia +

@@ -67,7 +67,8 @@ bool GatilhosAtivos(fb::Database& db, fb::Transaction& tr) {
 
 bool Construidos(fb::Database& db, fb::Transaction& tr) {
     return Conta(db, tr,
-                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2")
+                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
+                                "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
                      .arg(caixa::TabelaTotaisDia())
                      .arg(caixa::VersaoTotaisDia())) > 0;
 }

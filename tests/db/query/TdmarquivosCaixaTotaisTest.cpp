@@ -158,8 +158,10 @@ TEST_F(CaixaTotais, EveryLevelShowsTheBalancesOfTheMovementThroughTheTotalsAndAf
 }
 
 // Model 2 dates an entry note by its emission and its route's hours: a
-// route changed, added to a note or removed moves the note's payment from one
-// day to another in the totals as in the movement.
+// note given a route moves its payment from one day to another in the
+// totals as in the movement; a route changed or removed leaves the totals
+// unread, the movement giving the figures, until the next preparation
+// builds them again with the same figures.
 TEST_F(CaixaTotais, ModelTwoMovesANoteWithItsRouteThroughTheTotals) {
     // 30 hours: one day after the emission.
     Sql("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SANTOS', 'QZ', 'CAPITAL', 1, 30)");
@@ -191,19 +193,66 @@ TEST_F(CaixaTotais, ModelTwoMovesANoteWithItsRouteThroughTheTotals) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         Sql(QLatin1String(c.sql));
-        ASSERT_TRUE(EmUso());
+        const bool rotaMudada = QLatin1String(c.sql).contains(QLatin1String("AUD_120_DISTA"));
+        EXPECT_EQ(EmUso(), !rotaMudada);
         EXPECT_EQ(dia(c.dia), QStringList{QLatin1String(c.linhasDoDia)});
         EXPECT_EQ(dia("01/02/2023"), QStringList{QLatin1String(c.fevereiro)});
+        const QStringList movimento = Niveis2(dias);
+        Prepara();
+        ASSERT_TRUE(EmUso());
+        EXPECT_EQ(dia(c.dia), QStringList{QLatin1String(c.linhasDoDia)});
+        EXPECT_EQ(Niveis2(dias), movimento);
         EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
     }
     // The route back under the notes' key, then gone.
     Sql("UPDATE AUD_120_DISTA SET CODIGO = 1 WHERE CODIGO = 2");
+    EXPECT_FALSE(EmUso());
     EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|376"}));
     Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 1");
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|1700"}));
+    Prepara();
+    ASSERT_TRUE(EmUso());
     EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|1700"}));
     EXPECT_EQ(Niveis2(dias), NiveisSemTotais(dias, true));
     // Model 1 never read the routes.
     EXPECT_EQ(Dia("01/02/2023"), (QStringList{"4|3|1400"}));
+}
+
+// A route's hours changed in one transaction while another gives a note
+// that route, each blind to the other's change until both commit: the
+// note's day is the new hours' in the figures, as in the movement.
+TEST_F(CaixaTotais, ARouteChangedBesideANoteGivenItInAnotherTransactionGivesTheMovementsFigures) {
+    Sql("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SANTOS', 'QZ', 'CAPITAL', 1, 30)");
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO IN (1, 2)");
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    fb::Transaction rota(aud);
+    rota.StartTransaction();
+    {
+        fb::Query q(aud, &rota);
+        q.setSql(QStringLiteral("UPDATE AUD_120_DISTA SET TEMPO_PERCURSO = 72 WHERE CODIGO = 1"));
+        q.ExecSQL();
+    }
+    fb::Transaction nota(aud);
+    nota.StartTransaction();
+    {
+        fb::Query q(aud, &nota);
+        q.setSql(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET CODDISTA = 1 WHERE CODIGO = 3"));
+        q.ExecSQL();
+    }
+    nota.Commit();
+    rota.Commit();
+    // Note 3, emitted on 05/01, arrives on 08/01 with the 72 hours.
+    const auto dia = [&](const char* d) {
+        return Le(dm.AudCsCaixaProcDetDiaM2(QLatin1String(d)), {"ORIG_LANC", "ORIG_REG", "SALDO"});
+    };
+    EXPECT_TRUE(dia("06/01/2023").isEmpty());
+    EXPECT_EQ(dia("08/01/2023"), (QStringList{"2|3|426"}));
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|376"}));
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(dia("08/01/2023"), (QStringList{"2|3|426"}));
+    EXPECT_EQ(dia("01/02/2023"), (QStringList{"4|3|376"}));
 }
 
 // The ECF daily totals, which the totals do not hold, count in the balance
