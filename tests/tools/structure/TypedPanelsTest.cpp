@@ -36,6 +36,11 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
     // Panels not on the question yet, each by its window and its save: a
     // data-bound form whose save is its navigator's post.
     const QStringList aindaSemPergunta{QStringLiteral("FrProjetosSistemas:nbPost")};
+    // Panels filled from a row of the tool database by their operation
+    // (their save does nothing without one), each walked over a row by its
+    // own window's test: here they are only held to be on the question.
+    const QStringList porOperacao{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11")};
+    QStringList vistosPorOperacao;
     QStringList walked, semPergunta;
     int n = 0;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
@@ -52,6 +57,11 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                 semPergunta << chave;
                 continue;
             }
+            if (porOperacao.contains(chave)) {
+                EXPECT_TRUE(registros::PainelDigitado::De(a.painel)) << "a panel whose typing is dropped unasked";
+                vistosPorOperacao << chave;
+                continue;
+            }
             walked << chave;
             saidasdigitadas::VerificaPainelDeArquivo(*janela, janela == FrInicial ? nullptr : FrInicial, a,
                                                      arquivos.filePath(QStringLiteral("p%1").arg(++n)));
@@ -60,6 +70,8 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
     // A panel put on the question leaves the list.
     for (const QString& k : aindaSemPergunta)
         EXPECT_TRUE(semPergunta.contains(k)) << k.toStdString() << " is on the question now, or gone";
+    for (const QString& k : porOperacao)
+        EXPECT_TRUE(vistosPorOperacao.contains(k)) << k.toStdString() << " is no longer found";
     // Among them, the workbench's and the query builder's.
     for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
                               "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6"})
@@ -83,10 +95,6 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
         {QStringLiteral("FrPdxDbase:nbPost"),
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
-        {QStringLiteral("FrInterbase:BitBtn9"),
-         QStringLiteral("not on the question yet: the variable items' alteration panel, saved by its OK")},
-        {QStringLiteral("FrInterbase:BitBtn11"),
-         QStringLiteral("not on the question yet: the variable groups' alteration panel, saved by its OK")},
         {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
         {QStringLiteral("FrPdxDbase:BtGravaTextoCmdInterb"),
          QStringLiteral("not on the question yet: the command text page")},
