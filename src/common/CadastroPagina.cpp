@@ -900,7 +900,7 @@ QStringList PainelDigitado::textos() const {
     for (const QComboBox* c : caixas(static_cast<QComboBox*>(nullptr)))
         if (minha(c)) t << c->currentText();
     for (const QAbstractButton* b : caixas(static_cast<QAbstractButton*>(nullptr)))
-        if (b->isCheckable() && minha(b)) t << QString::number(int(b->isChecked()));
+        if (b->isCheckable() && minha(b) && !opcoes_.contains(b)) t << QString::number(int(b->isChecked()));
     for (const QPointer<QListWidget>& l : listas_) {
         if (!l) continue;
         t << QString::number(l->count());
@@ -912,6 +912,11 @@ QStringList PainelDigitado::textos() const {
 
 void PainelDigitado::ContaListas(const QList<QListWidget*>& listas) {
     for (QListWidget* l : listas) listas_ << QPointer<QListWidget>(l);
+    Preenchido();
+}
+
+void PainelDigitado::NaoConta(const QList<QAbstractButton*>& opcoes) {
+    for (const QAbstractButton* b : opcoes) opcoes_ << b;
     Preenchido();
 }
 

@@ -481,6 +481,10 @@ public:
     // here): an item put in, taken out or changed (its text or its mark) is
     // typing, as a box's text is.
     void ContaListas(const QList<QListWidget*>& listas);
+    // Marks of the panel that choose how its save or its operations work
+    // (options beside a text), never what the panel keeps: changing one is
+    // no typing.
+    void NaoConta(const QList<QAbstractButton*>& opcoes);
     // The panel's content stays when it or its window is hidden (a window
     // made once and hidden between its openings): it is typing even then,
     // and the program's close asks for it with the window hidden.
@@ -503,6 +507,7 @@ private:
     QStringList preenchido_;
     bool reexibe_ = false;
     QList<QPointer<QListWidget>> listas_;
+    QList<const QAbstractButton*> opcoes_;
     bool ficaEscondido_ = false;
 };
 

@@ -72,9 +72,12 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
         EXPECT_TRUE(semPergunta.contains(k)) << k.toStdString() << " is on the question now, or gone";
     for (const QString& k : porOperacao)
         EXPECT_TRUE(vistosPorOperacao.contains(k)) << k.toStdString() << " is no longer found";
-    // Among them, the workbench's and the query builder's.
+    // Among them, the workbench's, the query builder's and the desktop-table
+    // tool's text pages.
     for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
-                              "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6"})
+                              "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6",
+                              "FrPdxDbase:BbSalvaFuncoes", "FrPdxDbase:BbSalvaTextoCria",
+                              "FrPdxDbase:BtGravaTextoCmdInterb"})
         EXPECT_TRUE(walked.contains(QLatin1String(salva))) << salva << " not walked: " << walked.join(' ').toStdString();
 }
 
@@ -96,10 +99,6 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
         {QStringLiteral("FrPdxDbase:nbPost"),
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
         {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
-        {QStringLiteral("FrPdxDbase:BtGravaTextoCmdInterb"),
-         QStringLiteral("not on the question yet: the command text page")},
-        {QStringLiteral("FrPdxDbase:BbSalvaTextoCria"), QStringLiteral("not on the question yet: the creation text page")},
-        {QStringLiteral("FrPdxDbase:BbSalvaFuncoes"), QStringLiteral("not on the question yet: the functions text page")},
     };
     QStringList fora, vistos;
     for (QWidget* janela : QApplication::topLevelWidgets()) {

@@ -4,6 +4,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
 #include "common/AvisoCaracteres.h"
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -411,6 +412,7 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         MemoFuncoes = Memo(arquivos, "MemoFuncoes", QStringLiteral("Texto CPP"), aba(ta, QStringLiteral("        TEXTO CPP        ")));
         MemoHeader = Memo(arquivos, "MemoHeader", QStringLiteral("Texto H"), aba(ta, QStringLiteral("         TEXTO H          ")));
         PageControl2->addTab(arquivos, QStringLiteral("    Arquivos CPP"));
+        new registros::PainelDigitado(arquivos, BbSalvaFuncoes, nullptr, QStringLiteral("Arquivos CPP"));
 
         auto* cria = new QWidget;
         auto* lr = new QVBoxLayout(cria);
@@ -425,6 +427,7 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         MmCriaTabCpp = Memo(cria, "MmCriaTabCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
         MmCriaTabH = Memo(cria, "MmCriaTabH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
         PageControl2->addTab(cria, QStringLiteral("    Textos Cria Tabelas     "));
+        new registros::PainelDigitado(cria, BbSalvaTextoCria, nullptr, QStringLiteral("Textos Cria Tabelas"));
 
         auto* textos2 = new QWidget;
         auto* l2 = new QVBoxLayout(textos2);
@@ -572,6 +575,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         lf->addLayout(topoIb);
         Memo1 = Memo(interbase, "Memo1", QStringLiteral("Comandos SQL"), lf);
         t->addTab(interbase, QStringLiteral("  Interbase  "));
+        // The marks choose how the commands are made, never what is kept.
+        (new registros::PainelDigitado(interbase, BtGravaTextoCmdInterb, nullptr, QStringLiteral("Comandos SQL")))
+            ->NaoConta({CheckBox3, CheckBox4, CheckBox5});
 
         auto* exporta = new QWidget;
         exporta->setObjectName(QStringLiteral("TsExporta"));
@@ -762,8 +768,15 @@ void TFrPdxDbase::PreparaDialogoSalvar(int tipo) {
 // ------------------------------------------------------- the list and the table
 
 void TFrPdxDbase::BtSairClick() {
+    // Asked before the table is let go: typing kept keeps the window.
+    if (!registros::PaginasPodemSair(this)) return;
     Table1.Close();
     reject();
+}
+
+void TFrPdxDbase::done(int resultado) {
+    if (!registros::PaginasPodemSair(this)) return;
+    QDialog::done(resultado);
 }
 
 void TFrPdxDbase::AcrescentaArquivo(const QString& caminho) {
@@ -802,6 +815,7 @@ void TFrPdxDbase::LimpaJanela(bool mantemLista) {
     TbOrigem.Close();
     MemoFuncoes->clear();
     MemoHeader->clear();
+    registros::MarcaPreenchido(MemoFuncoes);
     ListBox1->clear();
     LBoxIndices->clear();
     for (QRadioButton* r : ItensIndice) delete r;
@@ -1020,7 +1034,8 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     ui::PoeTextoEditavel(h, linhasH.join(QLatin1Char('\n')));
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
-    if (GravaLinhas(arquivoCpp, linhasCpp)) GravaLinhas(arquivoH, linhasH);
+    // Both written: the texts are what the page keeps.
+    if (GravaLinhas(arquivoCpp, linhasCpp) && GravaLinhas(arquivoH, linhasH)) registros::MarcaPreenchido(cpp);
 }
 
 void TFrPdxDbase::CriaTextoTabelasApp() {
@@ -1044,6 +1059,7 @@ void TFrPdxDbase::CriaTextoTabelasApp() {
     CopiaTextosTabelasApp(p, cpp, h);
     ui::PoeTextoEditavel(MemoFuncoes, cpp.join(QLatin1Char('\n')));
     ui::PoeTextoEditavel(MemoHeader, h.join(QLatin1Char('\n')));
+    registros::MarcaPreenchido(MemoFuncoes);
     QStringList classes = Itens(LbInf), classesH = Itens(LbInfH);
     CopiaTextoClasseCpp(p, classes, true);
     CopiaTextoClasseH(p, classesH, true);
@@ -1116,6 +1132,7 @@ void TFrPdxDbase::BitBtn6Click() {
     const auto mostra = [&] {
         ui::PoeTextoEditavel(MmCriaTabCpp, cpp.join(QLatin1Char('\n')));
         ui::PoeTextoEditavel(MmCriaTabH, h.join(QLatin1Char('\n')));
+        registros::MarcaPreenchido(MmCriaTabCpp);
     };
     try {
         CriaTextoCriaTabelas(Itens(LBoxArquivos), cpp, h);
@@ -1189,6 +1206,7 @@ void TFrPdxDbase::BtInterMetaDadosClick() {
     opcoes.retiraAspasDados = CheckBox5->isChecked();
     Memo1->clear();
     ui::PoeTextoEditavel(Memo1, CriaComandosInterbase(Table1, opcoes).join(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo1);
 }
 
 void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
@@ -1199,7 +1217,8 @@ void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
     const QStringList linhas = LinhasMemo(Memo1);
     if (!linhas.isEmpty()) PreparaDialogoSalvar(3);
     Emprestimo d(SaveDialog1);
-    GravaTextoComandos(linhas, *d);
+    // Written: the text is what the page keeps.
+    if (GravaTextoComandos(linhas, *d)) registros::MarcaPreenchido(Memo1);
 }
 
 void TFrPdxDbase::BtCriaTabInterbClick() {
