@@ -9,6 +9,7 @@
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/CloseRequest.h"
+#include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -878,6 +879,11 @@ QStringList PainelDigitado::textos() const {
     // A box of a panel inside this one with a save of its own is that
     // panel's typing, asked for by it.
     const auto minha = [this](const QWidget* caixa) {
+        // A data-aware control of a form over rows shows its row: its
+        // typing is in the row, counted as the row's edit.
+        if (!fontes_.isEmpty() && (qobject_cast<const ui::DBEdit*>(caixa) || qobject_cast<const ui::DBMemo*>(caixa) ||
+                                   qobject_cast<const ui::DBCheckBox*>(caixa) || qobject_cast<const ui::DBComboBox*>(caixa)))
+            return false;
         for (const QWidget* w = caixa->parentWidget(); w && w != painel_; w = w->parentWidget())
             if (De(w)) return false;
         return true;
@@ -920,11 +926,32 @@ void PainelDigitado::NaoConta(const QList<QAbstractButton*>& opcoes) {
     Preenchido();
 }
 
-void PainelDigitado::Preenchido() { preenchido_ = textos(); }
+void PainelDigitado::ContaDados(const QList<ui::DataSource*>& fontes) {
+    for (ui::DataSource* f : fontes) fontes_ << QPointer<ui::DataSource>(f);
+    Preenchido();
+}
+
+bool PainelDigitado::linhaEmEdicao() const {
+    return std::any_of(fontes_.cbegin(), fontes_.cend(), [](const QPointer<ui::DataSource>& f) {
+        const fb::DataSet* d = f ? f->Rows() : nullptr;
+        return d && d->Active() && d->EditingRow();
+    });
+}
+
+void PainelDigitado::Preenchido() {
+    preenchido_ = textos();
+    if (!ficaNaTela_) return;
+    caixasPreenchidas_.clear();
+    // A data-aware control shows its row, put back by the row's cancel.
+    for (QLineEdit* e : painel_->findChildren<QLineEdit*>())
+        if (!qobject_cast<ui::DBEdit*>(e)) caixasPreenchidas_.append({QPointer<QWidget>(e), e->text()});
+    for (QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>())
+        if (!qobject_cast<ui::DBMemo*>(e)) caixasPreenchidas_.append({QPointer<QWidget>(e), e->toPlainText()});
+}
 
 bool PainelDigitado::TemDigitacao() const {
     if (painel_->isHidden() && !ficaEscondido_) return false;
-    return textos() != preenchido_;
+    return linhaEmEdicao() || textos() != preenchido_;
 }
 
 bool PainelDigitado::PodeSair() {
@@ -940,7 +967,7 @@ bool PainelDigitado::PodeSair() {
         [this] {
             // A question of the save answered No: nothing was written,
             // whatever the save did with its panel.
-            RecusasDoSalva escuta(ui::dialogs(), [this] { return textos() != preenchido_; });
+            RecusasDoSalva escuta(ui::dialogs(), [this] { return linhaEmEdicao() || textos() != preenchido_; });
             {
                 ui::DialogsScope escopo(escuta);
                 salva_->click();
@@ -963,12 +990,27 @@ bool PainelDigitado::PodeSair() {
 void PainelDigitado::Desiste() {
     // The typing is let go before the panel's own cancel runs: a cancel
     // that is also a way out asks nothing again.
+    if (ficaNaTela_) {
+        // Its boxes show again what was filled: what was dropped is not
+        // there to be saved later.
+        // A copy: a box put back may have its window take the panel as
+        // filled again.
+        const auto caixas = caixasPreenchidas_;
+        for (const auto& [caixa, texto] : caixas) {
+            if (auto* e = qobject_cast<QLineEdit*>(caixa.data()); e && e->text() != texto) e->setText(texto);
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(caixa.data()); m && m->toPlainText() != texto)
+                m->setPlainText(texto);
+        }
+    }
     Preenchido();
     if (desiste_) desiste_->click();
     // A page of a page control stays (hidden, its control would show no
     // page): its typing is let go, and the way out turns the page. A panel
     // whose content stays hidden stays as it is, its content let go.
-    else if (!ficaEscondido_ && !qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
+    else if (!ficaEscondido_ && !ficaNaTela_ && !qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
+    // A row left in edit by the cancel (one it cannot press) is let go.
+    for (const QPointer<ui::DataSource>& f : std::as_const(fontes_))
+        if (fb::DataSet* d = f ? f->Rows() : nullptr; d && d->Active() && d->EditingRow()) d->CancelRow();
     Preenchido();
 }
 

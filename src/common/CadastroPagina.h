@@ -46,6 +46,7 @@ class QGridLayout;
 class Tdmarquivosapl;
 
 namespace ui {
+class DataSource;
 class DBGrid;
 class PageControl;
 }
@@ -485,10 +486,21 @@ public:
     // (options beside a text), never what the panel keeps: changing one is
     // no typing.
     void NaoConta(const QList<QAbstractButton*>& opcoes);
+    // The sources of the rows the panel's data-aware controls edit (a form
+    // whose save is its navigator's post): a row of theirs in edit or
+    // insert is typing, what those controls show of the current row never
+    // is; dropping the typing cancels the row.
+    void ContaDados(const QList<ui::DataSource*>& fontes);
     // The panel's content stays when it or its window is hidden (a window
     // made once and hidden between its openings): it is typing even then,
     // and the program's close asks for it with the window hidden.
     void FicaEscondido() { ficaEscondido_ = true; }
+    // A panel always on show in its page (a page's whole content): dropping
+    // its typing leaves it in view, its boxes back to what was filled.
+    void FicaNaTela() {
+        ficaNaTela_ = true;
+        Preenchido();
+    }
     bool ContaEscondido() const { return ficaEscondido_; }
 
     // The guard of a panel (null when it has none).
@@ -508,7 +520,12 @@ private:
     bool reexibe_ = false;
     QList<QPointer<QListWidget>> listas_;
     QList<const QAbstractButton*> opcoes_;
+    QList<QPointer<ui::DataSource>> fontes_;
+    bool linhaEmEdicao() const;
     bool ficaEscondido_ = false;
+    bool ficaNaTela_ = false;
+    // What each text box held once filled (a panel that stays on show).
+    QList<QPair<QPointer<QWidget>, QString>> caixasPreenchidas_;
 };
 
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -910,9 +911,26 @@ TEST(PdxToolButtons, ATextTypedOnATextPageIsAskedForAtEveryWayOutAndEachAnswerDo
                 QApplication::processEvents();
                 ASSERT_TRUE(p.caixa->isVisible());
                 const QString digitado = QString("TEXTO DIGITADO %1").arg(++caso);
+                const QString antes = p.caixa->toPlainText();
                 p.caixa->setFocus();
                 QTest::keyClicks(p.caixa, digitado);
                 const QString texto = p.caixa->toPlainText();
+                // The page's own tab turned away and back, then away again,
+                // and the window's turned too.
+                QWidget* painel = p.caixa;
+                while (painel && !registros::PainelDigitado::De(painel)) painel = painel->parentWidget();
+                ASSERT_TRUE(painel);
+                QWidget* pagina = painel;
+                while (pagina && !qobject_cast<QStackedWidget*>(pagina->parentWidget())) pagina = pagina->parentWidget();
+                ASSERT_TRUE(pagina);
+                auto* abas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
+                ASSERT_TRUE(abas);
+                const int outra = abas->indexOf(pagina) == 0 ? 1 : 0;
+                abas->setCurrentIndex(outra);
+                QApplication::processEvents();
+                abas->setCurrentWidget(pagina);
+                QApplication::processEvents();
+                abas->setCurrentIndex(outra);
                 j->PageControl1->setCurrentWidget(j->TsTabelas);
                 QApplication::processEvents();
 
@@ -943,6 +961,9 @@ TEST(PdxToolButtons, ATextTypedOnATextPageIsAskedForAtEveryWayOutAndEachAnswerDo
                 } else {
                     EXPECT_TRUE(escritos.isEmpty());
                 }
+                // Dropped: the page shows again what it held before the
+                // typing, nothing left there for a later save.
+                if (r == Resposta::Descarta) EXPECT_EQ(p.caixa->toPlainText(), antes);
                 if (r == Resposta::Fica) {
                     // Kept: the text as typed, in view, the table still open.
                     EXPECT_EQ(p.caixa->toPlainText(), texto);

@@ -96,8 +96,6 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
         {QStringLiteral("FrProjetosSistemas:nbPost"),
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
-        {QStringLiteral("FrPdxDbase:nbPost"),
-         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
         {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
     };
     QStringList fora, vistos;

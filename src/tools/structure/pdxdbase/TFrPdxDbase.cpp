@@ -125,6 +125,18 @@ QPlainTextEdit* Memo(QWidget* pai, const char* nome, const QString& titulo, QBox
     return m;
 }
 
+// A page's content in a panel of its own, filling the page: a typed panel
+// that is not the page itself stays on show (and keeps what was filled)
+// while another page is in front.
+QWidget* ConteudoDaPagina(QWidget* pagina) {
+    auto* c = new QWidget(pagina);
+    c->setObjectName(pagina->objectName() + QStringLiteral("Conteudo"));
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(c);
+    return c;
+}
+
 QStringList Itens(const QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
@@ -312,9 +324,10 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
 
     // "TbDados".
     {
-        auto* l = new QVBoxLayout(TbDados);
+        QWidget* dados = ConteudoDaPagina(TbDados);
+        auto* l = new QVBoxLayout(dados);
         auto* barra = new QHBoxLayout;
-        DBNavigator1 = new ui::DBNavigator(TbDados);
+        DBNavigator1 = new ui::DBNavigator(dados);
         DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
         DBNavigator1->setDataSource(&DataSource1);
         barra->addWidget(DBNavigator1);
@@ -322,8 +335,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         connect(&Table1, &fb::DataSet::rowsChanged, this, [this] {
             if (Table1.Active()) EdRegistros->setText(QString::number(Table1.RecordCount()));
         });
-        auto* rotulo = new QLabel(QStringLiteral("Registros"), TbDados);
-        EdRegistros = new QLineEdit(TbDados);
+        auto* rotulo = new QLabel(QStringLiteral("Registros"), dados);
+        EdRegistros = new QLineEdit(dados);
         EdRegistros->setObjectName(QStringLiteral("EdRegistros"));
         EdRegistros->setReadOnly(true);
         rotulo->setBuddy(EdRegistros);
@@ -331,8 +344,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         barra->addWidget(rotulo);
         barra->addWidget(EdRegistros);
         l->addLayout(barra);
-        auto* rotuloGrade = new QLabel(QStringLiteral("&Dados da tabela aberta"), TbDados);
-        DBGrid1 = new ui::DBGrid(TbDados);
+        auto* rotuloGrade = new QLabel(QStringLiteral("&Dados da tabela aberta"), dados);
+        DBGrid1 = new ui::DBGrid(dados);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
         DBGrid1->setDataSource(&DataSource1);
         // Edits go straight to the table's file.
@@ -340,6 +353,15 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         rotuloGrade->setBuddy(DBGrid1);
         l->addWidget(rotuloGrade);
         l->addWidget(DBGrid1, 1);
+        // A row inserted or edited through the navigator and not yet posted
+        // is asked for at every way out: its "Gravar" posts it, its
+        // "Cancelar" drops it. The count is the program's.
+        auto* linhaDigitada = new registros::PainelDigitado(dados, DBNavigator1->button(ui::DBNavigator::Post),
+                                                            DBNavigator1->button(ui::DBNavigator::Cancel),
+                                                            QStringLiteral("Dados da tabela aberta"));
+        linhaDigitada->ContaDados({&DataSource1});
+        linhaDigitada->FicaNaTela();
+        connect(EdRegistros, &QLineEdit::textChanged, this, [this] { registros::MarcaPreenchido(EdRegistros); });
     }
 
     // "TbEstrutura" and "PgIndices".
@@ -398,7 +420,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         LbInfH = Lista(classes, "LbInfH", QStringLiteral("Classes H"), aba(tc, QStringLiteral("       classes H        ")));
         PageControl2->addTab(classes, QStringLiteral("      Texto Classes     "));
 
-        auto* arquivos = new QWidget;
+        auto* paginaArquivos = new QWidget;
+        paginaArquivos->setObjectName(QStringLiteral("TsArquivosCpp"));
+        QWidget* arquivos = ConteudoDaPagina(paginaArquivos);
         auto* la = new QVBoxLayout(arquivos);
         auto* barraArquivos = new QHBoxLayout;
         // These two write the TTabelasApp text through the source generators.
@@ -411,10 +435,12 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         QTabWidget* ta = subPaginas(arquivos, la);
         MemoFuncoes = Memo(arquivos, "MemoFuncoes", QStringLiteral("Texto CPP"), aba(ta, QStringLiteral("        TEXTO CPP        ")));
         MemoHeader = Memo(arquivos, "MemoHeader", QStringLiteral("Texto H"), aba(ta, QStringLiteral("         TEXTO H          ")));
-        PageControl2->addTab(arquivos, QStringLiteral("    Arquivos CPP"));
-        new registros::PainelDigitado(arquivos, BbSalvaFuncoes, nullptr, QStringLiteral("Arquivos CPP"));
+        PageControl2->addTab(paginaArquivos, QStringLiteral("    Arquivos CPP"));
+        (new registros::PainelDigitado(arquivos, BbSalvaFuncoes, nullptr, QStringLiteral("Arquivos CPP")))->FicaNaTela();
 
-        auto* cria = new QWidget;
+        auto* paginaCria = new QWidget;
+        paginaCria->setObjectName(QStringLiteral("TsTextosCria"));
+        QWidget* cria = ConteudoDaPagina(paginaCria);
         auto* lr = new QVBoxLayout(cria);
         auto* barraCria = new QHBoxLayout;
         BbCriaTextoCria = Botao(cria, "BbCriaTextoCria", QStringLiteral("Cria Texto"));
@@ -426,8 +452,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         QTabWidget* tr = subPaginas(cria, lr);
         MmCriaTabCpp = Memo(cria, "MmCriaTabCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
         MmCriaTabH = Memo(cria, "MmCriaTabH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
-        PageControl2->addTab(cria, QStringLiteral("    Textos Cria Tabelas     "));
-        new registros::PainelDigitado(cria, BbSalvaTextoCria, nullptr, QStringLiteral("Textos Cria Tabelas"));
+        PageControl2->addTab(paginaCria, QStringLiteral("    Textos Cria Tabelas     "));
+        (new registros::PainelDigitado(cria, BbSalvaTextoCria, nullptr, QStringLiteral("Textos Cria Tabelas")))
+            ->FicaNaTela();
 
         auto* textos2 = new QWidget;
         auto* l2 = new QVBoxLayout(textos2);
@@ -541,8 +568,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         la->addWidget(dados);
         t->addTab(aliases, QStringLiteral("     Aliases     "));
 
-        auto* interbase = new QWidget;
-        interbase->setObjectName(QStringLiteral("TsInterbase"));
+        auto* paginaInterbase = new QWidget;
+        paginaInterbase->setObjectName(QStringLiteral("TsInterbase"));
+        QWidget* interbase = ConteudoDaPagina(paginaInterbase);
         auto* lf = new QVBoxLayout(interbase);
         auto* topoIb = new QHBoxLayout;
         auto* comandos = new QGroupBox(QStringLiteral(" Comandos SQL Interbase "), interbase);
@@ -574,10 +602,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         topoIb->addStretch();
         lf->addLayout(topoIb);
         Memo1 = Memo(interbase, "Memo1", QStringLiteral("Comandos SQL"), lf);
-        t->addTab(interbase, QStringLiteral("  Interbase  "));
+        t->addTab(paginaInterbase, QStringLiteral("  Interbase  "));
         // The marks choose how the commands are made, never what is kept.
-        (new registros::PainelDigitado(interbase, BtGravaTextoCmdInterb, nullptr, QStringLiteral("Comandos SQL")))
-            ->NaoConta({CheckBox3, CheckBox4, CheckBox5});
+        auto* comandosSql = new registros::PainelDigitado(interbase, BtGravaTextoCmdInterb, nullptr, QStringLiteral("Comandos SQL"));
+        comandosSql->NaoConta({CheckBox3, CheckBox4, CheckBox5});
+        comandosSql->FicaNaTela();
 
         auto* exporta = new QWidget;
         exporta->setObjectName(QStringLiteral("TsExporta"));
