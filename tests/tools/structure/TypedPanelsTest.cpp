@@ -33,15 +33,15 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
     QTemporaryDir arquivos;
     ASSERT_TRUE(arquivos.isValid());
-    // Panels not on the question yet, each by its window and its save: a
-    // data-bound form whose save is its navigator's post.
-    const QStringList aindaSemPergunta{QStringLiteral("FrProjetosSistemas:nbPost")};
-    // Panels filled from a row of the tool database by their operation
-    // (their save does nothing without one), each walked over a row by its
-    // own window's test: here they are only held to be on the question.
-    const QStringList porOperacao{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11")};
+    // Panels over rows, each walked over its rows by its own window's test:
+    // here they are only held to be on the question. The alteration panels
+    // are filled from a row of the tool database by their operation (their
+    // save does nothing without one); the project register's forms edit the
+    // rows of its tables, open only while the window runs.
+    const QStringList porOperacao{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11"),
+                                  QStringLiteral("FrProjetosSistemas:nbPost")};
     QStringList vistosPorOperacao;
-    QStringList walked, semPergunta;
+    QStringList walked;
     int n = 0;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         if (janela->parentWidget() || janela->objectName().isEmpty()) continue;
@@ -53,10 +53,6 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                      saidasdigitadas::LegendaDe(a.salva).toStdString() + ")";
             SCOPED_TRACE(nome);
             const QString chave = janela->objectName() + QLatin1Char(':') + a.salva->objectName();
-            if (!registros::PainelDigitado::De(a.painel) && aindaSemPergunta.contains(chave)) {
-                semPergunta << chave;
-                continue;
-            }
             if (porOperacao.contains(chave)) {
                 EXPECT_TRUE(registros::PainelDigitado::De(a.painel)) << "a panel whose typing is dropped unasked";
                 vistosPorOperacao << chave;
@@ -67,9 +63,6 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                                      arquivos.filePath(QStringLiteral("p%1").arg(++n)));
         }
     }
-    // A panel put on the question leaves the list.
-    for (const QString& k : aindaSemPergunta)
-        EXPECT_TRUE(semPergunta.contains(k)) << k.toStdString() << " is on the question now, or gone";
     for (const QString& k : porOperacao)
         EXPECT_TRUE(vistosPorOperacao.contains(k)) << k.toStdString() << " is no longer found";
     // Among them, the workbench's, the query builder's and the desktop-table
@@ -94,8 +87,6 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
         {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrInformaPranchelo:BitBtn1"),
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
-        {QStringLiteral("FrProjetosSistemas:nbPost"),
-         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
         {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
     };
     QStringList fora, vistos;
