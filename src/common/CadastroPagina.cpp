@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcutEvent>
@@ -875,7 +876,61 @@ PainelDigitado* PainelDigitado::De(const QWidget* painel) {
     return painel ? painel->findChild<PainelDigitado*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+namespace {
+
+// What a box, list or table of a panel's content shows; a table: its size,
+// then its cells row by row.
+QStringList TextosDoConteudo(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return {e->text()};
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return {m->toPlainText()};
+    QStringList t;
+    if (auto* l = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+        return t;
+    }
+    if (auto* g = qobject_cast<const QTableWidget*>(w)) {
+        t << QString::number(g->rowCount()) << QString::number(g->columnCount());
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    }
+    return t;
+}
+
+void PoeConteudo(QWidget* w, const QStringList& t) {
+    if (TextosDoConteudo(w) == t) return;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t.value(0));
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(t.value(0));
+    else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->clear();
+        l->addItems(t);
+    } else if (auto* g = qobject_cast<QTableWidget*>(w); g && t.size() >= 2) {
+        const int linhas = t[0].toInt(), colunas = t[1].toInt();
+        g->setRowCount(linhas);
+        g->setColumnCount(colunas);
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < colunas; ++c) {
+                const QString texto = t.value(2 + r * colunas + c);
+                if (QTableWidgetItem* it = g->item(r, c)) it->setText(texto);
+                else if (!texto.isEmpty()) g->setItem(r, c, new QTableWidgetItem(texto));
+            }
+    }
+}
+
+}  // namespace
+
+void PainelDigitado::ContaSo(const QList<QWidget*>& conteudo) {
+    for (QWidget* w : conteudo) conteudo_ << QPointer<QWidget>(w);
+    ficaNaTela_ = true;
+    Preenchido();
+}
+
 QStringList PainelDigitado::textos() const {
+    if (!conteudo_.isEmpty()) {
+        QStringList t;
+        for (const QPointer<QWidget>& w : conteudo_)
+            if (w) t << TextosDoConteudo(w) << QStringLiteral("\x1f");
+        return t;
+    }
     // A box of a panel inside this one with a save of its own is that
     // panel's typing, asked for by it.
     const auto minha = [this](const QWidget* caixa) {
@@ -940,6 +995,11 @@ bool PainelDigitado::linhaEmEdicao() const {
 
 void PainelDigitado::Preenchido() {
     preenchido_ = textos();
+    if (!conteudo_.isEmpty()) {
+        conteudoPreenchido_.clear();
+        for (const QPointer<QWidget>& w : std::as_const(conteudo_)) conteudoPreenchido_ << (w ? TextosDoConteudo(w) : QStringList());
+        return;
+    }
     if (!ficaNaTela_) return;
     caixasPreenchidas_.clear();
     // A data-aware control shows its row, put back by the row's cancel.
@@ -990,7 +1050,13 @@ bool PainelDigitado::PodeSair() {
 void PainelDigitado::Desiste() {
     // The typing is let go before the panel's own cancel runs: a cancel
     // that is also a way out asks nothing again.
-    if (ficaNaTela_) {
+    if (!conteudo_.isEmpty()) {
+        // A copy: a box put back may have its window take the panel as
+        // filled again.
+        const QList<QStringList> preenchido = conteudoPreenchido_;
+        for (qsizetype i = 0; i < conteudo_.size() && i < preenchido.size(); ++i)
+            if (QWidget* w = conteudo_[i]) PoeConteudo(w, preenchido[i]);
+    } else if (ficaNaTela_) {
         // Its boxes show again what was filled: what was dropped is not
         // there to be saved later.
         // A copy: a box put back may have its window take the panel as

@@ -501,6 +501,11 @@ public:
         ficaNaTela_ = true;
         Preenchido();
     }
+    // The panel's content is these boxes, lists and tables alone (a panel
+    // whose save keeps a part of what it shows): nothing else of it is
+    // typing, and dropping the typing puts them back as they were filled.
+    // The panel stays on show.
+    void ContaSo(const QList<QWidget*>& conteudo);
     bool ContaEscondido() const { return ficaEscondido_; }
 
     // The guard of a panel (null when it has none).
@@ -526,6 +531,8 @@ private:
     bool ficaNaTela_ = false;
     // What each text box held once filled (a panel that stays on show).
     QList<QPair<QPointer<QWidget>, QString>> caixasPreenchidas_;
+    QList<QPointer<QWidget>> conteudo_;
+    QList<QStringList> conteudoPreenchido_;
 };
 
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",

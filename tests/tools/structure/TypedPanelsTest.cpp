@@ -80,14 +80,13 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
     pranchelotest::JanelasAbertas r;
     for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
-    // Each with why: a prompt whose close is its cancel, a box never typed
-    // in, or a panel not on the question yet (named as such).
+    // Each with why: a prompt whose close is its cancel, or a box never
+    // typed in.
     static const QMap<QString, QString> permitidos{
         {QStringLiteral("FrDlgDiretorio:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrInformaPranchelo:BitBtn1"),
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
-        {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
     };
     QStringList fora, vistos;
     for (QWidget* janela : QApplication::topLevelWidgets()) {

@@ -684,6 +684,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     connect(copiar1, &QAction::triggered, this, [this] { janela::Protege([this] { copiar1Click(); }); });
     MostraModal = [this] { return exec(); };
     FormShow();
+    // The project: the tables listed and the aliases, read by "Le Projeto"
+    // and kept by "Salva Projeto" (the alias boxes only fill the aliases'
+    // grid, the export's destination is no part of it).
+    (new registros::PainelDigitado(this, BbSalvaProjeto, nullptr, QStringLiteral("projeto")))
+        ->ContaSo({LBoxArquivos, StringGridAliases});
 }
 
 TFrPdxDbase::~TFrPdxDbase() = default;
@@ -1362,6 +1367,8 @@ void TFrPdxDbase::BbExcluiAliasClick() {
 void TFrPdxDbase::GravaProjeto(const QString& arquivo) {
     // A file not written is said, and the earlier one stays whole.
     if (QString erro; !GravaArquivoProjeto(arquivo, Itens(LBoxArquivos), StringGridAliases, &erro)) ui::ShowMessage(erro);
+    // Written: the project shown is the one kept.
+    else registros::MarcaPreenchido(BbSalvaProjeto);
 }
 
 bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
@@ -1374,6 +1381,7 @@ bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
     }
     LBoxArquivos->clear();
     for (const QString& t : tabelas) AcrescentaArquivo(t);
+    registros::MarcaPreenchido(BbSalvaProjeto);
     if (!relato.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + relato);
     return true;
 }
