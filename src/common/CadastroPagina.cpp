@@ -6,6 +6,7 @@
 #include "fb/Error.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/CloseRequest.h"
@@ -899,10 +900,10 @@ QStringList TextosDoConteudo(const QWidget* w) {
 void PoeConteudo(QWidget* w, const QStringList& t) {
     if (TextosDoConteudo(w) == t) return;
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t.value(0));
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(t.value(0));
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) ui::PoeTextoEditavel(m, t.value(0));
     else if (auto* l = qobject_cast<QListWidget*>(w)) {
         l->clear();
-        l->addItems(t);
+        l->addItems(text::ItensParaJanela(t));
     } else if (auto* g = qobject_cast<QTableWidget*>(w); g && t.size() >= 2) {
         const int linhas = t[0].toInt(), colunas = t[1].toInt();
         g->setRowCount(linhas);
@@ -910,8 +911,8 @@ void PoeConteudo(QWidget* w, const QStringList& t) {
         for (int r = 0; r < linhas; ++r)
             for (int c = 0; c < colunas; ++c) {
                 const QString texto = t.value(2 + r * colunas + c);
-                if (QTableWidgetItem* it = g->item(r, c)) it->setText(texto);
-                else if (!texto.isEmpty()) g->setItem(r, c, new QTableWidgetItem(texto));
+                if (QTableWidgetItem* it = g->item(r, c)) it->setText(text::TextoParaJanela(texto));
+                else if (!texto.isEmpty()) g->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(texto)));
             }
     }
 }
@@ -1065,7 +1066,7 @@ void PainelDigitado::Desiste() {
         for (const auto& [caixa, texto] : caixas) {
             if (auto* e = qobject_cast<QLineEdit*>(caixa.data()); e && e->text() != texto) e->setText(texto);
             else if (auto* m = qobject_cast<QPlainTextEdit*>(caixa.data()); m && m->toPlainText() != texto)
-                m->setPlainText(texto);
+                ui::PoeTextoEditavel(m, texto);
         }
     }
     Preenchido();

@@ -495,6 +495,7 @@ public:
     // made once and hidden between its openings): it is typing even then,
     // and the program's close asks for it with the window hidden.
     void FicaEscondido() { ficaEscondido_ = true; }
+    bool ContaEscondido() const { return ficaEscondido_; }
     // A panel always on show in its page (a page's whole content): dropping
     // its typing leaves it in view, its boxes back to what was filled.
     void FicaNaTela() {
@@ -506,7 +507,6 @@ public:
     // typing, and dropping the typing puts them back as they were filled.
     // The panel stays on show.
     void ContaSo(const QList<QWidget*>& conteudo);
-    bool ContaEscondido() const { return ficaEscondido_; }
 
     // The guard of a panel (null when it has none).
     static PainelDigitado* De(const QWidget* painel);
@@ -526,6 +526,7 @@ private:
     QList<QPointer<QListWidget>> listas_;
     QList<const QAbstractButton*> opcoes_;
     QList<QPointer<ui::DataSource>> fontes_;
+    // A row of the sources in edit or insert.
     bool linhaEmEdicao() const;
     bool ficaEscondido_ = false;
     bool ficaNaTela_ = false;

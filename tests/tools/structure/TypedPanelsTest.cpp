@@ -38,9 +38,9 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
     // are filled from a row of the tool database by their operation (their
     // save does nothing without one); the project register's forms edit the
     // rows of its tables, open only while the window runs.
-    const QStringList porOperacao{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11"),
+    const QStringList sobreLinhas{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11"),
                                   QStringLiteral("FrProjetosSistemas:nbPost")};
-    QStringList vistosPorOperacao;
+    QStringList vistosSobreLinhas;
     QStringList walked;
     int n = 0;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
@@ -53,9 +53,9 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                      saidasdigitadas::LegendaDe(a.salva).toStdString() + ")";
             SCOPED_TRACE(nome);
             const QString chave = janela->objectName() + QLatin1Char(':') + a.salva->objectName();
-            if (porOperacao.contains(chave)) {
+            if (sobreLinhas.contains(chave)) {
                 EXPECT_TRUE(registros::PainelDigitado::De(a.painel)) << "a panel whose typing is dropped unasked";
-                vistosPorOperacao << chave;
+                vistosSobreLinhas << chave;
                 continue;
             }
             walked << chave;
@@ -63,8 +63,8 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                                      arquivos.filePath(QStringLiteral("p%1").arg(++n)));
         }
     }
-    for (const QString& k : porOperacao)
-        EXPECT_TRUE(vistosPorOperacao.contains(k)) << k.toStdString() << " is no longer found";
+    for (const QString& k : sobreLinhas)
+        EXPECT_TRUE(vistosSobreLinhas.contains(k)) << k.toStdString() << " is no longer found";
     // Among them, the workbench's, the query builder's and the desktop-table
     // tool's text pages.
     for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
