@@ -6,9 +6,11 @@
 #include "fb/Error.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
+#include "text/ItensNaJanela.h"
 #include "text/TextoNaJanela.h"
 #include "ui/CaixaEditavel.h"
 #include "ui/CloseRequest.h"
+#include "ui/DBControls.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcutEvent>
@@ -874,10 +877,69 @@ PainelDigitado* PainelDigitado::De(const QWidget* painel) {
     return painel ? painel->findChild<PainelDigitado*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+namespace {
+
+// What a box, list or table of a panel's content shows; a table: its size,
+// then its cells row by row.
+QStringList TextosDoConteudo(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return {e->text()};
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return {m->toPlainText()};
+    QStringList t;
+    if (auto* l = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+        return t;
+    }
+    if (auto* g = qobject_cast<const QTableWidget*>(w)) {
+        t << QString::number(g->rowCount()) << QString::number(g->columnCount());
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    }
+    return t;
+}
+
+void PoeConteudo(QWidget* w, const QStringList& t) {
+    if (TextosDoConteudo(w) == t) return;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t.value(0));
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) ui::PoeTextoEditavel(m, t.value(0));
+    else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->clear();
+        l->addItems(text::ItensParaJanela(t));
+    } else if (auto* g = qobject_cast<QTableWidget*>(w); g && t.size() >= 2) {
+        const int linhas = t[0].toInt(), colunas = t[1].toInt();
+        g->setRowCount(linhas);
+        g->setColumnCount(colunas);
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < colunas; ++c) {
+                const QString texto = t.value(2 + r * colunas + c);
+                if (QTableWidgetItem* it = g->item(r, c)) it->setText(text::TextoParaJanela(texto));
+                else if (!texto.isEmpty()) g->setItem(r, c, new QTableWidgetItem(text::TextoParaJanela(texto)));
+            }
+    }
+}
+
+}  // namespace
+
+void PainelDigitado::ContaSo(const QList<QWidget*>& conteudo) {
+    for (QWidget* w : conteudo) conteudo_ << QPointer<QWidget>(w);
+    ficaNaTela_ = true;
+    Preenchido();
+}
+
 QStringList PainelDigitado::textos() const {
+    if (!conteudo_.isEmpty()) {
+        QStringList t;
+        for (const QPointer<QWidget>& w : conteudo_)
+            if (w) t << TextosDoConteudo(w) << QStringLiteral("\x1f");
+        return t;
+    }
     // A box of a panel inside this one with a save of its own is that
     // panel's typing, asked for by it.
     const auto minha = [this](const QWidget* caixa) {
+        // A data-aware control of a form over rows shows its row: its
+        // typing is in the row, counted as the row's edit.
+        if (!fontes_.isEmpty() && (qobject_cast<const ui::DBEdit*>(caixa) || qobject_cast<const ui::DBMemo*>(caixa) ||
+                                   qobject_cast<const ui::DBCheckBox*>(caixa) || qobject_cast<const ui::DBComboBox*>(caixa)))
+            return false;
         for (const QWidget* w = caixa->parentWidget(); w && w != painel_; w = w->parentWidget())
             if (De(w)) return false;
         return true;
@@ -900,7 +962,7 @@ QStringList PainelDigitado::textos() const {
     for (const QComboBox* c : caixas(static_cast<QComboBox*>(nullptr)))
         if (minha(c)) t << c->currentText();
     for (const QAbstractButton* b : caixas(static_cast<QAbstractButton*>(nullptr)))
-        if (b->isCheckable() && minha(b)) t << QString::number(int(b->isChecked()));
+        if (b->isCheckable() && minha(b) && !opcoes_.contains(b)) t << QString::number(int(b->isChecked()));
     for (const QPointer<QListWidget>& l : listas_) {
         if (!l) continue;
         t << QString::number(l->count());
@@ -915,11 +977,42 @@ void PainelDigitado::ContaListas(const QList<QListWidget*>& listas) {
     Preenchido();
 }
 
-void PainelDigitado::Preenchido() { preenchido_ = textos(); }
+void PainelDigitado::NaoConta(const QList<QAbstractButton*>& opcoes) {
+    for (const QAbstractButton* b : opcoes) opcoes_ << b;
+    Preenchido();
+}
+
+void PainelDigitado::ContaDados(const QList<ui::DataSource*>& fontes) {
+    for (ui::DataSource* f : fontes) fontes_ << QPointer<ui::DataSource>(f);
+    Preenchido();
+}
+
+bool PainelDigitado::linhaEmEdicao() const {
+    return std::any_of(fontes_.cbegin(), fontes_.cend(), [](const QPointer<ui::DataSource>& f) {
+        const fb::DataSet* d = f ? f->Rows() : nullptr;
+        return d && d->Active() && d->EditingRow();
+    });
+}
+
+void PainelDigitado::Preenchido() {
+    preenchido_ = textos();
+    if (!conteudo_.isEmpty()) {
+        conteudoPreenchido_.clear();
+        for (const QPointer<QWidget>& w : std::as_const(conteudo_)) conteudoPreenchido_ << (w ? TextosDoConteudo(w) : QStringList());
+        return;
+    }
+    if (!ficaNaTela_) return;
+    caixasPreenchidas_.clear();
+    // A data-aware control shows its row, put back by the row's cancel.
+    for (QLineEdit* e : painel_->findChildren<QLineEdit*>())
+        if (!qobject_cast<ui::DBEdit*>(e)) caixasPreenchidas_.append({QPointer<QWidget>(e), e->text()});
+    for (QPlainTextEdit* e : painel_->findChildren<QPlainTextEdit*>())
+        if (!qobject_cast<ui::DBMemo*>(e)) caixasPreenchidas_.append({QPointer<QWidget>(e), e->toPlainText()});
+}
 
 bool PainelDigitado::TemDigitacao() const {
     if (painel_->isHidden() && !ficaEscondido_) return false;
-    return textos() != preenchido_;
+    return linhaEmEdicao() || textos() != preenchido_;
 }
 
 bool PainelDigitado::PodeSair() {
@@ -935,7 +1028,7 @@ bool PainelDigitado::PodeSair() {
         [this] {
             // A question of the save answered No: nothing was written,
             // whatever the save did with its panel.
-            RecusasDoSalva escuta(ui::dialogs(), [this] { return textos() != preenchido_; });
+            RecusasDoSalva escuta(ui::dialogs(), [this] { return linhaEmEdicao() || textos() != preenchido_; });
             {
                 ui::DialogsScope escopo(escuta);
                 salva_->click();
@@ -958,12 +1051,33 @@ bool PainelDigitado::PodeSair() {
 void PainelDigitado::Desiste() {
     // The typing is let go before the panel's own cancel runs: a cancel
     // that is also a way out asks nothing again.
+    if (!conteudo_.isEmpty()) {
+        // A copy: a box put back may have its window take the panel as
+        // filled again.
+        const QList<QStringList> preenchido = conteudoPreenchido_;
+        for (qsizetype i = 0; i < conteudo_.size() && i < preenchido.size(); ++i)
+            if (QWidget* w = conteudo_[i]) PoeConteudo(w, preenchido[i]);
+    } else if (ficaNaTela_) {
+        // Its boxes show again what was filled: what was dropped is not
+        // there to be saved later.
+        // A copy: a box put back may have its window take the panel as
+        // filled again.
+        const auto caixas = caixasPreenchidas_;
+        for (const auto& [caixa, texto] : caixas) {
+            if (auto* e = qobject_cast<QLineEdit*>(caixa.data()); e && e->text() != texto) e->setText(texto);
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(caixa.data()); m && m->toPlainText() != texto)
+                ui::PoeTextoEditavel(m, texto);
+        }
+    }
     Preenchido();
     if (desiste_) desiste_->click();
     // A page of a page control stays (hidden, its control would show no
     // page): its typing is let go, and the way out turns the page. A panel
     // whose content stays hidden stays as it is, its content let go.
-    else if (!ficaEscondido_ && !qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
+    else if (!ficaEscondido_ && !ficaNaTela_ && !qobject_cast<QStackedWidget*>(painel_->parentWidget())) painel_->hide();
+    // A row left in edit by the cancel (one it cannot press) is let go.
+    for (const QPointer<ui::DataSource>& f : std::as_const(fontes_))
+        if (fb::DataSet* d = f ? f->Rows() : nullptr; d && d->Active() && d->EditingRow()) d->CancelRow();
     Preenchido();
 }
 

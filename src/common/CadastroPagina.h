@@ -46,6 +46,7 @@ class QGridLayout;
 class Tdmarquivosapl;
 
 namespace ui {
+class DataSource;
 class DBGrid;
 class PageControl;
 }
@@ -481,11 +482,31 @@ public:
     // here): an item put in, taken out or changed (its text or its mark) is
     // typing, as a box's text is.
     void ContaListas(const QList<QListWidget*>& listas);
+    // Marks of the panel that choose how its save or its operations work
+    // (options beside a text), never what the panel keeps: changing one is
+    // no typing.
+    void NaoConta(const QList<QAbstractButton*>& opcoes);
+    // The sources of the rows the panel's data-aware controls edit (a form
+    // whose save is its navigator's post): a row of theirs in edit or
+    // insert is typing, what those controls show of the current row never
+    // is; dropping the typing cancels the row.
+    void ContaDados(const QList<ui::DataSource*>& fontes);
     // The panel's content stays when it or its window is hidden (a window
     // made once and hidden between its openings): it is typing even then,
     // and the program's close asks for it with the window hidden.
     void FicaEscondido() { ficaEscondido_ = true; }
     bool ContaEscondido() const { return ficaEscondido_; }
+    // A panel always on show in its page (a page's whole content): dropping
+    // its typing leaves it in view, its boxes back to what was filled.
+    void FicaNaTela() {
+        ficaNaTela_ = true;
+        Preenchido();
+    }
+    // The panel's content is these boxes, lists and tables alone (a panel
+    // whose save keeps a part of what it shows): nothing else of it is
+    // typing, and dropping the typing puts them back as they were filled.
+    // The panel stays on show.
+    void ContaSo(const QList<QWidget*>& conteudo);
 
     // The guard of a panel (null when it has none).
     static PainelDigitado* De(const QWidget* painel);
@@ -503,7 +524,16 @@ private:
     QStringList preenchido_;
     bool reexibe_ = false;
     QList<QPointer<QListWidget>> listas_;
+    QList<const QAbstractButton*> opcoes_;
+    QList<QPointer<ui::DataSource>> fontes_;
+    // A row of the sources in edit or insert.
+    bool linhaEmEdicao() const;
     bool ficaEscondido_ = false;
+    bool ficaNaTela_ = false;
+    // What each text box held once filled (a panel that stays on show).
+    QList<QPair<QPointer<QWidget>, QString>> caixasPreenchidas_;
+    QList<QPointer<QWidget>> conteudo_;
+    QList<QStringList> conteudoPreenchido_;
 };
 
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",

@@ -4,6 +4,7 @@
 // the variable file, the groups of the tool database and their panels.
 
 #include "JanelasAbertas.h"
+#include "SaidasComDigitacao.h"
 
 #include "common/Rotinasgerais.h"
 #include "common/TFrMensBrevanton2.h"
@@ -12,6 +13,7 @@
 #include "tools/structure/metadata/Tdmdb.h"
 #include "tools/structure/shell/JanelasPranchelo.h"
 #include "tools/structure/shell/TFrInicial.h"
+#include "tools/structure/shell/TFrLembretes.h"
 #include "tools/structure/tooldb/TdmdbPranchelo.h"
 #include "tools/structure/workbench/TFrInterbase.h"
 #include "tools/structure/workbench/TFrSelInterbase.h"
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -596,6 +599,118 @@ TEST(EditFormVariableGroups, ThePanelsAlterTheRowTheyShowAndViewReadOnly) {
     b.w->BitBtn7->click();
     EXPECT_EQ(b.SubPagina(), 0);
     EXPECT_TRUE(b.erros.isEmpty());
+}
+
+// An alteration typed in the group's or the item's panel, left by every way
+// out (the page's "&Retorna", Esc, the window's close box, the main
+// window's close): "Sim" runs the panel's "ALTERA" (its confirmation
+// answered Sim writes the row and goes on; Não keeps the panel and the
+// typing), "Não" then Sim drops the typing and goes on, "Não" then Não
+// stays with it. The row holds what was typed only when it was saved.
+TEST(EditFormVariableGroups, EveryWayOutOfAnAlterationTypedAsksAndEachAnswerDoesWhatItSays) {
+    using saidasdigitadas::Saida;
+    Bancada b;
+    ASSERT_TRUE(FrLembretes);
+    FrLembretes->MostraModal = [] { return int(QDialog::Rejected); };
+    b.GrupoDoTeste(9, 21);
+    enum class Resposta { SalvaConfirmada, SalvaNaoConfirmada, Descarta, Fica };
+    struct Painel {
+        const char* nome;
+        std::function<void()> abre;  // the page, its row, the alteration
+        QGroupBox* painel;
+        QLineEdit* caixa;
+        QPushButton* retorna;
+        int paginaInterna;  // of PageControlTab_3_8_4
+        QString linha;      // the altered column of the row
+    };
+    const Painel paineis[] = {
+        {"group",
+         [&] {
+             b.w->Button42->click();
+             ASSERT_TRUE(b.w->DBGrid25->DataSet()->Locate("CODIGO", 9));
+             b.w->Button48->click();
+         },
+         b.w->GroupBox16, b.w->Edit54, b.w->BitBtn7, 0, "SELECT DESCRICAO FROM A_01VARIAVEIS_GR WHERE CODIGO = 9"},
+        {"item",
+         [&] {
+             b.AbreItens(9);
+             ASSERT_TRUE(b.w->DBGrid26->DataSet()->Locate("CODIGO", 903));
+             b.w->Button45->click();
+         },
+         b.w->GroupBox15, b.w->Edit50, b.w->BitBtn8, 1,
+         "SELECT DESCRICAO FROM A_02VARIAVEIS_ITENS WHERE CODIGO = 903"},
+    };
+    const QString confirma = "você está propondo uma ALTERA DADOS. Confirma esta operação?";
+    int caso = 0;
+    for (const Painel& p : paineis)
+        for (Saida s : {Saida::Retorna, Saida::Esc, Saida::FechaJanela, Saida::FechaPrincipal})
+            for (Resposta r : {Resposta::SalvaConfirmada, Resposta::SalvaNaoConfirmada, Resposta::Descarta,
+                               Resposta::Fica}) {
+                SCOPED_TRACE(std::string(p.nome) + ", " + saidasdigitadas::NomeSaida(s) + ", answer " +
+                             std::to_string(int(r)));
+                if (!FrInicial->isVisible()) FrInicial->show();
+                if (!b.w->isVisible()) b.w->show();
+                p.abre();
+                saidasdigitadas::MostraPainel(p.painel);
+                QApplication::processEvents();
+                ASSERT_TRUE(p.painel->isVisible());
+                const QString antes = b.Linhas(p.linha).value(0);
+                ASSERT_EQ(p.caixa->text(), antes);
+                p.caixa->setFocus();
+                const QString digitado = antes + QString("N%1").arg(++caso);
+                QTest::keyClicks(p.caixa, QString("N%1").arg(caso));
+                ASSERT_EQ(p.caixa->text(), digitado);
+
+                b.dialogos.clear();
+                switch (r) {
+                case Resposta::SalvaConfirmada: b.dialogos.answerYes().answerYes(); break;
+                case Resposta::SalvaNaoConfirmada: b.dialogos.answerYes().answerNo(); break;
+                case Resposta::Descarta: b.dialogos.answerNo().answerYes(); break;
+                case Resposta::Fica: b.dialogos.answerNo().answerNo(); break;
+                }
+                switch (s) {
+                case Saida::Retorna: QTest::mouseClick(p.retorna, Qt::LeftButton); break;
+                case Saida::Esc: QTest::keyClick(b.w, Qt::Key_Escape); break;
+                case Saida::FechaJanela: b.w->close(); break;
+                case Saida::FechaPrincipal: FrInicial->close(); break;
+                }
+                bool saiu = false;
+                switch (s) {
+                case Saida::Retorna:
+                    saiu = b.SubPagina() != 3 || b.w->PageControlTab_3_8_4->ActivePageIndex() != p.paginaInterna;
+                    break;
+                case Saida::Esc:
+                case Saida::FechaJanela: saiu = !b.w->isVisible(); break;
+                case Saida::FechaPrincipal: saiu = !FrInicial->isVisible(); break;
+                }
+                const bool salva = r == Resposta::SalvaConfirmada || r == Resposta::SalvaNaoConfirmada;
+                EXPECT_EQ(b.dialogos.questions(),
+                          salva ? QStringList({saidasdigitadas::kSalva, confirma})
+                                : QStringList({saidasdigitadas::kSalva, saidasdigitadas::kSemSalvar}));
+                EXPECT_EQ(b.dialogos.pendingAnswers(), 0);
+                EXPECT_EQ(b.Linhas(p.linha).value(0), r == Resposta::SalvaConfirmada ? digitado : antes);
+                const bool vai = r == Resposta::SalvaConfirmada || r == Resposta::Descarta;
+                EXPECT_EQ(saiu, vai);
+                if (vai) EXPECT_TRUE(p.painel->isHidden());
+                else {
+                    // Kept: on show, where it was typed, in the window on show.
+                    EXPECT_TRUE(p.painel->isVisible());
+                    EXPECT_EQ(p.caixa->text(), digitado);
+                    EXPECT_TRUE(b.w->isVisible());
+                    EXPECT_TRUE(FrInicial->isVisible());
+                    p.painel->findChild<QPushButton*>(p.painel == b.w->GroupBox15 ? "BitBtn10" : "BitBtn12")->click();
+                }
+            }
+    // Nothing typed: every way out leaves unasked.
+    for (const Painel& p : paineis) {
+        if (!b.w->isVisible()) b.w->show();
+        p.abre();
+        b.dialogos.clear();
+        b.w->close();
+        EXPECT_FALSE(b.w->isVisible()) << p.nome;
+        EXPECT_TRUE(b.dialogos.questions().isEmpty()) << p.nome;
+    }
+    EXPECT_TRUE(b.erros.isEmpty()) << b.erros.join('\n').toStdString();
 }
 
 }  // namespace

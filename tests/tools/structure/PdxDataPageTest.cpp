@@ -219,4 +219,71 @@ TEST(PdxDataPage, AGridOverTheSameTableOnlyBrowsesUntilEditingIsSwitchedOn) {
     EXPECT_EQ(LinhasTabela(t.caminho).first(), "1|Ana|03/02/2001");
 }
 
+// A row inserted through the navigator and typed, not yet posted, left by
+// "Sai&r", Esc and the window's close: "Sim" posts it and the window goes,
+// "Não" then Sim drops it and the window goes, "Não" then Não keeps the
+// window with the row as typed. Nothing pending (a table opened, a cell
+// written at once) leaves unasked.
+TEST(PdxDataPage, ARowTypedAndNotPostedIsAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    const QString salva = "os dados digitados não foram salvos. Salva antes de retornar?";
+    const QString semSalvar = "retorna sem salvar os dados digitados?";
+    PaginaDados t;
+    enum class Saida { Sair, Esc, Fecha };
+    enum class Resposta { Salva, Descarta, Fica };
+    QStringList gravadas{"1|Ana|03/02/2001", "2|Bia|"};
+    int codigo = 10;
+    for (Saida s : {Saida::Sair, Saida::Esc, Saida::Fecha})
+        for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica}) {
+            SCOPED_TRACE("way out " + std::to_string(int(s)) + ", answer " + std::to_string(int(r)));
+            if (!t.j->Table1.Active()) t.j->Table1.Open();
+            t.j->PageControl1->setCurrentWidget(t.j->TbDados);
+            if (!t.j->isVisible()) t.j->show();
+            t.Botao("nbInsert")->click();
+            const int linha = t.j->Table1.RecNo() - 1;
+            const QString nome = QString("Nome%1").arg(++codigo);
+            t.Digita(linha, kCodigo, QString::number(codigo));
+            t.Digita(linha, kNome, nome);
+            ASSERT_TRUE(t.j->Table1.EditingRow());
+            t.j->PageControl1->setCurrentWidget(t.j->TsTabelas);
+
+            t.dialogos.clear();
+            switch (r) {
+            case Resposta::Salva: t.dialogos.answerYes(); break;
+            case Resposta::Descarta: t.dialogos.answerNo().answerYes(); break;
+            case Resposta::Fica: t.dialogos.answerNo().answerNo(); break;
+            }
+            switch (s) {
+            case Saida::Sair: t.j->BtSair->click(); break;
+            case Saida::Esc: QTest::keyClick(t.j, Qt::Key_Escape); break;
+            case Saida::Fecha: t.j->close(); break;
+            }
+            EXPECT_EQ(t.dialogos.questions(),
+                      r == Resposta::Salva ? QStringList{salva} : QStringList({salva, semSalvar}));
+            EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+            EXPECT_EQ(t.j->isVisible(), r == Resposta::Fica);
+            if (r == Resposta::Salva) gravadas << QString("%1|%2|").arg(codigo).arg(nome);
+            if (r == Resposta::Fica) {
+                // Kept: the row still in insert with what was typed, in view.
+                ASSERT_TRUE(t.j->Table1.Active());
+                EXPECT_TRUE(t.j->Table1.EditingRow());
+                EXPECT_EQ(t.j->Table1.CurrentText(kNome), nome);
+                EXPECT_EQ(t.j->PageControl1->currentWidget(), t.j->TbDados);
+                t.Botao("nbCancel")->click();
+            }
+            if (t.j->Table1.Active()) t.j->Table1.Close();
+            EXPECT_EQ(LinhasTabela(t.caminho), gravadas);
+        }
+
+    // Opened again, a cell written at once: nothing is pending.
+    t.j->Table1.Open();
+    t.j->PageControl1->setCurrentWidget(t.j->TbDados);
+    t.j->show();
+    t.Digita(0, kNome, "Anita");
+    t.dialogos.clear();
+    t.j->close();
+    EXPECT_FALSE(t.j->isVisible());
+    EXPECT_TRUE(t.dialogos.questions().isEmpty()) << t.dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(LinhasTabela(t.caminho).value(0), "1|Anita|03/02/2001");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "PdxApoio.h"
 #include "PdxDbaseApoio.h"
 
+#include "common/CadastroPagina.h"
 #include "common/TFrMensBrevanton2.h"
 #include "desktop/Aliases.h"
 #include "fb/Query.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -31,6 +33,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -862,3 +866,128 @@ TEST(PdxToolButtons, ASaveWithCharactersTheCodePageLacksIsRefusedBeforeAnythingI
             << m.first().toStdString();
     }
 }
+
+namespace {
+
+// The text pages of the tool: a text typed and not saved is asked for at
+// "Sai&r", Esc and the window's close, even from another page, "Sim"
+// writing it as typed, "Não" then Sim dropping it, "Não" then Não keeping
+// the window, its table and the text. A text the program built, or a mark
+// of how the commands are made, is no typing.
+TEST(PdxToolButtons, ATextTypedOnATextPageIsAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    const QString salva = "os dados digitados não foram salvos. Salva antes de retornar?";
+    const QString semSalvar = "retorna sem salvar os dados digitados?";
+    Botoes t;
+    auto* j = t.j;
+    const QString clientes = pdxtest::Clientes(t.pasta.path());
+    t.Lista({clientes});
+    ASSERT_TRUE(j->Table1.Active());
+    struct Pagina {
+        const char* nome;
+        QPlainTextEdit* caixa;
+        QString arquivo;  // the name given to the save's chooser; the file the typed text lands in
+        QString escrito;
+    };
+    const Pagina paginas[] = {
+        {"command text", j->Memo1, "cmd.txt", "cmd.txt"},
+        {"creation text", j->MmCriaTabCpp, "cria.cpp", "cria.cpp"},
+        {"functions text", j->MemoFuncoes, "funcoes.cpp", "funcoes.cpp"},
+    };
+    enum class Saida { Sair, Esc, Fecha };
+    enum class Resposta { Salva, Descarta, Fica };
+    int caso = 0;
+    for (const Pagina& p : paginas)
+        for (Saida s : {Saida::Sair, Saida::Esc, Saida::Fecha})
+            for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica}) {
+                SCOPED_TRACE(std::string(p.nome) + ", way out " + std::to_string(int(s)) + ", answer " +
+                             std::to_string(int(r)));
+                if (!j->isVisible()) j->show();
+                if (!j->Table1.Active()) j->Table1.Open();
+                // Typed on its page, then another page turned to.
+                j->PageControl1->setCurrentWidget(p.caixa == j->Memo1 ? j->TsOutros : j->PgTexto);
+                for (QWidget* w = p.caixa; w != j; w = w->parentWidget())
+                    if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                        abas->setCurrentWidget(w);
+                QApplication::processEvents();
+                ASSERT_TRUE(p.caixa->isVisible());
+                const QString digitado = QString("TEXTO DIGITADO %1").arg(++caso);
+                const QString antes = p.caixa->toPlainText();
+                p.caixa->setFocus();
+                QTest::keyClicks(p.caixa, digitado);
+                const QString texto = p.caixa->toPlainText();
+                // The page's own tab turned away and back, then away again,
+                // and the window's turned too.
+                QWidget* painel = p.caixa;
+                while (painel && !registros::PainelDigitado::De(painel)) painel = painel->parentWidget();
+                ASSERT_TRUE(painel);
+                QWidget* pagina = painel;
+                while (pagina && !qobject_cast<QStackedWidget*>(pagina->parentWidget())) pagina = pagina->parentWidget();
+                ASSERT_TRUE(pagina);
+                auto* abas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
+                ASSERT_TRUE(abas);
+                const int outra = abas->indexOf(pagina) == 0 ? 1 : 0;
+                abas->setCurrentIndex(outra);
+                QApplication::processEvents();
+                abas->setCurrentWidget(pagina);
+                QApplication::processEvents();
+                abas->setCurrentIndex(outra);
+                j->PageControl1->setCurrentWidget(j->TsTabelas);
+                QApplication::processEvents();
+
+                const QString dir = t.Arquivo(QString("caso%1").arg(caso));
+                ASSERT_TRUE(QDir().mkpath(dir));
+                t.dialogos.clear();
+                switch (r) {
+                case Resposta::Salva: t.dialogos.answerYes().answerSaveFile(dir + "/" + p.arquivo); break;
+                case Resposta::Descarta: t.dialogos.answerNo().answerYes(); break;
+                case Resposta::Fica: t.dialogos.answerNo().answerNo(); break;
+                }
+                switch (s) {
+                case Saida::Sair: j->BtSair->click(); break;
+                case Saida::Esc: QTest::keyClick(j, Qt::Key_Escape); break;
+                case Saida::Fecha: j->close(); break;
+                }
+                const QStringList questoes = t.dialogos.questions();
+                ASSERT_FALSE(questoes.isEmpty()) << "left without a question";
+                EXPECT_EQ(questoes.first(), salva);
+                if (r != Resposta::Salva) EXPECT_EQ(questoes, QStringList({salva, semSalvar}));
+                EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+                const bool saiu = !j->isVisible();
+                EXPECT_EQ(saiu, r != Resposta::Fica);
+                const auto escritos = Arquivos(dir);
+                if (r == Resposta::Salva) {
+                    ASSERT_TRUE(escritos.contains(p.escrito)) << QStringList(escritos.keys()).join(' ').toStdString();
+                    EXPECT_TRUE(QString::fromLatin1(escritos.value(p.escrito)).contains(digitado));
+                } else {
+                    EXPECT_TRUE(escritos.isEmpty());
+                }
+                // Dropped: the page shows again what it held before the
+                // typing, nothing left there for a later save.
+                if (r == Resposta::Descarta) EXPECT_EQ(p.caixa->toPlainText(), antes);
+                if (r == Resposta::Fica) {
+                    // Kept: the text as typed, in view, the table still open.
+                    EXPECT_EQ(p.caixa->toPlainText(), texto);
+                    EXPECT_TRUE(p.caixa->isVisible());
+                    EXPECT_TRUE(j->Table1.Active());
+                }
+                // The next case starts from a page with nothing typed.
+                p.caixa->clear();
+                registros::MarcaPreenchido(p.caixa);
+            }
+
+    // Built by the program, and a mark of how the commands are made: the
+    // window closes unasked.
+    j->show();
+    if (!j->Table1.Active()) j->Table1.Open();
+    j->BtInterMetaDados->click();
+    j->BbCriaTextoCria->click();
+    ASSERT_FALSE(j->Memo1->toPlainText().isEmpty());
+    ASSERT_FALSE(j->MmCriaTabCpp->toPlainText().isEmpty());
+    for (QCheckBox* c : {j->CheckBox3, j->CheckBox4, j->CheckBox5}) c->click();
+    t.dialogos.clear();
+    j->BtSair->click();
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(t.dialogos.questions().isEmpty()) << t.dialogos.questions().join(" | ").toStdString();
+}
+
+}  // namespace

@@ -782,6 +782,73 @@ TEST_F(JanelaProjetos, ClosingPostsWhatEveryTableHoldsPending) {
     });
 }
 
+// A row typed on a page of the register and not yet posted, left by
+// "Retorna&r", Esc and the close box: "Sim" posts it and the window goes,
+// "Não" then Sim cancels it and the window goes, "Não" then Não keeps the
+// window with the row as typed. Nothing pending leaves unasked.
+TEST_F(JanelaProjetos, ARowTypedAndNotPostedIsAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    const QString salva = QString::fromUtf8("os dados digitados não foram salvos. Salva antes de retornar?");
+    const QString semSalvar = "retorna sem salvar os dados digitados?";
+    enum class Saida { Retornar, Esc, Fecha };
+    enum class Resposta { Salva, Descarta, Fica };
+    executa([&] {
+        TFrProjetosSistemas& j = *w;
+        projetoVendas();
+        const struct {
+            int pagina;
+            const char* campo;
+            desktop::Table* tabela;
+            ui::DBNavigator* nav;
+        } paginas[] = {
+            {0, "Nome", &j.c->tbproj, j.NavProjetos},
+            {1, "Nome", &j.c->tbbdados, j.NavBancos},
+            {2, "Finalidade", &j.c->tbtabs, j.NavTabelas},
+        };
+        int caso = 0;
+        for (const auto& p : paginas)
+            for (Saida s : {Saida::Retornar, Saida::Esc, Saida::Fecha})
+                for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica}) {
+                    SCOPED_TRACE(std::string(p.campo) + " of page " + std::to_string(p.pagina) + ", way out " +
+                                 std::to_string(int(s)) + ", answer " + std::to_string(int(r)));
+                    if (!j.isVisible()) j.show();
+                    j.PageControl1->setActivePageIndex(p.pagina);
+                    const QString antes = p.tabela->FieldByName(p.campo).AsString();
+                    const QString digitado = antes + QString("N%1").arg(++caso);
+                    digita(edicao(p.pagina, p.campo), digitado);
+                    ASSERT_TRUE(p.tabela->Editing());
+
+                    ambiente.dialogos.clear();
+                    switch (r) {
+                    case Resposta::Salva: ambiente.dialogos.answerYes(); break;
+                    case Resposta::Descarta: ambiente.dialogos.answerNo().answerYes(); break;
+                    case Resposta::Fica: ambiente.dialogos.answerNo().answerNo(); break;
+                    }
+                    switch (s) {
+                    case Saida::Retornar: j.BbRetornar->click(); break;
+                    case Saida::Esc: QTest::keyClick(&j, Qt::Key_Escape); break;
+                    case Saida::Fecha: j.close(); break;
+                    }
+                    EXPECT_EQ(ambiente.dialogos.questions(),
+                              r == Resposta::Salva ? QStringList{salva} : QStringList({salva, semSalvar}));
+                    EXPECT_EQ(ambiente.dialogos.pendingAnswers(), 0);
+                    EXPECT_EQ(j.isVisible(), r == Resposta::Fica);
+                    EXPECT_EQ(p.tabela->Editing(), r == Resposta::Fica);
+                    EXPECT_EQ(p.tabela->FieldByName(p.campo).AsString(), r == Resposta::Descarta ? antes : digitado);
+                    if (r == Resposta::Fica) {
+                        EXPECT_EQ(j.PageControl1->ActivePageIndex(), p.pagina);
+                        p.nav->BtnClick(N::Cancel);
+                        EXPECT_EQ(p.tabela->FieldByName(p.campo).AsString(), antes);
+                    }
+                }
+        // Nothing pending: the window goes unasked.
+        j.show();
+        ambiente.dialogos.clear();
+        j.BbRetornar->click();
+        EXPECT_FALSE(j.isVisible());
+        EXPECT_TRUE(ambiente.dialogos.questions().isEmpty());
+    });
+}
+
 // The posting routine over a desktop table: what is pending goes into the
 // file, and the table closes unless kept open.
 TEST_F(JanelaProjetos, EveryEditorAndListHasItsLabel) {

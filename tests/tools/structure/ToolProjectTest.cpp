@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace pranchelo;
 using namespace pranchelotest;
@@ -292,6 +294,102 @@ TEST(DataEnvironmentDialog, SettlesTheDefaultAliasOnOk) {
     EXPECT_EQ(d->EdAliasPadrao->text(), "OUTRO") << "a double-click copies the alias";
     EXPECT_EQ(d->IndiceAliasPadrao, 0);
     EXPECT_EQ(d->NomeAliasPadrao, "");
+}
+
+// The project (the tables listed, the aliases' grid) changed and not saved,
+// left by "Sai&r", Esc and the close box: "Sim" writes the project file as
+// shown and the window goes; "Não" then Sim drops the change, the list and
+// the grid as they were, and the window goes; "Não" then Não keeps the
+// window with the change. A project read, the alias boxes typed without
+// "Acrescentar" and the export's destination typed leave unasked.
+TEST(ToolProject, AProjectChangedAndNotSavedIsAskedForAtEveryWayOutAndEachAnswerDoesWhatItSays) {
+    const QString salva = "os dados digitados não foram salvos. Salva antes de retornar?";
+    const QString semSalvar = "retorna sem salvar os dados digitados?";
+    FerramentaPdx t;
+    auto* j = t.j;
+    enum class Mudanca { Alias, Tabela };
+    enum class Saida { Sair, Esc, Fecha };
+    enum class Resposta { Salva, Descarta, Fica };
+    const auto grade = [j] {
+        QStringList g;
+        for (int r = 0; r < j->StringGridAliases->rowCount(); ++r) g << CelulasLinha(j->StringGridAliases, r).join('|');
+        return g;
+    };
+    const auto responde = [&t](Resposta r, const QString& arquivo) {
+        t.dialogos.clear();
+        switch (r) {
+        case Resposta::Salva: t.dialogos.answerYes().answerSaveFile(arquivo); break;
+        case Resposta::Descarta: t.dialogos.answerNo().answerYes(); break;
+        case Resposta::Fica: t.dialogos.answerNo().answerNo(); break;
+        }
+    };
+    int caso = 0;
+    for (Mudanca m : {Mudanca::Alias, Mudanca::Tabela})
+        for (Saida s : {Saida::Sair, Saida::Esc, Saida::Fecha})
+            for (Resposta r : {Resposta::Salva, Resposta::Descarta, Resposta::Fica}) {
+                SCOPED_TRACE("change " + std::to_string(int(m)) + ", way out " + std::to_string(int(s)) +
+                             ", answer " + std::to_string(int(r)));
+                if (!j->isVisible()) j->show();
+                const QStringList listaAntes = Itens(j->LBoxArquivos), gradeAntes = grade();
+                const QString marca = QString("M%1").arg(++caso);
+                t.dialogos.clear();
+                if (m == Mudanca::Alias) {
+                    j->EdAliasNome->setText(marca);
+                    j->EdAliasPath->setText("/p/" + marca);
+                    j->BbAcresAlias->click();
+                } else {
+                    // A list not empty is kept ("Mantém os atuais?").
+                    if (j->LBoxArquivos->count() > 0) t.dialogos.answerYes();
+                    t.dialogos.answerOpenFiles({"/x/" + marca + ".DB"});
+                    j->BtAbreArquivo->click();
+                }
+                const QStringList listaMudada = Itens(j->LBoxArquivos), gradeMudada = grade();
+                ASSERT_NE(std::make_pair(listaMudada, gradeMudada), std::make_pair(listaAntes, gradeAntes));
+                const QString arquivo = t.Arquivo(marca + ".pdb");
+                responde(r, arquivo);
+                switch (s) {
+                case Saida::Sair: j->BtSair->click(); break;
+                case Saida::Esc: QTest::keyClick(j, Qt::Key_Escape); break;
+                case Saida::Fecha: j->close(); break;
+                }
+                EXPECT_EQ(t.dialogos.questions(),
+                          r == Resposta::Salva ? QStringList{salva} : QStringList({salva, semSalvar}));
+                EXPECT_EQ(t.dialogos.pendingAnswers(), 0);
+                EXPECT_EQ(j->isVisible(), r == Resposta::Fica);
+                EXPECT_EQ(QFileInfo::exists(arquivo), r == Resposta::Salva);
+                if (r == Resposta::Salva) EXPECT_TRUE(QString::fromLatin1(Le(arquivo)).contains(marca));
+                if (r == Resposta::Descarta) {
+                    EXPECT_EQ(Itens(j->LBoxArquivos), listaAntes);
+                    EXPECT_EQ(grade(), gradeAntes);
+                } else {
+                    EXPECT_EQ(Itens(j->LBoxArquivos), listaMudada);
+                    EXPECT_EQ(grade(), gradeMudada);
+                }
+                if (r == Resposta::Fica) {
+                    // Dropped after all: the next case starts from the project as it was.
+                    responde(Resposta::Descarta, QString());
+                    j->close();
+                    EXPECT_FALSE(j->isVisible());
+                    EXPECT_EQ(Itens(j->LBoxArquivos), listaAntes);
+                }
+            }
+
+    // Read from a file, then the alias boxes and the export's destination
+    // typed: nothing of the project changed.
+    j->show();
+    const QString lido = t.Arquivo("lido.pdb");
+    // A project file holding a table the window does not list.
+    ASSERT_TRUE(GravaArquivoProjeto(lido, Itens(j->LBoxArquivos) << "/y/LIDO.DB", j->StringGridAliases, nullptr));
+    t.dialogos.clear();
+    t.dialogos.answerOpenFiles({lido});
+    j->BbLeProjetoClick();
+    ASSERT_TRUE(Itens(j->LBoxArquivos).contains("/y/LIDO.DB"));
+    j->EdAliasNome->setText("SOLTO");
+    j->Edit2->setText("/destino");
+    t.dialogos.clear();
+    j->close();
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(t.dialogos.questions().isEmpty()) << t.dialogos.questions().join(" | ").toStdString();
 }
 
 }  // namespace

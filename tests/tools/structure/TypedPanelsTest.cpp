@@ -33,10 +33,15 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
     QTemporaryDir arquivos;
     ASSERT_TRUE(arquivos.isValid());
-    // Panels not on the question yet, each by its window and its save: a
-    // data-bound form whose save is its navigator's post.
-    const QStringList aindaSemPergunta{QStringLiteral("FrProjetosSistemas:nbPost")};
-    QStringList walked, semPergunta;
+    // Panels over rows, each walked over its rows by its own window's test:
+    // here they are only held to be on the question. The alteration panels
+    // are filled from a row of the tool database by their operation (their
+    // save does nothing without one); the project register's forms edit the
+    // rows of its tables, open only while the window runs.
+    const QStringList sobreLinhas{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11"),
+                                  QStringLiteral("FrProjetosSistemas:nbPost")};
+    QStringList vistosSobreLinhas;
+    QStringList walked;
     int n = 0;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         if (janela->parentWidget() || janela->objectName().isEmpty()) continue;
@@ -48,8 +53,9 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                      saidasdigitadas::LegendaDe(a.salva).toStdString() + ")";
             SCOPED_TRACE(nome);
             const QString chave = janela->objectName() + QLatin1Char(':') + a.salva->objectName();
-            if (!registros::PainelDigitado::De(a.painel) && aindaSemPergunta.contains(chave)) {
-                semPergunta << chave;
+            if (sobreLinhas.contains(chave)) {
+                EXPECT_TRUE(registros::PainelDigitado::De(a.painel)) << "a panel whose typing is dropped unasked";
+                vistosSobreLinhas << chave;
                 continue;
             }
             walked << chave;
@@ -57,12 +63,14 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
                                                      arquivos.filePath(QStringLiteral("p%1").arg(++n)));
         }
     }
-    // A panel put on the question leaves the list.
-    for (const QString& k : aindaSemPergunta)
-        EXPECT_TRUE(semPergunta.contains(k)) << k.toStdString() << " is on the question now, or gone";
-    // Among them, the workbench's and the query builder's.
+    for (const QString& k : sobreLinhas)
+        EXPECT_TRUE(vistosSobreLinhas.contains(k)) << k.toStdString() << " is no longer found";
+    // Among them, the workbench's, the query builder's and the desktop-table
+    // tool's text pages.
     for (const char* salva : {"FrInterbase:BitBtn2", "FrInterbase:Button17", "FrInterbase:Button35",
-                              "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6"})
+                              "FrInterbase:BtSalvarTextoDModCria", "FrInterbase:Button6", "FrMontaSql:BitBtn6",
+                              "FrPdxDbase:BbSalvaFuncoes", "FrPdxDbase:BbSalvaTextoCria",
+                              "FrPdxDbase:BtGravaTextoCmdInterb"})
         EXPECT_TRUE(walked.contains(QLatin1String(salva))) << salva << " not walked: " << walked.join(' ').toStdString();
 }
 
@@ -72,26 +80,13 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
     pranchelotest::JanelasAbertas r;
     for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
-    // Each with why: a prompt whose close is its cancel, a box never typed
-    // in, or a panel not on the question yet (named as such).
+    // Each with why: a prompt whose close is its cancel, or a box never
+    // typed in.
     static const QMap<QString, QString> permitidos{
         {QStringLiteral("FrDlgDiretorio:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrInformaPranchelo:BitBtn1"),
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
-        {QStringLiteral("FrProjetosSistemas:nbPost"),
-         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
-        {QStringLiteral("FrPdxDbase:nbPost"),
-         QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
-        {QStringLiteral("FrInterbase:BitBtn9"),
-         QStringLiteral("not on the question yet: the variable items' alteration panel, saved by its OK")},
-        {QStringLiteral("FrInterbase:BitBtn11"),
-         QStringLiteral("not on the question yet: the variable groups' alteration panel, saved by its OK")},
-        {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
-        {QStringLiteral("FrPdxDbase:BtGravaTextoCmdInterb"),
-         QStringLiteral("not on the question yet: the command text page")},
-        {QStringLiteral("FrPdxDbase:BbSalvaTextoCria"), QStringLiteral("not on the question yet: the creation text page")},
-        {QStringLiteral("FrPdxDbase:BbSalvaFuncoes"), QStringLiteral("not on the question yet: the functions text page")},
     };
     QStringList fora, vistos;
     for (QWidget* janela : QApplication::topLevelWidgets()) {

@@ -4,6 +4,7 @@
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
 #include "common/AvisoCaracteres.h"
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
 #include "tools/structure/metadata/TiposCampo.h"
@@ -122,6 +123,18 @@ QPlainTextEdit* Memo(QWidget* pai, const char* nome, const QString& titulo, QBox
     layout->addWidget(rotulo);
     layout->addWidget(m, 1);
     return m;
+}
+
+// A page's content in a panel of its own, filling the page: a typed panel
+// that is not the page itself stays on show (and keeps what was filled)
+// while another page is in front.
+QWidget* ConteudoDaPagina(QWidget* pagina) {
+    auto* c = new QWidget(pagina);
+    c->setObjectName(pagina->objectName() + QStringLiteral("Conteudo"));
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(c);
+    return c;
 }
 
 QStringList Itens(const QListWidget* l) {
@@ -311,9 +324,10 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
 
     // "TbDados".
     {
-        auto* l = new QVBoxLayout(TbDados);
+        QWidget* dados = ConteudoDaPagina(TbDados);
+        auto* l = new QVBoxLayout(dados);
         auto* barra = new QHBoxLayout;
-        DBNavigator1 = new ui::DBNavigator(TbDados);
+        DBNavigator1 = new ui::DBNavigator(dados);
         DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
         DBNavigator1->setDataSource(&DataSource1);
         barra->addWidget(DBNavigator1);
@@ -321,8 +335,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         connect(&Table1, &fb::DataSet::rowsChanged, this, [this] {
             if (Table1.Active()) EdRegistros->setText(QString::number(Table1.RecordCount()));
         });
-        auto* rotulo = new QLabel(QStringLiteral("Registros"), TbDados);
-        EdRegistros = new QLineEdit(TbDados);
+        auto* rotulo = new QLabel(QStringLiteral("Registros"), dados);
+        EdRegistros = new QLineEdit(dados);
         EdRegistros->setObjectName(QStringLiteral("EdRegistros"));
         EdRegistros->setReadOnly(true);
         rotulo->setBuddy(EdRegistros);
@@ -330,8 +344,8 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         barra->addWidget(rotulo);
         barra->addWidget(EdRegistros);
         l->addLayout(barra);
-        auto* rotuloGrade = new QLabel(QStringLiteral("&Dados da tabela aberta"), TbDados);
-        DBGrid1 = new ui::DBGrid(TbDados);
+        auto* rotuloGrade = new QLabel(QStringLiteral("&Dados da tabela aberta"), dados);
+        DBGrid1 = new ui::DBGrid(dados);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
         DBGrid1->setDataSource(&DataSource1);
         // Edits go straight to the table's file.
@@ -339,6 +353,15 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         rotuloGrade->setBuddy(DBGrid1);
         l->addWidget(rotuloGrade);
         l->addWidget(DBGrid1, 1);
+        // A row inserted or edited through the navigator and not yet posted
+        // is asked for at every way out: its "Gravar" posts it, its
+        // "Cancelar" drops it. The count is the program's.
+        auto* linhaDigitada = new registros::PainelDigitado(dados, DBNavigator1->button(ui::DBNavigator::Post),
+                                                            DBNavigator1->button(ui::DBNavigator::Cancel),
+                                                            QStringLiteral("Dados da tabela aberta"));
+        linhaDigitada->ContaDados({&DataSource1});
+        linhaDigitada->FicaNaTela();
+        connect(EdRegistros, &QLineEdit::textChanged, this, [this] { registros::MarcaPreenchido(EdRegistros); });
     }
 
     // "TbEstrutura" and "PgIndices".
@@ -397,7 +420,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         LbInfH = Lista(classes, "LbInfH", QStringLiteral("Classes H"), aba(tc, QStringLiteral("       classes H        ")));
         PageControl2->addTab(classes, QStringLiteral("      Texto Classes     "));
 
-        auto* arquivos = new QWidget;
+        auto* paginaArquivos = new QWidget;
+        paginaArquivos->setObjectName(QStringLiteral("TsArquivosCpp"));
+        QWidget* arquivos = ConteudoDaPagina(paginaArquivos);
         auto* la = new QVBoxLayout(arquivos);
         auto* barraArquivos = new QHBoxLayout;
         // These two write the TTabelasApp text through the source generators.
@@ -410,9 +435,12 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         QTabWidget* ta = subPaginas(arquivos, la);
         MemoFuncoes = Memo(arquivos, "MemoFuncoes", QStringLiteral("Texto CPP"), aba(ta, QStringLiteral("        TEXTO CPP        ")));
         MemoHeader = Memo(arquivos, "MemoHeader", QStringLiteral("Texto H"), aba(ta, QStringLiteral("         TEXTO H          ")));
-        PageControl2->addTab(arquivos, QStringLiteral("    Arquivos CPP"));
+        PageControl2->addTab(paginaArquivos, QStringLiteral("    Arquivos CPP"));
+        (new registros::PainelDigitado(arquivos, BbSalvaFuncoes, nullptr, QStringLiteral("Arquivos CPP")))->FicaNaTela();
 
-        auto* cria = new QWidget;
+        auto* paginaCria = new QWidget;
+        paginaCria->setObjectName(QStringLiteral("TsTextosCria"));
+        QWidget* cria = ConteudoDaPagina(paginaCria);
         auto* lr = new QVBoxLayout(cria);
         auto* barraCria = new QHBoxLayout;
         BbCriaTextoCria = Botao(cria, "BbCriaTextoCria", QStringLiteral("Cria Texto"));
@@ -424,7 +452,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         QTabWidget* tr = subPaginas(cria, lr);
         MmCriaTabCpp = Memo(cria, "MmCriaTabCpp", QStringLiteral("Texto CPP"), aba(tr, QStringLiteral("        TEXTO CPP        ")));
         MmCriaTabH = Memo(cria, "MmCriaTabH", QStringLiteral("Texto H"), aba(tr, QStringLiteral("         TEXTO H          ")));
-        PageControl2->addTab(cria, QStringLiteral("    Textos Cria Tabelas     "));
+        PageControl2->addTab(paginaCria, QStringLiteral("    Textos Cria Tabelas     "));
+        (new registros::PainelDigitado(cria, BbSalvaTextoCria, nullptr, QStringLiteral("Textos Cria Tabelas")))
+            ->FicaNaTela();
 
         auto* textos2 = new QWidget;
         auto* l2 = new QVBoxLayout(textos2);
@@ -538,8 +568,9 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         la->addWidget(dados);
         t->addTab(aliases, QStringLiteral("     Aliases     "));
 
-        auto* interbase = new QWidget;
-        interbase->setObjectName(QStringLiteral("TsInterbase"));
+        auto* paginaInterbase = new QWidget;
+        paginaInterbase->setObjectName(QStringLiteral("TsInterbase"));
+        QWidget* interbase = ConteudoDaPagina(paginaInterbase);
         auto* lf = new QVBoxLayout(interbase);
         auto* topoIb = new QHBoxLayout;
         auto* comandos = new QGroupBox(QStringLiteral(" Comandos SQL Interbase "), interbase);
@@ -571,7 +602,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
         topoIb->addStretch();
         lf->addLayout(topoIb);
         Memo1 = Memo(interbase, "Memo1", QStringLiteral("Comandos SQL"), lf);
-        t->addTab(interbase, QStringLiteral("  Interbase  "));
+        t->addTab(paginaInterbase, QStringLiteral("  Interbase  "));
+        // The marks choose how the commands are made, never what is kept.
+        auto* comandosSql = new registros::PainelDigitado(interbase, BtGravaTextoCmdInterb, nullptr, QStringLiteral("Comandos SQL"));
+        comandosSql->NaoConta({CheckBox3, CheckBox4, CheckBox5});
+        comandosSql->FicaNaTela();
 
         auto* exporta = new QWidget;
         exporta->setObjectName(QStringLiteral("TsExporta"));
@@ -649,6 +684,11 @@ TFrPdxDbase::TFrPdxDbase(QWidget* parent) : QDialog(parent) {
     connect(copiar1, &QAction::triggered, this, [this] { janela::Protege([this] { copiar1Click(); }); });
     MostraModal = [this] { return exec(); };
     FormShow();
+    // The project: the tables listed and the aliases, read by "Le Projeto"
+    // and kept by "Salva Projeto" (the alias boxes only fill the aliases'
+    // grid, the export's destination is no part of it).
+    (new registros::PainelDigitado(this, BbSalvaProjeto, nullptr, QStringLiteral("projeto")))
+        ->ContaSo({LBoxArquivos, StringGridAliases});
 }
 
 TFrPdxDbase::~TFrPdxDbase() = default;
@@ -762,8 +802,15 @@ void TFrPdxDbase::PreparaDialogoSalvar(int tipo) {
 // ------------------------------------------------------- the list and the table
 
 void TFrPdxDbase::BtSairClick() {
+    // Asked before the table is let go: typing kept keeps the window.
+    if (!registros::PaginasPodemSair(this)) return;
     Table1.Close();
     reject();
+}
+
+void TFrPdxDbase::done(int resultado) {
+    if (!registros::PaginasPodemSair(this)) return;
+    QDialog::done(resultado);
 }
 
 void TFrPdxDbase::AcrescentaArquivo(const QString& caminho) {
@@ -802,6 +849,7 @@ void TFrPdxDbase::LimpaJanela(bool mantemLista) {
     TbOrigem.Close();
     MemoFuncoes->clear();
     MemoHeader->clear();
+    registros::MarcaPreenchido(MemoFuncoes);
     ListBox1->clear();
     LBoxIndices->clear();
     for (QRadioButton* r : ItensIndice) delete r;
@@ -1020,7 +1068,8 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     ui::PoeTextoEditavel(h, linhasH.join(QLatin1Char('\n')));
     // The pair is one save: one warning for both files.
     const Rotinasgerais::AvisoUnicoCaracteres aviso;
-    if (GravaLinhas(arquivoCpp, linhasCpp)) GravaLinhas(arquivoH, linhasH);
+    // Both written: the texts are what the page keeps.
+    if (GravaLinhas(arquivoCpp, linhasCpp) && GravaLinhas(arquivoH, linhasH)) registros::MarcaPreenchido(cpp);
 }
 
 void TFrPdxDbase::CriaTextoTabelasApp() {
@@ -1044,6 +1093,7 @@ void TFrPdxDbase::CriaTextoTabelasApp() {
     CopiaTextosTabelasApp(p, cpp, h);
     ui::PoeTextoEditavel(MemoFuncoes, cpp.join(QLatin1Char('\n')));
     ui::PoeTextoEditavel(MemoHeader, h.join(QLatin1Char('\n')));
+    registros::MarcaPreenchido(MemoFuncoes);
     QStringList classes = Itens(LbInf), classesH = Itens(LbInfH);
     CopiaTextoClasseCpp(p, classes, true);
     CopiaTextoClasseH(p, classesH, true);
@@ -1116,6 +1166,7 @@ void TFrPdxDbase::BitBtn6Click() {
     const auto mostra = [&] {
         ui::PoeTextoEditavel(MmCriaTabCpp, cpp.join(QLatin1Char('\n')));
         ui::PoeTextoEditavel(MmCriaTabH, h.join(QLatin1Char('\n')));
+        registros::MarcaPreenchido(MmCriaTabCpp);
     };
     try {
         CriaTextoCriaTabelas(Itens(LBoxArquivos), cpp, h);
@@ -1189,6 +1240,7 @@ void TFrPdxDbase::BtInterMetaDadosClick() {
     opcoes.retiraAspasDados = CheckBox5->isChecked();
     Memo1->clear();
     ui::PoeTextoEditavel(Memo1, CriaComandosInterbase(Table1, opcoes).join(QLatin1Char('\n')));
+    registros::MarcaPreenchido(Memo1);
 }
 
 void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
@@ -1199,7 +1251,8 @@ void TFrPdxDbase::BtGravaTextoCmdInterbClick() {
     const QStringList linhas = LinhasMemo(Memo1);
     if (!linhas.isEmpty()) PreparaDialogoSalvar(3);
     Emprestimo d(SaveDialog1);
-    GravaTextoComandos(linhas, *d);
+    // Written: the text is what the page keeps.
+    if (GravaTextoComandos(linhas, *d)) registros::MarcaPreenchido(Memo1);
 }
 
 void TFrPdxDbase::BtCriaTabInterbClick() {
@@ -1314,6 +1367,8 @@ void TFrPdxDbase::BbExcluiAliasClick() {
 void TFrPdxDbase::GravaProjeto(const QString& arquivo) {
     // A file not written is said, and the earlier one stays whole.
     if (QString erro; !GravaArquivoProjeto(arquivo, Itens(LBoxArquivos), StringGridAliases, &erro)) ui::ShowMessage(erro);
+    // Written: the project shown is the one kept.
+    else registros::MarcaPreenchido(BbSalvaProjeto);
 }
 
 bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
@@ -1326,6 +1381,7 @@ bool TFrPdxDbase::LeProjeto(const QString& arquivo) {
     }
     LBoxArquivos->clear();
     for (const QString& t : tabelas) AcrescentaArquivo(t);
+    registros::MarcaPreenchido(BbSalvaProjeto);
     if (!relato.isEmpty()) ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(":\n") + relato);
     return true;
 }

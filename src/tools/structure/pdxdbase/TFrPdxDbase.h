@@ -260,6 +260,10 @@ public:
     QPushButton* BtExportaTxt = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
 
+    // Every way the window closes: its typed pages are asked first, and
+    // one that keeps its typing keeps the window open.
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

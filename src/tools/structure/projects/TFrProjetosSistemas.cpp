@@ -1,5 +1,6 @@
 #include "tools/structure/projects/TFrProjetosSistemas.h"
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/TamanhoJanelas.h"
 #include "fb/Database.h"
@@ -184,6 +185,13 @@ ui::DBNavigator* TFrProjetosSistemas::navegador(ui::DataSource& fonte, QWidget* 
     n->setDataSource(&fonte);
     if (soMovimento)
         n->setVisibleButtons({ui::DBNavigator::First, ui::DBNavigator::Prior, ui::DBNavigator::Next, ui::DBNavigator::Last});
+    // The form of the page over the rows this navigator edits: a row
+    // inserted or edited and not yet posted is asked for at every way out
+    // of the window, "Gravar" posting it and "Cancelar" dropping it.
+    else if (!registros::PainelDigitado::De(pai))
+        (new registros::PainelDigitado(pai, n->button(ui::DBNavigator::Post), n->button(ui::DBNavigator::Cancel),
+                                       QStringLiteral("Projetos de Sistemas")))
+            ->ContaDados({&fonte});
     if (linha) {
         const Linha l = *linha;
         // The deletion checks come before the question and the deletion.
@@ -873,6 +881,11 @@ void TFrProjetosSistemas::DBGridAssocCampoDblClick() {
         c->tbassoc.FieldByName(QStringLiteral("CodigoCampo2")).setAsInteger(escolhido);
         c->tbassoc.Post();
     });
+}
+
+void TFrProjetosSistemas::done(int resultado) {
+    if (!registros::PaginasPodemSair(this)) return;
+    QDialog::done(resultado);
 }
 
 void TFrProjetosSistemas::keyPressEvent(QKeyEvent* event) {

@@ -135,6 +135,11 @@ public:
     // Name and table of the two fields of the current association.
     QLabel *LbCampo1 = nullptr, *LbTabela1 = nullptr, *LbCampo2 = nullptr, *LbTabela2 = nullptr;
 
+    // Every way the window closes ("Retorna&r", Esc, the close box): a row
+    // typed and not yet posted is asked for first, and one kept keeps the
+    // window open.
+    void done(int resultado) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -256,6 +256,11 @@ void TFrInterbase::MontaPaginasVariaveis() {
         GroupBox15->setVisible(false);
         li->addWidget(GroupBox15);
         Rotinasgerais::EscondeAbas(PageControlTab_3_8_4);
+        // The alteration panels, whose save is their "OK" (captioned
+        // "ALTERA" by the operation), ask at every way out before an
+        // alteration typed is dropped; "&NÃO" is their cancel.
+        new registros::PainelDigitado(GroupBox16, BitBtn11, BitBtn12, QStringLiteral("grupo de variáveis preservadas"));
+        new registros::PainelDigitado(GroupBox15, BitBtn9, BitBtn10, QStringLiteral("ítem de variáveis preservadas"));
     }
     SubPagina(PageControlTab3_8, "TabSheet68");
 
