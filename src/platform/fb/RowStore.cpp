@@ -21,7 +21,7 @@ namespace {
 // its neighbours, or the chunk a loop over the rows is in.
 constexpr size_t kCachedChunks = 8;
 
-std::atomic<size_t> residentLimit{size_t(32) << 20};
+std::atomic<size_t> residentLimit{size_t(16) << 20};
 
 template <class T>
 T load(const unsigned char* p) {
