@@ -825,6 +825,10 @@ std::unique_ptr<Query> Query::ForwardOnlyCopy() const {
     return copy;
 }
 
+size_t Query::SetRowsInMemory(size_t bytes) { return detail::RowStore::SetResidentLimit(bytes); }
+
+size_t Query::RowBytesInFile() const { return store_->bytesSpilled(); }
+
 int ForEachRow(Query& query, const std::function<void(const Query&)>& row) {
     if (!query.Active()) return 0;
     int n = 0;

@@ -219,6 +219,14 @@ public:
     void FetchMore(int rows) override;
     void FetchAll();
 
+    // Fetched rows past a bound of memory wait in a temporary file of the
+    // query's, a chunk at a time, and are read back when read: a result of
+    // any size fetched whole keeps the bound and 8 bytes a row in memory.
+    // The bound is every query's; SetRowsInMemory returns the one before.
+    static size_t SetRowsInMemory(size_t bytes);
+    // Bytes of this query's fetched rows that wait in its file.
+    size_t RowBytesInFile() const;
+
     // Newer values of rows already fetched, for a window that wrote some
     // columns of some rows and shows them again without running its
     // statement anew. Each entry of `rows` holds a key (the text form of

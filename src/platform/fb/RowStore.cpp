@@ -1,9 +1,14 @@
 #include "fb/RowStore.h"
 
 #include "fb/Api.h"
+#include "fb/Error.h"
 #include "text/Cp1252.h"
 
+#include <QDir>
+#include <QTemporaryFile>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 using namespace Firebird;
@@ -12,7 +17,11 @@ namespace fb::detail {
 
 namespace {
 
-constexpr size_t kChunk = 256 * 1024;
+// Chunks read back from the temporary file kept at once: a grid's page and
+// its neighbours, or the chunk a loop over the rows is in.
+constexpr size_t kCachedChunks = 8;
+
+std::atomic<size_t> residentLimit{size_t(16) << 20};
 
 template <class T>
 T load(const unsigned char* p) {
@@ -39,6 +48,12 @@ QTime toTime(ISC_TIME x) {
 }
 
 }  // namespace
+
+RowStore::RowStore() = default;
+RowStore::~RowStore() = default;
+
+size_t RowStore::SetResidentLimit(size_t bytes) { return residentLimit.exchange(bytes); }
+size_t RowStore::ResidentLimit() { return residentLimit.load(); }
 
 void RowStore::setColumns(std::vector<Column> columns) {
     clear();
@@ -80,14 +95,82 @@ void RowStore::setColumns(std::vector<Column> columns) {
 unsigned char* RowStore::allocate(size_t n) {
     if (chunks_.empty() || used_ + n > chunkSizes_.back()) {
         const size_t size = std::max(kChunk, n);
+        if (!chunks_.empty()) {
+            chunkUsed_.back() = used_;
+            // Past the bound, the chunk just filled goes to the file.
+            if (resident_ + size > ResidentLimit() && !fileRefused_) spill(chunks_.size() - 1);
+        }
         // Rows are written before they are read: no need to zero the chunk.
         chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
         chunkSizes_.push_back(size);
+        chunkUsed_.push_back(0);
+        fileAt_.push_back(-1);
+        resident_ += size;
         used_ = 0;
     }
     unsigned char* p = chunks_.back().get() + used_;
     used_ += n;
     return p;
+}
+
+bool RowStore::spill(size_t chunk) {
+    if (!file_) {
+        // escrita [QTemporaryFile, QFile::remove]: the rows of a result past the bound of memory, kept aside while the query is open; its name removed at once
+        file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brevanton-linhas-XXXXXX"));
+        // Nothing of it is left behind, whatever ends the program.
+        if (static_cast<QTemporaryFile&>(*file_).open()) QFile::remove(file_->fileName());
+    }
+    const qint64 n = qint64(chunkUsed_[chunk]);
+    const qint64 at = qint64(spilled_);
+    if (!file_->isOpen() || !file_->seek(at) || file_->write(reinterpret_cast<const char*>(chunks_[chunk].get()), n) != n ||
+        !file_->flush()) {
+        // A full disk keeps the rows in memory, as before the bound.
+        fileRefused_ = true;
+        return false;
+    }
+    fileAt_[chunk] = at;
+    spilled_ += size_t(n);
+    resident_ -= chunkSizes_[chunk];
+    chunks_[chunk].reset();
+    return true;
+}
+
+void RowStore::dropFile() {
+    cache_.clear();
+    if (file_ && spilled_ > 0) file_->resize(0);
+    spilled_ = 0;
+}
+
+const unsigned char* RowStore::rowAt(int row) const {
+    const uint64_t p = rows_.at(size_t(row));
+    const size_t chunk = size_t(p >> 32);
+    const size_t offset = size_t(p & 0xFFFFFFFFu);
+    if (chunks_[chunk]) return chunks_[chunk].get() + offset;
+    for (Cached& c : cache_)
+        if (c.chunk == chunk) {
+            c.used = ++reads_;
+            return c.bytes.get() + offset;
+        }
+    Cached* slot = nullptr;
+    if (cache_.size() < kCachedChunks) {
+        cache_.reserve(kCachedChunks);
+        slot = &cache_.emplace_back();
+    } else {
+        slot = &*std::min_element(cache_.begin(), cache_.end(),
+                                  [](const Cached& a, const Cached& b) { return a.used < b.used; });
+    }
+    const size_t n = chunkUsed_[chunk];
+    if (slot->size < n) {
+        slot->bytes = std::make_unique_for_overwrite<unsigned char[]>(n);
+        slot->size = n;
+    }
+    slot->chunk = SIZE_MAX;
+    if (!file_->seek(fileAt_[chunk]) || file_->read(reinterpret_cast<char*>(slot->bytes.get()), qint64(n)) != qint64(n))
+        throw Error(QStringLiteral("As linhas lidas guardadas no arquivo temporário não puderam ser lidas de volta: ") +
+                    file_->errorString());
+    slot->chunk = chunk;
+    slot->used = ++reads_;
+    return slot->bytes.get() + offset;
 }
 
 void RowStore::append(const unsigned char* msg, const BlobReader& blobs) {
@@ -151,14 +234,14 @@ void RowStore::append(const unsigned char* msg, const BlobReader& blobs) {
         }
         var += n;
     }
-    rows_.push_back(row);
+    rows_.push_back(place(chunks_.size() - 1, used_ - size));
 }
 
 void RowStore::appendNull() {
     unsigned char* row = allocate(nullBytes_ + fixedBytes_);
     std::memset(row, 0xFF, nullBytes_);
     std::memset(row + nullBytes_, 0, fixedBytes_);
-    rows_.push_back(row);
+    rows_.push_back(place(chunks_.size() - 1, used_ - (nullBytes_ + fixedBytes_)));
 }
 
 namespace {
@@ -177,11 +260,11 @@ size_t rowSizeOf(const unsigned char* row, unsigned nullBytes, unsigned fixedByt
 
 void RowStore::popBack() {
     if (rows_.empty()) return;
-    unsigned char* row = rows_.back();
-    const size_t size = rowSizeOf(row, nullBytes_, fixedBytes_, variable_, slots_);
+    const uint64_t p = rows_.back();
+    const size_t size = rowSizeOf(rowAt(int(rows_.size()) - 1), nullBytes_, fixedBytes_, variable_, slots_);
     rows_.pop_back();
     // The newest row is the last thing of the last chunk.
-    if (!chunks_.empty() && row + size == chunks_.back().get() + used_) used_ -= size;
+    if (size_t(p >> 32) == chunks_.size() - 1 && size_t(p & 0xFFFFFFFFu) + size == used_) used_ -= size;
 }
 
 void RowStore::keepOnlyLast() {
@@ -189,49 +272,58 @@ void RowStore::keepOnlyLast() {
         used_ = 0;
         return;
     }
-    unsigned char* last = rows_.back();
+    // The newest row sits in the last chunk, which is in memory.
+    const size_t own = size_t(rows_.back() >> 32);
+    const unsigned char* last = rowAt(int(rows_.size()) - 1);
     const size_t size = rowSizeOf(last, nullBytes_, fixedBytes_, variable_, slots_);
-    // The first chunk takes the row, unless it is too small for it: then
-    // the row's own chunk becomes the first.
-    if (chunkSizes_[0] < size) {
-        for (size_t c = 1; c < chunks_.size(); ++c)
-            if (last >= chunks_[c].get() && last < chunks_[c].get() + chunkSizes_[c]) {
-                std::swap(chunks_[0], chunks_[c]);
-                std::swap(chunkSizes_[0], chunkSizes_[c]);
-                break;
-            }
+    // The first chunk takes the row, unless it left memory or is too small
+    // for it: then the row's own chunk becomes the first.
+    if (!chunks_[0] || chunkSizes_[0] < size) {
+        std::swap(chunks_[0], chunks_[own]);
+        std::swap(chunkSizes_[0], chunkSizes_[own]);
     }
     std::memmove(chunks_[0].get(), last, size);
     chunks_.resize(1);
     chunkSizes_.resize(1);
+    chunkUsed_.assign(1, 0);
+    fileAt_.assign(1, -1);
+    resident_ = chunkSizes_[0];
+    dropFile();
     used_ = size;
-    rows_.assign(1, chunks_[0].get());
+    rows_.assign(1, place(0, 0));
 }
 
 void RowStore::clear() {
     rows_.clear();
     // The first chunk stays for the next result: a query opened again and
     // again (a look-up per row of a run) takes no new memory each time.
-    if (chunks_.size() > 1) {
+    if (!chunks_.empty() && !chunks_[0]) {
+        chunks_.clear();
+        chunkSizes_.clear();
+    } else if (chunks_.size() > 1) {
         chunks_.resize(1);
         chunkSizes_.resize(1);
     }
+    chunkUsed_.assign(chunks_.size(), 0);
+    fileAt_.assign(chunks_.size(), -1);
+    resident_ = chunkSizes_.empty() ? 0 : chunkSizes_[0];
+    dropFile();
     used_ = 0;
 }
 
 size_t RowStore::bytesReserved() const {
-    size_t n = 0;
-    for (size_t s : chunkSizes_) n += s;
-    return n + rows_.capacity() * sizeof(unsigned char*);
+    size_t n = resident_;
+    for (const Cached& c : cache_) n += c.size;
+    return n + rows_.capacity() * sizeof(uint64_t);
 }
 
 bool RowStore::isNull(int row, int column) const {
-    const unsigned char* r = rows_.at(size_t(row));
+    const unsigned char* r = rowAt(row);
     return r[column / 8] & (1u << (column % 8));
 }
 
 bool RowStore::blobId(int row, int column, unsigned char* id) const {
-    const unsigned char* r = rows_.at(size_t(row));
+    const unsigned char* r = rowAt(row);
     if (column < 0 || size_t(column) >= cols_.size() || (r[column / 8] & (1u << (column % 8)))) return false;
     const Slot& s = slots_[size_t(column)];
     if (s.kind != BlobRef) return false;
@@ -252,7 +344,7 @@ const unsigned char* RowStore::variableStart(const unsigned char* row, int colum
 }
 
 Value RowStore::value(int row, int column) const {
-    const unsigned char* r = rows_.at(size_t(row));
+    const unsigned char* r = rowAt(row);
     if (column < 0 || size_t(column) >= cols_.size() || (r[column / 8] & (1u << (column % 8)))) return Value();
     const Column& c = cols_[size_t(column)];
     const Slot& s = slots_[size_t(column)];

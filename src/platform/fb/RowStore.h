@@ -3,6 +3,16 @@
 // server fills into one run of bytes (a null bitmap, the fixed-size values
 // as the buffer holds them, then the texts and blobs at their real length),
 // and a value is decoded only when it is read. Internal to fb/.
+//
+// The rows sit in chunks. Once the chunks of a store pass a bound of memory
+// (ResidentLimit), each chunk filled after that is written to a temporary
+// file of the store's and leaves memory: only the place of every row (8
+// bytes) stays, and a row of such a chunk is read back with its chunk into a
+// small cache when it is read. A result of millions of rows fetched whole (a
+// grid taken to its end, a loop over a buffered query) then holds the bound
+// and the places, not the rows. The newest chunk always stays in memory.
+// When the temporary file cannot be written, the chunks stay in memory; a
+// chunk that cannot be read back raises an fb::Error.
 
 #include "fb/Value.h"
 
@@ -12,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QFile;
 
 namespace fb::detail {
 
@@ -31,7 +43,8 @@ public:
     // Reads a blob whose id sits at the given place of the message buffer.
     using BlobReader = std::function<QByteArray(const unsigned char* blobId)>;
 
-    RowStore() = default;
+    RowStore();
+    ~RowStore();
     RowStore(const RowStore&) = delete;
     RowStore& operator=(const RowStore&) = delete;
 
@@ -55,8 +68,18 @@ public:
     // The identity (8 bytes) of a BLOB kept by reference; false when the
     // value is null or the column is not kept so.
     bool blobId(int row, int column, unsigned char* id) const;
-    // Bytes taken by packed rows (the chunks they sit in).
+    // Bytes taken in memory by packed rows (the chunks they sit in, those
+    // read back included) and their places.
     size_t bytesReserved() const;
+    // Bytes of packed rows written to the temporary file.
+    size_t bytesSpilled() const { return spilled_; }
+
+    // The bytes of chunks a store keeps in memory before the next ones go
+    // to its temporary file, for every store; returns the bound before.
+    static size_t SetResidentLimit(size_t bytes);
+    static size_t ResidentLimit();
+    // The size of a chunk.
+    static constexpr size_t kChunk = 256 * 1024;
 
 private:
     enum Kind : unsigned char { Fixed, Text, Octets, TextBlob, BinaryBlob, BlobRef };
@@ -67,6 +90,15 @@ private:
     };
     unsigned char* allocate(size_t n);
     const unsigned char* variableStart(const unsigned char* row, int column) const;
+    // The packed bytes of a row, its chunk read back when it left memory;
+    // valid until the next row of another chunk is read.
+    const unsigned char* rowAt(int row) const;
+    // Writes the chunk to the temporary file and frees it; false (the chunk
+    // stays) when the file refuses it.
+    bool spill(size_t chunk);
+    void dropFile();
+    // A row's place: its chunk (high 32 bits) and its offset in it.
+    static uint64_t place(size_t chunk, size_t offset) { return (uint64_t(chunk) << 32) | uint64_t(offset); }
 
     std::vector<Column> cols_;
     std::vector<Slot> slots_;
@@ -74,11 +106,27 @@ private:
     unsigned nullBytes_ = 0;
     unsigned fixedBytes_ = 0;
 
+    // A chunk in memory, or (null) in the file at fileAt_ for its used bytes.
     std::vector<std::unique_ptr<unsigned char[]>> chunks_;
     std::vector<size_t> chunkSizes_;
+    std::vector<size_t> chunkUsed_;  // bytes written of each chunk but the last
+    std::vector<int64_t> fileAt_;    // -1 while the chunk is in memory
     size_t used_ = 0;  // in the last chunk
-    std::vector<unsigned char*> rows_;
+    size_t resident_ = 0;  // bytes of the chunks in memory
+    size_t spilled_ = 0;
+    std::vector<uint64_t> rows_;
     std::vector<QByteArray> blobScratch_;
+    std::unique_ptr<QFile> file_;
+    bool fileRefused_ = false;
+    // Chunks read back from the file, the least recently read replaced.
+    struct Cached {
+        size_t chunk = SIZE_MAX;
+        uint64_t used = 0;
+        std::unique_ptr<unsigned char[]> bytes;
+        size_t size = 0;
+    };
+    mutable std::vector<Cached> cache_;
+    mutable uint64_t reads_ = 0;
 };
 
 }  // namespace fb::detail

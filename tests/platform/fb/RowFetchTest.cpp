@@ -4,6 +4,8 @@
 #include "FbFixture.h"
 #include "fb/Query.h"
 
+#include <QFile>
+
 using fb::Query;
 
 namespace {
@@ -325,4 +327,172 @@ TEST_P(RowFetch, NewerValuesGoOverTheFetchedRowsTheyNameAndNoOtherField) {
     EXPECT_THROW(q->PatchFetchedRows("ID", {"NAO_EXISTE"}, novas), fb::Error);
     auto avanco = items(true);
     EXPECT_THROW(avanco->PatchFetchedRows("ID", {"NOME"}, novas), fb::Error);
+}
+
+// Rows past the bound of memory wait in the query's temporary file. With the
+// bound at nothing, every chunk of a result of a dozen chunks but its newest
+// goes there: the rows read back are the same, in the same order, however
+// they are read, and a second result never shows the first one's.
+class RowsInFile : public FbBackendTest {
+protected:
+    static constexpr int kMany = 20000;
+    void SetUp() override {
+        FbBackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        freshDb().ExecuteImmediate("CREATE TABLE LINHA (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(200), VALOR NUMERIC(16,2))");
+        db->DefaultTransaction().CommitRetaining();
+        // Row i: "L<i>-" padded with "abc" to 100 + i mod 100 characters,
+        // value i + 0.25, NULL every 13th row.
+        db->ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO LINHA VALUES (:I, RPAD('L' || :I || '-', 100 + MOD(:I, 100), 'abc'), "
+            "IIF(MOD(:I, 13) = 0, NULL, :I + 0.25)); I = I + 1; END END").arg(kMany));
+        db->DefaultTransaction().CommitRetaining();
+    }
+    void TearDown() override {
+        Query::SetRowsInMemory(antes_);
+        FbBackendTest::TearDown();
+    }
+    static QString texto(int i) {
+        QString t = QStringLiteral("L%1-").arg(i);
+        for (int k = 0; t.size() < 100 + i % 100; ++k) t += QLatin1Char("abc"[k % 3]);
+        return t;
+    }
+    static QString valor(int i) { return i % 13 == 0 ? QString() : QStringLiteral("%1,25").arg(i); }
+    // The row the query stands on against the table's row i.
+    static void confere(const Query& q, int i, const char* onde) {
+        ASSERT_EQ(q.FieldByName("ID").AsInteger(), i) << onde;
+        EXPECT_EQ(q.FieldByName("TEXTO").AsString(), texto(i)) << onde << " " << i;
+        EXPECT_EQ(q.FieldByName("VALOR").AsString(), valor(i)) << onde << " " << i;
+    }
+    std::unique_ptr<Query> linhas(const QString& resto = QStringLiteral("ORDER BY ID"), bool forwardOnly = false) {
+        auto q = std::make_unique<Query>(*db);
+        q->setUniDirectional(forwardOnly);
+        q->setSql("SELECT ID, TEXTO, VALOR FROM LINHA " + resto);
+        q->Open();
+        return q;
+    }
+    size_t antes_ = Query::SetRowsInMemory(0);
+};
+FB_BACKENDS(RowsInFile);
+
+TEST_P(RowsInFile, EveryRowReadsBackForwardBackwardAndByJumpsAcrossTheChunks) {
+    auto q = linhas();
+    int n = 0;
+    for (; !q->Eof(); q->Next()) confere(*q, ++n, "forward");
+    ASSERT_EQ(n, kMany);
+    // A dozen chunks or more, all but the newest in the file.
+    EXPECT_GT(q->RowBytesInFile(), size_t(10) * 256 * 1024);
+    q->Last();
+    for (int i = kMany; i >= 1; --i, q->Prior()) confere(*q, i, "backward");
+    EXPECT_TRUE(q->Bof());
+    // Jumps to rows of chunks far apart, more of them than are read back at
+    // once, and back to those read first.
+    for (int i : {kMany, 1, kMany / 2, 7, kMany - 1, 3 * kMany / 4, 2, kMany / 3, 5000, 15000, 1, kMany}) {
+        q->setRecNo(i);
+        confere(*q, i, "jump");
+    }
+    // The grid's access reads the same values.
+    EXPECT_EQ(q->FieldAt(12344, 1).AsString(), texto(12345));
+
+    // Read forward only, the rows keep no chunk behind and none goes to a file.
+    auto f = linhas(QStringLiteral("ORDER BY ID"), true);
+    n = 0;
+    for (; !f->Eof(); f->Next()) confere(*f, ++n, "forward only");
+    EXPECT_EQ(n, kMany);
+    EXPECT_EQ(f->RowBytesInFile(), 0u);
+
+    // Forward only too, rows larger than a chunk (a text of 320,000
+    // characters every tenth row) among small ones.
+    Query g(*db);
+    g.setUniDirectional(true);
+    g.setSql(QStringLiteral("SELECT ID, IIF(MOD(ID, 10) = 1, CAST(RPAD('', 32000, 'z') AS BLOB SUB_TYPE TEXT) || "
+                            "RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || "
+                            "RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || RPAD('', 32000, 'z') || "
+                            "RPAD('', 32000, 'z'), TEXTO) T FROM LINHA WHERE ID <= 60 ORDER BY ID"));
+    g.Open();
+    n = 0;
+    for (; !g.Eof(); g.Next()) {
+        ASSERT_EQ(g.Fields(0).AsInteger(), ++n);
+        EXPECT_EQ(g.Fields(1).AsString(), n % 10 == 1 ? QString(320000, u'z') : texto(n)) << n;
+    }
+    EXPECT_EQ(n, 60);
+}
+
+TEST_P(RowsInFile, LocatesFiltersBookmarksAndNewerValuesFindTheRowsInTheFile) {
+    auto q = linhas();
+    q->setRecNo(10);
+    const auto marca = q->GetBookmark();
+    ASSERT_TRUE(q->Locate("TEXTO", QVariant(texto(kMany - 5))));
+    confere(*q, kMany - 5, "located");
+    ASSERT_GT(q->RowBytesInFile(), 0u);
+    q->GotoBookmark(marca);
+    confere(*q, 10, "bookmark");
+
+    using V = fb::Value;
+    EXPECT_TRUE(q->PatchFetchedRows("ID", {"TEXTO"}, {{"15000", {V(QStringLiteral("nova"))}}}).isEmpty());
+    q->setRecNo(15000);
+    EXPECT_EQ(q->FieldByName("TEXTO").AsString(), QStringLiteral("nova"));
+    EXPECT_EQ(q->FieldByName("VALOR").AsString(), valor(15000));
+    q->Next();
+    confere(*q, 15001, "after the newer row");
+
+    q->setFilter([](const Query& qq, int row) { return qq.valueAt(row, 0).toInt64() % 1000 == 999; });
+    q->setFiltered(true);
+    QList<int> kept;
+    for (q->First(); !q->Eof(); q->Next()) {
+        kept << q->FieldByName("ID").AsInteger();
+        EXPECT_EQ(q->FieldByName("TEXTO").AsString(), texto(kept.last()));
+    }
+    ASSERT_EQ(kept.size(), kMany / 1000);
+    for (int k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k], 1000 * k + 999);
+}
+
+TEST_P(RowsInFile, ASecondResultReadsItsOwnRowsAndNotTheFirstOnes) {
+    // Rows of the first result read back from chunks all over the file, the
+    // last first: the chunks read back first in the second result are those
+    // read last here.
+    const int saltos[] = {15000, 14000, 12000, 10000, 8000, 6000, 4000, 2000, 1};
+    auto q = linhas();
+    q->Last();
+    ASSERT_GT(q->RowBytesInFile(), 0u);
+    for (int i : saltos) {
+        q->setRecNo(i);
+        confere(*q, i, "first result");
+    }
+    q->Close();
+    EXPECT_EQ(q->RowBytesInFile(), 0u);
+    q->setSql(QStringLiteral("SELECT ID, TEXTO, VALOR FROM LINHA WHERE ID > 5000 ORDER BY ID DESC"));
+    q->Open();
+    int i = kMany;
+    for (; !q->Eof(); q->Next(), --i) confere(*q, i, "second result");
+    EXPECT_EQ(i, 5000);
+    // The same places again: the second result's rows.
+    for (int r : saltos) {
+        q->setRecNo(r);
+        confere(*q, kMany + 1 - r, "a jump in the second result");
+    }
+}
+
+TEST_P(RowsInFile, AFolderThatRefusesTheFileKeepsTheRowsInMemory) {
+    struct Pasta {
+        QByteArray antes = qgetenv("TMPDIR");
+        explicit Pasta(const QString& p) { qputenv("TMPDIR", QFile::encodeName(p)); }
+        ~Pasta() {
+            if (antes.isNull()) qunsetenv("TMPDIR");
+            else qputenv("TMPDIR", antes);
+        }
+    } pasta(tmp.file(QStringLiteral("um-arquivo")));
+    // A folder whose name is a file's, which even root cannot write into.
+    {
+        QFile f(tmp.file(QStringLiteral("um-arquivo")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto q = linhas();
+    int n = 0;
+    for (; !q->Eof(); q->Next()) confere(*q, ++n, "in memory");
+    q->setRecNo(kMany / 2);
+    confere(*q, kMany / 2, "in memory");
+    EXPECT_EQ(n, kMany);
+    EXPECT_EQ(q->RowBytesInFile(), 0u);
 }
