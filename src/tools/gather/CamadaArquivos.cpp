@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +90,19 @@ bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, Fa
     return true;
 }
 
+void CamadaArquivos::EnviaAoDisco(int descritor, qint64 inicio, qint64 n) {
+    // The block before this one waited for, so that a large copy goes no
+    // faster than the disk takes it; this one started. A refusal (a file
+    // system without it) leaves the whole work to the sync.
+    static constexpr qint64 kAnterior = 1 << 20;
+    if (inicio > 0) {
+        const qint64 antes = std::max<qint64>(0, inicio - kAnterior);
+        ::sync_file_range(descritor, antes, inicio - antes,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    }
+    ::sync_file_range(descritor, inicio, n, SYNC_FILE_RANGE_WRITE);
+}
+
 QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
     Descritor entrada;
     // leitura [open, mkstemp]: the file copied byte for byte, never read as a text
@@ -114,6 +128,7 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
     };
     static constexpr qint64 kBloco = 1 << 20;
     QByteArray bloco(kBloco, Qt::Uninitialized);
+    qint64 escritos = 0;
     for (;;) {
         const ssize_t lidos = ::read(entrada.fd, bloco.data(), size_t(kBloco));
         if (lidos < 0) {
@@ -125,6 +140,10 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
             ::unlink(temporario.constData());
             return QString();
         }
+        // A file of more than one block: a small one is left to the sync,
+        // which takes many of them together.
+        if (GravaAoCopiar && (escritos > 0 || lidos == kBloco)) EnviaAoDisco(saida.fd, escritos, lidos);
+        escritos += lidos;
         // Only a file of more than one block is asked about: a whole block
         // read may have more behind it.
         if (lidos == kBloco && ContinuaCopia && !ContinuaCopia()) return desiste(ECANCELED);
@@ -184,6 +203,24 @@ bool CamadaArquivos::SomenteLeitura(const QString& caminho) const {
     if (::stat(Local(caminho).constData(), &s) != 0) return false;
     // Without the owner's write bit a file is read-only, whoever asks.
     return (s.st_mode & S_IWUSR) == 0 || ::access(Local(caminho).constData(), W_OK) != 0;
+}
+
+bool CamadaArquivos::Sincroniza(const QString& caminho, FalhaArquivo& falha) {
+    Descritor d;
+    // leitura [open]: the file or folder opened only to be synced, nothing read
+    d.fd = ::open(Local(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat s {};
+    if (d.fd < 0 || ::fstat(d.fd, &s) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    // A folder's names are in its own blocks; a file's bytes and size are
+    // what its copy needs, not its times.
+    if ((S_ISDIR(s.st_mode) ? ::fsync(d.fd) : ::fdatasync(d.fd)) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    return true;
 }
 
 void CamadaArquivos::RemoveCopiasDeixadas(const QString& pasta, const QSet<QString>& nomes) {
