@@ -62,11 +62,12 @@ public:
     // there, nothing of a copy left, with ECANCELED. Empty: each runs to its
     // end.
     std::function<bool()> ContinuaCopia;
-    // True: each block a copy writes starts on its way to the disk at once,
-    // and the copy waits for the block before it, so that the Sincroniza
-    // soon after finds little left to write (a move's copies). False: the
-    // blocks stay in the system's cache for as long as it likes (a copy, as
-    // fast as it can be).
+    // True: each block the copy of a file of more than one block writes
+    // starts on its way to the disk at once, and the copy waits for the
+    // block before it, so that the Sincroniza soon after finds little left
+    // to write (a move's copies; a small file is left to that sync, which
+    // takes many of them together). False: the blocks stay in the system's
+    // cache for as long as it likes (a copy, as fast as it can be).
     bool GravaAoCopiar = false;
 
 protected:
