@@ -51,24 +51,52 @@ bool CamadaArquivos::MesmoArquivo(const QString& a, const QString& b) const {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+namespace {
+
+// Reads up to n bytes, fewer only at the file's end; -1 with errno set.
+ssize_t LeInteiro(int descritor, char* dados, qint64 n) {
+    qint64 lidos = 0;
+    while (lidos < n) {
+        const ssize_t r = ::read(descritor, dados + lidos, size_t(n - lidos));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (r == 0) break;
+        lidos += r;
+    }
+    return ssize_t(lidos);
+}
+
+}  // namespace
+
 bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const {
-    QFile fa(a), fb(b);
-    // leitura [QFile]: two files compared byte for byte
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
+    Descritor fa, fb;
+    // leitura [open]: two files compared byte for byte, never read as a text
+    fa.fd = ::open(Local(a).constData(), O_RDONLY | O_CLOEXEC);
+    if (fa.fd >= 0) fb.fd = ::open(Local(b).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat sa {}, sb {};
+    if (fa.fd < 0 || fb.fd < 0 || ::fstat(fa.fd, &sa) != 0 || ::fstat(fb.fd, &sb) != 0) {
         falha = Falha(errno);
         return false;
     }
-    if (fa.size() != fb.size()) return false;
+    if (sa.st_size != sb.st_size) return false;
+    // A small file is read whole into blocks of its size.
     constexpr qint64 kBloco = 1 << 20;
-    while (!fa.atEnd()) {
-        const QByteArray ba = fa.read(kBloco);
-        const QByteArray bb = fb.read(kBloco);
-        if (ba.isEmpty() && fa.error() != QFileDevice::NoError) {
-            falha = Falha(EIO);
+    const qint64 bloco = std::clamp<qint64>(sa.st_size, 1, kBloco);
+    QByteArray ba(bloco, Qt::Uninitialized), bb(bloco, Qt::Uninitialized);
+    for (qint64 restam = sa.st_size; restam > 0;) {
+        const qint64 n = std::min(restam, bloco);
+        const ssize_t la = LeInteiro(fa.fd, ba.data(), n);
+        const ssize_t lb = la < 0 ? -1 : LeInteiro(fb.fd, bb.data(), n);
+        if (la < 0 || lb < 0) {
+            falha = Falha(errno);
             return false;
         }
-        if (ba != bb) return false;
-        if (ContinuaCopia && !fa.atEnd() && !ContinuaCopia()) {
+        // A file that changed size while it was read differs.
+        if (la != n || lb != n || std::memcmp(ba.constData(), bb.constData(), size_t(n)) != 0) return false;
+        restam -= n;
+        if (ContinuaCopia && restam > 0 && !ContinuaCopia()) {
             falha = Falha(ECANCELED);
             return false;
         }

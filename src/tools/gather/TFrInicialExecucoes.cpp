@@ -719,8 +719,8 @@ bool TFrInicial::MoveParaDestinos(int k) {
     NomeArquivo = NomeDoArquivo(origem);
     ex.copiasFeitas.clear();
     CamadaArquivos& arquivos = Arquivos();
-    // The copies start on their way to the disk as they are written: the
-    // batch's sync finds them written.
+    // A large file's copy goes to the disk block by block as it is written:
+    // the batch's sync finds it written.
     struct Grava {
         CamadaArquivos& a;
         bool antes = a.GravaAoCopiar;
