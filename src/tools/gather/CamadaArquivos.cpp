@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,24 +53,52 @@ bool CamadaArquivos::MesmoArquivo(const QString& a, const QString& b) const {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+namespace {
+
+// Reads up to n bytes, fewer only at the file's end; -1 with errno set.
+ssize_t LeInteiro(int descritor, char* dados, qint64 n) {
+    qint64 lidos = 0;
+    while (lidos < n) {
+        const ssize_t r = ::read(descritor, dados + lidos, size_t(n - lidos));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (r == 0) break;
+        lidos += r;
+    }
+    return ssize_t(lidos);
+}
+
+}  // namespace
+
 bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const {
-    QFile fa(a), fb(b);
-    // leitura [QFile]: two files compared byte for byte
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
+    Descritor fa, fb;
+    // leitura [open]: two files compared byte for byte, never read as a text
+    fa.fd = ::open(Local(a).constData(), O_RDONLY | O_CLOEXEC);
+    if (fa.fd >= 0) fb.fd = ::open(Local(b).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat sa {}, sb {};
+    if (fa.fd < 0 || fb.fd < 0 || ::fstat(fa.fd, &sa) != 0 || ::fstat(fb.fd, &sb) != 0) {
         falha = Falha(errno);
         return false;
     }
-    if (fa.size() != fb.size()) return false;
+    if (sa.st_size != sb.st_size) return false;
+    // A small file is read whole into blocks of its size.
     constexpr qint64 kBloco = 1 << 20;
-    while (!fa.atEnd()) {
-        const QByteArray ba = fa.read(kBloco);
-        const QByteArray bb = fb.read(kBloco);
-        if (ba.isEmpty() && fa.error() != QFileDevice::NoError) {
-            falha = Falha(EIO);
+    const qint64 bloco = std::clamp<qint64>(sa.st_size, 1, kBloco);
+    QByteArray ba(bloco, Qt::Uninitialized), bb(bloco, Qt::Uninitialized);
+    for (qint64 restam = sa.st_size; restam > 0;) {
+        const qint64 n = std::min(restam, bloco);
+        const ssize_t la = LeInteiro(fa.fd, ba.data(), n);
+        const ssize_t lb = la < 0 ? -1 : LeInteiro(fb.fd, bb.data(), n);
+        if (la < 0 || lb < 0) {
+            falha = Falha(errno);
             return false;
         }
-        if (ba != bb) return false;
-        if (ContinuaCopia && !fa.atEnd() && !ContinuaCopia()) {
+        // A file that changed size while it was read differs.
+        if (la != n || lb != n || std::memcmp(ba.constData(), bb.constData(), size_t(n)) != 0) return false;
+        restam -= n;
+        if (ContinuaCopia && restam > 0 && !ContinuaCopia()) {
             falha = Falha(ECANCELED);
             return false;
         }
@@ -89,6 +118,19 @@ bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, Fa
         n -= escritos;
     }
     return true;
+}
+
+void CamadaArquivos::EnviaAoDisco(int descritor, qint64 inicio, qint64 n) {
+    // The block before this one waited for, so that a large copy goes no
+    // faster than the disk takes it; this one started. A refusal (a file
+    // system without it) leaves the whole work to the sync.
+    static constexpr qint64 kAnterior = 1 << 20;
+    if (inicio > 0) {
+        const qint64 antes = std::max<qint64>(0, inicio - kAnterior);
+        ::sync_file_range(descritor, antes, inicio - antes,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    }
+    ::sync_file_range(descritor, inicio, n, SYNC_FILE_RANGE_WRITE);
 }
 
 QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
@@ -116,6 +158,7 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
     };
     static constexpr qint64 kBloco = 1 << 20;
     QByteArray bloco(kBloco, Qt::Uninitialized);
+    qint64 escritos = 0;
     for (;;) {
         const ssize_t lidos = ::read(entrada.fd, bloco.data(), size_t(kBloco));
         if (lidos < 0) {
@@ -127,6 +170,10 @@ QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& al
             ::unlink(temporario.constData());
             return QString();
         }
+        // A file of more than one block: a small one is left to the sync,
+        // which takes many of them together.
+        if (GravaAoCopiar && (escritos > 0 || lidos == kBloco)) EnviaAoDisco(saida.fd, escritos, lidos);
+        escritos += lidos;
         // Only a file of more than one block is asked about: a whole block
         // read may have more behind it.
         if (lidos == kBloco && ContinuaCopia && !ContinuaCopia()) return desiste(ECANCELED);
@@ -189,6 +236,24 @@ bool CamadaArquivos::SomenteLeitura(const QString& caminho) const {
     if (::stat(Local(caminho).constData(), &s) != 0) return false;
     // Without the owner's write bit a file is read-only, whoever asks.
     return (s.st_mode & S_IWUSR) == 0 || ::access(Local(caminho).constData(), W_OK) != 0;
+}
+
+bool CamadaArquivos::Sincroniza(const QString& caminho, FalhaArquivo& falha) {
+    Descritor d;
+    // leitura [open]: the file or folder opened only to be synced, nothing read
+    d.fd = ::open(Local(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat s {};
+    if (d.fd < 0 || ::fstat(d.fd, &s) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    // A folder's names are in its own blocks; a file's bytes and size are
+    // what its copy needs, not its times.
+    if ((S_ISDIR(s.st_mode) ? ::fsync(d.fd) : ::fdatasync(d.fd)) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    return true;
 }
 
 void CamadaArquivos::RemoveCopiasDeixadas(const QString& pasta, const QSet<QString>& nomes) {

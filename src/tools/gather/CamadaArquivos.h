@@ -3,9 +3,9 @@
 // The file operations under the gatherer's runs, in one replaceable layer:
 // which two paths are the same file, whether two files hold the same bytes,
 // a copy that appears in place only when it is complete and never replaces
-// a file, the desktop trash and the delete. Every failure carries the
-// system's error number and its text; tests put a layer of their own in
-// place to make a step fail.
+// a file, the desktop trash, the delete and the sync to the disk. Every
+// failure carries the system's error number and its text; tests put a layer
+// of their own in place to make a step fail or to see the steps.
 
 #include <QSet>
 #include <QString>
@@ -47,6 +47,12 @@ public:
     virtual bool Exclui(const QString& caminho, FalhaArquivo& falha);
     // True when the user may not write the file.
     virtual bool SomenteLeitura(const QString& caminho) const;
+    // Makes durable what was written to the file (its bytes) or, for a
+    // folder, the names given and taken in it, so that a power cut or a
+    // system crash after it finds them; false with the failure filled. A
+    // move calls it for the copies of an origin, and for each folder holding
+    // them, before it removes that origin.
+    virtual bool Sincroniza(const QString& caminho, FalhaArquivo& falha);
     // The copies a run killed under way left hidden in the folder (the
     // names CopiaTemporaria gives, for a file of one of the names given),
     // removed; the others stay.
@@ -56,11 +62,22 @@ public:
     // there, nothing of a copy left, with ECANCELED. Empty: each runs to its
     // end.
     std::function<bool()> ContinuaCopia;
+    // True: each block the copy of a file of more than one block writes
+    // starts on its way to the disk at once, and the copy waits for the
+    // block before it, so that the Sincroniza soon after finds little left
+    // to write (a move's copies; a small file is left to that sync, which
+    // takes many of them together). False: the blocks stay in the system's
+    // cache for as long as it likes (a copy, as fast as it can be).
+    bool GravaAoCopiar = false;
 
 protected:
     // Writes n bytes to the open descriptor; false with the failure filled.
     // The copy writes through it, block by block.
     virtual bool EscreveBloco(int descritor, const char* dados, qint64 n, FalhaArquivo& falha);
+    // With GravaAoCopiar, after each block written: starts the n bytes from
+    // inicio on their way to the disk, and waits for those before them.
+    // Only a hint to the system: the Sincroniza after it is what holds.
+    virtual void EnviaAoDisco(int descritor, qint64 inicio, qint64 n);
 };
 
 // The layer the runs use: the system's unless a test put its own.

@@ -108,6 +108,12 @@ public:
     void BtCopiarClick(QObject* Sender);
     bool CopiaParaDestinos(int k);
     bool MoveParaDestinos(int k);
+    // A move makes its copies durable and removes their origins a batch at
+    // a time: kLoteMover origins, or kBytesLoteMover bytes copied, whichever
+    // comes first, and the rest at the run's end. A stop takes back the
+    // batch not yet durable: its copies removed, its origins kept.
+    static constexpr int kLoteMover = 1000;
+    static constexpr qint64 kBytesLoteMover = qint64(16) << 20;
     // interrompida: a "Cancela" or a close stopped its comparison of the
     // files already at the destinations.
     bool ConfereDestinos(bool& interrompida);

@@ -9,9 +9,11 @@
 // under the waiting window, heard at every file and between the blocks of
 // a long one: its "Cancela", or a close asked for from outside, stops the
 // run there, the copy under way dropped whole (a move's origin goes only
-// once every copy of it is whole and synced to the disk, so that neither a
-// kill nor a power cut loses it), and says how many were handled. A run
-// first removes the copies a killed run left hidden at its destinations.
+// once every copy of it is whole and synced to the disk, a batch of origins
+// at a time, so that neither a kill nor a power cut loses it; the batch a
+// stop finds not yet synced is taken back), and says how many were
+// handled. A run first removes the copies a killed run left hidden at its
+// destinations.
 
 #include "tools/gather/TFrInicial.h"
 
@@ -36,11 +38,15 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,34 +96,73 @@ bool IguaisLembrando(const QString& a, const QString& b, FalhaArquivo& falha, Co
 
 namespace {
 
-// The origins of a move whose copies are all made, each removed as soon as
-// its copies are in place, in the run's own thread: a stop finds no origin
-// waiting, and every file is in one place.
+// Runs f(i) for every i below n on up to linhas threads of their own, and
+// waits for them: the waits of a disk for many small files, which it takes
+// together.
+void EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype linhas = 8) {
+    std::atomic<qsizetype> proximo{0};
+    std::vector<std::thread> threads;
+    for (qsizetype l = 0; l < std::min(linhas, n); ++l)
+        threads.emplace_back([&] {
+            for (qsizetype i; (i = proximo++) < n;) f(i);
+        });
+    for (std::thread& t : threads) t.join();
+}
+
+// The origins of a move whose copies are all made, removed a batch at a
+// time, each batch made durable first: every copy it made and every file
+// it found in place synced, then every folder holding them, and only then
+// its origins removed. A batch holds TFrInicial::kLoteMover origins or
+// TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
+// threads of its own while the run copies the next one, and its origins
+// are removed on others while the next one is synced. A stop waits for the
+// batches handed on and takes back the one being filled (Desfaz): no stop
+// waits for more than two batches, and every file is whole in one place.
 class Remocoes {
 public:
-    // An origin whose copies are made: copiados new ones, the others found
+    Remocoes() = default;
+    ~Remocoes() {
+        for (std::future<Resultado>* f : {&sincronia_, &exclusao_})
+            if (f->valid()) f->wait();
+    }
+    Remocoes(const Remocoes&) = delete;
+    Remocoes& operator=(const Remocoes&) = delete;
+
+    // An origin whose copies are made: copias the new ones (bytes in all),
+    // copiados of them at the ticked destinations; existentes those found
     // identical at their destinations.
-    void Acrescenta(const QString& origem, int copiados) { esperando_.append({origem, copiados}); }
-    // Removes the origins acrescentadas. False at the first failure, named
-    // by falha and alvo; the origins not removed then stay.
-    bool Avanca(bool /*fim*/, FalhaArquivo& falha, QString& alvo) {
-        while (!esperando_.isEmpty()) {
-            const Pendente p = esperando_.first();
-            FalhaArquivo f;
-            if (!Arquivos().Exclui(p.origem, f)) {
-                if (Erro.isEmpty()) {
-                    falha = f;
-                    alvo = p.origem;
-                    Erro = QStringLiteral("erro movendo arquivo ") + p.origem +
-                           QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
-                           f.Descricao();
-                }
-                return false;
-            }
-            esperando_.removeFirst();
-            ++(p.copiados > 0 ? movidos : iguais);
+    void Acrescenta(const QString& origem, int copiados, const QStringList& copias, const QStringList& existentes,
+                    qint64 bytes) {
+        lote_.append({origem, copiados, copias, existentes});
+        bytes_ += bytes;
+    }
+    // Hands the batch on once it is full; with fim, whatever it holds, and
+    // waits until every origin acrescentada is handled. False at the first
+    // failure, named by falha and alvo with its message in Erro: the run
+    // stops, and the batch being filled still goes, durable first, so that
+    // nothing done is undone. A sync refused takes its batch back (its
+    // copies removed, its origins kept); an origin that cannot go stays
+    // beside its copies, and the others of its batch still go.
+    bool Avanca(bool fim, FalhaArquivo& falha, QString& alvo) {
+        if (!fim && lote_.size() < TFrInicial::kLoteMover && bytes_ < TFrInicial::kBytesLoteMover) return true;
+        bool ok = Adianta();
+        if (!ok) fim = true;
+        Sincroniza();
+        if (fim && !Termina()) ok = false;
+        if (!ok) {
+            falha = falha_;
+            alvo = alvo_;
         }
-        return true;
+        return ok;
+    }
+    // At a stop: the batches handed on are waited for, the one being filled
+    // taken back, its copies removed and its origins kept (the files it
+    // found in place stay).
+    void Desfaz() {
+        Termina();
+        TomaDeVolta(lote_);
+        lote_.clear();
+        bytes_ = 0;
     }
     // The origins removed: with a copy made, and with every copy found in
     // place already.
@@ -129,8 +174,132 @@ private:
     struct Pendente {
         QString origem;
         int copiados = 0;
+        QStringList copias, existentes;
     };
-    QList<Pendente> esperando_;
+    // What the threads of a batch found: the file or folder whose sync
+    // failed, else each removal's failure (none: removed).
+    struct Resultado {
+        QString naoGravado;
+        FalhaArquivo falha;
+        std::vector<FalhaArquivo> exclusoes;
+    };
+
+    static void TomaDeVolta(const QList<Pendente>& lote) {
+        QStringList copias;
+        for (const Pendente& p : lote) copias << p.copias;
+        EmParalelo(copias.size(), [&copias](qsizetype i) {
+            FalhaArquivo ignorada;
+            Arquivos().Exclui(copias[i], ignorada);
+        });
+    }
+    void Falhou(const FalhaArquivo& f, const QString& alvo, const QString& mensagem) {
+        if (!Erro.isEmpty()) return;
+        falha_ = f;
+        alvo_ = alvo;
+        Erro = mensagem;
+    }
+    // The batch being filled handed on to be synced.
+    void Sincroniza() {
+        if (lote_.isEmpty()) return;
+        sincronizando_ = std::exchange(lote_, {});
+        bytes_ = 0;
+        QStringList arquivos, pastas;
+        for (const Pendente& p : std::as_const(sincronizando_))
+            for (const QStringList* l : {&p.copias, &p.existentes})
+                for (const QString& c : *l) {
+                    arquivos << c;
+                    const QString pasta = QFileInfo(c).absolutePath();
+                    if (!pastas.contains(pasta)) pastas << pasta;
+                }
+        sincronia_ = std::async(std::launch::async, [arquivos, pastas] {
+            Resultado r;
+            std::mutex m;
+            qsizetype primeira = arquivos.size();
+            EmParalelo(
+                arquivos.size(),
+                [&](qsizetype i) {
+                    FalhaArquivo f;
+                    if (Arquivos().Sincroniza(arquivos[i], f)) return;
+                    const std::lock_guard<std::mutex> trava(m);
+                    if (i < primeira) {
+                        primeira = i;
+                        r.naoGravado = arquivos[i];
+                        r.falha = f;
+                    }
+                },
+                kLinhasSincronia);
+            if (!r.naoGravado.isEmpty()) return r;
+            for (const QString& pasta : pastas)
+                if (!Arquivos().Sincroniza(pasta, r.falha)) {
+                    r.naoGravado = pasta;
+                    return r;
+                }
+            return r;
+        });
+    }
+    // The batch synced before moves on to its removals, once those of the
+    // batch before it are over and counted. False at a failure of either.
+    bool Adianta() {
+        if (!sincronia_.valid()) return true;
+        const Resultado s = sincronia_.get();
+        bool ok = Conta();
+        const QList<Pendente> lote = std::exchange(sincronizando_, {});
+        if (!s.naoGravado.isEmpty()) {
+            TomaDeVolta(lote);
+            QStringList origens;
+            for (const Pendente& p : lote) origens << p.origem;
+            Falhou(s.falha, s.naoGravado,
+                   QStringLiteral("erro gravando no disco ") + s.naoGravado + s.falha.Descricao() +
+                       QStringLiteral("\nos arquivos ficam na origem: ") + origens.join(QStringLiteral(", ")));
+            return false;
+        }
+        removendo_ = lote;
+        QStringList origens;
+        for (const Pendente& p : lote) origens << p.origem;
+        exclusao_ = std::async(std::launch::async, [origens] {
+            Resultado r;
+            r.exclusoes.resize(size_t(origens.size()));
+            EmParalelo(origens.size(), [&](qsizetype i) { Arquivos().Exclui(origens[i], r.exclusoes[size_t(i)]); });
+            return r;
+        });
+        return ok;
+    }
+    // Waits for the removals under way and counts them; false at a removal
+    // refused.
+    bool Conta() {
+        if (!exclusao_.valid()) return true;
+        const Resultado r = exclusao_.get();
+        const QList<Pendente> lote = std::exchange(removendo_, {});
+        bool ok = true;
+        for (qsizetype i = 0; i < lote.size(); ++i) {
+            const Pendente& p = lote[i];
+            const FalhaArquivo& f = r.exclusoes[size_t(i)];
+            if (f.numero == 0 && f.texto.isEmpty()) {
+                ++(p.copiados > 0 ? movidos : iguais);
+                continue;
+            }
+            Falhou(f, p.origem,
+                   QStringLiteral("erro movendo arquivo ") + p.origem +
+                       QStringLiteral(": as cópias estão no(s) destino(s), mas a origem não pôde ser removida") +
+                       f.Descricao());
+            ok = false;
+        }
+        return ok;
+    }
+    // Every batch handed on synced and its origins removed.
+    bool Termina() {
+        bool ok = Adianta();
+        if (!Conta()) ok = false;
+        return ok;
+    }
+
+    // Many syncs at once: the disk takes them together.
+    static constexpr qsizetype kLinhasSincronia = 32;
+    QList<Pendente> lote_, sincronizando_, removendo_;
+    qint64 bytes_ = 0;
+    std::future<Resultado> sincronia_, exclusao_;
+    FalhaArquivo falha_;
+    QString alvo_;
 };
 
 }  // namespace
@@ -389,9 +558,15 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
     // gone).
     bool pulaFaltantes = false;
     // A move's origins whose copies are made go before the run says how it
-    // ended; false when that failed, its message shown.
+    // ended; false when that failed, its message shown. A stop takes back
+    // the batch not yet durable instead: it ends without waiting for the
+    // disk.
     const auto removeMovidos = [&](int k) {
         if (!ex.remocoes) return true;
+        if (espera.Parou()) {
+            ex.remocoes->Desfaz();
+            return true;
+        }
         FalhaArquivo falha;
         QString alvo;
         if (ex.remocoes->Avanca(true, falha, alvo)) return true;
@@ -544,7 +719,16 @@ bool TFrInicial::MoveParaDestinos(int k) {
     NomeArquivo = NomeDoArquivo(origem);
     ex.copiasFeitas.clear();
     CamadaArquivos& arquivos = Arquivos();
+    // A large file's copy goes to the disk block by block as it is written:
+    // the batch's sync finds it written.
+    struct Grava {
+        CamadaArquivos& a;
+        bool antes = a.GravaAoCopiar;
+        ~Grava() { a.GravaAoCopiar = antes; }
+    } grava{arquivos};
+    arquivos.GravaAoCopiar = true;
     int copiados = 0, iguais = 0;
+    QStringList existentes;
     // Every destination gets its copy before the origin goes.
     for (const QString& d : std::as_const(ex.destinos)) {
         const QString alvo = d + NomeArquivo;
@@ -554,7 +738,10 @@ bool TFrInicial::MoveParaDestinos(int k) {
                 ex.falha = FalhaArquivo{0, QStringLiteral("o destino é a pasta do próprio arquivo")};
                 return false;
             case Resultado::Falhou: return false;
-            case Resultado::Igual: ++iguais; break;
+            case Resultado::Igual:
+                existentes << alvo;
+                ++iguais;
+                break;
             case Resultado::Substituido:  // a move never replaces
             case Resultado::Copiado:
                 ex.copiasFeitas << alvo;
@@ -567,21 +754,29 @@ bool TFrInicial::MoveParaDestinos(int k) {
                 break;
         }
     }
+    QStringList copias = ex.copiasFeitas;
     if (!ex.separacao.isEmpty()) {
         const QString alvo = caminhoNaPasta(ex.separacao, NomeArquivo);
         ex.alvoFalha = alvo;
-        if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) return false;
+        switch (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes)) {
+            case Resultado::Falhou: return false;
+            case Resultado::Copiado:
+            case Resultado::Substituido: copias << alvo; break;
+            case Resultado::Igual: existentes << alvo; break;
+            case Resultado::Proprio: break;
+        }
     }
     // The origin goes once its copies are durable: within a run, with the
     // others of its batch; alone, at once.
     ex.copiados += copiados;
     ex.iguais += iguais;
+    const qint64 bytes = QFileInfo(origem).size() * copias.size();
     if (ex.remocoes) {
-        ex.remocoes->Acrescenta(origem, copiados);
+        ex.remocoes->Acrescenta(origem, copiados, copias, existentes, bytes);
         return ex.remocoes->Avanca(false, ex.falha, ex.alvoFalha);
     }
     Remocoes sozinha;
-    sozinha.Acrescenta(origem, copiados);
+    sozinha.Acrescenta(origem, copiados, copias, existentes, bytes);
     return sozinha.Avanca(true, ex.falha, ex.alvoFalha);
 }
 

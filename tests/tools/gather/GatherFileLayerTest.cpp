@@ -1,6 +1,6 @@
 // The file layer under the runs, on a temporary tree: which paths are one
-// file, the byte comparison, and the copy that appears only complete and
-// never replaces.
+// file, the byte comparison, the copy that appears only complete and never
+// replaces, and the sync of a file or a folder to the disk.
 
 #include "GatherFixture.h"
 #include "tools/gather/CamadaArquivos.h"
@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,66 @@ TEST(GatherFileLayer, TheCopyKeepsBytesTimeAndPermissionsAndNeverReplaces) {
     EXPECT_EQ(QDir(t.file("d/pasta")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_EQ((FalhaArquivo{17, "File exists"}.Descricao()), ": 17 (File exists)");
     EXPECT_EQ((FalhaArquivo{0, "recusado"}.Descricao()), ": recusado");
+}
+
+// The system's layer, noting the blocks a copy sends to the disk as it
+// writes them.
+class AnotaEnvios : public sorvanela::CamadaArquivos {
+public:
+    std::vector<std::pair<qint64, qint64>> envios;
+
+protected:
+    void EnviaAoDisco(int descritor, qint64 inicio, qint64 n) override {
+        envios.emplace_back(inicio, n);
+        CamadaArquivos::EnviaAoDisco(descritor, inicio, n);
+    }
+};
+
+TEST(GatherFileLayer, AMovesCopyOfALargeFileSendsEachBlockToTheDiskAsItIsWrittenAndAPlainCopyNone) {
+    testsupport::TempFolder t;
+    constexpr qint64 kMega = 1 << 20;
+    QByteArray bytes(2 * kMega + kMega / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 23);
+    Cria(t.file("o/a.bin"), bytes);
+    Cria(t.file("o/p.txt"), "pequeno");
+    QDir().mkpath(t.file("d"));
+    struct Caso {
+        const char* porque;
+        QString origem;
+        bool grava;
+        std::vector<std::pair<qint64, qint64>> envios;
+    } casos[] = {
+        {"a large file left to the system", "o/a.bin", false, {}},
+        {"a large file sent as written", "o/a.bin", true, {{0, kMega}, {kMega, kMega}, {2 * kMega, kMega / 2}}},
+        {"a small file left to the sync", "o/p.txt", true, {}},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.porque);
+        AnotaEnvios c;
+        c.GravaAoCopiar = k.grava;
+        FalhaArquivo f;
+        const QString alvo = t.file("d/" + QString::number(n++));
+        ASSERT_TRUE(c.CopiaSemSubstituir(t.file(k.origem), alvo, f));
+        EXPECT_EQ(Le(alvo), Le(t.file(k.origem)));
+        EXPECT_EQ(c.envios, k.envios);
+    }
+}
+
+TEST(GatherFileLayer, AFileOrAFolderIsSyncedAndAMissingOneSaysWhy) {
+    testsupport::TempFolder t;
+    Cria(t.file("d/a.txt"), "A");
+    sorvanela::CamadaArquivos c;
+    struct Caso {
+        QString caminho;
+        int numero;  // 0: synced
+    } casos[] = {{t.file("d/a.txt"), 0}, {t.file("d"), 0}, {t.file("d/falta.txt"), ENOENT}};
+    for (const Caso& k : casos) {
+        FalhaArquivo f;
+        EXPECT_EQ(c.Sincroniza(k.caminho, f), k.numero == 0) << k.caminho.toStdString();
+        EXPECT_EQ(f.numero, k.numero) << k.caminho.toStdString();
+    }
+    EXPECT_EQ(Le(t.file("d/a.txt")), "A");
 }
 
 }  // namespace

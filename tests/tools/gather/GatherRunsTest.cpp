@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -26,6 +27,7 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -905,15 +907,18 @@ TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWhole
                                                                   {parada, linha, {}}, oferecida, principalFechada);
                 EXPECT_TRUE(oferecida) << porque;
                 EXPECT_EQ(principalFechada, parada == Parada::Sigterm) << porque;
-                ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, linha, kArquivos) +
-                                                              (mover ? ContasMover(linha, 0) : Contas(linha, 0, 0, 0)))})
+                // A move's origins go a batch at a time, once its copies are
+                // durable: the stop takes back the batch under way.
+                const int feitos = mover ? linha - linha % sorvanela::TFrInicial::kLoteMover : linha;
+                ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, feitos, kArquivos) +
+                                                              (mover ? ContasMover(feitos, 0) : Contas(feitos, 0, 0, 0)))})
                     << porque;
                 // The files said are at the destination, each whole; the
                 // others at the origin, each whole, for a move only there.
                 Arvore esperada;
                 for (int i = 0; i < kArquivos; ++i) {
-                    if (i < linha) esperada.insert("d1/" + nome(i), bytes(i));
-                    if (!mover || i >= linha) esperada.insert("o/" + nome(i), bytes(i));
+                    if (i < feitos) esperada.insert("d1/" + nome(i), bytes(i));
+                    if (!mover || i >= feitos) esperada.insert("o/" + nome(i), bytes(i));
                 }
                 EXPECT_EQ(Le(r), esperada) << porque;
                 EXPECT_FALSE(AguardeVisivel()) << porque;
@@ -972,10 +977,12 @@ TEST_F(GatherRuns, ARunOfManyFilesHearsTheWaitingWindowOnlyOnceAnInterval) {
     }
 }
 
-// A move run again after a stopped one: the origins it moved are missing,
-// asked about once for all of them, and the rest is moved.
+// A move run again after a stopped one: the origins it moved (its batches
+// made durable before the stop) are missing, asked about once for all of
+// them, and the rest is moved.
 TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
-    constexpr int kArquivos = 30, kParada = 10;
+    constexpr int kMovidos = sorvanela::TFrInicial::kLoteMover;
+    constexpr int kArquivos = kMovidos + 30, kParada = kMovidos + 10;
     const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
     QDir().mkpath(r + "/d1");
     for (int i = 0; i < kArquivos; ++i) {
@@ -987,18 +994,18 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
     bool oferecida = false, principalFechada = false;
     const QStringList parada =
         ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, kParada, {}}, oferecida, principalFechada);
-    ASSERT_EQ(parada, QStringList{Interrompida(true, kParada, kArquivos) + ContasMover(kParada, 0)});
+    ASSERT_EQ(parada, QStringList{Interrompida(true, kMovidos, kArquivos) + ContasMover(kMovidos, 0)});
     j.dialogos.clear();
     j.dialogos.answerYes().answerYes().answerYes();
     w().BtMover->click();
     EXPECT_EQ(j.dialogos.questions().mid(2),
-              QStringList{QString::number(kParada) + " arquivos marcados não encontrados, o primeiro " + nome(0) +
+              QStringList{QString::number(kMovidos) + " arquivos marcados não encontrados, o primeiro " + nome(0) +
                           ". Passa para os próximos?"});
-    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(kArquivos - kParada, 0)});
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(kArquivos - kMovidos, 0)});
     QStringList faltas;
     Arvore esperada;
     for (int i = 0; i < kArquivos; ++i) {
-        if (i < kParada) faltas << P("o/" + nome(i));
+        if (i < kMovidos) faltas << P("o/" + nome(i));
         esperada.insert("d1/" + nome(i), nome(i).toUtf8());
     }
     EXPECT_EQ(Itens(w().ListBox3), faltas);
@@ -1006,92 +1013,198 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
     EXPECT_EQ(j.dialogos.pendingAnswers(), 0);
 }
 
-// The system's layer, noting in order the names a move gives its copies
-// and each removal; a removal fails when told so.
-class AnotaMover : public sorvanela::CamadaArquivos {
+// The system's layer as a disk that keeps through a power cut only what was
+// synced: a copy's bytes once the file was synced after it was written, its
+// name once its folder was synced after the name was given; the removal of
+// an origin always. Each origin removed while one of its copies at the
+// destinations would not survive the cut is noted as lost. It also counts
+// the blocks sent to the disk as a copy writes them and the syncs, fails a
+// sync of one path with an I/O error and every removal of an origin with a
+// refusal when told so. The run calls it from threads of its own.
+class SoOSincronizado : public sorvanela::CamadaArquivos {
 public:
+    SoOSincronizado(QString origens, QStringList destinos)
+        : origens_(std::move(origens)), destinos_(std::move(destinos)) {}
     bool RenomeiaSemSubstituir(const QString& de, const QString& para, sorvanela::FalhaArquivo& falha) override {
         const bool r = CamadaArquivos::RenomeiaSemSubstituir(de, para, falha);
-        Anota("nomeia " + para);
+        const std::lock_guard<std::mutex> trava(m_);
+        if (r) estado_[para] = {estado_.value(de).bytes, false};
         return r;
     }
+    bool Sincroniza(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
+        if (caminho == falhaSincronia) {
+            falha = {EIO, QStringLiteral("Input/output error")};
+            return false;
+        }
+        if (!CamadaArquivos::Sincroniza(caminho, falha)) return false;
+        const std::lock_guard<std::mutex> trava(m_);
+        ++sincronias;
+        if (!QFileInfo(caminho).isDir()) {
+            estado_[caminho].bytes = true;
+            return true;
+        }
+        for (auto it = estado_.begin(); it != estado_.end(); ++it)
+            if (QFileInfo(it.key()).absolutePath() == QFileInfo(caminho).absoluteFilePath()) it->nome = true;
+        return true;
+    }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
-        Anota("exclui " + caminho);
-        if (falhaExclusao) {
+        const bool origem = QFileInfo(caminho).absolutePath() == origens_;
+        if (origem && falhaExclusao) {
             falha = {EACCES, QStringLiteral("Permission denied")};
             return false;
         }
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            if (origem) {
+                for (const QString& d : destinos_) {
+                    const Estado e = estado_.value(d + "/" + QFileInfo(caminho).fileName());
+                    if (!e.bytes || !e.nome) perdidas << QFileInfo(caminho).fileName();
+                }
+            }
+            estado_.remove(caminho);
+        }
         return CamadaArquivos::Exclui(caminho, falha);
     }
-    QStringList Passos() {
-        const std::lock_guard<std::mutex> trava(m_);
-        return passos_;
-    }
+    QString falhaSincronia;
     bool falhaExclusao = false;
+    QStringList perdidas;
+    int envios = 0, sincronias = 0;
+
+protected:
+    void EnviaAoDisco(int descritor, qint64 inicio, qint64 n) override {
+        ++envios;
+        CamadaArquivos::EnviaAoDisco(descritor, inicio, n);
+    }
 
 private:
-    void Anota(const QString& passo) {
-        const std::lock_guard<std::mutex> trava(m_);
-        passos_ << passo;
-    }
+    struct Estado {
+        bool bytes = false, nome = false;
+    };
+    QString origens_;
+    QStringList destinos_;
     std::mutex m_;
-    QStringList passos_;
+    QHash<QString, Estado> estado_;
 };
 
-TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAreInPlace) {
-    constexpr int kArquivos = 200;
+TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSynced) {
+    constexpr int kLote = sorvanela::TFrInicial::kLoteMover;
+    constexpr int kArquivos = 2 * kLote + 17;
+    // f00005.txt is at both destinations already: its origin goes with no
+    // copy made, once those files are synced too.
+    constexpr int kNasDuas = 5;
+    // f00007.txt is of two blocks: a move sends each to the disk as it is
+    // written; the small ones are left to the sync.
+    constexpr int kGrande = 7;
     const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
-    for (const char* d : {"d1", "d2"}) {
-        Pasta(d);
-        Destino(d);
-    }
-    for (int i = 0; i < kArquivos; ++i) {
-        Arquivo("o/" + nome(i), nome(i).toUtf8());
-        Origem("o/" + nome(i));
-    }
-    AnotaMover camada;
-    sorvanela::DefineCamadaArquivos(&camada);
-    j.dialogos.answerYes().answerYes();
-    w().BtMover->click();
-    sorvanela::DefineCamadaArquivos(nullptr);
-    ASSERT_EQ(j.dialogos.messages(), QStringList{kOk + ContasMover(kArquivos, 0)});
-    const QStringList passos = camada.Passos();
-    for (int i = 0; i < kArquivos; ++i) {
-        SCOPED_TRACE(nome(i).toStdString());
-        const qsizetype exclui = passos.indexOf("exclui " + P("o/" + nome(i)));
-        ASSERT_GE(exclui, 0);
-        // Each copy named into place, then the origin removed.
+    const auto bytes = [&nome](int i) {
+        return i == kGrande ? QByteArray(3 << 19, 'g') + nome(i).toUtf8() : nome(i).toUtf8();
+    };
+    struct Caso {
+        const char* porque;
+        bool mover;
+        int parada;  // the line a "Cancela" comes at; 0: none
+        int feitos;
+    } casos[] = {
+        {"a copy", false, 0, kArquivos},
+        {"a move", true, 0, kArquivos},
+        {"a move stopped inside its second batch", true, kLote + kLote / 2, kLote},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        r = j.dados.file("duravel" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
         for (const char* d : {"d1", "d2"}) {
-            const qsizetype nomeia = passos.indexOf("nomeia " + P(QString(d) + "/" + nome(i)));
-            ASSERT_GE(nomeia, 0) << d;
-            EXPECT_LT(nomeia, exclui) << d;
+            Pasta(d);
+            Destino(d);
+            Arquivo(QString(d) + "/" + nome(kNasDuas), bytes(kNasDuas));
         }
+        for (int i = 0; i < kArquivos; ++i) {
+            Arquivo("o/" + nome(i), bytes(i));
+            Origem("o/" + nome(i));
+        }
+        SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
+        sorvanela::DefineCamadaArquivos(&camada);
+        j.dialogos.answerYes();
+        if (c.mover) j.dialogos.answerYes();
+        QStringList mensagens;
+        if (c.parada > 0) {
+            bool oferecida = false, principalFechada = false;
+            mensagens = ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, c.parada, {}}, oferecida, principalFechada);
+        } else {
+            (c.mover ? w().BtMover : w().BtCopiar)->click();
+            mensagens = j.dialogos.messages();
+        }
+        sorvanela::DefineCamadaArquivos(nullptr);
+        const QString contas = c.mover ? ContasMover(c.feitos - 1, 1) : Contas(2 * (kArquivos - 1), 2, 0, 0);
+        EXPECT_EQ(mensagens, QStringList{(c.parada > 0 ? Interrompida(true, c.feitos, kArquivos) : kOk) + contas});
+        EXPECT_EQ(camada.perdidas, QStringList{});
+        // The copy stays as fast as it can be: nothing waits for the disk.
+        EXPECT_EQ(camada.envios, c.mover ? 2 * 2 : 0);
+        if (c.mover) EXPECT_GT(camada.sincronias, 2 * c.feitos);
+        else EXPECT_EQ(camada.sincronias, 0);
+        // The files moved at both destinations only; the others, the batch a
+        // stop took back among them, at their origin only.
+        Arvore esperada;
+        for (int i = 0; i < kArquivos; ++i) {
+            const bool movido = c.mover && i < c.feitos;
+            if (!movido) esperada.insert("o/" + nome(i), bytes(i));
+            if (movido || !c.mover || i == kNasDuas)
+                for (const char* d : {"d1/", "d2/"}) esperada.insert(d + nome(i), bytes(i));
+        }
+        EXPECT_EQ(Le(r), esperada);
+        EXPECT_FALSE(AguardeVisivel());
     }
-    Arvore esperada;
-    for (int i = 0; i < kArquivos; ++i)
-        for (const char* d : {"d1/", "d2/"}) esperada.insert(d + nome(i), nome(i).toUtf8());
-    EXPECT_EQ(Le(r), esperada);
 
-    // An origin the system does not let go: it stays beside its copy, and
-    // the run says so.
-    r = j.dados.file("exclusao");
-    w().CheckListBox1->clear();
-    w().CheckListBox2->clear();
-    j.dialogos.clear();
-    Pasta("d1");
-    Destino("d1");
-    Arquivo("o/a.txt", "AAA");
-    Origem("o/a.txt");
-    camada.falhaExclusao = true;
-    sorvanela::DefineCamadaArquivos(&camada);
-    j.dialogos.answerYes().answerYes();
-    w().BtMover->click();
-    sorvanela::DefineCamadaArquivos(nullptr);
-    EXPECT_EQ(j.dialogos.messages(),
-              QStringList{"erro movendo arquivo " + P("o/a.txt") +
-                          ": as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 (Permission denied)"});
-    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}));
-    EXPECT_FALSE(AguardeVisivel());
+    // A sync the disk refuses, and an origin the system does not let go:
+    // the run stops saying so. The batch whose sync failed is taken back,
+    // its files at their origins only; the origin that could not go stays
+    // beside its copy.
+    struct Falha {
+        const char* porque;
+        bool sincronia;
+        QString mensagem;
+        Arvore arvore;
+    } falhas[] = {
+        {"a sync refused",
+         true,
+         "erro gravando no disco R/d2: 5 (Input/output error)\nos arquivos ficam na origem: R/o/a.txt, R/o/b.txt",
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}}},
+        {"a removal refused",
+         false,
+         "erro movendo arquivo R/o/a.txt: as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 "
+         "(Permission denied)",
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "AAA"}, {"d1/b.txt", "BBB"}, {"d2/a.txt", "AAA"},
+          {"d2/b.txt", "BBB"}}},
+    };
+    for (const Falha& f : falhas) {
+        SCOPED_TRACE(f.porque);
+        r = j.dados.file("duravel" + QString::number(n++));
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
+        for (const char* d : {"d1", "d2"}) {
+            Pasta(d);
+            Destino(d);
+        }
+        Arquivo("o/a.txt", "AAA");
+        Arquivo("o/b.txt", "BBB");
+        Origem("o/a.txt");
+        Origem("o/b.txt");
+        SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
+        if (f.sincronia) camada.falhaSincronia = P("d2");
+        camada.falhaExclusao = !f.sincronia;
+        sorvanela::DefineCamadaArquivos(&camada);
+        j.dialogos.answerYes().answerYes();
+        w().BtMover->click();
+        sorvanela::DefineCamadaArquivos(nullptr);
+        EXPECT_EQ(j.dialogos.messages(), QStringList{QString(f.mensagem).replace("R/", r + "/")});
+        EXPECT_EQ(Le(r), f.arvore);
+        EXPECT_EQ(camada.perdidas, QStringList{});
+        EXPECT_FALSE(AguardeVisivel());
+    }
 }
 
 // The copies a killed run left hidden at a destination go at the next run;
@@ -1139,13 +1252,14 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
     } casos[] = {
         {"copy", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}},
         {"copy over another file", false, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt", "d1/a.txt"}, true},
-        {"move", true, {"d1"}, "d1", {}, {"o/b.bin", "o/c.txt", "d1/a.txt"}},
+        // A move's a.txt, in the batch not yet durable, is taken back.
+        {"move", true, {"d1"}, "d1", {}, {"o/a.txt", "o/b.bin", "o/c.txt"}},
         {"move, the copy at the first destination made",
          true,
          {"d1", "d2"},
          "d2",
          "\nR/o/b.bin: o arquivo fica na origem; cópias feitas: R/d1/b.bin",
-         {"o/b.bin", "o/c.txt", "d1/a.txt", "d2/a.txt", "d1/b.bin"}},
+         {"o/a.txt", "o/b.bin", "o/c.txt", "d1/b.bin"}},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -1175,8 +1289,9 @@ TEST_F(GatherRuns, AStopInsideTheCopyOfALargeFileLeavesNothingOfThatCopy) {
                                                               {parada, 0, copiando}, oferecida, principalFechada);
             EXPECT_TRUE(oferecida) << porque;
             const int copias = int(c.destinos.size());
-            EXPECT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(c.mover, 1, 3) + QString(c.parada).replace("R/", r + "/") +
-                                                                  (c.mover ? ContasMover(1, 0) : Contas(copias, 0, 0, 0)))})
+            EXPECT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(c.mover, c.mover ? 0 : 1, 3) +
+                                                                  QString(c.parada).replace("R/", r + "/") +
+                                                                  (c.mover ? ContasMover(0, 0) : Contas(copias, 0, 0, 0)))})
                 << porque;
             Arvore esperada;
             for (const QString& f : c.fica) esperada.insert(f, f.endsWith(".bin") ? grande : f.endsWith("a.txt") ? "a" : "c");
