@@ -1,7 +1,6 @@
 #pragma once
 
-// Writers in the Windows code page that say which characters they changed,
-// and one warning for a run that writes many files.
+// A writer in the Windows code page for a file written a line at a time.
 
 #include "common/Rotinasgerais.h"
 #include "text/EscritorArquivo.h"
@@ -10,26 +9,6 @@
 #include <QString>
 
 namespace Rotinasgerais {
-
-// While one lives, the warnings of AvisaCaracteresTrocados (a writer of
-// its own that wrote characters as "?") of the files written on its thread
-// are kept back; its end gives one warning for
-// all of them: a run that writes a file per record says it once. Inside
-// another, only the outermost one speaks.
-class AvisoUnicoCaracteres {
-public:
-    AvisoUnicoCaracteres();
-    ~AvisoUnicoCaracteres();
-    AvisoUnicoCaracteres(const AvisoUnicoCaracteres&) = delete;
-    AvisoUnicoCaracteres& operator=(const AvisoUnicoCaracteres&) = delete;
-};
-
-// The warning for the files of one run written with characters turned into
-// "?", each with its lines as CodificaLinhasCp1252 counted them: the
-// warning of one file as TextoCaracteresTrocados gives it; for more, how
-// many files, the characters, and the first file and line holding one.
-// Empty when no file had any.
-QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arquivos);
 
 // A text file in the Windows code page written a line at a time, for a
 // writer that does not keep all its lines (an export of a whole table): a

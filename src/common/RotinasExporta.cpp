@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -127,100 +126,6 @@ void gravaBytesInteiros(const QString& arquivo, const QByteArray& bytes) {
     if (!text::GravaArquivo(arquivo, bytes, &erro)) throw Erro(erro);
 }
 }  // namespace
-
-LinhasCp1252 CodificaLinhasCp1252(const QStringList& linhas) {
-    LinhasCp1252 t;
-    for (int i = 0; i < linhas.size(); ++i) {
-        int trocados = 0;
-        t.bytes += text::Cp1252::encode(linhas[i], &trocados) + "\r\n";
-        if (trocados == 0) continue;
-        if (t.trocados == 0) {
-            t.primeiraLinha = i + 1;
-            t.textoPrimeiraLinha = linhas[i];
-        }
-        t.trocados += trocados;
-        t.caracteres = text::Cp1252::unencodable(t.caracteres + linhas[i]);
-    }
-    return t;
-}
-
-QString TextoCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
-    if (texto.trocados == 0) return QString();
-    return QStringLiteral("O arquivo ") + arquivo +
-           QStringLiteral(" foi gravado, mas a página de código do Windows não guarda estes caracteres, gravados como "
-                          "\"?\": ") +
-           text::Cp1252::unencodableQuoted(texto.caracteres) + QStringLiteral("\n") + QString::number(texto.trocados) +
-           (texto.trocados == 1 ? QStringLiteral(" caractere trocado") : QStringLiteral(" caracteres trocados")) +
-           QStringLiteral("; o primeiro na linha ") + QString::number(texto.primeiraLinha) + QStringLiteral(":\n") +
-           texto.textoPrimeiraLinha;
-}
-
-namespace {
-
-// The files with changed characters kept back by the AvisoUnicoCaracteres
-// of this thread, and how deep they are nested.
-struct AvisosReunidos {
-    int nivel = 0;
-    QList<QPair<QString, LinhasCp1252>> arquivos;
-};
-thread_local AvisosReunidos avisosReunidos;
-
-void MostraAviso(const QString& aviso) {
-    if (aviso.isEmpty()) return;
-    const auto mostra = [aviso] { ui::dialogs().Message(aviso, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning); };
-    // A file written by a worker thread is reported where the windows are.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        mostra();
-    else
-        QMetaObject::invokeMethod(app, mostra, Qt::QueuedConnection);
-}
-
-}  // namespace
-
-void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto) {
-    if (texto.trocados == 0) return;
-    if (avisosReunidos.nivel > 0) {
-        LinhasCp1252 semBytes = texto;
-        semBytes.bytes.clear();
-        avisosReunidos.arquivos.append({arquivo, semBytes});
-        return;
-    }
-    MostraAviso(TextoCaracteresTrocados(arquivo, texto));
-}
-
-QString TextoCaracteresTrocados(const QList<QPair<QString, LinhasCp1252>>& arquivos) {
-    QList<QPair<QString, LinhasCp1252>> comTrocas;
-    for (const auto& a : arquivos)
-        if (a.second.trocados > 0) comTrocas << a;
-    if (comTrocas.isEmpty()) return QString();
-    if (comTrocas.size() == 1) return TextoCaracteresTrocados(comTrocas.front().first, comTrocas.front().second);
-    int trocados = 0;
-    QString caracteres;
-    for (const auto& a : comTrocas) {
-        trocados += a.second.trocados;
-        caracteres = text::Cp1252::unencodable(caracteres + a.second.caracteres);
-    }
-    const auto& primeiro = comTrocas.front();
-    return QString::number(comTrocas.size()) +
-           QStringLiteral(" arquivos foram gravados, mas a página de código do Windows não guarda estes caracteres, "
-                          "gravados como \"?\": ") +
-           text::Cp1252::unencodableQuoted(caracteres) + QStringLiteral("\n") + QString::number(trocados) +
-           QStringLiteral(" caracteres trocados; o primeiro no arquivo ") + primeiro.first + QStringLiteral(", linha ") +
-           QString::number(primeiro.second.primeiraLinha) + QStringLiteral(":\n") + primeiro.second.textoPrimeiraLinha;
-}
-
-AvisoUnicoCaracteres::AvisoUnicoCaracteres() { ++avisosReunidos.nivel; }
-
-AvisoUnicoCaracteres::~AvisoUnicoCaracteres() {
-    if (--avisosReunidos.nivel > 0) return;
-    const QList<QPair<QString, LinhasCp1252>> arquivos = std::exchange(avisosReunidos.arquivos, {});
-    try {
-        MostraAviso(TextoCaracteresTrocados(arquivos));
-    } catch (...) {
-        // A box that cannot be shown does not end the run that wrote.
-    }
-}
 
 bool ArquivoLinhasCp1252::Cria() { return f_.Abre(); }
 

@@ -263,23 +263,6 @@ void RecusaForaDaCp1252(const QString& arquivo, const QStringList& linhas);
 // the Windows code page, aside and then put in place whole, a character the
 // code page cannot hold refused before anything is written.
 void GravaTextoInteiro(const QString& arquivo, const QString& texto);
-// Lines in the Windows code page, each ended by CR LF, for a writer of its
-// own: the bytes, how many characters became "?", the first line (from 1)
-// holding one and its text, and which characters they were.
-struct LinhasCp1252 {
-    QByteArray bytes;
-    int trocados = 0;
-    int primeiraLinha = 0;
-    QString textoPrimeiraLinha;
-    QString caracteres;
-};
-LinhasCp1252 CodificaLinhasCp1252(const QStringList& linhas);
-// The warning GravaLinhasTexto gives for a file written with characters
-// turned into "?"; empty when there was none.
-QString TextoCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto);
-// Gives that warning, if any, on the user-interface thread.
-void AvisaCaracteresTrocados(const QString& arquivo, const LinhasCp1252& texto);
-
 void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra);
 void ExportaCsv(const QString& arquivo, fb::Query& dataset, bool semPergunta);

@@ -10,6 +10,7 @@
 
 #include "common/Rotinasgerais.h"
 #include "desktop/Table.h"
+#include "text/Cp1252.h"
 #include "tools/structure/generators/ClasseInf.h"
 #include "tools/structure/generators/Modelos.h"
 #include "tools/structure/generators/TClasseCriaTabela.h"
@@ -490,6 +491,16 @@ TEST_F(TabelasAppFiles, AHeaderThatCannotBeWrittenLeavesTheSourceAsItWas) {
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList{"tabelas.cpp"}) << "nothing left aside";
 }
 
+namespace {
+// The lines as the source is written: the Windows code page, each ended by
+// CR LF.
+QByteArray BytesCp1252(const QStringList& linhas) {
+    QByteArray r;
+    for (const QString& l : linhas) r += text::Cp1252::encode(l) + "\r\n";
+    return r;
+}
+}  // namespace
+
 // The header refused after the new source went in, and the disk then too
 // full for the old source to go back: both failures are said, the second
 // naming the source, which holds the new text alone.
@@ -497,7 +508,7 @@ TEST_F(TabelasAppFiles, AnOldSourceThatCannotBePutBackIsSaidWithTheHeadersFailur
     // A header far longer than the source: the disk takes the source and
     // fills on the header.
     p.Cabecalho.prepend("// " + QString(20000, 'h'));
-    const QByteArray novo = Rotinasgerais::CodificaLinhasCp1252(TextoCppTabelasApp(p)).bytes;
+    const QByteArray novo = BytesCp1252(TextoCppTabelasApp(p));
     const QByteArray velho(novo.size() + 8192, 'v');
     pranchelotest::Grava(saida.file("tabelas.cpp"), velho);
     ambiente.dialogos.answerYes();
@@ -520,7 +531,7 @@ TEST_F(TabelasAppFiles, AnOldSourceThatCannotBePutBackIsSaidWithTheHeadersFailur
 // back byte for byte and only the header's failure is said.
 TEST_F(TabelasAppFiles, AHeaderRefusedAfterTheSourcePutsTheOldSourceBack) {
     p.Cabecalho.prepend("// " + QString(20000, 'h'));
-    const QByteArray novo = Rotinasgerais::CodificaLinhasCp1252(TextoCppTabelasApp(p)).bytes;
+    const QByteArray novo = BytesCp1252(TextoCppTabelasApp(p));
     const QByteArray velho(novo.size() + 100, 'v');
     pranchelotest::Grava(saida.file("tabelas.cpp"), velho);
     ambiente.dialogos.answerYes();

@@ -3,7 +3,6 @@
 #include "common/RotuloCaminho.h"
 #include "common/Geralbrevanton_4.h"
 #include "common/ProtegeJanela.h"
-#include "common/AvisoCaracteres.h"
 #include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "tools/structure/tooldb/RotinasPranchelo.h"
@@ -1066,8 +1065,6 @@ void TFrPdxDbase::SalvaTextoCppH(QPlainTextEdit* cpp, QPlainTextEdit* h) {
     linhasH.insert(2, SeparadorFontes);
     linhasH << SeparadorFontes << QStringLiteral("#endif");
     ui::PoeTextoEditavel(h, linhasH.join(QLatin1Char('\n')));
-    // The pair is one save: one warning for both files.
-    const Rotinasgerais::AvisoUnicoCaracteres aviso;
     // Both written: the texts are what the page keeps.
     if (GravaLinhas(arquivoCpp, linhasCpp) && GravaLinhas(arquivoH, linhasH)) registros::MarcaPreenchido(cpp);
 }
