@@ -458,8 +458,6 @@ const QMap<QString, QString>& PermitidosDoPrograma() {
                         "search")},
         {QStringLiteral("FrImportaZufApl:Button8"), QStringLiteral("as Button7: a list read from the file")},
         {QStringLiteral("FrImportaZufApl:Button9"), QStringLiteral("as Button7: a list read from the file")},
-        {QStringLiteral("FrImportaRelatVorn:Button17"),
-         QStringLiteral("not on the question yet: the pair boxes (the lists are on it)")},
     };
     return lista;
 }

@@ -213,13 +213,28 @@ inline QList<QWidget*> CaixasQueTomamDigitacao(QWidget* painel) {
     return r;
 }
 
+// The panel put on the question whose save b is (null when none).
+inline QWidget* PainelGuardadoDe(const QAbstractButton* b) {
+    for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+        if (const registros::PainelDigitado* guarda = registros::PainelDigitado::De(w))
+            if (guarda->BotaoSalva() == b) return w;
+    return nullptr;
+}
+
 // Every save of the window, with the boxes it keeps: a button's panel is
 // the nearest container above it holding a box that takes typing, never
-// past a page of a page control; an action's is the window it acts in.
+// past a page of a page control (the save of a panel put on the question
+// keeps that panel's boxes, none beside it); an action's is the window it
+// acts in.
 inline QList<PainelComSalva> PaineisComSalva(QWidget& janela) {
     QList<PainelComSalva> r;
     for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
         if (!SalvaDoPainel(b)) continue;
+        if (QWidget* guardado = PainelGuardadoDe(b)) {
+            PainelComSalva a{guardado, b, CaixasQueTomamDigitacao(guardado)};
+            if (!a.caixas.isEmpty()) r << a;
+            continue;
+        }
         for (QWidget* painel = b->parentWidget(); painel; painel = painel->parentWidget()) {
             PainelComSalva a{painel, b, CaixasQueTomamDigitacao(painel)};
             if (!a.caixas.isEmpty()) {

@@ -235,4 +235,27 @@ TEST(PaineisForaDaPergunta, ABoxOutsideEveryGuardedPanelNamesTheSaveBesideIt) {
     EXPECT_EQ(vistos, QStringList{QStringLiteral("Janela:ok")});
 }
 
+// A panel put on the question holding lists only, its save beside boxes of
+// another kind of use (the names an operation reads): those boxes are none
+// of what its save keeps. The same save not on the question names them.
+TEST(PaineisForaDaPergunta, TheSaveOfAGuardedPanelKeepsThatPanelsBoxesOnly) {
+    QDialog janela;
+    janela.setObjectName(QStringLiteral("Janela"));
+    auto* l = new QVBoxLayout(&janela);
+    l->addWidget(new QLineEdit(&janela));
+    auto* listas = new QWidget(&janela);
+    auto* ll = new QVBoxLayout(listas);
+    auto* lista = new QListWidget(listas);
+    ll->addWidget(lista);
+    auto* salva = new QPushButton(QStringLiteral("Salva"), listas);
+    salva->setObjectName(QStringLiteral("salva"));
+    ll->addWidget(salva);
+    l->addWidget(listas);
+    EXPECT_EQ(saidasdigitadas::ForaDaPergunta(janela), QStringList{QStringLiteral("Janela:salva")});
+    auto* guarda = new registros::PainelDigitado(listas, salva);
+    guarda->ContaListas({lista});
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(janela).isEmpty())
+        << saidasdigitadas::ForaDaPergunta(janela).join(' ').toStdString();
+}
+
 }  // namespace
