@@ -15,10 +15,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1052,6 +1055,22 @@ private:
 
 }  // namespace
 
+namespace {
+const char* const kResposta = "registros.resposta";
+}  // namespace
+
+void MarcaComoResposta(QWidget* janela) {
+    if (janela) janela->setProperty(kResposta, true);
+}
+
+bool EResposta(const QWidget* janela) {
+    if (!janela) return false;
+    if (qobject_cast<const QInputDialog*>(janela) || qobject_cast<const QFileDialog*>(janela) ||
+        qobject_cast<const QColorDialog*>(janela))
+        return true;
+    return janela->property(kResposta).toBool();
+}
+
 bool EBotaoSalva(const QAbstractButton* b) {
     static const QStringList salvas{QStringLiteral("SALVA"), QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),
                                     QStringLiteral("GRAVAR"), QStringLiteral("CONFIRMA")};
@@ -1060,6 +1079,9 @@ bool EBotaoSalva(const QAbstractButton* b) {
     // caption. "Salva como padrão" keeps what is chosen as a model, not what
     // is typed beside it.
     const QStringList palavras = Legenda(b).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // An OK stores what its window holds, but a prompt's, which gives an
+    // answer to the one who asked.
+    if (palavras == QStringList{QStringLiteral("OK")}) return !EResposta(b->window());
     if (palavras.isEmpty() || !salvas.contains(palavras.first())) return false;
     return palavras.size() == 1 || palavras.at(1) != QLatin1String("COMO");
 }

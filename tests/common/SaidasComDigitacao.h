@@ -166,8 +166,10 @@ inline bool LegendaDeSalvar(QString texto) {
 
 // A button that keeps what is typed: by its caption, by its role in a
 // button box (Save, Ok, Apply, any accepting button), or the save of a
-// panel put on the question or of a register page, whatever it says.
+// panel put on the question or of a register page, whatever it says. A
+// prompt's OK gives an answer and keeps nothing (registros::EResposta).
 inline bool SalvaDoPainel(const QAbstractButton* b) {
+    if (registros::EResposta(b->window())) return false;
     for (const QWidget* w = b; w; w = w->parentWidget()) {
         if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
             if (p->BotaoOk == b) return true;

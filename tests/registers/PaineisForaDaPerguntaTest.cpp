@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,6 +257,57 @@ TEST(PaineisForaDaPergunta, TheSaveOfAGuardedPanelKeepsThatPanelsBoxesOnly) {
     guarda->ContaListas({lista});
     EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(janela).isEmpty())
         << saidasdigitadas::ForaDaPergunta(janela).join(' ').toStdString();
+}
+
+// An "&OK" beside a box stores it (a settings window's): the window's
+// typing is put on the question and the walk names it until it is. A
+// prompt's OK gives the answer its opener asked for: neither.
+TEST(PaineisForaDaPergunta, AnOkIsASaveButAPromptsIsNot) {
+    struct Caso {
+        const char* nome;
+        const char* legenda;
+        bool resposta;  // marked as a prompt
+        bool salva;
+    };
+    const Caso casos[] = {
+        {"a settings window's &OK", "&OK", false, true},
+        {"a settings window's OK", "OK", false, true},
+        {"a prompt's OK", "OK", true, false},
+        {"a prompt's &OK", "&OK", true, false},
+        {"OK in a longer caption", "OK para todos", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto monta = [&c](QDialog& janela) {
+            janela.setObjectName(QStringLiteral("Janela"));
+            auto* l = new QVBoxLayout(&janela);
+            l->addWidget(new QLineEdit(&janela));
+            auto* ok = new QPushButton(QString::fromUtf8(c.legenda), &janela);
+            ok->setObjectName(QStringLiteral("ok"));
+            l->addWidget(ok);
+            if (c.resposta) registros::MarcaComoResposta(&janela);
+            return ok;
+        };
+        QDialog solta;
+        const QPushButton* ok = monta(solta);
+        EXPECT_EQ(registros::EBotaoSalva(ok), c.salva);
+        // The walk names an OK not put on the question; "OK para todos"
+        // is no save of the program's own but a save word to the walk.
+        if (c.resposta) EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(solta).isEmpty());
+        else if (c.salva) EXPECT_EQ(saidasdigitadas::ForaDaPergunta(solta), QStringList{QStringLiteral("Janela:ok")});
+        QDialog posta;
+        monta(posta);
+        registros::PoeNaPergunta(&posta);
+        EXPECT_EQ(registros::PainelDigitado::De(&posta) != nullptr, c.salva);
+        if (c.salva) EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(posta).isEmpty());
+    }
+    // Qt's own input dialog is a prompt unmarked.
+    QInputDialog entrada;
+    entrada.setObjectName(QStringLiteral("Entrada"));
+    entrada.setInputMode(QInputDialog::TextInput);
+    EXPECT_TRUE(registros::EResposta(&entrada));
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(entrada).isEmpty())
+        << saidasdigitadas::ForaDaPergunta(entrada).join(' ').toStdString();
 }
 
 }  // namespace

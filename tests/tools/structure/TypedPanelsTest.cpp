@@ -72,21 +72,15 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
     pranchelotest::JanelasAbertas r;
     for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
-    // Each with why: a prompt whose close is its cancel, a box never typed
-    // in, or a panel not on the question yet (named as such).
+    // Each with why: a box never typed in, or a panel not on the question
+    // yet (named as such). A prompt's OK keeps nothing: never named.
     static const QMap<QString, QString> permitidos{
-        {QStringLiteral("FrDlgDiretorio:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
-        {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrInformaPranchelo:BitBtn1"),
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
         {QStringLiteral("FrProjetosSistemas:nbPost"),
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
         {QStringLiteral("FrPdxDbase:nbPost"),
          QStringLiteral("not on the question yet: a data-bound form whose save is its navigator's post")},
-        {QStringLiteral("FrInterbase:BitBtn9"),
-         QStringLiteral("not on the question yet: the variable items' alteration panel, saved by its OK")},
-        {QStringLiteral("FrInterbase:BitBtn11"),
-         QStringLiteral("not on the question yet: the variable groups' alteration panel, saved by its OK")},
         {QStringLiteral("FrPdxDbase:BbSalvaProjeto"), QStringLiteral("not on the question yet: the project's boxes")},
         {QStringLiteral("FrPdxDbase:BtGravaTextoCmdInterb"),
          QStringLiteral("not on the question yet: the command text page")},
