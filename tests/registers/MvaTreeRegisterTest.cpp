@@ -1235,6 +1235,67 @@ TEST_F(Valores, FourValuesTypedAreAskedForByEveryWayOutAndEachAnswerDoesWhatItSa
     EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
 }
 
+// Values typed and then written by one of the page's commands, or replaced
+// by a stored set: the window's close asks nothing. An alteration with a
+// subitem answered No leaves that value unwritten: the close asks for it.
+TEST_F(Valores, ValuesWrittenOrTakenFromAStoredSetLeaveUnasked) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> opera;  // after the values are typed
+        bool pergunta;                // the close asks
+    };
+    const Caso casos[] = {
+        {"SQL Adiciona", [this] { w->Button218->click(); }, false},
+        {"SQL Altera, all four confirmed",
+         [this] {
+             Escolhe(w->DBGrid24, 20);
+             dialogs.answerYes().answerYes().answerYes().answerYes();
+             w->Button144->click();
+         },
+         false},
+        {"SQL Altera, one answered No",
+         [this] {
+             Escolhe(w->DBGrid24, 20);
+             dialogs.answerYes().answerNo().answerYes().answerYes();
+             w->Button144->click();
+         },
+         true},
+        {"a stored set reused from the list",
+         [this] {
+             Escolhe(w->DBGrid30, 7);
+             dialogs.answerYes();
+             w->DBGrid30DblClick();
+         },
+         false},
+        {"a stored set copied from the reuse table",
+         [this] {
+             w->Button221Click();
+             Escolhe(w->DBGrid84, 7);
+             w->DBGrid84DblClick();
+         },
+         false},
+    };
+    QuatroSubitens();
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->show();
+        AteValores();
+        ASSERT_EQ(Folha(), "TabSheet5_7");
+        w->LimpaEditaMvas();
+        for (QLineEdit* e : {w->Edit194, w->Edit195, w->Edit196, w->Edit89}) QTest::keyClicks(e, "5");
+        dialogs.clear();
+        c.opera();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        dialogs.clear();
+        // Asked: left without them.
+        dialogs.answerNo().answerYes();
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(!dialogs.questions().isEmpty(), c.pergunta) << dialogs.questions().join(" | ").toStdString();
+    }
+}
+
 // "Exporta Planilha" of the reuse list writes its rows through the shared
 // spreadsheet export: the field names, then each row quoted, ";" between.
 TEST_F(Valores, TheSpreadsheetExportWritesTheReuseListQuoted) {
