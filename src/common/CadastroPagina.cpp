@@ -15,13 +15,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1063,13 +1060,7 @@ void MarcaComoResposta(QWidget* janela) {
     if (janela) janela->setProperty(kResposta, true);
 }
 
-bool EResposta(const QWidget* janela) {
-    if (!janela) return false;
-    if (qobject_cast<const QInputDialog*>(janela) || qobject_cast<const QFileDialog*>(janela) ||
-        qobject_cast<const QColorDialog*>(janela))
-        return true;
-    return janela->property(kResposta).toBool();
-}
+bool EResposta(const QWidget* janela) { return janela && janela->property(kResposta).toBool(); }
 
 bool EBotaoSalva(const QAbstractButton* b) {
     static const QStringList salvas{QStringLiteral("SALVA"), QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),

@@ -509,8 +509,7 @@ private:
 // A prompt: a dialog whose boxes hold the answer its opener asks for (a
 // name, a folder, an access code), given by its OK and dropped by its
 // cancel or its close, as a question answered No. Its OK keeps nothing
-// typed: it is no save, and the prompt is never put on the question. Qt's
-// own input, file and colour dialogs are prompts unmarked.
+// typed: it is no save, and the prompt is never put on the question.
 void MarcaComoResposta(QWidget* janela);
 bool EResposta(const QWidget* janela);
 

@@ -19,7 +19,10 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMap>
@@ -167,9 +170,13 @@ inline bool LegendaDeSalvar(QString texto) {
 // A button that keeps what is typed: by its caption, by its role in a
 // button box (Save, Ok, Apply, any accepting button), or the save of a
 // panel put on the question or of a register page, whatever it says. A
-// prompt's OK gives an answer and keeps nothing (registros::EResposta).
+// prompt's OK gives an answer and keeps nothing: a window marked so
+// (registros::EResposta), or Qt's own input, file and colour dialogs.
 inline bool SalvaDoPainel(const QAbstractButton* b) {
-    if (registros::EResposta(b->window())) return false;
+    const QWidget* janela = b->window();
+    if (registros::EResposta(janela) || qobject_cast<const QInputDialog*>(janela) ||
+        qobject_cast<const QFileDialog*>(janela) || qobject_cast<const QColorDialog*>(janela))
+        return false;
     for (const QWidget* w = b; w; w = w->parentWidget()) {
         if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
             if (p->BotaoOk == b) return true;

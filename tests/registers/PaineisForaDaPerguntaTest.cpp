@@ -305,7 +305,8 @@ TEST(PaineisForaDaPergunta, AnOkIsASaveButAPromptsIsNot) {
     QInputDialog entrada;
     entrada.setObjectName(QStringLiteral("Entrada"));
     entrada.setInputMode(QInputDialog::TextInput);
-    EXPECT_TRUE(registros::EResposta(&entrada));
+    entrada.show();
+    ASSERT_TRUE(entrada.findChild<QLineEdit*>());
     EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(entrada).isEmpty())
         << saidasdigitadas::ForaDaPergunta(entrada).join(' ').toStdString();
 }
