@@ -46,7 +46,6 @@ NOT_YET_WALKED = {
     "TFrConverteMovimProd": "the stock movement converter: its Confirma sits beside labels and product pickers, no box typed in",
     "TFrImportaRelatVorn": "the report import: its Salva writes the pairs of its lists (put there by Ajunta), none of the boxes beside it; the lists stay in the window, made once, and are asked for at the program's close, walked by the window's own tests",
     "TFrIntima": "the notice window: its Salva is disabled and has no action, nothing it could write",
-    "PreviewDialog": "the report preview: its Salvar PDF writes the report it shows, no box typed in",
     "TFrIniDllXmlNfe2": "the NF-e import window's ICMS tags page: its grava is disabled and has no action, beside a list only, no box typed in",
 }
 

@@ -1166,6 +1166,16 @@ private:
 
 }  // namespace
 
+namespace {
+const char* const kResposta = "registros.resposta";
+}  // namespace
+
+void MarcaComoResposta(QWidget* janela) {
+    if (janela) janela->setProperty(kResposta, true);
+}
+
+bool EResposta(const QWidget* janela) { return janela && janela->property(kResposta).toBool(); }
+
 bool EBotaoSalva(const QAbstractButton* b) {
     static const QStringList salvas{QStringLiteral("SALVA"), QStringLiteral("SALVAR"), QStringLiteral("GRAVA"),
                                     QStringLiteral("GRAVAR"), QStringLiteral("CONFIRMA")};
@@ -1174,6 +1184,9 @@ bool EBotaoSalva(const QAbstractButton* b) {
     // caption. "Salva como padrão" keeps what is chosen as a model, not what
     // is typed beside it.
     const QStringList palavras = Legenda(b).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // An OK stores what its window holds, but a prompt's, which gives an
+    // answer to the one who asked.
+    if (palavras == QStringList{QStringLiteral("OK")}) return !EResposta(b->window());
     if (palavras.isEmpty() || !salvas.contains(palavras.first())) return false;
     return palavras.size() == 1 || palavras.at(1) != QLatin1String("COMO");
 }

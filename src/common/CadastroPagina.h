@@ -536,9 +536,17 @@ private:
     QList<QStringList> conteudoPreenchido_;
 };
 
+// A prompt: a dialog whose boxes hold the answer its opener asks for (a
+// name, a folder, an access code), given by its OK and dropped by its
+// cancel or its close, as a question answered No. Its OK keeps nothing
+// typed: it is no save, and the prompt is never put on the question.
+void MarcaComoResposta(QWidget* janela);
+bool EResposta(const QWidget* janela);
+
 // A panel's own save: a button captioned "&Salva", "Salvar", "Grava",
 // "Gravar" or "&Confirma", or whose caption opens with one of them ("Salva
-// Texto", "Salvar em forma de texto"; not "Salva como padrão").
+// Texto", "Salvar em forma de texto"; not "Salva como padrão"); or an "&OK"
+// that is not a prompt's (the OK of a settings window stores its boxes).
 bool EBotaoSalva(const QAbstractButton* b);
 // A panel's own cancel: "&Desiste", "Cance&la" or "&Voltar".
 bool EBotaoDesiste(const QAbstractButton* b);

@@ -1,5 +1,6 @@
 #include "common/TFrDlgDiretorio.h"
 
+#include "common/CadastroPagina.h"
 #include "common/Rotinasgerais.h"
 #include "common/RotuloCaminho.h"
 #include "ui/Dialogs.h"
@@ -21,6 +22,8 @@ TFrDlgDiretorio* FrDlgDiretorio = nullptr;
 
 TFrDlgDiretorio::TFrDlgDiretorio(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrDlgDiretorio"));
+    // The folder chosen is the answer: its close is the prompt's cancel.
+    registros::MarcaComoResposta(this);
     setWindowTitle(QStringLiteral("Brevanton2 - escolha da pasta"));
     resize(510, 398);
 

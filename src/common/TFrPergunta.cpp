@@ -1,5 +1,6 @@
 #include "common/TFrPergunta.h"
 
+#include "common/CadastroPagina.h"
 #include "common/IniAplicacao.h"
 #include "ui/Dialogs.h"
 #include "text/TextoNaJanela.h"
@@ -23,6 +24,8 @@ TFrDlgSenhaImpEcf* FrDlgSenhaImpEcf = nullptr;
 
 TFrPergunta::TFrPergunta(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrPergunta"));
+    // The number typed back is the answer: nothing is kept.
+    registros::MarcaComoResposta(this);
     resize(646, 312);
     QFont f = font();
     f.setBold(true);
@@ -115,6 +118,8 @@ void TFrPergunta::keyPressEvent(QKeyEvent* event) {
 // ---------------------------------------------------------------- access code
 
 TFrDlgSenhaBase::TFrDlgSenhaBase(const QString& caption, QWidget* parent) : QDialog(parent) {
+    // The code typed is the answer, never kept.
+    registros::MarcaComoResposta(this);
     setWindowTitle(text::TextoParaJanela(caption));
     QFont f = font();
     f.setBold(true);

@@ -396,7 +396,8 @@ public:
     void MostraReusoConjMvaItem(int volta, const QString& ordem);
     void MostraReusoSubItensItem(int volta, const QString& ordem);
     // Asks the UPDATE of one subitem's MVA, as it reads, and runs it on Yes.
-    void AlteraMvaSubItem(const QString& valor, const QString& codigo);
+    // True once confirmed and written.
+    bool AlteraMvaSubItem(const QString& valor, const QString& codigo);
     // The current row of the reuse list into the four boxes, after its question.
     void ReusaConjMva();
     void LocalizaReusoCom4Perc();

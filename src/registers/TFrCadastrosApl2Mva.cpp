@@ -502,6 +502,7 @@ void TFrCadastrosApl2::MontaPaginasMva() {
 
 void TFrCadastrosApl2::LimpaEditaMvas() {
     for (QLineEdit* e : {Edit194, Edit195, Edit196, Edit89}) e->clear();
+    registros::MarcaPreenchido(Edit194);
 }
 
 // ------------------------------------------------------------ operations

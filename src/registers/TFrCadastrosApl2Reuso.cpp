@@ -157,6 +157,12 @@ void TFrCadastrosApl2::MontaPaginasReuso() {
     }
     BitBtn39 = Botao(TabSheet5_7, "BitBtn39", QStringLiteral("&Retornar"));
     l7->addWidget(BitBtn39, 0, Qt::AlignLeft);
+    // The four values typed are asked for by every way out, the page's
+    // "&Retornar" too; "Salvar para Reuso" keeps them as a set. They stay in
+    // their boxes as the page is left and between the window's openings.
+    (new registros::PainelDigitado(TabSheet5_7->findChild<QGroupBox*>(QStringLiteral("GroupBoxEditaMvas")), Button219))
+        ->FicaEscondido();
+    registros::PoeNaPergunta(TabSheet5_7);
 
     // ------------------------------------------------- the reuse table
     TabSheet5_8 = Folha(PageControlTab5, "TabSheet5_8");
@@ -326,6 +332,8 @@ void TFrCadastrosApl2::Button222Click() {
                 text::TextoParaJanela(std::as_const(*q).FieldByName(QStringLiteral("MVA")).AsString()));
         q->setRecNo(aqui);
     }
+    // The subitems' own values: nothing typed yet.
+    registros::MarcaPreenchido(Edit194);
     PreencheItemEditaMva(*this);
     MostraReusoConjMvaItem(1, QString());
 }
@@ -359,15 +367,17 @@ void TFrCadastrosApl2::Button218Click() {
     }
     // The four subitems or none.
     dm.EnviaComandosDbUnidade(comandos);
+    registros::MarcaPreenchido(Edit194);
     MostraSubItensMva(QString());
 }
 
-void TFrCadastrosApl2::AlteraMvaSubItem(const QString& valor, const QString& codigo) {
+bool TFrCadastrosApl2::AlteraMvaSubItem(const QString& valor, const QString& codigo) {
     const QString comando = QStringLiteral("UPDATE ") + QLatin1String(kSubItens) + QStringLiteral(" SET MVA = ") +
                             Rotinasgerais::TrataNumeroFirebird(valor) + QStringLiteral(" WHERE CODIGO = ") +
                             QString::number(Rotinasgerais::Trim(codigo).toLongLong());
-    if (!Rotinasgerais::Pergunta(comando)) return;
+    if (!Rotinasgerais::Pergunta(comando)) return false;
     Modulo().EnviaComandoDb(comando);
+    return true;
 }
 
 void TFrCadastrosApl2::Button144Click() {
@@ -387,7 +397,10 @@ void TFrCadastrosApl2::Button144Click() {
         codigos << std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
     }
     q->setRecNo(aqui);
-    for (int i = 0; i < 4; ++i) AlteraMvaSubItem(valores[i], codigos[i]);
+    int alterados = 0;
+    for (int i = 0; i < 4; ++i) alterados += AlteraMvaSubItem(valores[i], codigos[i]) ? 1 : 0;
+    // Every value written: nothing typed is left to keep.
+    if (alterados == 4) registros::MarcaPreenchido(Edit194);
     MostraSubItensMva(QString());
 }
 
@@ -410,6 +423,7 @@ void TFrCadastrosApl2::Button219Click() {
         linhas << Rotinasgerais::TrataNumeroFirebird(valores[i]) + (i < 3 ? QStringLiteral(", ") : QString());
     linhas << QStringLiteral(")");
     dm.EnviaComandoDb(linhas);
+    registros::MarcaPreenchido(Edit194);
     MostraEditaMvasItem(1);
     ui::dialogs().Message(QStringLiteral("gravado"));
 }
@@ -420,6 +434,8 @@ void TFrCadastrosApl2::ReusaConjMva() {
     if (!Rotinasgerais::Pergunta((valores + QStringList{QString(), QStringLiteral("REUSA ESTES DADOS")}).join(QLatin1Char('\n'))))
         return;
     for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(text::TextoParaJanela(valores[i]));
+    // A stored set: nothing typed.
+    registros::MarcaPreenchido(Edit194);
 }
 
 void TFrCadastrosApl2::DBGrid30DblClick() { ReusaConjMva(); }
@@ -460,6 +476,7 @@ void TFrCadastrosApl2::DBGrid84DblClick() {
     if (VoltaReusoConjMva != 1 || CampoDaLinha(DBGrid84, "CODIGO").isEmpty()) return;
     const QStringList valores = ValoresDoConjunto(DBGrid84);
     for (int i = 0; i < 4; ++i) Taxa(*this, i)->setText(text::TextoParaJanela(valores[i]));
+    registros::MarcaPreenchido(Edit194);
     Modulo().LiberaGrade(DBGrid84);
     PageControlTab5->setActivePage(TabSheet5_7);
 }

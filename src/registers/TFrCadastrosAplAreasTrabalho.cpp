@@ -237,6 +237,11 @@ void TFrCadastrosApl::MontaPaginasAreasTrabalho() {
         StringGridColunas->setObjectName(QStringLiteral("StringGridColunas"));
         l->addWidget(StringGridColunas, 1);
         controle->addPage(TabSheet9_4_3, TabSheet9_4_3->objectName());
+        // A description typed or a selection of columns changed is asked
+        // for by every way out of the window; "&SALVAR" writes them.
+        auto* guarda = new registros::PainelDigitado(TabSheet9_4_3, salvar, nullptr,
+                                                     QStringLiteral("definição de configuração de grade"));
+        guarda->ContaListas({ListBox1});
         connect(retorna, &QPushButton::clicked, this, [this] { done(2); });
         connect(salvar, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { BitBtn75Click(); }); });
         connect(todos, &QPushButton::clicked, this, [this] { Button70Click(); });
@@ -358,6 +363,8 @@ void TFrCadastrosApl::PreparaTelaAreasTrabalho(ui::DBGrid* grade) {
     }
     LabelQtdeDisponiveis->setText(QString::number(CheckListBox1->count()));
     LabelQtdeSelecionadas->setText(QString::number(ListBox1->count()));
+    // What the grid shows is what the page opens on, not typing.
+    registros::MarcaPreenchido(TabSheet9_4_3);
 }
 
 // ============================================================ selection
@@ -486,6 +493,8 @@ void TFrCadastrosApl::BitBtn75Click() {
                                 Inteiro(posicao >= 0 ? 1 : 0)});
             }
         });
+        // Written: the page's way out asks nothing more.
+        registros::MarcaPreenchido(TabSheet9_4_3);
         ui::dialogs().Message(QStringLiteral("ok. operação concluída"));
     } catch (const std::exception& e) {
         throw ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastrosApl::BitBtn75Click\n ") + registros::TextoFalha(e));

@@ -458,13 +458,6 @@ const QMap<QString, QString>& PermitidosDoPrograma() {
                         "search")},
         {QStringLiteral("FrImportaZufApl:Button8"), QStringLiteral("as Button7: a list read from the file")},
         {QStringLiteral("FrImportaZufApl:Button9"), QStringLiteral("as Button7: a list read from the file")},
-        {QStringLiteral("FrConfigApl:BitBtn1"), QStringLiteral("not on the question yet: the date box beside its OK")},
-        {QStringLiteral("FrCadastrosApl:BitBtn75"),
-         QStringLiteral("not on the question yet: a grid definition's description beside its SALVAR")},
-        {QStringLiteral("FrCadastrosApl2:Button219"),
-         QStringLiteral("not on the question yet: the four MVA rates saved by Salvar para Reuso")},
-        {QStringLiteral("FrImportaRelatVorn:Button17"),
-         QStringLiteral("not on the question yet: the pair boxes (the lists are on it)")},
     };
     return lista;
 }

@@ -19,7 +19,10 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMap>
@@ -166,8 +169,14 @@ inline bool LegendaDeSalvar(QString texto) {
 
 // A button that keeps what is typed: by its caption, by its role in a
 // button box (Save, Ok, Apply, any accepting button), or the save of a
-// panel put on the question or of a register page, whatever it says.
+// panel put on the question or of a register page, whatever it says. A
+// prompt's OK gives an answer and keeps nothing: a window marked so
+// (registros::EResposta), or Qt's own input, file and colour dialogs.
 inline bool SalvaDoPainel(const QAbstractButton* b) {
+    const QWidget* janela = b->window();
+    if (registros::EResposta(janela) || qobject_cast<const QInputDialog*>(janela) ||
+        qobject_cast<const QFileDialog*>(janela) || qobject_cast<const QColorDialog*>(janela))
+        return false;
     for (const QWidget* w = b; w; w = w->parentWidget()) {
         if (auto* p = qobject_cast<const registros::CadastroPagina*>(w))
             if (p->BotaoOk == b) return true;
@@ -213,13 +222,28 @@ inline QList<QWidget*> CaixasQueTomamDigitacao(QWidget* painel) {
     return r;
 }
 
+// The panel put on the question whose save b is (null when none).
+inline QWidget* PainelGuardadoDe(const QAbstractButton* b) {
+    for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+        if (const registros::PainelDigitado* guarda = registros::PainelDigitado::De(w))
+            if (guarda->BotaoSalva() == b) return w;
+    return nullptr;
+}
+
 // Every save of the window, with the boxes it keeps: a button's panel is
 // the nearest container above it holding a box that takes typing, never
-// past a page of a page control; an action's is the window it acts in.
+// past a page of a page control (the save of a panel put on the question
+// keeps that panel's boxes, none beside it); an action's is the window it
+// acts in.
 inline QList<PainelComSalva> PaineisComSalva(QWidget& janela) {
     QList<PainelComSalva> r;
     for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
         if (!SalvaDoPainel(b)) continue;
+        if (QWidget* guardado = PainelGuardadoDe(b)) {
+            PainelComSalva a{guardado, b, CaixasQueTomamDigitacao(guardado)};
+            if (!a.caixas.isEmpty()) r << a;
+            continue;
+        }
         for (QWidget* painel = b->parentWidget(); painel; painel = painel->parentWidget()) {
             PainelComSalva a{painel, b, CaixasQueTomamDigitacao(painel)};
             if (!a.caixas.isEmpty()) {

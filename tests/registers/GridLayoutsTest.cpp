@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using registros::CadastroPagina;
 
@@ -139,6 +140,91 @@ TEST_F(GridLayouts, ASavedLayoutHoldsEveryFieldWithItsPlaceWidthAndColour) {
                            "5|2|CODIGO_DA_NOTA_FISCAL_X|-1|CODIGO_DA_NOTA_FISCAL_X|28|0|-2147483643|0"}));
     // The grid itself is not changed by a save.
     EXPECT_EQ(Colunas(), (QStringList{"CODIGO", "NOME"}));
+}
+
+// A definition typed (a description, a column taken off) and the window
+// left by "&Retornar", Esc or its close box: asked whether to save it first,
+// then whether to leave without it; each answer does what it says.
+TEST_F(GridLayouts, ADefinitionNotSavedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
+    enum class Saida { Retorna, Esc, FechaJanela };
+    enum class Resposta { Salva, Descarta, Fica };
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        Resposta resposta;
+        const char* descricao;  // typed
+        bool fecha;             // the window is left
+        int gravadas;           // layouts written
+    };
+    const Caso casos[] = {
+        {"Retornar, Sim", Saida::Retorna, Resposta::Salva, "minha", true, 1},
+        {"Retornar, Não then Sim", Saida::Retorna, Resposta::Descarta, "minha", true, 0},
+        {"Retornar, Não then Não", Saida::Retorna, Resposta::Fica, "minha", false, 0},
+        {"Esc, Sim", Saida::Esc, Resposta::Salva, "minha", true, 1},
+        {"Esc, Não then Sim", Saida::Esc, Resposta::Descarta, "minha", true, 0},
+        {"Esc, Não then Não", Saida::Esc, Resposta::Fica, "minha", false, 0},
+        {"close box, Sim", Saida::FechaJanela, Resposta::Salva, "minha", true, 1},
+        {"close box, Não then Sim", Saida::FechaJanela, Resposta::Descarta, "minha", true, 0},
+        {"close box, Não then Não", Saida::FechaJanela, Resposta::Fica, "minha", false, 0},
+        // Only the selection changed: Sim is refused for want of a
+        // description, and what was chosen stays.
+        {"close box, Sim without a description", Saida::FechaJanela, Resposta::Salva, "", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA006_CFG_GRID_DT");
+        Sql("DELETE FROM AA005_CONFIG_GRID");
+        dialogs.clear();
+        bool visivel = false;
+        QStringList selecionadas;
+        QString descricao;
+        roteiro = [&] {
+            w->show();
+            w->EditDescricaoGrid->clear();
+            QTest::keyClicks(w->EditDescricaoGrid, QString::fromUtf8(c.descricao));
+            Marca("CODIGO", false);
+            if (c.resposta == Resposta::Salva) dialogs.answerYes();
+            else dialogs.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
+            switch (c.saida) {
+            case Saida::Retorna:
+                QTest::mouseClick(w->findChild<QPushButton*>("BitBtn74"), Qt::LeftButton);
+                break;
+            case Saida::Esc: QTest::keyClick(w.get(), Qt::Key_Escape); break;
+            case Saida::FechaJanela: w->close(); break;
+            }
+            visivel = w->isVisible();
+            selecionadas = Selecionadas();
+            descricao = w->EditDescricaoGrid->text();
+            EXPECT_EQ(dialogs.pendingAnswers(), 0);
+            // Left at last without it.
+            dialogs.answerNo().answerYes();
+            w->close();
+            EXPECT_FALSE(w->isVisible());
+        };
+        w->AaCadAreasTrabalho(grade.get(), 0);
+        ASSERT_FALSE(dialogs.questions().isEmpty());
+        EXPECT_EQ(dialogs.questions().first(), "os dados digitados não foram salvos. Salva antes de retornar?");
+        EXPECT_EQ(visivel, !c.fecha);
+        if (!c.fecha) {
+            EXPECT_EQ(selecionadas, QStringList{"NOME"});
+            EXPECT_EQ(descricao, QString::fromUtf8(c.descricao));
+        }
+        EXPECT_EQ(Conta("AA005_CONFIG_GRID"), c.gravadas);
+        if (c.gravadas) {
+            EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA005_CONFIG_GRID", "DESCRICAO"), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(Coluna("SELECT QRY_NOME_CPO FROM AA006_CFG_GRID_DT WHERE USU_VISIVEL = 1", "QRY_NOME_CPO"),
+                      QStringList{"NOME"});
+        }
+    }
+    // Opened and left as it opened: nothing is asked.
+    dialogs.clear();
+    roteiro = [this] {
+        w->show();
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+    };
+    w->AaCadAreasTrabalho(grade.get(), 0);
+    EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
 }
 
 TEST_F(GridLayouts, ASaveThatFailsOnTheThirdColumnRowLeavesNoLayout) {

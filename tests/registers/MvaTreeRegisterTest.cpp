@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
+#include <QTest>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -1155,6 +1156,144 @@ TEST_F(Valores, SetsAreStoredAsTypedAndLocatedByTheirShownFourPercentValue) {
 
     w->BitBtn39Click();
     EXPECT_EQ(Folha(), "TabSheet5_4");
+}
+
+// The four values typed and the values page left by its "&Retornar", Esc or
+// the window's close box: asked whether to keep them as a set first, then
+// whether to leave without them; each answer does what it says. Values
+// filled from the item's subitems leave unasked.
+TEST_F(Valores, FourValuesTypedAreAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
+    enum class Saida { Retorna, Esc, FechaJanela };
+    enum class Resposta { Salva, Descarta, Fica };
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        Resposta resposta;
+        const char* quatro;  // typed in the 4 % box
+        bool sai;            // the page is left
+        bool guardado;       // a set is stored
+    };
+    const Caso casos[] = {
+        {"Retornar, Sim", Saida::Retorna, Resposta::Salva, "40,5", true, true},
+        {"Retornar, Não then Sim", Saida::Retorna, Resposta::Descarta, "40,5", true, false},
+        {"Retornar, Não then Não", Saida::Retorna, Resposta::Fica, "40,5", false, false},
+        {"Esc, Sim", Saida::Esc, Resposta::Salva, "40,5", true, true},
+        {"Esc, Não then Sim", Saida::Esc, Resposta::Descarta, "40,5", true, false},
+        {"Esc, Não then Não", Saida::Esc, Resposta::Fica, "40,5", false, false},
+        {"close box, Sim", Saida::FechaJanela, Resposta::Salva, "40,5", true, true},
+        {"close box, Não then Sim", Saida::FechaJanela, Resposta::Descarta, "40,5", true, false},
+        {"close box, Não then Não", Saida::FechaJanela, Resposta::Fica, "40,5", false, false},
+        // A value that is no amount: the set is refused, the typing stays.
+        {"close box, Sim with a value that is no amount", Saida::FechaJanela, Resposta::Salva, "4x", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA0150MVA_SUBIT_REUSO");
+        w->show();
+        AteValores();
+        ASSERT_EQ(Folha(), "TabSheet5_7");
+        w->LimpaEditaMvas();
+        QTest::keyClicks(w->Edit194, QString::fromUtf8(c.quatro));
+        QTest::keyClicks(w->Edit195, "38,2");
+        dialogs.clear();
+        if (c.resposta == Resposta::Salva) dialogs.answerYes();
+        else dialogs.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
+        switch (c.saida) {
+        case Saida::Retorna: QTest::mouseClick(w->BitBtn39, Qt::LeftButton); break;
+        case Saida::Esc: QTest::keyClick(w.get(), Qt::Key_Escape); break;
+        case Saida::FechaJanela: w->close(); break;
+        }
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        ASSERT_FALSE(dialogs.questions().isEmpty());
+        EXPECT_EQ(dialogs.questions().first(), "os dados digitados não foram salvos. Salva antes de retornar?");
+        const bool saiu = c.saida == Saida::Retorna ? Folha() != "TabSheet5_7" : !w->isVisible();
+        EXPECT_EQ(saiu, c.sai);
+        if (!c.sai) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(Folha(), "TabSheet5_7");
+            EXPECT_EQ(Taxas(), (QStringList{QString::fromUtf8(c.quatro), "38,2", "", ""}));
+        }
+        EXPECT_EQ(Conjuntos(), c.guardado ? QStringList{"7|14|40,5|38,2|NULL|NULL"} : QStringList{});
+        Sql("SET GENERATOR GEN_AA0150MVA_SUBIT_REUSO TO 6");
+        // Left at last without them.
+        dialogs.clear();
+        dialogs.answerNo().answerYes();
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+    }
+    // Filled from the subitems and left as filled: nothing is asked.
+    w->show();
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    w->Button222Click();
+    ASSERT_EQ(Folha(), "TabSheet5_7");
+    ASSERT_EQ(Taxas(), (QStringList{"71,78", "", "", ""}));
+    dialogs.clear();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(dialogs.questions().isEmpty()) << dialogs.questions().join(" | ").toStdString();
+}
+
+// Values typed and then written by one of the page's commands, or replaced
+// by a stored set: the window's close asks nothing. An alteration with a
+// subitem answered No leaves that value unwritten: the close asks for it.
+TEST_F(Valores, ValuesWrittenOrTakenFromAStoredSetLeaveUnasked) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> opera;  // after the values are typed
+        bool pergunta;                // the close asks
+    };
+    const Caso casos[] = {
+        {"SQL Adiciona", [this] { w->Button218->click(); }, false},
+        {"SQL Altera, all four confirmed",
+         [this] {
+             Escolhe(w->DBGrid24, 20);
+             dialogs.answerYes().answerYes().answerYes().answerYes();
+             w->Button144->click();
+         },
+         false},
+        {"SQL Altera, one answered No",
+         [this] {
+             Escolhe(w->DBGrid24, 20);
+             dialogs.answerYes().answerNo().answerYes().answerYes();
+             w->Button144->click();
+         },
+         true},
+        {"a stored set reused from the list",
+         [this] {
+             Escolhe(w->DBGrid30, 7);
+             dialogs.answerYes();
+             w->DBGrid30DblClick();
+         },
+         false},
+        {"a stored set copied from the reuse table",
+         [this] {
+             w->Button221Click();
+             Escolhe(w->DBGrid84, 7);
+             w->DBGrid84DblClick();
+         },
+         false},
+    };
+    QuatroSubitens();
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->show();
+        AteValores();
+        ASSERT_EQ(Folha(), "TabSheet5_7");
+        w->LimpaEditaMvas();
+        for (QLineEdit* e : {w->Edit194, w->Edit195, w->Edit196, w->Edit89}) QTest::keyClicks(e, "5");
+        dialogs.clear();
+        c.opera();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        dialogs.clear();
+        // Asked: left without them.
+        dialogs.answerNo().answerYes();
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(!dialogs.questions().isEmpty(), c.pergunta) << dialogs.questions().join(" | ").toStdString();
+    }
 }
 
 // "Exporta Planilha" of the reuse list writes its rows through the shared

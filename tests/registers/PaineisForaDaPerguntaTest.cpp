@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,6 +234,81 @@ TEST(PaineisForaDaPergunta, ABoxOutsideEveryGuardedPanelNamesTheSaveBesideIt) {
     EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(janela, {{QStringLiteral("Janela:ok"), QStringLiteral("why")}}, &vistos)
                     .isEmpty());
     EXPECT_EQ(vistos, QStringList{QStringLiteral("Janela:ok")});
+}
+
+// A panel put on the question holding lists only, its save beside boxes of
+// another kind of use (the names an operation reads): those boxes are none
+// of what its save keeps. The same save not on the question names them.
+TEST(PaineisForaDaPergunta, TheSaveOfAGuardedPanelKeepsThatPanelsBoxesOnly) {
+    QDialog janela;
+    janela.setObjectName(QStringLiteral("Janela"));
+    auto* l = new QVBoxLayout(&janela);
+    l->addWidget(new QLineEdit(&janela));
+    auto* listas = new QWidget(&janela);
+    auto* ll = new QVBoxLayout(listas);
+    auto* lista = new QListWidget(listas);
+    ll->addWidget(lista);
+    auto* salva = new QPushButton(QStringLiteral("Salva"), listas);
+    salva->setObjectName(QStringLiteral("salva"));
+    ll->addWidget(salva);
+    l->addWidget(listas);
+    EXPECT_EQ(saidasdigitadas::ForaDaPergunta(janela), QStringList{QStringLiteral("Janela:salva")});
+    auto* guarda = new registros::PainelDigitado(listas, salva);
+    guarda->ContaListas({lista});
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(janela).isEmpty())
+        << saidasdigitadas::ForaDaPergunta(janela).join(' ').toStdString();
+}
+
+// An "&OK" beside a box stores it (a settings window's): the window's
+// typing is put on the question and the walk names it until it is. A
+// prompt's OK gives the answer its opener asked for: neither.
+TEST(PaineisForaDaPergunta, AnOkIsASaveButAPromptsIsNot) {
+    struct Caso {
+        const char* nome;
+        const char* legenda;
+        bool resposta;  // marked as a prompt
+        bool salva;
+    };
+    const Caso casos[] = {
+        {"a settings window's &OK", "&OK", false, true},
+        {"a settings window's OK", "OK", false, true},
+        {"a prompt's OK", "OK", true, false},
+        {"a prompt's &OK", "&OK", true, false},
+        {"OK in a longer caption", "OK para todos", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto monta = [&c](QDialog& janela) {
+            janela.setObjectName(QStringLiteral("Janela"));
+            auto* l = new QVBoxLayout(&janela);
+            l->addWidget(new QLineEdit(&janela));
+            auto* ok = new QPushButton(QString::fromUtf8(c.legenda), &janela);
+            ok->setObjectName(QStringLiteral("ok"));
+            l->addWidget(ok);
+            if (c.resposta) registros::MarcaComoResposta(&janela);
+            return ok;
+        };
+        QDialog solta;
+        const QPushButton* ok = monta(solta);
+        EXPECT_EQ(registros::EBotaoSalva(ok), c.salva);
+        // The walk names an OK not put on the question; "OK para todos"
+        // is no save of the program's own but a save word to the walk.
+        if (c.resposta) EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(solta).isEmpty());
+        else if (c.salva) EXPECT_EQ(saidasdigitadas::ForaDaPergunta(solta), QStringList{QStringLiteral("Janela:ok")});
+        QDialog posta;
+        monta(posta);
+        registros::PoeNaPergunta(&posta);
+        EXPECT_EQ(registros::PainelDigitado::De(&posta) != nullptr, c.salva);
+        if (c.salva) EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(posta).isEmpty());
+    }
+    // Qt's own input dialog is a prompt unmarked.
+    QInputDialog entrada;
+    entrada.setObjectName(QStringLiteral("Entrada"));
+    entrada.setInputMode(QInputDialog::TextInput);
+    entrada.show();
+    ASSERT_TRUE(entrada.findChild<QLineEdit*>());
+    EXPECT_TRUE(saidasdigitadas::ForaDaPergunta(entrada).isEmpty())
+        << saidasdigitadas::ForaDaPergunta(entrada).join(' ').toStdString();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void PintaPainel(QFrame* painel, int cor) {
 
 int CorDoPainel(const QFrame* painel) { return DeQColor(painel->palette().color(QPalette::Window)); }
 
-TFrConfigApl::TFrConfigApl(QWidget* parent) : QDialog(parent) {
+TFrConfigApl::TFrConfigApl(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrConfigApl"));
     setWindowTitle(QStringLiteral("CONFIGURAÇÕES DA APLICAÇÃO"));
     auto* raiz = new QVBoxLayout(this);
@@ -158,6 +158,10 @@ TFrConfigApl::TFrConfigApl(QWidget* parent) : QDialog(parent) {
         auto metodo = l.second;
         connect(l.first, &QPushButton::clicked, this, [this, metodo] { Protege([this, metodo] { (this->*metodo)(); }); });
     }
+    // The date typed is asked for by every way out, even from the
+    // parameters' page; "&OK" stores it.
+    (new registros::PainelDigitado(TabSheet1, BitBtn1, nullptr, QStringLiteral("configurações da aplicação")))
+        ->FicaEscondido();
 }
 
 int TFrConfigApl::Executa() {
@@ -168,20 +172,14 @@ int TFrConfigApl::Executa() {
     StatusPainel0->setText(text::TextoParaJanela(apl.ServidorBancoApl()));
     StatusPainel1->setText(text::TextoParaJanela(apl.NomeBancoApl()));
     setResult(QDialog::Rejected);
-    const int r = MostraModal();
-    if (r == QDialog::Accepted) {
-        const QString data = MaskEdit1->text();
-        GravaDados();
-        apl.GravaParametros(1, kDataInicio, data);
-        Geralbrevanton::DataInicioAPEmissao = data;
-    }
-    return r;
+    return MostraModal();
 }
 
 void TFrConfigApl::PreencheDados() {
     MaskEdit1->setText(DmApl().ValorDetermParamApl(1, kDataInicio));
     PintaPainel(Panel1, Geralbrevanton::CorTelaAntTotal);
     PintaPainel(Panel2, Geralbrevanton::CorTelaAntParcial);
+    registros::MarcaPreenchido(TabSheet1);
 }
 
 void TFrConfigApl::GravaDados() {
@@ -236,10 +234,19 @@ void TFrConfigApl::BitBtn1Click() {
         MaskEdit1->setFocus();
         return;
     }
+    GravaDados();
+    DmApl().GravaParametros(1, kDataInicio, data);
+    Geralbrevanton::DataInicioAPEmissao = data;
+    // Stored: the close asks nothing.
+    registros::MarcaPreenchido(TabSheet1);
     accept();
 }
 
-void TFrConfigApl::BitBtn2Click() { reject(); }
+void TFrConfigApl::BitBtn2Click() {
+    // Cancelled: what was typed is dropped unasked.
+    registros::MarcaPreenchido(TabSheet1);
+    reject();
+}
 
 void TFrConfigApl::FormKeyPress(QChar key) {
     if (key == QChar(27)) reject();

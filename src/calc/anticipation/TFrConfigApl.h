@@ -9,7 +9,8 @@
 // The date must be a real date to be stored. The colours go to the settings
 // file, from which the main window restores them at every start.
 
-#include <QDialog>
+#include "common/CadastroPagina.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,14 +26,14 @@ class DBGrid;
 class PageControl;
 }  // namespace ui
 
-class TFrConfigApl : public QDialog {
+class TFrConfigApl : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrConfigApl(QWidget* parent = nullptr);
 
     // First page, the stored date, the current colours, then the window
-    // modally; on "&OK" the colours and the date are stored. Returns how it
-    // was closed.
+    // modally; "&OK" stores the colours and the date. A date typed is asked
+    // for by every way out but "&Cancela". Returns how it was closed.
     int Executa();
     void PreencheDados();
     // The two colours to the settings file and to the audit parameter list
@@ -43,8 +44,8 @@ public:
     void Button1Click();  // <<< Define (total colour)
     void Button2Click();  // <<< Define (partial colour)
     void Button3Click();  // Consulta Parametros
-    void BitBtn1Click();  // &OK: closes with OK only when the date is real
-    void BitBtn2Click();  // &Cancela
+    void BitBtn1Click();  // &OK: stores and closes only when the date is real
+    void BitBtn2Click();  // &Cancela: closes dropping what was typed
     void BitBtn3Click();  // &Retorna (parameters page)
     void FormKeyPress(QChar key);
 

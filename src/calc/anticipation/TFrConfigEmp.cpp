@@ -132,7 +132,7 @@ fb::Decimal Saldo(const QLineEdit* edit, const QString& nome) {
 
 }  // namespace
 
-TFrConfigEmp::TFrConfigEmp(QWidget* parent) : QDialog(parent) {
+TFrConfigEmp::TFrConfigEmp(QWidget* parent) : registros::JanelaCadastros(parent) {
     setObjectName(QStringLiteral("FrConfigEmp"));
     setWindowTitle(QStringLiteral("CONFIGURAÇÕES DA EMPRESA"));
     auto* raiz = new QVBoxLayout(this);
@@ -186,6 +186,11 @@ TFrConfigEmp::TFrConfigEmp(QWidget* parent) : QDialog(parent) {
         auto metodo = l.second;
         connect(l.first, &QPushButton::clicked, this, [this, metodo] { Protege([this, metodo] { (this->*metodo)(); }); });
     }
+    // The balances and the code lists are asked for by every way out; "&OK"
+    // saves them. The window is made once: what it holds stays hidden.
+    auto* guarda = new registros::PainelDigitado(this, BitBtn1, nullptr, QStringLiteral("configurações da empresa"));
+    guarda->ContaListas({ListBox1, ListBox2});
+    guarda->FicaEscondido();
 }
 
 int TFrConfigEmp::Executa() {
@@ -195,9 +200,7 @@ int TFrConfigEmp::Executa() {
     StatusPainel0->setText(text::TextoParaJanela(dm.NomeServidor()));
     StatusPainel1->setText(text::TextoParaJanela(dm.NomeBancoDeDados()));
     setResult(QDialog::Rejected);
-    const int r = MostraModal();
-    if (r == QDialog::Accepted) GravaDados();
-    return r;
+    return MostraModal();
 }
 
 bool TFrConfigEmp::TemReceitasDefinidas() {
@@ -231,6 +234,8 @@ void TFrConfigEmp::PreencheDados() {
         Edit2->clear();
         ui::ShowMessage(QString::fromUtf8(e.what()));
     }
+    // What is stored is what the window opens on, not typing.
+    registros::MarcaPreenchido(this);
 }
 
 QString TFrConfigEmp::Recusa(fb::Decimal& caixa, fb::Decimal& icms) const {
@@ -350,10 +355,17 @@ void TFrConfigEmp::BitBtn1Click() {
         ui::ShowMessage(recusa);
         return;
     }
+    // A write refused is said and keeps the window, with what was typed.
+    GravaDados();
+    registros::MarcaPreenchido(this);
     accept();
 }
 
-void TFrConfigEmp::BitBtn2Click() { reject(); }
+void TFrConfigEmp::BitBtn2Click() {
+    // Cancelled: what was typed is dropped unasked.
+    registros::MarcaPreenchido(this);
+    reject();
+}
 
 void TFrConfigEmp::FormKeyPress(QChar key) {
     if (key == QChar(27)) reject();

@@ -12,9 +12,9 @@
 // new code lists: a refused value or a failed write leaves the parameters,
 // the table and the lists as they were.
 
+#include "common/CadastroPagina.h"
 #include "fb/Value.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +27,14 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 
-class TFrConfigEmp : public QDialog {
+class TFrConfigEmp : public registros::JanelaCadastros {
     Q_OBJECT
 public:
     explicit TFrConfigEmp(QWidget* parent = nullptr);
 
-    // Fills the window, shows it modally and, when it closes with "&OK",
-    // saves; returns how it was closed.
+    // Fills the window and shows it modally; "&OK" saves. A value typed or a
+    // list changed is asked for by every way out but "&Cancela". Returns how
+    // it was closed.
     int Executa();
     // Reads the audit database's parameters again and takes the two code
     // lists from them; true when both hold a code.
@@ -54,8 +55,8 @@ public:
     // revenue codes goes into the group's box as four digits.
     void Button1Click();
     void Button5Click();
-    void BitBtn1Click();  // &OK: closes with OK only when every value passes
-    void BitBtn2Click();  // &Cancela
+    void BitBtn1Click();  // &OK: saves and closes only when every value passes
+    void BitBtn2Click();  // &Cancela: closes dropping what was typed
     void FormKeyPress(QChar key);
 
     // How the window is shown modally (exec() in the program).

@@ -130,6 +130,90 @@ TEST_F(ConfigApl, ADateThatIsNotRealIsRefusedAndNothingIsStored) {
     }
 }
 
+// A date typed and the window left by Esc, its close box or from the
+// parameters' page: asked whether to store it first, then whether to leave
+// without it; each answer does what it says. "&Cancela" drops it unasked.
+TEST_F(ConfigApl, ADateTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
+    enum class Saida { Esc, FechaJanela, DaPaginaDeParametros, Cancela };
+    enum class Resposta { Salva, Descarta, Fica };
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        Resposta resposta;
+        const char* data;  // typed
+        bool fecha;        // the window is left
+        const char* guardada;
+    };
+    const Caso casos[] = {
+        {"Esc, Sim", Saida::Esc, Resposta::Salva, "10/05/2018", true, "10/05/2018"},
+        {"Esc, Não then Sim", Saida::Esc, Resposta::Descarta, "10/05/2018", true, "01/01/2016"},
+        {"Esc, Não then Não", Saida::Esc, Resposta::Fica, "10/05/2018", false, "01/01/2016"},
+        {"close box, Sim", Saida::FechaJanela, Resposta::Salva, "11/06/2019", true, "11/06/2019"},
+        {"close box, Não then Sim", Saida::FechaJanela, Resposta::Descarta, "11/06/2019", true, "01/01/2016"},
+        {"close box, Não then Não", Saida::FechaJanela, Resposta::Fica, "11/06/2019", false, "01/01/2016"},
+        {"Esc from the parameters, Sim", Saida::DaPaginaDeParametros, Resposta::Salva, "12/07/2020", true,
+         "12/07/2020"},
+        {"Esc from the parameters, Não then Não", Saida::DaPaginaDeParametros, Resposta::Fica, "12/07/2020", false,
+         "01/01/2016"},
+        // A date that is no date: Sim is refused, the typing stays.
+        {"close box, Sim with a date that is not real", Saida::FechaJanela, Resposta::Salva, "31/02/2018", false,
+         "01/01/2016"},
+        {"Cancela", Saida::Cancela, Resposta::Salva, "10/05/2018", true, "01/01/2016"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+        DataInicioAPEmissao = "01/01/2016";
+        dialogos.clear();
+        bool visivel = false;
+        QString naCaixa;
+        janela->MostraModal = [&] {
+            janela->show();
+            janela->MaskEdit1->selectAll();
+            QTest::keyClicks(janela->MaskEdit1, QString::fromUtf8(c.data).remove('/'));
+            EXPECT_EQ(janela->MaskEdit1->text(), QString::fromUtf8(c.data));
+            if (c.saida == Saida::Cancela) {
+            } else if (c.resposta == Resposta::Salva) dialogos.answerYes();
+            else dialogos.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
+            switch (c.saida) {
+            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
+            case Saida::FechaJanela: janela->close(); break;
+            case Saida::DaPaginaDeParametros:
+                janela->Button3Click();
+                QTest::keyClick(janela.get(), Qt::Key_Escape);
+                break;
+            case Saida::Cancela: QTest::mouseClick(janela->BitBtn2, Qt::LeftButton); break;
+            }
+            visivel = janela->isVisible();
+            EXPECT_EQ(dialogos.pendingAnswers(), 0);
+            naCaixa = janela->MaskEdit1->text();
+            // What stays is the page typed in, shown.
+            if (visivel) EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+            // Left at last without it.
+            dialogos.clear();
+            janela->BitBtn2Click();
+            EXPECT_FALSE(janela->isVisible());
+            return janela->result();
+        };
+        janela->Executa();
+        EXPECT_EQ(visivel, !c.fecha);
+        if (c.saida == Saida::Cancela) EXPECT_TRUE(dialogos.questions().isEmpty());
+        if (!c.fecha) EXPECT_EQ(naCaixa, QString::fromUtf8(c.data));
+        EXPECT_EQ(DataGuardada(), QStringList{QString::fromUtf8(c.guardada)});
+        EXPECT_EQ(DataInicioAPEmissao, QString::fromUtf8(c.guardada));
+    }
+    // Nothing typed: the window closes unasked.
+    dialogos.clear();
+    janela->MostraModal = [this] {
+        janela->show();
+        janela->close();
+        return janela->result();
+    };
+    janela->Executa();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+}
+
 TEST_F(ConfigApl, AChosenColourIsUsedAtOnceButStoredOnlyOnOk) {
     janela->MostraModal = [this] {
         dialogos.answerColor(QColor(0, 0, 255)).cancelColor();

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -325,6 +326,90 @@ TEST_F(ConfigEmp, ARefusedValueKeepsTheWindowOpenAndChangesNothing) {
     janela->Edit1->setText("abc");
     EXPECT_TRUE(consultateste::Erro([&] { janela->GravaDados(); }).contains("VALOR INVÁLIDO"));
     EXPECT_EQ(Tabela(), antes);
+}
+
+// A balance typed and a code added, then the window left by Esc or its close
+// box: asked whether to save first, then whether to leave without them; each
+// answer does what it says. "&Cancela" drops them unasked.
+TEST_F(ConfigEmp, WhatWasTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
+    enum class Saida { Esc, FechaJanela, Cancela };
+    enum class Resposta { Salva, Descarta, Fica };
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        Resposta resposta;
+        const char* caixa;  // typed
+        bool fecha;
+        bool gravado;
+    };
+    const Caso casos[] = {
+        {"Esc, Sim", Saida::Esc, Resposta::Salva, "99,00", true, true},
+        {"Esc, Não then Sim", Saida::Esc, Resposta::Descarta, "99,00", true, false},
+        {"Esc, Não then Não", Saida::Esc, Resposta::Fica, "99,00", false, false},
+        {"close box, Sim", Saida::FechaJanela, Resposta::Salva, "99,00", true, true},
+        {"close box, Não then Sim", Saida::FechaJanela, Resposta::Descarta, "99,00", true, false},
+        {"close box, Não then Não", Saida::FechaJanela, Resposta::Fica, "99,00", false, false},
+        // A balance that is no amount: Sim is refused, the typing stays.
+        {"close box, Sim with a balance that is no amount", Saida::FechaJanela, Resposta::Salva, "9x", false, false},
+        {"Cancela", Saida::Cancela, Resposta::Salva, "99,00", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM PARAMETROS");
+        dm.LeParamNovoFormato();
+        ReceitasAntecTotal = "1145";
+        ReceitasAntecParcial = "2175";
+        dialogos.clear();
+        bool visivel = false;
+        QStringList total;
+        QString caixa;
+        janela->MostraModal = [&] {
+            janela->show();
+            QTest::keyClicks(janela->Edit3, "2183");
+            janela->Button2->click();
+            janela->Edit1->selectAll();
+            QTest::keyClicks(janela->Edit1, QString::fromUtf8(c.caixa));
+            if (c.saida == Saida::Cancela) {
+            } else if (c.resposta == Resposta::Salva) dialogos.answerYes();
+            else dialogos.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
+            switch (c.saida) {
+            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
+            case Saida::FechaJanela: janela->close(); break;
+            case Saida::Cancela: QTest::mouseClick(janela->BitBtn2, Qt::LeftButton); break;
+            }
+            visivel = janela->isVisible();
+            total = Itens(janela->ListBox1);
+            caixa = janela->Edit1->text();
+            EXPECT_EQ(dialogos.pendingAnswers(), 0);
+            // Left at last without it.
+            dialogos.clear();
+            janela->BitBtn2Click();
+            EXPECT_FALSE(janela->isVisible());
+            return janela->result();
+        };
+        janela->Executa();
+        EXPECT_EQ(visivel, !c.fecha);
+        if (c.saida == Saida::Cancela) EXPECT_TRUE(dialogos.questions().isEmpty());
+        if (!c.fecha) {
+            EXPECT_EQ(total, (QStringList{"1145", "2183"}));
+            EXPECT_EQ(caixa, QString::fromUtf8(c.caixa));
+        }
+        if (c.gravado)
+            EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|2175", "3|ANTECIP_TOTAL|1145,2183",
+                                             "4|SDO_INICIAL_CAIXA|99", "C|SALDO CREDOR INICIAL ICMS|0.00"}));
+        else EXPECT_TRUE(Linhas("SELECT NOME FROM PARAMETROS WHERE GRUPO = 3").isEmpty());
+        EXPECT_EQ(ReceitasAntecTotal, c.gravado ? "1145,2183" : "1145");
+    }
+    // Opened and left as it opened: nothing is asked.
+    dialogos.clear();
+    janela->MostraModal = [this] {
+        janela->show();
+        janela->close();
+        return janela->result();
+    };
+    janela->Executa();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
 }
 
 TEST_F(ConfigEmp, CancelStoresNothing) {

@@ -3,6 +3,9 @@
 // menu's pages, Esc, and what a failing open shows. Boxes are answered by
 // the dialog service's script; reports of the modules are recorded.
 #include "LumarqueteFixture.h"
+#include "SaidasComDigitacao.h"
+#include "report/Preview.h"
+#include "tools/danfe/app/MensLumarquete.h"
 #include "common/TFrMensBrevanton2.h"
 #include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"
@@ -303,6 +306,25 @@ TEST_F(JanelaLumarquete, AnEmptyCompanyGridAsksForAnEmptyCodeAndItsFailureIsRepo
     EXPECT_EQ(coluna(w.DBGrid2, "CODIGO"), QStringList());
     // Page 5 is shown by no handler; its memo is there.
     EXPECT_NE(w.TabSheet6->findChild<QPlainTextEdit*>("Memo2"), nullptr);
+}
+
+// Every window the printer makes (its main window, its message window, the
+// preview of a printed note), searched for panels that keep typing off the
+// question: none. The message window's text and its "Salvar" are found,
+// and on the question.
+TEST_F(JanelaLumarquete, NoWindowOfTheToolKeepsTypingOffTheQuestion) {
+    TFrLumarqueteIni& w = Abre({QStringLiteral("Brevanton2")});
+    TFrMensLumarquete mens;
+    report::Document documento;
+    report::PreviewDialog previa(documento);
+    QStringList fora;
+    for (QWidget* j : std::initializer_list<QWidget*>{&w, &mens, &previa})
+        fora << saidasdigitadas::ForaDaPergunta(*j);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
+    const QList<saidasdigitadas::PainelComSalva> paineis = saidasdigitadas::PaineisComSalva(mens);
+    ASSERT_FALSE(paineis.isEmpty());
+    for (const saidasdigitadas::PainelComSalva& a : paineis)
+        for (QWidget* c : a.caixas) EXPECT_TRUE(saidasdigitadas::CaixaNaPergunta(c)) << c->objectName().toStdString();
 }
 
 TEST(ProgramaLumarquete, ATerminationSignalEndsTheProgramWithExitZero) {

@@ -12,9 +12,8 @@ namespace {
 
 TEST(GatherPaineis, NoWindowOfTheToolKeepsTypingOffTheQuestion) {
     gathertest::Janela j;
-    static const QMap<QString, QString> permitidos{
-        {QStringLiteral("FrDlgDiretorioAqui:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
-    };
+    // None: a folder or access-code prompt's OK gives an answer, keeps nothing.
+    static const QMap<QString, QString> permitidos;
     QStringList fora, vistos;
     for (QWidget* janela : std::initializer_list<QWidget*>{j.w.get(), j.picker.get()})
         fora << saidasdigitadas::ForaDaPergunta(*janela, permitidos, &vistos);

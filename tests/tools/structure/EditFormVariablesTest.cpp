@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -535,6 +536,62 @@ TEST(EditFormVariableGroups, DuplicatingCopiesTheGroupAndItsFirstTwentyOneItems)
     EXPECT_EQ(b.SubPagina(), 3);
     EXPECT_EQ(b.w->PageControlTab_3_8_4->ActivePageIndex(), 0);
     EXPECT_TRUE(b.w->DBGrid25->DataSet()->Locate("CODIGO", 1));
+}
+
+// A variable item opened by "Altera" and typed into, then the window closed:
+// asked whether to save first ("Sim" runs its OK, whose confirmation
+// answered Yes writes the row), then whether to leave without it; each
+// answer does what it says.
+TEST(EditFormVariableGroups, AnAlterationTypedIsAskedForAtTheWindowsCloseAndEachAnswerDoesWhatItSays) {
+    enum class Resposta { Salva, SalvaNaoConfirmada, Descarta, Fica };
+    struct Caso {
+        const char* nome;
+        Resposta resposta;
+        bool fecha;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"Sim, confirmed", Resposta::Salva, true, "novo"},
+        {"Sim, its confirmation answered No", Resposta::SalvaNaoConfirmada, false, "v3"},
+        {"Não then Sim", Resposta::Descarta, true, "v3"},
+        {"Não then Não", Resposta::Fica, false, "v3"},
+    };
+    Bancada b;
+    b.GrupoDoTeste(8, 21);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dmdbPranchelo->EnviaComando("UPDATE A_02VARIAVEIS_ITENS SET CONTEUDO_VAR = 'v3' WHERE CODIGO = 803");
+        b.w->show();
+        b.AbreItens(8);
+        ASSERT_TRUE(b.w->DBGrid26->DataSet()->Locate("CODIGO", 803));
+        b.w->Button45->click();
+        ASSERT_FALSE(b.w->GroupBox15->isHidden());
+        b.w->Edit52->selectAll();
+        QTest::keyClicks(b.w->Edit52, "novo");
+        b.dialogos.clear();
+        switch (c.resposta) {
+        case Resposta::Salva: b.dialogos.answerYes().answerYes(); break;
+        case Resposta::SalvaNaoConfirmada: b.dialogos.answerYes().answerNo(); break;
+        case Resposta::Descarta: b.dialogos.answerNo().answerYes(); break;
+        case Resposta::Fica: b.dialogos.answerNo().answerNo(); break;
+        }
+        b.w->close();
+        EXPECT_EQ(b.dialogos.pendingAnswers(), 0);
+        ASSERT_FALSE(b.dialogos.questions().isEmpty());
+        EXPECT_EQ(b.dialogos.questions().first(), "os dados digitados não foram salvos. Salva antes de retornar?");
+        EXPECT_EQ(!b.w->isVisible(), c.fecha);
+        if (!c.fecha) {
+            EXPECT_FALSE(b.w->GroupBox15->isHidden());
+            EXPECT_EQ(b.w->Edit52->text(), "novo");
+        }
+        EXPECT_EQ(b.Linhas("SELECT CONTEUDO_VAR FROM A_02VARIAVEIS_ITENS WHERE CODIGO = 803"),
+                  QStringList{QString::fromUtf8(c.gravado)});
+        // Left at last without it.
+        b.dialogos.clear();
+        b.dialogos.answerNo().answerYes();
+        b.w->close();
+        EXPECT_FALSE(b.w->isVisible());
+    }
 }
 
 TEST(EditFormVariableGroups, ThePanelsAlterTheRowTheyShowAndViewReadOnly) {

@@ -80,11 +80,9 @@ TEST(PrancheloTypedPanels, NoWindowOfTheTableKeepsTypingOffTheQuestion) {
     pranchelotest::JanelasAbertas r;
     for (const JanelasPranchelo::Criador& c : JanelasPranchelo::Tabela())
         if (c.sobDemanda) JanelasPranchelo::CriaSobDemanda(c.sobDemanda);
-    // Each with why: a prompt whose close is its cancel, or a box never
-    // typed in.
+    // Each with why: a box never typed in. A prompt's OK keeps nothing:
+    // never named.
     static const QMap<QString, QString> permitidos{
-        {QStringLiteral("FrDlgDiretorio:BitBtn1"), QStringLiteral("a folder prompt: its close is the prompt's cancel")},
-        {QStringLiteral("FrDlgNomeAlias:BtOk"), QStringLiteral("a name prompt: its close is the prompt's cancel")},
         {QStringLiteral("FrInformaPranchelo:BitBtn1"),
          QStringLiteral("a notice: its only box is read-only always, nothing is typed")},
     };

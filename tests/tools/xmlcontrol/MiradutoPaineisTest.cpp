@@ -47,12 +47,8 @@ TEST(MiradutoPaineis, NoWindowOfTheToolKeepsTypingOffTheQuestion) {
     miraduto::TFrMensMiraduto mens;
     miraduto::TFrMiraduto controle;
     miraduto::TFrAjustaDb ajusta;
-    static const QMap<QString, QString> permitidos{
-        {QStringLiteral("FrDlgSenha:BitBtn1"),
-         QStringLiteral("the access-code prompt: its close is the prompt's cancel, a code is never kept")},
-        {QStringLiteral("FrDlgDiretorioMiraduto:BitBtn1"),
-         QStringLiteral("a folder prompt: its close is the prompt's cancel")},
-    };
+    // None: a folder or access-code prompt's OK gives an answer, keeps nothing.
+    static const QMap<QString, QString> permitidos;
     QStringList fora, vistos;
     for (QWidget* j : std::initializer_list<QWidget*>{p.w.get(), &senha, &selecao, &exibe, &pastas, &erros2, &erros,
                                                       &consultas, &mens, &controle, &ajusta})

@@ -1,5 +1,6 @@
 #include "tools/structure/pdxdbase/TFrDlgNomeAlias.h"
 
+#include "common/CadastroPagina.h"
 #include "text/TextoNaJanela.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@ TFrDlgNomeAlias* FrDlgNomeAlias = nullptr;
 
 TFrDlgNomeAlias::TFrDlgNomeAlias(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrDlgNomeAlias"));
+    // The name typed is the answer: its close is the prompt's cancel.
+    registros::MarcaComoResposta(this);
     setWindowTitle(QStringLiteral("Definição do Ambiente de Dados"));
     auto* layout = new QVBoxLayout(this);
     auto* rotuloLista = new QLabel(QStringLiteral("Nomes dos Aliases"), this);

@@ -200,6 +200,8 @@ void TFrInterbase::MontaPaginasVariaveis() {
             f->addRow(b);
         }
         GroupBox16->setVisible(false);
+        // As the items' panel: typed in only once "Altera" opens it.
+        Edit54->setReadOnly(true);
         lg->addWidget(GroupBox16);
 
         QWidget* itens = SubPagina(PageControlTab_3_8_4, "TabSheet3_8_4_2");
@@ -254,6 +256,9 @@ void TFrInterbase::MontaPaginasVariaveis() {
             f->addRow(b);
         }
         GroupBox15->setVisible(false);
+        // Typed in only once "Altera" opens the panel for an alteration,
+        // which its OK writes.
+        for (QLineEdit* e : {Edit50, Edit51, Edit52}) e->setReadOnly(true);
         li->addWidget(GroupBox15);
         Rotinasgerais::EscondeAbas(PageControlTab_3_8_4);
         // The alteration panels, whose save is their "OK" (captioned
