@@ -876,6 +876,9 @@ TEST_F(Reserva, TheRefusalNamesTheKindOfRunItMet) {
             ReservaImportacao primeira(p, S("NCM"));
             primeira.SegundosEspera = 1;
             ASSERT_TRUE(primeira.Reserva(S(c.descricao), c.tipo)) << primeira.Motivo.toStdString();
+            // The row of a run that died without letting go, older: never named.
+            Executa(p, {S("UPDATE OR INSERT INTO LOTES_DETENTORES (ARMAZEM, CONEXAO, DESCRICAO, TIPO, INICIO) VALUES "
+                          "('NCM', 999999, 'arquivo MORTO.TXT', 0, '2001-01-01') MATCHING (ARMAZEM, CONEXAO)")});
             ReservaImportacao segunda(p, S("NCM"));
             segunda.SegundosEspera = 1;
             EXPECT_FALSE(segunda.Reserva(S("arquivo OUTRO.TXT")));
