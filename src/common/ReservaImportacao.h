@@ -115,7 +115,9 @@ public:
     // program's own connections and another run waiting for the hold do not
     // count; asked
     // again right before each index change is committed, and named), when
-    // the user cannot see the other programs' connections, or when the user
+    // the user cannot see the other programs' connections, when the engine
+    // shows none (a database whose file's path passes 255 characters), or
+    // when the user
     // may not alter the table: the import's writes then go on an attachment
     // that passes the dead rows over (ParaGravar).
     // Stops before a table, or within it (continua is asked between every two
