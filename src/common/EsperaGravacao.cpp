@@ -195,6 +195,7 @@ bool EsperaGravacao::PerguntaAoUsuario(const QString& pergunta) {
 
 QString EsperaGravacao::Detentores::Texto() const {
     if (!nomes.isEmpty()) return nomes.join(QStringLiteral("; "));
+    if (semMonitoramento) return QStringLiteral("não identificado: ") + Rotinasfirebird::TextoSemMonitoramento();
     if (!veTodas) return QStringLiteral("não identificado: este usuário não vê as conexões dos outros");
     return QStringLiteral("não identificado: ele terminou enquanto a gravação esperava");
 }
@@ -256,11 +257,12 @@ EsperaGravacao::Detentores EsperaGravacao::Procura(fb::Transaction& tr, const fb
             }
             q.Close();
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Unread: taken as a wait, its holder unnamed.
         r.nomes.clear();
         r.veTodas = false;
         r.lida = false;
+        r.semMonitoramento = Rotinasfirebird::MonitoramentoRecusado(e);
     }
     return r;
 }

@@ -107,6 +107,9 @@ public:
         QString tabela;
         // The look for them was read (not refused or cancelled).
         bool lida = true;
+        // Refused by the engine for the database's path, too long for the
+        // monitoring tables.
+        bool semMonitoramento = false;
         // The holders named in a line ("programa, processo N, usuário U, ...").
         QString Texto() const;
     };

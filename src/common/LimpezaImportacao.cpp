@@ -50,7 +50,10 @@ QString UsuarioAtual(fb::Transaction& t) {
 
 // Who else may run a look-up on the database, asked without waiting; the
 // others by name, process and machine (for a server's).
-enum class Quem { Nenhum, Conectados, NaoVistos };
+// SemMonitoramento: the engine shows no connection on this database (its
+// file's path is too long for the monitoring tables); others are not ruled
+// out, so it counts as others there.
+enum class Quem { Nenhum, Conectados, NaoVistos, SemMonitoramento };
 struct Outros {
     Quem quem = Quem::Nenhum;
     QStringList nomes;
@@ -74,49 +77,54 @@ struct Outros {
 // as they are then.
 Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringList& usam = {}) {
     Outros r;
-    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
-        fb::Query q(db, &t);
-        QString comando;
-        if (!usam.isEmpty()) {
-            QStringList nomes;
-            for (int i = 0; i < usam.size(); ++i) nomes << QStringLiteral("S.MON$SQL_TEXT CONTAINING :U%1").arg(i);
-            comando = QStringLiteral("AND EXISTS (SELECT 1 FROM MON$STATEMENTS S WHERE S.MON$ATTACHMENT_ID = "
-                                     "A.MON$ATTACHMENT_ID AND (S.MON$SQL_TEXT IS NULL OR ") +
-                      nomes.join(QStringLiteral(" OR ")) + QStringLiteral(")) ");
-        }
-        q.setSql(QStringLiteral(
-            "SELECT A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID, A.MON$REMOTE_PROTOCOL, "
-            "COALESCE(A.MON$REMOTE_HOST, A.MON$REMOTE_ADDRESS), "
-            "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
-            "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
-            "THEN 1 ELSE 0 END, A.MON$ATTACHMENT_ID "
-            "FROM MON$ATTACHMENTS M LEFT JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
-            "AND A.MON$SYSTEM_FLAG = 0 "
-            "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
-            "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
-            "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
-            "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
-            "AND V.MON$VARIABLE_NAME = :NOME) ") + comando + QStringLiteral(
-            "WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION ORDER BY A.MON$ATTACHMENT_ID"));
-        q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
-        for (int i = 0; i < usam.size(); ++i) q.ParamByName(QStringLiteral("U%1").arg(i)).value = fb::Value(usam.at(i));
-        q.Open();
-        bool veTodas = false;
-        for (; !q.Eof(); q.Next()) {
-            veTodas = q.Fields(4).AsInteger() != 0;
-            if (q.Fields(5).IsNull()) continue;
-            QString processo = q.Fields(0).AsString().trimmed();
-            processo = processo.mid(std::max(processo.lastIndexOf(QLatin1Char('/')), processo.lastIndexOf(QLatin1Char('\\'))) + 1);
-            QString nome = (processo.isEmpty() ? QStringLiteral("programa sem nome") : processo) +
-                           (q.Fields(1).IsNull() ? QString() : QStringLiteral(", processo ") + q.Fields(1).AsString());
-            const QString maquina = q.Fields(3).AsString().trimmed();
-            if (!q.Fields(2).AsString().trimmed().isEmpty() && !maquina.isEmpty())
-                nome += QStringLiteral(", na máquina ") + maquina;
-            if (!r.nomes.contains(nome)) r.nomes << nome;
-        }
-        q.Close();
-        r.quem = !veTodas ? Quem::NaoVistos : r.nomes.isEmpty() ? Quem::Nenhum : Quem::Conectados;
-    });
+    try {
+        Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+            fb::Query q(db, &t);
+            QString comando;
+            if (!usam.isEmpty()) {
+                QStringList nomes;
+                for (int i = 0; i < usam.size(); ++i) nomes << QStringLiteral("S.MON$SQL_TEXT CONTAINING :U%1").arg(i);
+                comando = QStringLiteral("AND EXISTS (SELECT 1 FROM MON$STATEMENTS S WHERE S.MON$ATTACHMENT_ID = "
+                                         "A.MON$ATTACHMENT_ID AND (S.MON$SQL_TEXT IS NULL OR ") +
+                          nomes.join(QStringLiteral(" OR ")) + QStringLiteral(")) ");
+            }
+            q.setSql(QStringLiteral(
+                "SELECT A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID, A.MON$REMOTE_PROTOCOL, "
+                "COALESCE(A.MON$REMOTE_HOST, A.MON$REMOTE_ADDRESS), "
+                "CASE WHEN CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = "
+                "(SELECT TRIM(R.RDB$OWNER_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = 'RDB$DATABASE') "
+                "THEN 1 ELSE 0 END, A.MON$ATTACHMENT_ID "
+                "FROM MON$ATTACHMENTS M LEFT JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID <> M.MON$ATTACHMENT_ID "
+                "AND A.MON$SYSTEM_FLAG = 0 "
+                "AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM M.MON$REMOTE_PID "
+                "AND A.MON$REMOTE_HOST IS NOT DISTINCT FROM M.MON$REMOTE_HOST "
+                "AND A.MON$REMOTE_PROCESS IS NOT DISTINCT FROM M.MON$REMOTE_PROCESS) "
+                "AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V WHERE V.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
+                "AND V.MON$VARIABLE_NAME = :NOME) ") + comando + QStringLiteral(
+                "WHERE M.MON$ATTACHMENT_ID = CURRENT_CONNECTION ORDER BY A.MON$ATTACHMENT_ID"));
+            q.ParamByName(QStringLiteral("NOME")).value = fb::Value(variavel);
+            for (int i = 0; i < usam.size(); ++i) q.ParamByName(QStringLiteral("U%1").arg(i)).value = fb::Value(usam.at(i));
+            q.Open();
+            bool veTodas = false;
+            for (; !q.Eof(); q.Next()) {
+                veTodas = q.Fields(4).AsInteger() != 0;
+                if (q.Fields(5).IsNull()) continue;
+                QString processo = q.Fields(0).AsString().trimmed();
+                processo = processo.mid(std::max(processo.lastIndexOf(QLatin1Char('/')), processo.lastIndexOf(QLatin1Char('\\'))) + 1);
+                QString nome = (processo.isEmpty() ? QStringLiteral("programa sem nome") : processo) +
+                               (q.Fields(1).IsNull() ? QString() : QStringLiteral(", processo ") + q.Fields(1).AsString());
+                const QString maquina = q.Fields(3).AsString().trimmed();
+                if (!q.Fields(2).AsString().trimmed().isEmpty() && !maquina.isEmpty())
+                    nome += QStringLiteral(", na máquina ") + maquina;
+                if (!r.nomes.contains(nome)) r.nomes << nome;
+            }
+            q.Close();
+            r.quem = !veTodas ? Quem::NaoVistos : r.nomes.isEmpty() ? Quem::Nenhum : Quem::Conectados;
+        });
+    } catch (const fb::Error& e) {
+        if (!Rotinasfirebird::MonitoramentoRecusado(e)) throw;
+        r = {Quem::SemMonitoramento, {}};
+    }
     return r;
 }
 
@@ -617,6 +625,8 @@ bool LimpezaDaTabela::AoLadoDaGravacao() {
 // Who else is attached, in words: the programs by name, and what closing
 // them lets the cleanup do.
 QString OutroPrograma(const Outros& outros, fb::Transaction& t) {
+    if (outros.quem == Quem::SemMonitoramento)
+        return Rotinasfirebird::TextoSemMonitoramento() + QStringLiteral(" (pode haver outro programa conectado)");
     if (outros.quem == Quem::NaoVistos)
         return QStringLiteral("o usuário ") + UsuarioAtual(t) +
                QStringLiteral(" não vê as conexões dos outros programas a este banco");

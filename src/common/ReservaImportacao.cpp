@@ -110,6 +110,7 @@ void ReservaImportacao::Solta() {
         }
         tr_.reset();
     }
+    RetiraApresentacao();
     Fecha(db_);
 }
 
@@ -247,6 +248,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         nome.ParamByName(QStringLiteral("VALOR")).value = fb::Value(QString::number(int(tipo)));
         nome.Open();
         nome.Close();
+        apresentada_ = Apresenta(*tr_, int(tipo));
         fb::Query q(*db_, tr_.get());
         q.setSql(QStringLiteral("INSERT INTO ") + QLatin1String(Tabela) +
                  QStringLiteral(" (ARMAZEM, DESCRICAO) VALUES (:ARMAZEM, :DESCRICAO)"));
@@ -254,6 +256,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
         q.ExecSQL();
         q.Close();
+        RetiraAusentes();
         MarcaEmCurso();
         return true;
     } catch (const fb::Error& e) {
@@ -280,28 +283,128 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
     }
 }
 
+bool ReservaImportacao::Apresenta(fb::Transaction& t, int tipo) {
+    try {
+        CriaTabelaDaReserva(*db_, TabelaDetentores,
+                            QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, CONEXAO BIGINT NOT NULL, DESCRICAO "
+                                           "VARCHAR(250), TIPO INTEGER, INICIO TIMESTAMP"),
+                            QStringLiteral("ARMAZEM, CONEXAO"));
+        Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& p) {
+            fb::Query q(*db_, &p);
+            q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaDetentores) +
+                     QStringLiteral(" (ARMAZEM, CONEXAO, DESCRICAO, TIPO, INICIO) VALUES (:ARMAZEM, "
+                                    "CURRENT_CONNECTION, :DESCRICAO, :TIPO, CURRENT_TIMESTAMP) MATCHING (ARMAZEM, "
+                                    "CONEXAO)"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
+            q.ParamByName(QStringLiteral("TIPO")).value = fb::Value(fb::Value::Storage(int64_t(tipo)));
+            q.ExecSQL();
+            q.Close();
+        });
+    } catch (const fb::Error&) {
+        return false;
+    }
+    // Locked for as long as the held transaction runs: the sign, to another
+    // run, that this one is alive.
+    fb::Query q(*db_, &t);
+    q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabelaDetentores) +
+             QStringLiteral(" SET TIPO = TIPO WHERE ARMAZEM = :ARMAZEM AND CONEXAO = CURRENT_CONNECTION"));
+    q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+    q.ExecSQL();
+    q.Close();
+    return true;
+}
+
+void ReservaImportacao::RetiraApresentacao() {
+    if (!apresentada_) return;
+    apresentada_ = false;
+    if (!db_ || !db_->Connected()) return;
+    try {
+        Rotinasfirebird::EmTransacaoPropria(*db_, [this](fb::Transaction& t) {
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(TabelaDetentores) +
+                     QStringLiteral(" WHERE ARMAZEM = :ARMAZEM AND CONEXAO = CURRENT_CONNECTION"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.ExecSQL();
+            q.Close();
+        });
+    } catch (...) {
+    }
+}
+
+namespace {
+
+// The rows of a store's runs, each with whether its run is alive (another
+// transaction holds it locked); a row a dead run left is locked by none.
+struct Detentor {
+    qint64 conexao = 0;
+    QString descricao;
+    int tipo = 0;
+    QDateTime inicio;
+};
+std::vector<Detentor> Detentores(fb::Database& db, const QString& armazem) {
+    std::vector<Detentor> r;
+    if (!fb::catalog::TableExists(db, QLatin1String(ReservaImportacao::TabelaDetentores))) return r;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& t) {
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT CONEXAO, DESCRICAO, TIPO, INICIO FROM ") +
+                 QLatin1String(ReservaImportacao::TabelaDetentores) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM AND CONEXAO <> CURRENT_CONNECTION ORDER BY INICIO, CONEXAO"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.push_back({q.Fields(0).AsInt64(), q.Fields(1).AsString().trimmed(),
+                         q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger(), q.Fields(3).AsDateTime()});
+        q.Close();
+    });
+    return r;
+}
+
+// Whether the run of the row is alive; with retira, a dead run's row is
+// taken out.
+bool Vivo(fb::Database& db, const QString& armazem, qint64 conexao, bool retira) {
+    fb::Transaction t(db);
+    t.LockTimeout = -1;
+    t.StartTransaction();
+    try {
+        fb::Query q(db, &t);
+        q.setSql((retira ? QStringLiteral("DELETE FROM ") + QLatin1String(ReservaImportacao::TabelaDetentores)
+                         : QStringLiteral("UPDATE ") + QLatin1String(ReservaImportacao::TabelaDetentores) +
+                               QStringLiteral(" SET TIPO = TIPO")) +
+                 QStringLiteral(" WHERE ARMAZEM = :ARMAZEM AND CONEXAO = :CONEXAO"));
+        q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem);
+        q.ParamByName(QStringLiteral("CONEXAO")).value = fb::Value(fb::Value::Storage(int64_t(conexao)));
+        q.ExecSQL();
+        q.Close();
+    } catch (const fb::Error& e) {
+        t.Rollback();
+        if (Ocupada(e)) return true;
+        throw;
+    }
+    if (retira)
+        t.Commit();
+    else
+        t.Rollback();
+    return false;
+}
+
+}  // namespace
+
+void ReservaImportacao::RetiraAusentes() {
+    try {
+        for (const Detentor& d : Detentores(*db_, armazem_)) Vivo(*db_, armazem_, d.conexao, true);
+    } catch (const fb::Error&) {
+        // Left for the next hold.
+    }
+}
+
 ReservaImportacao::OutroLoteInfo ReservaImportacao::OutroLote() {
     OutroLoteInfo r{QString::fromUtf8(Nome(0).nome), QString(), QString::fromUtf8(Nome(0).pronome)};
     if (!db_ || !db_->Connected()) return r;
-    fb::Transaction t(*db_);
-    t.StartTransaction();
-    fb::Query q(*db_, &t);
-    q.setSql(QStringLiteral("SELECT V.MON$VARIABLE_VALUE, A.MON$TIMESTAMP, "
-                            "(SELECT FIRST 1 K.MON$VARIABLE_VALUE FROM MON$CONTEXT_VARIABLES K "
-                            "WHERE K.MON$ATTACHMENT_ID = V.MON$ATTACHMENT_ID AND K.MON$VARIABLE_NAME = :TIPO) "
-                            "FROM MON$CONTEXT_VARIABLES V "
-                            "JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID = V.MON$ATTACHMENT_ID "
-                            "WHERE V.MON$VARIABLE_NAME = :NOME AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                            "ORDER BY A.MON$TIMESTAMP"));
-    q.ParamByName(QStringLiteral("NOME")).value = fb::Value(Variavel(armazem_));
-    q.ParamByName(QStringLiteral("TIPO")).value = fb::Value(VariavelTipo(armazem_));
-    q.Open();
-    if (!q.IsEmpty()) {
-        const NomeTipo n = Nome(q.Fields(2).AsString().trimmed().toInt());
-        r = {QString::fromUtf8(n.nome), Lote(q.Fields(0).AsString().trimmed(), q.Fields(1).AsDateTime(), n.iniciada),
-             QString::fromUtf8(n.pronome)};
+    for (const Detentor& d : Detentores(*db_, armazem_)) {
+        if (!Vivo(*db_, armazem_, d.conexao, false)) continue;
+        const NomeTipo n = Nome(d.tipo);
+        return {QString::fromUtf8(n.nome), Lote(d.descricao, d.inicio, n.iniciada), QString::fromUtf8(n.pronome)};
     }
-    q.Close();
-    t.Commit();
     return r;
 }

@@ -8,9 +8,14 @@
 // on an attachment of its own, inside a transaction that is never
 // committed: the engine makes a second run's insert of the same key wait for
 // that transaction and then refuses it, and a program that dies lets go
-// with its connection, leaving nothing behind. The holder also names its
-// batch in a session variable of that attachment, which the refused run
-// reads from the monitoring tables to name it.
+// with its connection, leaving nothing behind. Before it asks for the hold
+// a run names its batch in a committed row of LOTES_DETENTORES (by store
+// and connection) and locks that row in the same held transaction; a
+// refused run names the earliest such row it finds locked, a row it can
+// lock being one a dead run left. The engine's monitoring tables are not
+// asked: they refuse every query on a database whose file's path passes 255
+// characters. The batch is named in a session variable of the attachment
+// too, by which the cleanup leaves out a run waiting for the hold.
 //
 // A run that dies leaves behind the row versions its transaction wrote,
 // which the engine cleans up wherever they are first read. So that this is
@@ -110,7 +115,9 @@ public:
     // program's own connections and another run waiting for the hold do not
     // count; asked
     // again right before each index change is committed, and named), when
-    // the user cannot see the other programs' connections, or when the user
+    // the user cannot see the other programs' connections, when the engine
+    // shows none (a database whose file's path passes 255 characters), or
+    // when the user
     // may not alter the table: the import's writes then go on an attachment
     // that passes the dead rows over (ParaGravar).
     // Stops before a table, or within it (continua is asked between every two
@@ -139,6 +146,8 @@ public:
     // table of the runs holding, committed.
     static constexpr const char* Tabela = "LOTES_ATIVOS";
     static constexpr const char* TabelaEmCurso = "LOTES_EM_CURSO";
+    // The batches of the runs holding or waiting for a store, by connection.
+    static constexpr const char* TabelaDetentores = "LOTES_DETENTORES";
     // The tables whose cleanup after a dead run is owed, by store.
     static constexpr const char* TabelaDevida = LimpezaImportacao::TabelaDevida;
 
@@ -153,6 +162,12 @@ private:
         QString nome, lote, pronome;
     };
     OutroLoteInfo OutroLote();
+    // This run's row of LOTES_DETENTORES, committed; false when the store
+    // takes none (a user who may not make the table).
+    bool Apresenta(fb::Transaction& t, int tipo);
+    void RetiraApresentacao();
+    // Rows of this store's runs that are no longer attached.
+    void RetiraAusentes();
 
     fb::ConnectParams destino_;
     QString armazem_;
@@ -165,6 +180,7 @@ private:
     // This holder wrote its store's mark (a refused one never touches it,
     // nor one that met a dead run's and has not written its debts yet).
     bool marcada_ = false;
+    bool apresentada_ = false;
     // The dead run's mark met by this hold, not yet turned into debts.
     bool morta_ = false;
     QString mortaDescricao_;

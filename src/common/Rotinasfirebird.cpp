@@ -11,6 +11,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/NomeTabelaExecucaoScript.h"
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 #include "text/Cp1252.h"
 #include "text/LeitorLinhas.h"
 #include "text/TextoNaJanela.h"
@@ -193,6 +194,16 @@ void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, 
 
 void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
     AjustaGeneratorsMaxCodigo(tr, tabelas, comandoFalho, true);
+}
+
+bool MonitoramentoRecusado(const std::exception& e) {
+    const auto* f = dynamic_cast<const fb::Error*>(&e);
+    return f && f->sqlState() == QLatin1String("22001") && f->message().contains(QLatin1String("expected length 255"));
+}
+
+QString TextoSemMonitoramento() {
+    return QStringLiteral("o caminho do arquivo deste banco de dados passa de 255 caracteres, e o Firebird não mostra "
+                          "as conexões a um banco assim");
 }
 
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo) {

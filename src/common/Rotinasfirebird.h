@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class QPlainTextEdit;
@@ -63,6 +64,11 @@ void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, 
 // The same, but a generator is only ever raised: one already at or above its
 // table's highest CODIGO keeps its value (keys it handed out stay spent).
 void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho = nullptr);
+// The engine's monitoring tables (MON$...) refuse every query on a database
+// whose file's path passes 255 characters: their column of the name is no
+// longer. True for that refusal; TextoSemMonitoramento says it to a user.
+bool MonitoramentoRecusado(const std::exception& e);
+QString TextoSemMonitoramento();
 // Runs corpo in a transaction of its own on db and commits it; a failure
 // rolls back everything corpo did and passes on.
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);

@@ -206,14 +206,57 @@ void SinkArmazemXml::TerminaLote(qint64 codigo, bool concluida) {
     EsqueceDoLote();
 }
 
+std::vector<qint64> LotesXmlEmAndamento(fb::Database& db) {
+    // The running batch is the one whose row its held transaction keeps
+    // locked (see SinkArmazemXml::ReservaLote); one without its end that no
+    // transaction holds was cut. The engine's monitoring tables are not
+    // asked: they refuse every query on a database whose file's path passes
+    // 255 characters.
+    std::vector<qint64> semFim, r;
+    {
+        fb::Transaction t(db);
+        t.StartTransaction();
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT CODIGO FROM ") + QLatin1String(TabXml::X000_0_IMPXML) +
+                 QStringLiteral(" WHERE FIM IS NULL ORDER BY CODIGO DESC"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) semFim.push_back(q.Fields(0).AsInt64());
+        q.Close();
+        t.Commit();
+    }
+    for (const qint64 codigo : semFim) {
+        fb::Transaction t(db);
+        t.LockTimeout = -1;
+        t.StartTransaction();
+        try {
+            fb::Query q(db, &t);
+            q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabXml::X000_0_IMPXML) +
+                     QStringLiteral(" SET ATIVA = ATIVA WHERE CODIGO = ?"));
+            q.Prepare();
+            q.Params(0).value = fb::Value(fb::Decimal{codigo, 0});
+            q.ExecSQL();
+            q.Close();
+        } catch (const fb::Error& e) {
+            t.Rollback();
+            if (e.gdsCode() != fb::gds::lock_conflict && e.gdsCode() != fb::gds::deadlock) throw;
+            r.push_back(codigo);
+            continue;
+        }
+        t.Rollback();
+    }
+    return r;
+}
+
 QString SinkArmazemXml::LoteDeOutraConexao() {
+    const std::vector<qint64> lotes = LotesXmlEmAndamento(db_);
+    if (lotes.empty()) return QString();
     fb::Transaction t(db_);
     t.StartTransaction();
     fb::Query q(db_, &t);
-    q.setSql(QStringLiteral("SELECT FIRST 1 I.CODIGO, I.DESCRICAO, I.DATA, I.HORA FROM ") +
-             QLatin1String(TabXml::X000_0_IMPXML) +
-             QStringLiteral(" I WHERE I.FIM IS NULL AND I.CONEXAO <> CURRENT_CONNECTION AND EXISTS ( SELECT 1 FROM "
-                            "MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO ) ORDER BY I.CODIGO DESC"));
+    q.setSql(QStringLiteral("SELECT I.CODIGO, I.DESCRICAO, I.DATA, I.HORA FROM ") +
+             QLatin1String(TabXml::X000_0_IMPXML) + QStringLiteral(" I WHERE I.CODIGO = ?"));
+    q.Prepare();
+    q.Params(0).value = fb::Value(fb::Decimal{lotes.front(), 0});
     q.Open();
     QString r;
     if (!q.IsEmpty()) {

@@ -158,6 +158,10 @@ private:
 // than its column is cut to the column's width, a character the store's
 // code page cannot hold becomes "?" (both named in the warnings).
 // Nothing is committed here.
+// The codes of the batches of the store running now (in any connection),
+// the latest first.
+std::vector<qint64> LotesXmlEmAndamento(fb::Database& db);
+
 class SinkArmazemXml : public SinkLinhasXml {
 public:
     explicit SinkArmazemXml(Tdmxmlfb2& modulo);
@@ -190,9 +194,8 @@ public:
     // Forgets the prepared statements (the connection was closed or the
     // layout changed) and lets go, without end mark, of a batch's hold.
     void Descarta();
-    // The batch of another connection that has not ended and whose
-    // connection is still attached, as "lote N - description, iniciado em
-    // date às time"; empty when none is found.
+    // The latest batch still running (see LotesXmlEmAndamento), as "lote N
+    // - description, iniciado em date às time"; empty when none is found.
     QString LoteDeOutraConexao();
 
 private:

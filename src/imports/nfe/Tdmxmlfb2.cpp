@@ -237,12 +237,17 @@ ui::DataSource* Tdmxmlfb2::AbreXmlImpComIdNulo() {
 }
 
 ui::DataSource* Tdmxmlfb2::CsImportacoes() {
-    // A batch without its end mark either still runs (its connection is
-    // attached) or was cut; one that ended before its last file says so.
+    // A batch without its end mark either still runs (its held transaction
+    // keeps its row locked) or was cut; one that ended before its last file
+    // says so.
+    QStringList emAndamento;
+    for (const qint64 codigo : LotesXmlEmAndamento(db)) emAndamento << QString::number(codigo);
     return Abre(2, {QStringLiteral("select I.CODIGO, I.DESCRICAO, I.DIRETORIO, I.DATA, I.HORA, I.CONTROLE, I.FIM,"),
                     QStringLiteral("CASE WHEN I.INTERROMPIDA = 1 THEN 'INTERROMPIDA'"),
                     QStringLiteral("  WHEN I.FIM IS NOT NULL THEN 'CONCLUIDA'"),
-                    QStringLiteral("  WHEN EXISTS ( SELECT 1 FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO )"),
+                    emAndamento.isEmpty() ? QStringLiteral("  WHEN 1 = 0")
+                                          : QStringLiteral("  WHEN I.CODIGO IN (") + emAndamento.join(QLatin1Char(',')) +
+                                                QLatin1Char(')'),
                     QStringLiteral("  THEN 'EM ANDAMENTO' ELSE 'INTERROMPIDA' END SITUACAO"),
                     QStringLiteral("from ") + T(TabXml::X000_0_IMPXML) + QStringLiteral(" I")});
 }

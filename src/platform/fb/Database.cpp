@@ -86,7 +86,7 @@ void Transaction::StartTransaction() {
         tpb->insertTag(&st, IsReadOnly(*this) ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
-        if (ProtectedRead.isEmpty() && ProtectedWrite.isEmpty()) {
+        if (ProtectedRead.isEmpty() && ProtectedWrite.isEmpty() && LockTimeout >= 0) {
             tpb->insertTag(&st, isc_tpb_wait);
             if (LockTimeout > 0) tpb->insertInt(&st, isc_tpb_lock_timeout, LockTimeout);
         } else {

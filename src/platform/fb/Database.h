@@ -95,8 +95,8 @@ public:
     void EnsureStarted();
 
     // Seconds a statement of this transaction waits for a lock another
-    // connection holds before it fails; 0 waits as long as it takes. Read
-    // when the transaction starts.
+    // connection holds before it fails; 0 waits as long as it takes, a
+    // negative number not at all. Read when the transaction starts.
     int LockTimeout = 0;
     // Tables reserved for protected read when the transaction starts: no
     // other transaction writes them until it ends, and it starts without

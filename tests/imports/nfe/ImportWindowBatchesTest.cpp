@@ -128,8 +128,9 @@ TEST(ImportWindowBatches, DeletingABatchAsksTwiceAndTakesOnlyThatBatch) {
 }
 
 // The batch list tells a batch that ended (its end mark no earlier than
-// its start) from one whose connection still runs it and from one that was
-// cut (no end mark, its connection gone).
+// its start) from one a transaction still holds (running, in this
+// connection or another) and from one that was cut (no end mark, no
+// holder).
 TEST(ImportWindowBatches, TheListTellsEndedRunningAndInterruptedBatches) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
@@ -147,11 +148,27 @@ TEST(ImportWindowBatches, TheListTellsEndedRunningAndInterruptedBatches) {
                                        "VALUES (3, 'RODANDO', CURRENT_DATE, CURRENT_TIME, CURRENT_CONNECTION)"));
     x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA) "
                                        "VALUES (4, 'SEM CONEXAO', CURRENT_DATE, CURRENT_TIME)"));
+    x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) "
+                                       "VALUES (5, 'OUTRO PROGRAMA', CURRENT_DATE, CURRENT_TIME, 999998)"));
+    // Batch 3 held as a run holds its batch, on this connection; batch 5 on
+    // another.
+    fb::Transaction lote(x.db);
+    lote.StartTransaction();
+    x.db.ExecuteImmediate(QStringLiteral("UPDATE X000_0_IMPXML SET ATIVA = 1 WHERE CODIGO = 3"), &lote);
+    fb::ConnectParams p;
+    p.databaseName = t.armazem.Caminho();
+    p.password = QStringLiteral("masterkey");
+    fb::Database outro(p);
+    outro.Open();
+    outro.ExecuteImmediate(QStringLiteral("UPDATE X000_0_IMPXML SET ATIVA = 2 WHERE CODIGO = 5"));
     ui::DBGrid* grade = GradeDePagina(w, QStringLiteral("DBGrid1"), x.CsImportacoes());
     EXPECT_EQ(LinhasDaGrade(grade, {"CODIGO", "DESCRICAO", "SITUACAO"}),
               (QStringList{"1|LOTE A|CONCLUIDA", "2|CORTADO|INTERROMPIDA", "3|RODANDO|EM ANDAMENTO",
-                           "4|SEM CONEXAO|INTERROMPIDA"}));
+                           "4|SEM CONEXAO|INTERROMPIDA", "5|OUTRO PROGRAMA|EM ANDAMENTO"}));
     x.LiberaGrade(grade);
+    lote.Rollback();
+    outro.DefaultTransaction().Rollback();
+    outro.Close();
 }
 
 // A batch whose note was carried into the audit is refused, with the

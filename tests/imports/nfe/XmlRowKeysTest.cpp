@@ -269,6 +269,49 @@ TEST(XmlRowKeys, ASecondBatchOnTheSameStoreIsRefusedWhileOneRuns) {
     EXPECT_NO_THROW(c2.IniciaVarsImportacaoXml(1));
 }
 
+// A batch held by another connection refuses the next, which names it, on
+// a store in a folder of any depth; a batch a dead run left without its end
+// is never named.
+TEST(XmlRowKeys, TheBatchRefusedNamesTheOneRunningInAnotherConnection) {
+    const QString fundo = QString(100, QLatin1Char('p')) + QLatin1Char('/') + QString(100, QLatin1Char('q')) +
+                          QLatin1Char('/') + QString(100, QLatin1Char('r')) + S("/AUD.GDB");
+    for (const QString& arquivo : {S("AUD.GDB"), fundo}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        Armazem a(arquivo);
+        ASSERT_GT(a.Caminho().size(), arquivo.size());
+        ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+        a.xml->EnviaComandoTexto(S("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) VALUES "
+                                   "(1, 'PRIMEIRO', '2024-05-06', '10:11:12', CURRENT_CONNECTION)"));
+        a.xml->EnviaComandoTexto(S("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) VALUES "
+                                   "(9, 'MORTO', '2024-05-06', '09:00:00', 999999)"));
+        a.xml->ConfirmaTransacao();
+        SinkArmazemXml primeiro(*a.xml);
+        ASSERT_NO_THROW(primeiro.ReservaLote(1));
+
+        fb::ConnectParams p;
+        p.databaseName = a.Caminho();
+        p.password = S("masterkey");
+        fb::Database db(p);
+        db.Open();
+        db.ExecuteImmediate(S("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) VALUES "
+                              "(10, 'SEGUNDO', CURRENT_DATE, CURRENT_TIME, CURRENT_CONNECTION)"));
+        db.DefaultTransaction().Commit();
+        SinkArmazemXml segundo(db, db.DefaultTransaction());
+        segundo.SegundosEsperaLote = 1;
+        try {
+            segundo.ReservaLote(10);
+            ADD_FAILURE() << "a second batch ran beside the first";
+        } catch (const ErroImportacaoXml& e) {
+            EXPECT_EQ(e.Mensagem, S("outra importação está em andamento neste banco de dados (lote 1 - PRIMEIRO, "
+                                    "iniciado em 06/05/2024 às 10:11:12); tente de novo quando ela terminar"));
+        }
+        primeiro.Descarta();
+        EXPECT_NO_THROW(segundo.ReservaLote(9));
+        segundo.Descarta();
+        db.Close();
+    }
+}
+
 // ============================================================ reader state
 
 TEST(XmlReaderState, FileDatesAndMarks) {

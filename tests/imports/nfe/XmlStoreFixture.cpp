@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include "XmlStoreFixture.h"
 
 #include "ui/DBGrid.h"
@@ -30,6 +32,7 @@ fb::ConnectParams Parametros(const QString& caminho) {
 }  // namespace
 
 void CriaArquivo(const QString& caminho, bool comParametros) {
+    QDir().mkpath(QFileInfo(caminho).path());
     fb::Database db(Parametros(caminho));
     db.Create();
     if (comParametros) {

@@ -12,6 +12,7 @@
 #include "fb/Query.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -38,6 +39,9 @@ protected:
     void SetUp() override {
         params.databaseName = pasta.file(S("ESPERA.FDB"));
         params.password = S("masterkey");
+        Cria(params);
+    }
+    static void Cria(const fb::ConnectParams& params) {
         fb::Database db(params);
         db.Create();
         db.ExecuteImmediate(S("CREATE TABLE LINHAS (N INTEGER NOT NULL, T VARCHAR(10), CONSTRAINT UQ_LINHAS UNIQUE (N))"));
@@ -107,6 +111,47 @@ TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCan
     db.DefaultTransaction().Commit();
     outro.Close();
     db.Close();
+}
+
+// Those who hold a table a refused statement waits for, named by the
+// engine's monitoring tables; on a database whose file's path passes 300
+// characters the engine shows none, and the wait says why its holder is
+// not named.
+TEST_F(Espera, TheHoldersAreNamedOrWhyNotSaidOnADatabaseInAFolderOfAnyDepth) {
+    QString fundo = pasta.path();
+    for (const char c : {'p', 'q', 'r'}) fundo += QLatin1Char('/') + QString(100, QLatin1Char(c));
+    ASSERT_TRUE(QDir().mkpath(fundo));
+    fb::ConnectParams longe = params;
+    longe.databaseName = fundo + S("/ESPERA.FDB");
+    Cria(longe);
+    struct Caso {
+        const fb::ConnectParams& p;
+        QStringList nomes;
+        QString texto;
+    };
+    for (const Caso& c : {Caso{params, {EsteDetentor()}, EsteDetentor()},
+                          Caso{longe, {},
+                               S("não identificado: o caminho do arquivo deste banco de dados passa de 255 caracteres, "
+                                 "e o Firebird não mostra as conexões a um banco assim")}}) {
+        SCOPED_TRACE(c.p.databaseName.toStdString());
+        fb::Database outro(c.p);
+        outro.Open();
+        outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+        fb::Database db(c.p);
+        db.Open();
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        const fb::Error recusa(S("lock conflict on no wait transaction"), fb::gds::lock_conflict);
+        fb::LockWait espera{recusa};
+        espera.table = S("LINHAS");
+        const EsperaGravacao::Detentores d = EsperaGravacao::Procura(tr, espera);
+        EXPECT_EQ(d.nomes, c.nomes);
+        EXPECT_EQ(d.Texto(), c.texto);
+        tr.Rollback();
+        db.Close();
+        outro.DefaultTransaction().Rollback();
+        outro.Close();
+    }
 }
 
 // A key stored and committed is refused at the first try, as a duplicate

@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +43,16 @@ QString OutroConectado(const QProcess& programa) {
            QString::number(programa.processId()) + S("), que, fechado, deixa a limpeza refazer os índices");
 }
 
+// A database file in a folder deep enough for its path to pass 300
+// characters, wherever the temporary folder is: the engine's monitoring
+// tables refuse every query on it.
+QString ArquivoFundo(const testsupport::TempFolder& pasta, const char* nome) {
+    QString caminho = pasta.path();
+    for (const char c : {'p', 'q', 'r'}) caminho += QLatin1Char('/') + QString(100, QLatin1Char(c));
+    if (!QDir().mkpath(caminho)) return {};
+    return caminho + QLatin1Char('/') + S(nome);
+}
+
 class Reserva : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +67,8 @@ protected:
         r->SegundosEspera = 1;
         return r;
     }
-    QString LinhasDaTabela(const char* tabela = "LOTES_ATIVOS") {
+    QString LinhasDaTabela(const char* tabela = "LOTES_ATIVOS") { return LinhasDaTabela(params, tabela); }
+    static QString LinhasDaTabela(const fb::ConnectParams& params, const char* tabela) {
         fb::Database db(params);
         db.Open();
         fb::Query q(db);
@@ -461,6 +473,45 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
 
 }  // namespace
 
+// On a store whose file's path passes 300 characters the engine shows no
+// connection: a run killed holding it is met and named by the next, whose
+// cleanup leaves the tables unread and owed, saying why, and whose import
+// writes passing the dead rows over; a third run is refused naming the
+// live holder, never the dead one; and nothing of the runs stays behind.
+TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsMetAndTheLiveHolderNamed) {
+    fb::ConnectParams p = params;
+    p.databaseName = ArquivoFundo(pasta, "FUNDO.FDB");
+    ASSERT_GT(p.databaseName.size(), 300);
+    ImportacaoMorta(p);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+        QStringList avisos;
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+        const QString porque = S(": o caminho do arquivo deste banco de dados passa de 255 caracteres, e o Firebird "
+                                 "não mostra as conexões a um banco assim (pode haver outro programa conectado); ") +
+                               kNaoLida;
+        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + porque, S("SOBRA_B") + porque}));
+        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + r.Avisos + QStringList{QString()}));
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        EXPECT_TRUE(r.ParaGravar(p).noGarbageCollect);
+        EXPECT_EQ(Inativos(p), QString());
+        Executa(r.ParaGravar(p), {S("INSERT INTO SOBRA_A VALUES (900001, 900001, 3)")});
+
+        ReservaImportacao outra(p, S("OS"));
+        outra.SegundosEspera = 1;
+        EXPECT_FALSE(outra.Reserva(S("arquivo OUTRO.OS")));
+        EXPECT_TRUE(outra.Motivo.startsWith(
+            S("outra importação está em andamento neste banco de dados (arquivo ORDENS.OS, iniciada em ")))
+            << outra.Motivo.toStdString();
+    }
+    EXPECT_EQ(LinhasDaTabela(p, "LOTES_ATIVOS"), S("0"));
+    EXPECT_EQ(LinhasDaTabela(p, "LOTES_DETENTORES"), S("0"));
+    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE CODIGOIMP = 3")), S("1"));
+}
+
 // Not a test of its own: another program that wrote a row and keeps its
 // transaction open with a retaining commit until the test lets it go.
 TEST(ReservaOutroPrograma, DISABLED_GravaSemTerminar) { testsupport::GravaSemTerminarComoOutroPrograma(); }
@@ -801,22 +852,39 @@ TEST_F(Reserva, TheRefusalNamesTheKindOfRunItMet) {
         const char* inicio;
         const char* fim;
     };
-    for (const Caso& c :
-         {Caso{ReservaImportacao::Tipo::Preenchimento, "valor parcial do lote 2",
-               "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em ",
-               "; tente de novo quando ele terminar"},
-          Caso{ReservaImportacao::Tipo::Calculo, "créditos do lote 2",
-               "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em ",
-               "; tente de novo quando ele terminar"},
-          Caso{ReservaImportacao::Tipo::Importacao, "arquivo NCM.TXT",
-               "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em ",
-               "; tente de novo quando ela terminar"}}) {
-        auto primeira = Nova("NCM");
-        ASSERT_TRUE(primeira->Reserva(S(c.descricao), c.tipo)) << primeira->Motivo.toStdString();
-        auto segunda = Nova("NCM");
-        EXPECT_FALSE(segunda->Reserva(S("arquivo OUTRO.TXT")));
-        EXPECT_TRUE(segunda->Motivo.startsWith(S(c.inicio))) << segunda->Motivo.toStdString();
-        EXPECT_TRUE(segunda->Motivo.endsWith(S(c.fim))) << segunda->Motivo.toStdString();
+    fb::ConnectParams fundo = params;
+    fundo.databaseName = ArquivoFundo(pasta, "FUNDO.FDB");
+    ASSERT_GT(fundo.databaseName.size(), 300);
+    {
+        fb::Database db(fundo);
+        db.Create();
+        db.Close();
+    }
+    // On a store in a folder of any depth.
+    for (const fb::ConnectParams& p : {params, fundo}) {
+        SCOPED_TRACE(p.databaseName.toStdString());
+        for (const Caso& c :
+             {Caso{ReservaImportacao::Tipo::Preenchimento, "valor parcial do lote 2",
+                   "um preenchimento de lote está em andamento neste banco de dados (valor parcial do lote 2, iniciado em ",
+                   "; tente de novo quando ele terminar"},
+              Caso{ReservaImportacao::Tipo::Calculo, "créditos do lote 2",
+                   "um cálculo de lote está em andamento neste banco de dados (créditos do lote 2, iniciado em ",
+                   "; tente de novo quando ele terminar"},
+              Caso{ReservaImportacao::Tipo::Importacao, "arquivo NCM.TXT",
+                   "outra importação está em andamento neste banco de dados (arquivo NCM.TXT, iniciada em ",
+                   "; tente de novo quando ela terminar"}}) {
+            ReservaImportacao primeira(p, S("NCM"));
+            primeira.SegundosEspera = 1;
+            ASSERT_TRUE(primeira.Reserva(S(c.descricao), c.tipo)) << primeira.Motivo.toStdString();
+            // The row of a run that died without letting go, older: never named.
+            Executa(p, {S("UPDATE OR INSERT INTO LOTES_DETENTORES (ARMAZEM, CONEXAO, DESCRICAO, TIPO, INICIO) VALUES "
+                          "('NCM', 999999, 'arquivo MORTO.TXT', 0, '2001-01-01') MATCHING (ARMAZEM, CONEXAO)")});
+            ReservaImportacao segunda(p, S("NCM"));
+            segunda.SegundosEspera = 1;
+            EXPECT_FALSE(segunda.Reserva(S("arquivo OUTRO.TXT")));
+            EXPECT_TRUE(segunda.Motivo.startsWith(S(c.inicio))) << segunda.Motivo.toStdString();
+            EXPECT_TRUE(segunda.Motivo.endsWith(S(c.fim))) << segunda.Motivo.toStdString();
+        }
     }
 }
 
