@@ -423,7 +423,10 @@ QString LeitorRegistros::confere(const CampoRegistro& c, QStringView valor) cons
                    QStringLiteral(": ") + Citado(valor);
         const auto umCodigo = [&c](QStringView t) {
             const QString digitos = c.pontuado ? DigitosDoCodigo(t) : t.trimmed().toString();
-            return SoDigitos(digitos) && (c.largura > 0 ? digitos.size() == c.largura : digitos.size() <= 18);
+            // A code kept as typed is bounded by its column (above); one
+            // stored as a number, by the digits a BIGINT holds.
+            return SoDigitos(digitos) &&
+                   (c.largura > 0 ? digitos.size() == c.largura : c.comoEscrito || digitos.size() <= 18);
         };
         bool certo = true;
         if (c.varios) {

@@ -852,6 +852,9 @@ TEST(LeitorRegistros, FormasQueCadaTipoDeCampoLe) {
         {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "0901.21.00", "0901.21.00"},
         {CampoCodigoComoEscrito(QStringLiteral("CEST"), 20), "17.096.00", "17.096.00"},
         {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "2201", "2201"},
+        // As many digits as the column holds, past what a number would.
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "99999999999999999999", "99999999999999999999"},
+        {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "999999999999999999999", nullptr},
         {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "0901.2l.00", nullptr},
         {CampoCodigoComoEscrito(QStringLiteral("NCM"), 20), "2201, 2202", nullptr},
         {CampoCodigoComoEscrito(QStringLiteral("NCM"), 8), "0901.21.00", nullptr},

@@ -34,12 +34,11 @@ TEST(PrancheloTypedPanels, EveryWayOutOfEveryTypedPanelOfEveryWindowAsksAndSimRu
     QTemporaryDir arquivos;
     ASSERT_TRUE(arquivos.isValid());
     // Panels over rows, each walked over its rows by its own window's test:
-    // here they are only held to be on the question. The alteration panels
-    // are filled from a row of the tool database by their operation (their
-    // save does nothing without one); the project register's forms edit the
-    // rows of its tables, open only while the window runs.
-    const QStringList sobreLinhas{QStringLiteral("FrInterbase:BitBtn9"), QStringLiteral("FrInterbase:BitBtn11"),
-                                  QStringLiteral("FrProjetosSistemas:nbPost")};
+    // here they are only held to be on the question. The project register's
+    // forms edit the rows of its tables, open only while the window runs.
+    // (The variables' alteration panels are read-only until their operation
+    // fills them from a row: their own tests walk them.)
+    const QStringList sobreLinhas{QStringLiteral("FrProjetosSistemas:nbPost")};
     QStringList vistosSobreLinhas;
     QStringList walked;
     int n = 0;
