@@ -3,7 +3,8 @@
 
 A window class of src/ (a class TFr..., or any class made from a dialog or a
 main window) that gives a save's caption ("Salva", "Salvar", "Grava",
-"Gravar", "Confirma", an "&" anywhere, alone or opening the caption, with
+"Gravar", "Confirma", "OK" but in a window marked as one that only asks
+for an answer, an "&" anywhere, alone or opening the caption, with
 dots or a colon after it, "Salvar como ..." but not "Salva como padrão") to
 a button, an action, a caption set later, a constant or a table's entry, or
 that makes a button box's Save, holds a panel whose typing every way out
@@ -36,7 +37,11 @@ import os
 import re
 import sys
 
-SAVES = {"SALVA", "SALVAR", "GRAVA", "GRAVAR", "CONFIRMA"}
+SAVES = {"SALVA", "SALVAR", "GRAVA", "GRAVAR", "CONFIRMA", "OK"}
+# "OK" saves what was typed, but in a window marked as one that only asks
+# for an answer (registros::MarcaComoResposta: a question, a password, a
+# folder chosen), whose typing its caller takes.
+ANSWER_ONLY = re.compile(r"\bMarcaComoResposta\s*\(\s*this\s*\)")
 WALKS = ("saidasdigitadas::Paineis", "VerificaPaginas", "VerificaPainelDeArquivo", "ForaDaPergunta")
 TABLE_WALK = "JanelasPranchelo::Tabela"
 
@@ -121,28 +126,42 @@ def declared_classes(src_root):
     return {c for c in out if c.startswith("TFr") or c not in bases}
 
 
+def is_ok(text):
+    words = text.replace("&", "").strip().upper().split()
+    return bool(words) and words[0].rstrip(".:\u2026") == "OK"
+
+
 def saves(src_root):
     """{class: (file, line)} of every window making a save button."""
     found = {}
     declared = declared_classes(src_root)
+    sources = []
     for folder, _, files in os.walk(src_root):
         for f in sorted(files):
-            if not f.endswith((".cpp", ".h")):
+            if f.endswith((".cpp", ".h")):
+                path = os.path.join(folder, f)
+                with open(path, encoding="utf-8", errors="replace") as h:
+                    sources.append((path, h.readlines()))
+    answer_only = set()
+    for path, lines in sources:
+        for i, line in enumerate(lines):
+            if ANSWER_ONLY.search(line.split("//", 1)[0]):
+                answer_only.add(window_of(path, lines, i, declared))
+    for path, lines in sources:
+        for i, line in enumerate(lines):
+            code = line.split("//", 1)[0] if not line.lstrip().startswith("//") else ""
+            if BUTTON_BOX_SAVE.search(code):
+                pass
+            elif not (BUTTON.search(code) or CAPTION.search(code)):
                 continue
-            path = os.path.join(folder, f)
-            with open(path, encoding="utf-8", errors="replace") as h:
-                lines = h.readlines()
-            for i, line in enumerate(lines):
-                code = line.split("//", 1)[0] if not line.lstrip().startswith("//") else ""
-                if BUTTON_BOX_SAVE.search(code):
-                    pass
-                elif not (BUTTON.search(code) or CAPTION.search(code)):
-                    continue
-                elif not any(is_save(t) for t in LITERAL.findall(code)):
-                    continue
-                cls = window_of(path, lines, i, declared)
-                if cls and cls in declared:
-                    found.setdefault(cls, (os.path.relpath(path, src_root), i + 1))
+            elif not any(is_save(t) for t in LITERAL.findall(code)):
+                continue
+            cls = window_of(path, lines, i, declared)
+            if cls in answer_only and all(is_ok(t) or not is_save(t) for t in LITERAL.findall(code)) \
+                    and not BUTTON_BOX_SAVE.search(code):
+                continue
+            if cls and cls in declared:
+                found.setdefault(cls, (os.path.relpath(path, src_root), i + 1))
     return found
 
 

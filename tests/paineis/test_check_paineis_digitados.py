@@ -67,7 +67,7 @@ class CheckPaineis(unittest.TestCase):
     def test_each_save_caption_no_walk_reaches_is_refused(self):
         os.remove(os.path.join(self.tests, "WalkTest.cpp"))
         for caption in ("&Salvar", "Salva", "Sa&lvar", "&Grava", "Gravar", "&Confirma", "Salvar Texto",
-                        "Salva Texto TXT", "Grava Preserva"):
+                        "Salva Texto TXT", "Grava Preserva", "&OK", "OK"):
             with self.subTest(caption=caption):
                 self.write("src/w/TFrNova.cpp", window("TFrNova", caption))
                 rc, out = self.run_check()
@@ -146,6 +146,23 @@ class CheckPaineis(unittest.TestCase):
             with self.subTest(caption=caption):
                 self.write("src/w/TFrNova.cpp", window("TFrNova", caption))
                 self.assertEqual(self.run_check(), (0, ""))
+
+    def test_an_ok_is_no_save_in_a_window_that_only_asks_for_an_answer(self):
+        os.remove(os.path.join(self.tests, "WalkTest.cpp"))
+        marcada = ('#include "TFrNova.h"\n'
+                   "TFrNova::TFrNova() {\n"
+                   "    registros::MarcaComoResposta(this);\n"
+                   "}\n"
+                   "void TFrNova::constroi() {\n"
+                   '    BitBtn1 = Botao(this, QStringLiteral("BitBtn1"), QStringLiteral("{}"));\n'
+                   "}\n")
+        self.write("src/w/TFrNova.cpp", marcada.replace("{}", "&OK"))
+        self.assertEqual(self.run_check(), (0, ""))
+        # Its other saves still count.
+        self.write("src/w/TFrNova.cpp", marcada.replace("{}", "&Salvar"))
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("w/TFrNova.cpp:6: TFrNova has a save of its own", out)
 
     def test_a_window_of_a_programs_table_is_walked_by_the_test_that_reads_the_table(self):
         self.write("tests/WalkTest.cpp",

@@ -5,6 +5,7 @@
 // launcher.
 
 #include "JanelasAntecTeste.h"
+#include "SaidasComDigitacao.h"
 
 #include "records/Geralbrevanton.h"
 #include "common/IniAplicacao.h"
@@ -212,6 +213,16 @@ TEST_F(ConfigApl, ADateTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) 
     janela->Executa();
     EXPECT_FALSE(janela->isVisible());
     EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+}
+
+// Its OK saves the date typed: the walk of the panels finds it on the
+// window's question.
+TEST_F(ConfigApl, NoPanelKeepsTypingOffTheQuestion) {
+    QStringList salvas;
+    for (const saidasdigitadas::PainelComSalva& a : saidasdigitadas::PaineisComSalva(*janela))
+        salvas << a.salva->objectName();
+    EXPECT_TRUE(salvas.contains(QStringLiteral("BitBtn1"))) << salvas.join(' ').toStdString();
+    EXPECT_EQ(saidasdigitadas::ForaDaPergunta(*janela), QStringList{});
 }
 
 TEST_F(ConfigApl, AChosenColourIsUsedAtOnceButStoredOnlyOnOk) {
