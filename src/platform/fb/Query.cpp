@@ -828,6 +828,7 @@ std::unique_ptr<Query> Query::ForwardOnlyCopy() const {
 size_t Query::SetRowsInMemory(size_t bytes) { return detail::RowStore::SetResidentLimit(bytes); }
 
 size_t Query::RowBytesInFile() const { return store_->bytesSpilled(); }
+size_t Query::RowBytesInMemory() const { return store_->bytesReserved() + visible_.bytes(); }
 
 int ForEachRow(Query& query, const std::function<void(const Query&)>& row) {
     if (!query.Active()) return 0;
@@ -1002,7 +1003,6 @@ int Query::bufferRowCount() const { return uniDirectional_ ? read_ : store_->siz
 void Query::rebuildVisible() {
     if (uniDirectional_) return;
     visible_.clear();
-    visible_.reserve(size_t(store_->size()));
     for (int i = 0; i < store_->size(); ++i)
         if (passes(i)) visible_.push_back(i);
 }
@@ -1131,9 +1131,9 @@ void Query::removeBufferRow(int bufferRow) {
     if (bufferRow < 0 || bufferRow >= store_->size()) return;
     if (removed_.size() < size_t(store_->size())) removed_.resize(size_t(store_->size()), false);
     removed_[size_t(bufferRow)] = true;
-    auto it = std::lower_bound(visible_.begin(), visible_.end(), bufferRow);
-    if (it == visible_.end() || *it != bufferRow) return;
-    const int at = int(it - visible_.begin());
+    const size_t it = visible_.lowerBound(bufferRow);
+    if (it == visible_.size() || visible_[it] != bufferRow) return;
+    const int at = int(it);
     const bool wasCurrent = at == cur_;
     visible_.erase(it);
     if (visible_.empty() && !ensureVisible(1)) {
@@ -1378,10 +1378,10 @@ bool Query::BookmarkValid(Bookmark b) const {
 void Query::GotoBookmark(Bookmark b) {
     requireBuffered("ir a uma linha marcada (bookmark)");
     if (BookmarkValid(b)) {
-        auto it = std::lower_bound(visible_.begin(), visible_.end(), b);
-        if (it != visible_.end() && *it == b) {
+        const size_t it = visible_.lowerBound(b);
+        if (it != visible_.size() && visible_[it] == b) {
             eof_ = bof_ = false;
-            moveTo(int(it - visible_.begin()));
+            moveTo(int(it));
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "fb/DataSet.h"
 #include "fb/Database.h"
+#include "fb/RowList.h"
 #include "fb/Value.h"
 
 #include <QHash>
@@ -221,11 +222,15 @@ public:
 
     // Fetched rows past a bound of memory wait in a temporary file of the
     // query's, a chunk at a time, and are read back when read: a result of
-    // any size fetched whole keeps the bound and 8 bytes a row in memory.
+    // any size fetched whole keeps the bound in memory, and of the rows in
+    // the file only their chunks' places.
     // The bound is every query's; SetRowsInMemory returns the one before.
     static size_t SetRowsInMemory(size_t bytes);
     // Bytes of this query's fetched rows that wait in its file.
     size_t RowBytesInFile() const;
+    // Bytes this query's fetched rows take in memory, their places and the
+    // list of visible rows included.
+    size_t RowBytesInMemory() const;
 
     // Newer values of rows already fetched, for a window that wrote some
     // columns of some rows and shows them again without running its
@@ -318,7 +323,7 @@ private:
     std::unordered_map<int, std::vector<std::pair<int, Value>>> patched_;
     // Values of fields a dataset added, by buffer row (grown when written).
     std::vector<std::vector<Value>> extra_;
-    std::vector<int> visible_;  // buffered mode: visible buffer rows, ascending
+    detail::RowList visible_;   // buffered mode: visible buffer rows, ascending
     std::vector<bool> removed_;       // rows dropped by removeBufferRow
     size_t statementFields_ = 0;      // fields the prepared statement gives
     std::function<bool(const Query&, int)> filter_;

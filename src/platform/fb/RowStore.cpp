@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <stdexcept>
 
 using namespace Firebird;
 
@@ -92,6 +93,18 @@ void RowStore::setColumns(std::vector<Column> columns) {
     }
 }
 
+void RowStore::startChunk(size_t size) {
+    // Rows are written before they are read: no need to zero the chunk.
+    chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+    chunkSizes_.push_back(size);
+    chunkUsed_.push_back(0);
+    fileAt_.push_back(-1);
+    chunkFirst_.push_back(count_);
+    offsets_.emplace_back();
+    resident_ += size;
+    used_ = 0;
+}
+
 unsigned char* RowStore::allocate(size_t n) {
     if (chunks_.empty() || used_ + n > chunkSizes_.back()) {
         const size_t size = std::max(kChunk, n);
@@ -100,17 +113,15 @@ unsigned char* RowStore::allocate(size_t n) {
             // Past the bound, the chunk just filled goes to the file.
             if (resident_ + size > ResidentLimit() && !fileRefused_) spill(chunks_.size() - 1);
         }
-        // Rows are written before they are read: no need to zero the chunk.
-        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        chunkSizes_.push_back(size);
-        chunkUsed_.push_back(0);
-        fileAt_.push_back(-1);
-        resident_ += size;
-        used_ = 0;
+        startChunk(size);
     }
     unsigned char* p = chunks_.back().get() + used_;
     used_ += n;
     return p;
+}
+
+size_t RowStore::rowsIn(size_t chunk) const {
+    return size_t((chunk + 1 < chunkFirst_.size() ? chunkFirst_[chunk + 1] : count_) - chunkFirst_[chunk]);
 }
 
 bool RowStore::spill(size_t chunk) {
@@ -121,17 +132,19 @@ bool RowStore::spill(size_t chunk) {
         if (static_cast<QTemporaryFile&>(*file_).open()) QFile::remove(file_->fileName());
     }
     const qint64 n = qint64(chunkUsed_[chunk]);
+    const qint64 places = qint64(offsets_[chunk].size() * sizeof(uint32_t));
     const qint64 at = qint64(spilled_);
     if (!file_->isOpen() || !file_->seek(at) || file_->write(reinterpret_cast<const char*>(chunks_[chunk].get()), n) != n ||
-        !file_->flush()) {
+        file_->write(reinterpret_cast<const char*>(offsets_[chunk].data()), places) != places || !file_->flush()) {
         // A full disk keeps the rows in memory, as before the bound.
         fileRefused_ = true;
         return false;
     }
     fileAt_[chunk] = at;
-    spilled_ += size_t(n);
+    spilled_ += size_t(n + places);
     resident_ -= chunkSizes_[chunk];
     chunks_[chunk].reset();
+    std::vector<uint32_t>().swap(offsets_[chunk]);
     return true;
 }
 
@@ -141,15 +154,23 @@ void RowStore::dropFile() {
     spilled_ = 0;
 }
 
-const unsigned char* RowStore::rowAt(int row) const {
-    const uint64_t p = rows_.at(size_t(row));
-    const size_t chunk = size_t(p >> 32);
-    const size_t offset = size_t(p & 0xFFFFFFFFu);
-    if (chunks_[chunk]) return chunks_[chunk].get() + offset;
+size_t RowStore::chunkOf(int row) const {
+    const size_t hint = lastChunk_;
+    if (hint < chunkFirst_.size() && chunkFirst_[hint] <= row &&
+        (hint + 1 == chunkFirst_.size() || row < chunkFirst_[hint + 1]))
+        return hint;
+    // A chunk left empty shares its first row with the next: the last of
+    // those is the one holding the row.
+    const size_t c = size_t(std::upper_bound(chunkFirst_.begin(), chunkFirst_.end(), row) - chunkFirst_.begin()) - 1;
+    lastChunk_ = c;
+    return c;
+}
+
+const unsigned char* RowStore::readBack(size_t chunk) const {
     for (Cached& c : cache_)
         if (c.chunk == chunk) {
             c.used = ++reads_;
-            return c.bytes.get() + offset;
+            return c.bytes.get();
         }
     Cached* slot = nullptr;
     if (cache_.size() < kCachedChunks) {
@@ -159,7 +180,7 @@ const unsigned char* RowStore::rowAt(int row) const {
         slot = &*std::min_element(cache_.begin(), cache_.end(),
                                   [](const Cached& a, const Cached& b) { return a.used < b.used; });
     }
-    const size_t n = chunkUsed_[chunk];
+    const size_t n = chunkUsed_[chunk] + rowsIn(chunk) * sizeof(uint32_t);
     if (slot->size < n) {
         slot->bytes = std::make_unique_for_overwrite<unsigned char[]>(n);
         slot->size = n;
@@ -170,7 +191,45 @@ const unsigned char* RowStore::rowAt(int row) const {
                     file_->errorString());
     slot->chunk = chunk;
     slot->used = ++reads_;
-    return slot->bytes.get() + offset;
+    return slot->bytes.get();
+}
+
+const unsigned char* RowStore::rowAt(int row) const {
+    if (row < 0 || row >= count_) throw std::out_of_range("RowStore::rowAt");
+    const size_t chunk = chunkOf(row);
+    const size_t i = size_t(row - chunkFirst_[chunk]);
+    if (chunks_[chunk]) return chunks_[chunk].get() + offsets_[chunk][i];
+    const unsigned char* bytes = readBack(chunk);
+    return bytes + load<uint32_t>(bytes + chunkUsed_[chunk] + i * sizeof(uint32_t));
+}
+
+void RowStore::reopenLast() {
+    // Chunks without rows after the newest row go.
+    while (chunks_.size() > 1 && rowsIn(chunks_.size() - 1) == 0) {
+        if (chunks_.back()) resident_ -= chunkSizes_.back();
+        chunks_.pop_back();
+        chunkSizes_.pop_back();
+        chunkUsed_.pop_back();
+        fileAt_.pop_back();
+        chunkFirst_.pop_back();
+        offsets_.pop_back();
+    }
+    const size_t c = chunks_.size() - 1;
+    if (!chunks_[c]) {
+        const unsigned char* bytes = readBack(c);
+        auto back = std::make_unique_for_overwrite<unsigned char[]>(chunkSizes_[c]);
+        std::memcpy(back.get(), bytes, chunkUsed_[c]);
+        const auto* places = bytes + chunkUsed_[c];
+        offsets_[c].resize(rowsIn(c));
+        std::memcpy(offsets_[c].data(), places, offsets_[c].size() * sizeof(uint32_t));
+        chunks_[c] = std::move(back);
+        fileAt_[c] = -1;
+        resident_ += chunkSizes_[c];
+        // Its copy read back is stale once the chunk changes in memory.
+        for (Cached& k : cache_)
+            if (k.chunk == c) k.chunk = SIZE_MAX;
+    }
+    used_ = chunkUsed_[c];
 }
 
 void RowStore::append(const unsigned char* msg, const BlobReader& blobs) {
@@ -234,14 +293,16 @@ void RowStore::append(const unsigned char* msg, const BlobReader& blobs) {
         }
         var += n;
     }
-    rows_.push_back(place(chunks_.size() - 1, used_ - size));
+    offsets_.back().push_back(uint32_t(used_ - size));
+    ++count_;
 }
 
 void RowStore::appendNull() {
     unsigned char* row = allocate(nullBytes_ + fixedBytes_);
     std::memset(row, 0xFF, nullBytes_);
     std::memset(row + nullBytes_, 0, fixedBytes_);
-    rows_.push_back(place(chunks_.size() - 1, used_ - (nullBytes_ + fixedBytes_)));
+    offsets_.back().push_back(uint32_t(used_ - (nullBytes_ + fixedBytes_)));
+    ++count_;
 }
 
 namespace {
@@ -259,42 +320,43 @@ size_t rowSizeOf(const unsigned char* row, unsigned nullBytes, unsigned fixedByt
 }  // namespace
 
 void RowStore::popBack() {
-    if (rows_.empty()) return;
-    const uint64_t p = rows_.back();
-    const size_t size = rowSizeOf(rowAt(int(rows_.size()) - 1), nullBytes_, fixedBytes_, variable_, slots_);
-    rows_.pop_back();
-    // The newest row is the last thing of the last chunk.
-    if (size_t(p >> 32) == chunks_.size() - 1 && size_t(p & 0xFFFFFFFFu) + size == used_) used_ -= size;
+    if (count_ == 0) return;
+    // The newest row is the last of the last chunk holding rows.
+    if (offsets_.back().empty() || !chunks_.back()) reopenLast();
+    const uint32_t at = offsets_.back().back();
+    const size_t size = rowSizeOf(chunks_.back().get() + at, nullBytes_, fixedBytes_, variable_, slots_);
+    offsets_.back().pop_back();
+    --count_;
+    if (at + size == used_) used_ -= size;
 }
 
 void RowStore::keepOnlyLast() {
-    if (rows_.empty()) {
-        used_ = 0;
+    if (count_ == 0) {
+        clear();
         return;
     }
-    // The newest row sits in the last chunk, which is in memory.
-    const size_t own = size_t(rows_.back() >> 32);
-    const unsigned char* last = rowAt(int(rows_.size()) - 1);
+    const unsigned char* last = rowAt(count_ - 1);
     const size_t size = rowSizeOf(last, nullBytes_, fixedBytes_, variable_, slots_);
-    // The first chunk takes the row, unless it left memory or is too small
-    // for it: then the row's own chunk becomes the first.
-    if (!chunks_[0] || chunkSizes_[0] < size) {
-        std::swap(chunks_[0], chunks_[own]);
-        std::swap(chunkSizes_[0], chunkSizes_[own]);
+    scratch_.assign(last, last + size);
+    clear();
+    // The first chunk takes the row, unless it is too small for it.
+    if (!chunks_.empty() && chunkSizes_[0] < size) {
+        chunks_.clear();
+        chunkSizes_.clear();
+        chunkUsed_.clear();
+        fileAt_.clear();
+        chunkFirst_.clear();
+        offsets_.clear();
+        resident_ = 0;
     }
-    std::memmove(chunks_[0].get(), last, size);
-    chunks_.resize(1);
-    chunkSizes_.resize(1);
-    chunkUsed_.assign(1, 0);
-    fileAt_.assign(1, -1);
-    resident_ = chunkSizes_[0];
-    dropFile();
-    used_ = size;
-    rows_.assign(1, place(0, 0));
+    std::memcpy(allocate(size), scratch_.data(), size);
+    offsets_.back().push_back(0);
+    count_ = 1;
 }
 
 void RowStore::clear() {
-    rows_.clear();
+    count_ = 0;
+    lastChunk_ = 0;
     // The first chunk stays for the next result: a query opened again and
     // again (a look-up per row of a run) takes no new memory each time.
     if (!chunks_.empty() && !chunks_[0]) {
@@ -306,6 +368,9 @@ void RowStore::clear() {
     }
     chunkUsed_.assign(chunks_.size(), 0);
     fileAt_.assign(chunks_.size(), -1);
+    chunkFirst_.assign(chunks_.size(), 0);
+    offsets_.resize(chunks_.size());
+    for (auto& o : offsets_) o.clear();
     resident_ = chunkSizes_.empty() ? 0 : chunkSizes_[0];
     dropFile();
     used_ = 0;
@@ -314,7 +379,12 @@ void RowStore::clear() {
 size_t RowStore::bytesReserved() const {
     size_t n = resident_;
     for (const Cached& c : cache_) n += c.size;
-    return n + rows_.capacity() * sizeof(uint64_t);
+    for (const auto& o : offsets_) n += o.capacity() * sizeof(uint32_t);
+    // What each chunk keeps of itself.
+    n += chunks_.capacity() * sizeof(chunks_[0]) + chunkSizes_.capacity() * sizeof(size_t) +
+         chunkUsed_.capacity() * sizeof(size_t) + fileAt_.capacity() * sizeof(int64_t) +
+         chunkFirst_.capacity() * sizeof(int) + offsets_.capacity() * sizeof(offsets_[0]);
+    return n + scratch_.capacity();
 }
 
 bool RowStore::isNull(int row, int column) const {

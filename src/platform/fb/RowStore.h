@@ -6,9 +6,9 @@
 //
 // The rows sit in chunks. Once the chunks of a store pass a bound of memory
 // (ResidentLimit), each chunk filled after that is written to a temporary
-// file of the store's and leaves memory: only the place of every row (8
-// bytes) stays, and a row of such a chunk is read back with its chunk into a
-// small cache when it is read. A result of millions of rows fetched whole (a
+// file of the store's and leaves memory with the places of its rows: only
+// the chunk's own place and first row stay, and a row of such a chunk is
+// read back with its chunk into a small cache when it is read. A result of millions of rows fetched whole (a
 // grid taken to its end, a loop over a buffered query) then holds the bound
 // and the places, not the rows. The newest chunk always stays in memory.
 // When the temporary file cannot be written, the chunks stay in memory; a
@@ -50,7 +50,7 @@ public:
 
     void setColumns(std::vector<Column> columns);
     int columnCount() const { return int(cols_.size()); }
-    int size() const { return int(rows_.size()); }
+    int size() const { return count_; }
 
     // Packs the row the message buffer holds and appends it.
     void append(const unsigned char* message, const BlobReader& blobs);
@@ -93,12 +93,20 @@ private:
     // The packed bytes of a row, its chunk read back when it left memory;
     // valid until the next row of another chunk is read.
     const unsigned char* rowAt(int row) const;
-    // Writes the chunk to the temporary file and frees it; false (the chunk
-    // stays) when the file refuses it.
+    // The chunk holding a row.
+    size_t chunkOf(int row) const;
+    size_t rowsIn(size_t chunk) const;
+    // A chunk of the file read back into the cache: its bytes, then the
+    // offsets of its rows.
+    const unsigned char* readBack(size_t chunk) const;
+    // Writes the chunk and its rows' offsets to the temporary file and frees
+    // both; false (the chunk stays) when the file refuses it.
     bool spill(size_t chunk);
+    // Brings the newest chunk holding rows back into memory as the last one,
+    // dropping the empty chunks after it.
+    void reopenLast();
+    void startChunk(size_t size);
     void dropFile();
-    // A row's place: its chunk (high 32 bits) and its offset in it.
-    static uint64_t place(size_t chunk, size_t offset) { return (uint64_t(chunk) << 32) | uint64_t(offset); }
 
     std::vector<Column> cols_;
     std::vector<Slot> slots_;
@@ -106,15 +114,22 @@ private:
     unsigned nullBytes_ = 0;
     unsigned fixedBytes_ = 0;
 
-    // A chunk in memory, or (null) in the file at fileAt_ for its used bytes.
+    // A chunk in memory, or (null) in the file at fileAt_ for its used bytes
+    // followed by the offsets of its rows.
     std::vector<std::unique_ptr<unsigned char[]>> chunks_;
     std::vector<size_t> chunkSizes_;
     std::vector<size_t> chunkUsed_;  // bytes written of each chunk but the last
     std::vector<int64_t> fileAt_;    // -1 while the chunk is in memory
+    std::vector<int> chunkFirst_;    // the first row of each chunk
+    // The offsets of the rows of each chunk in memory (emptied when the chunk
+    // goes to the file).
+    std::vector<std::vector<uint32_t>> offsets_;
+    int count_ = 0;
+    mutable size_t lastChunk_ = 0;  // the chunk of the row read last
     size_t used_ = 0;  // in the last chunk
     size_t resident_ = 0;  // bytes of the chunks in memory
     size_t spilled_ = 0;
-    std::vector<uint64_t> rows_;
+    std::vector<unsigned char> scratch_;
     std::vector<QByteArray> blobScratch_;
     std::unique_ptr<QFile> file_;
     bool fileRefused_ = false;
