@@ -970,11 +970,18 @@ QStringList PainelDigitado::textos() const {
         // A line's mark is its content as much as its text.
         for (int i = 0; i < l->count(); ++i) t << l->item(i)->text() << l->item(i)->data(Qt::CheckStateRole).toString();
     }
+    for (const QPointer<QWidget>& c : cores_)
+        if (c) t << c->palette().color(c->backgroundRole()).name(QColor::HexArgb);
     return t;
 }
 
 void PainelDigitado::ContaListas(const QList<QListWidget*>& listas) {
     for (QListWidget* l : listas) listas_ << QPointer<QListWidget>(l);
+    Preenchido();
+}
+
+void PainelDigitado::ContaCores(const QList<QWidget*>& cores) {
+    for (QWidget* c : cores) cores_ << QPointer<QWidget>(c);
     Preenchido();
 }
 

@@ -482,6 +482,10 @@ public:
     // here): an item put in, taken out or changed (its text or its mark) is
     // typing, as a box's text is.
     void ContaListas(const QList<QListWidget*>& listas);
+    // Widgets of the panel whose colour is part of its content (a colour
+    // picked for them, shown as their background): a colour changed is
+    // typing, as a box's text is.
+    void ContaCores(const QList<QWidget*>& cores);
     // Marks of the panel that choose how its save or its operations work
     // (options beside a text), never what the panel keeps: changing one is
     // no typing.
@@ -531,6 +535,7 @@ private:
     QStringList preenchido_;
     bool reexibe_ = false;
     QList<QPointer<QListWidget>> listas_;
+    QList<QPointer<QWidget>> cores_;
     QList<const QAbstractButton*> opcoes_;
     QList<QPointer<ui::DataSource>> fontes_;
     // A row of the sources in edit or insert.
