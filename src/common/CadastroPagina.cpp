@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -969,11 +970,18 @@ QStringList PainelDigitado::textos() const {
         // A line's mark is its content as much as its text.
         for (int i = 0; i < l->count(); ++i) t << l->item(i)->text() << l->item(i)->data(Qt::CheckStateRole).toString();
     }
+    for (const QPointer<QWidget>& c : cores_)
+        if (c) t << c->palette().color(c->backgroundRole()).name(QColor::HexArgb);
     return t;
 }
 
 void PainelDigitado::ContaListas(const QList<QListWidget*>& listas) {
     for (QListWidget* l : listas) listas_ << QPointer<QListWidget>(l);
+    Preenchido();
+}
+
+void PainelDigitado::ContaCores(const QList<QWidget*>& cores) {
+    for (QWidget* c : cores) cores_ << QPointer<QWidget>(c);
     Preenchido();
 }
 
@@ -995,6 +1003,7 @@ bool PainelDigitado::linhaEmEdicao() const {
 }
 
 void PainelDigitado::Preenchido() {
+    viradaComDigitacao_ = false;
     preenchido_ = textos();
     if (!conteudo_.isEmpty()) {
         conteudoPreenchido_.clear();
@@ -1011,7 +1020,7 @@ void PainelDigitado::Preenchido() {
 }
 
 bool PainelDigitado::TemDigitacao() const {
-    if (painel_->isHidden() && !ficaEscondido_) return false;
+    if (painel_->isHidden() && !ficaEscondido_ && !viradaComDigitacao_) return false;
     return linhaEmEdicao() || textos() != preenchido_;
 }
 
@@ -1031,7 +1040,14 @@ bool PainelDigitado::PodeSair() {
             RecusasDoSalva escuta(ui::dialogs(), [this] { return linhaEmEdicao() || textos() != preenchido_; });
             {
                 ui::DialogsScope escopo(escuta);
+                salvandoNaPergunta_ = true;
+                const auto fim = qScopeGuard([this] { salvandoNaPergunta_ = false; });
                 salva_->click();
+            }
+            // A page panel whose save turned its page away has written it.
+            if (!escuta.recusou && ficaComPaginaVirada_ && painel_->isHidden()) {
+                Preenchido();
+                return true;
             }
             // Written: the press hid the panel, or its window took what it
             // holds as filled (a panel that stays on show after its save).
@@ -1081,12 +1097,34 @@ void PainelDigitado::Desiste() {
     Preenchido();
 }
 
+void PainelDigitado::FicaComAPaginaVirada() {
+    ficaComPaginaVirada_ = true;
+    // Pressed by the user: a press that turned the page away wrote it (the
+    // window's own handler ran first).
+    connect(salva_, &QAbstractButton::clicked, this, [this] {
+        if (!salvandoNaPergunta_ && painel_->isHidden()) Preenchido();
+    });
+}
+
 bool PainelDigitado::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo != painel_) return QObject::eventFilter(alvo, evento);
+    // A page panel turned away with typing keeps it, as its boxes hold it.
+    if (evento->type() == QEvent::HideToParent && ficaComPaginaVirada_ &&
+        qobject_cast<QStackedWidget*>(painel_->parentWidget()) && (linhaEmEdicao() || textos() != preenchido_)) {
+        viradaComDigitacao_ = true;
+        textosAoVirar_ = textos();
+    }
     // Shown by its window (not as its page comes in front): newly filled,
     // as it is once the window has filled it (before the user can type).
-    if (alvo == painel_ && evento->type() == QEvent::ShowToParent && !reexibe_) {
-        Preenchido();
-        QTimer::singleShot(0, this, [this] { Preenchido(); });
+    // A page panel turned in again with the boxes as it left them still
+    // holds its typing.
+    if (evento->type() == QEvent::ShowToParent && !reexibe_) {
+        if (viradaComDigitacao_ && textos() == textosAoVirar_) {
+            viradaComDigitacao_ = false;
+        } else {
+            Preenchido();
+            QTimer::singleShot(0, this, [this] { Preenchido(); });
+        }
     }
     return QObject::eventFilter(alvo, evento);
 }

@@ -482,6 +482,10 @@ public:
     // here): an item put in, taken out or changed (its text or its mark) is
     // typing, as a box's text is.
     void ContaListas(const QList<QListWidget*>& listas);
+    // Widgets of the panel whose colour is part of its content (a colour
+    // picked for them, shown as their background): a colour changed is
+    // typing, as a box's text is.
+    void ContaCores(const QList<QWidget*>& cores);
     // Marks of the panel that choose how its save or its operations work
     // (options beside a text), never what the panel keeps: changing one is
     // no typing.
@@ -502,6 +506,13 @@ public:
         ficaNaTela_ = true;
         Preenchido();
     }
+    // A panel that is itself a page of a page control: what was typed stays
+    // typing while another page of the control is in front (every way out
+    // asks for it meanwhile), and the page turned in again is no new filling,
+    // unless its window filled the boxes anew while it was away. A press of
+    // its save that turns its page away has written what it shows. Called
+    // once the window's own handler of the save is connected.
+    void FicaComAPaginaVirada();
     // The panel's content is these boxes, lists and tables alone (a panel
     // whose save keeps a part of what it shows): nothing else of it is
     // typing, and dropping the typing puts them back as they were filled.
@@ -524,12 +535,20 @@ private:
     QStringList preenchido_;
     bool reexibe_ = false;
     QList<QPointer<QListWidget>> listas_;
+    QList<QPointer<QWidget>> cores_;
     QList<const QAbstractButton*> opcoes_;
     QList<QPointer<ui::DataSource>> fontes_;
     // A row of the sources in edit or insert.
     bool linhaEmEdicao() const;
     bool ficaEscondido_ = false;
     bool ficaNaTela_ = false;
+    // A page panel that keeps its typing while turned away: turned away with
+    // typing, and what its boxes held then.
+    bool ficaComPaginaVirada_ = false;
+    bool viradaComDigitacao_ = false;
+    QStringList textosAoVirar_;
+    // The save pressed by the question (which judges the press itself).
+    bool salvandoNaPergunta_ = false;
     // What each text box held once filled (a panel that stays on show).
     QList<QPair<QPointer<QWidget>, QString>> caixasPreenchidas_;
     QList<QPointer<QWidget>> conteudo_;

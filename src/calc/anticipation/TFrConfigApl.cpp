@@ -158,10 +158,11 @@ TFrConfigApl::TFrConfigApl(QWidget* parent) : registros::JanelaCadastros(parent)
         auto metodo = l.second;
         connect(l.first, &QPushButton::clicked, this, [this, metodo] { Protege([this, metodo] { (this->*metodo)(); }); });
     }
-    // The date typed is asked for by every way out, even from the
-    // parameters' page; "&OK" stores it.
-    (new registros::PainelDigitado(TabSheet1, BitBtn1, nullptr, QStringLiteral("configurações da aplicação")))
-        ->FicaEscondido();
+    // The date typed and the colours picked are asked for by every way out,
+    // even from the parameters' page; "&OK" stores them.
+    auto* guarda = new registros::PainelDigitado(TabSheet1, BitBtn1, nullptr, QStringLiteral("configurações da aplicação"));
+    guarda->ContaCores({Panel1, Panel2});
+    guarda->FicaEscondido();
 }
 
 int TFrConfigApl::Executa() {

@@ -32,8 +32,9 @@ public:
     explicit TFrConfigApl(QWidget* parent = nullptr);
 
     // First page, the stored date, the current colours, then the window
-    // modally; "&OK" stores the colours and the date. A date typed is asked
-    // for by every way out but "&Cancela". Returns how it was closed.
+    // modally; "&OK" stores the colours and the date. A date typed or a
+    // colour picked is asked for by every way out but "&Cancela". Returns
+    // how it was closed.
     int Executa();
     void PreencheDados();
     // The two colours to the settings file and to the audit parameter list

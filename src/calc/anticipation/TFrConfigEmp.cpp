@@ -297,24 +297,65 @@ void TFrConfigEmp::GravaDados() {
     ReceitasAntecParcial = novoParcial;
 }
 
+namespace {
+
+// Why the code typed cannot go into the list (empty when it can): digits
+// only, not yet in it, not in the other list.
+QString RecusaDoCodigo(const QString& digitado, const QStringList& lista, const QStringList& outra,
+                       const QString& nomeOutra) {
+    const QString codigo = digitado.trimmed();
+    if (!SoAlgarismos(codigo))
+        return QStringLiteral("codigo de receita inválido: '") + digitado +
+               QStringLiteral("'. Digite somente os algarismos do código");
+    if (lista.contains(codigo)) return QStringLiteral("codigo de receita já adicionado");
+    if (Contem(outra, codigo))
+        return QStringLiteral("codigo de receita ") + codigo + QStringLiteral(" já está na lista de ") + nomeOutra +
+               QStringLiteral(": cada receita conta para uma só antecipação");
+    return QString();
+}
+
+const QString kNomeParciais = QStringLiteral("receitas de antecipações parciais");
+const QString kNomeTotais = QStringLiteral("receitas de antecipações totais");
+
+}  // namespace
+
 void TFrConfigEmp::Adiciona(QLineEdit* edit, QListWidget* lista, QListWidget* outra, const QString& nomeOutra) {
-    const QString codigo = edit->text().trimmed();
-    if (!SoAlgarismos(codigo)) {
-        ui::ShowMessage(QStringLiteral("codigo de receita inválido: '") + edit->text() +
-                        QStringLiteral("'. Digite somente os algarismos do código"));
+    const QString recusa = RecusaDoCodigo(edit->text(), Linhas(lista), Linhas(outra), nomeOutra);
+    if (!recusa.isEmpty()) {
+        ui::ShowMessage(recusa);
         return;
     }
-    if (Linhas(lista).contains(codigo)) {
-        ui::ShowMessage(QStringLiteral("codigo de receita já adicionado"));
-        return;
-    }
-    if (Contem(Linhas(outra), codigo)) {
-        ui::ShowMessage(QStringLiteral("codigo de receita ") + codigo + QStringLiteral(" já está na lista de ") + nomeOutra +
-                        QStringLiteral(": cada receita conta para uma só antecipação"));
-        return;
-    }
-    lista->addItem(text::TextoParaJanela(codigo));
+    lista->addItem(text::TextoParaJanela(edit->text().trimmed()));
     edit->clear();
+}
+
+bool TFrConfigEmp::AdicionaDigitados() {
+    QStringList total = Linhas(ListBox1), parcial = Linhas(ListBox2);
+    const struct {
+        QLineEdit* edit;
+        QListWidget* lista;
+        QStringList* codigos;
+        const QStringList* outros;
+        const QString& nomeOutra;
+    } grupos[] = {{Edit3, ListBox1, &total, &parcial, kNomeParciais}, {Edit4, ListBox2, &parcial, &total, kNomeTotais}};
+    // Both boxes are checked (the second against the first one's code)
+    // before either goes in.
+    for (const auto& g : grupos) {
+        if (g.edit->text().trimmed().isEmpty()) continue;
+        const QString recusa = RecusaDoCodigo(g.edit->text(), *g.codigos, *g.outros, g.nomeOutra);
+        if (!recusa.isEmpty()) {
+            ui::ShowMessage(recusa);
+            g.edit->setFocus();
+            return false;
+        }
+        *g.codigos << g.edit->text().trimmed();
+    }
+    for (const auto& g : grupos) {
+        if (g.edit->text().trimmed().isEmpty()) continue;
+        g.lista->addItem(text::TextoParaJanela(g.edit->text().trimmed()));
+        g.edit->clear();
+    }
+    return true;
 }
 
 void TFrConfigEmp::Exclui(QListWidget* lista) {
@@ -339,14 +380,18 @@ void TFrConfigEmp::EscolheReceita(QLineEdit* edit) {
 
 void TFrConfigEmp::Button1Click() { EscolheReceita(Edit3); }
 void TFrConfigEmp::Button5Click() { EscolheReceita(Edit4); }
-void TFrConfigEmp::Button2Click() { Adiciona(Edit3, ListBox1, ListBox2, QStringLiteral("receitas de antecipações parciais")); }
-void TFrConfigEmp::Button6Click() { Adiciona(Edit4, ListBox2, ListBox1, QStringLiteral("receitas de antecipações totais")); }
+void TFrConfigEmp::Button2Click() { Adiciona(Edit3, ListBox1, ListBox2, kNomeParciais); }
+void TFrConfigEmp::Button6Click() { Adiciona(Edit4, ListBox2, ListBox1, kNomeTotais); }
 void TFrConfigEmp::Button3Click() { Exclui(ListBox1); }
 void TFrConfigEmp::Button7Click() { Exclui(ListBox2); }
 void TFrConfigEmp::Button4Click() { Inicializa(ListBox1, true); }
 void TFrConfigEmp::Button8Click() { Inicializa(ListBox2, false); }
 
 void TFrConfigEmp::BitBtn1Click() {
+    // A code typed and not yet added is saved with the lists, added as
+    // "Adicionar" would add it; one it refuses keeps the window with its
+    // message.
+    if (!AdicionaDigitados()) return;
     // The save's own checks, while the window is still open to correct what
     // they refuse.
     fb::Decimal caixa, icms;

@@ -55,7 +55,11 @@ public:
     // revenue codes goes into the group's box as four digits.
     void Button1Click();
     void Button5Click();
-    void BitBtn1Click();  // &OK: saves and closes only when every value passes
+    // &OK: a code typed in a group's box and not yet added goes into its
+    // list first, as "Adicionar" would put it (a code it refuses keeps the
+    // window with its message); then saves and closes only when every value
+    // passes.
+    void BitBtn1Click();
     void BitBtn2Click();  // &Cancela: closes dropping what was typed
     void FormKeyPress(QChar key);
 
@@ -79,6 +83,10 @@ private:
     // balances, read exactly, come back in caixa and icms.
     QString Recusa(fb::Decimal& caixa, fb::Decimal& icms) const;
     void Adiciona(QLineEdit* edit, QListWidget* lista, QListWidget* outra, const QString& nomeOutra);
+    // The codes typed in the two boxes put into their lists as "Adicionar"
+    // puts them, both checked first; false (nothing added, the add's
+    // message shown) when one is refused.
+    bool AdicionaDigitados();
     void Exclui(QListWidget* lista);
     void Inicializa(QListWidget* lista, bool total);
     void EscolheReceita(QLineEdit* edit);

@@ -14,6 +14,7 @@
 #include "calc/anticipation/TFrConfigApl.h"
 #include "ini/IniFile.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,104 @@ TEST_F(ConfigApl, NoPanelKeepsTypingOffTheQuestion) {
         salvas << a.salva->objectName();
     EXPECT_TRUE(salvas.contains(QStringLiteral("BitBtn1"))) << salvas.join(' ').toStdString();
     EXPECT_EQ(saidasdigitadas::ForaDaPergunta(*janela), QStringList{});
+}
+
+// A colour picked with "<<< Define" and the window left by Esc, its close
+// box or from the parameters' page: on the same question as a date typed;
+// "Sim" stores it, "Não" then Sim leaves without storing it (the program
+// keeps it until it ends, as "&Cancela" does), "Não" then Não keeps it on
+// show. A colour dialog cancelled changes nothing and nothing is asked.
+TEST_F(ConfigApl, AColourPickedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
+    enum class Saida { Esc, FechaJanela, DaPaginaDeParametros, Cancela };
+    enum class Resposta { Salva, Descarta, Fica, Nenhuma };
+    struct Caso {
+        const char* nome;
+        bool total;  // the total colour's "<<< Define", else the partial's
+        Saida saida;
+        Resposta resposta;
+        bool fecha;
+        QStringList noArquivo;
+    };
+    const QStringList nada{"-", "-"};
+    const Caso casos[] = {
+        {"total, Esc, Sim", true, Saida::Esc, Resposta::Salva, true, {"255", "65280"}},
+        {"total, Esc, Não then Sim", true, Saida::Esc, Resposta::Descarta, true, nada},
+        {"total, Esc, Não then Não", true, Saida::Esc, Resposta::Fica, false, nada},
+        {"partial, close box, Sim", false, Saida::FechaJanela, Resposta::Salva, true, {"65535", "255"}},
+        {"partial, close box, Não then Sim", false, Saida::FechaJanela, Resposta::Descarta, true, nada},
+        {"partial, close box, Não then Não", false, Saida::FechaJanela, Resposta::Fica, false, nada},
+        {"total, Esc from the parameters, Sim", true, Saida::DaPaginaDeParametros, Resposta::Salva, true,
+         {"255", "65280"}},
+        {"partial, Esc from the parameters, Não then Não", false, Saida::DaPaginaDeParametros, Resposta::Fica, false,
+         nada},
+        {"total, Cancela", true, Saida::Cancela, Resposta::Nenhuma, true, nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ini.reset();
+        QFile::remove(NomeArquivoIniAplicacao());
+        ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        IniAplicacao = ini.get();
+        dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+        CorTelaAntTotal = kAmarelo;
+        CorTelaAntParcial = kLima;
+        dialogos.clear();
+        bool visivel = false;
+        int naTela = 0;
+        QStringList perguntas;
+        QFrame* painel = c.total ? janela->Panel1 : janela->Panel2;
+        janela->MostraModal = [&] {
+            janela->show();
+            dialogos.answerColor(QColor(255, 0, 0));
+            QTest::mouseClick(c.total ? janela->Button1 : janela->Button2, Qt::LeftButton);
+            EXPECT_EQ(CorDoPainel(painel), 255);
+            if (c.resposta == Resposta::Salva) dialogos.answerYes();
+            else if (c.resposta != Resposta::Nenhuma) dialogos.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
+            switch (c.saida) {
+            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
+            case Saida::FechaJanela: janela->close(); break;
+            case Saida::DaPaginaDeParametros:
+                janela->Button3Click();
+                QTest::keyClick(janela.get(), Qt::Key_Escape);
+                break;
+            case Saida::Cancela: QTest::mouseClick(janela->BitBtn2, Qt::LeftButton); break;
+            }
+            visivel = janela->isVisible();
+            naTela = CorDoPainel(painel);
+            perguntas = dialogos.questions();
+            EXPECT_EQ(dialogos.pendingAnswers(), 0);
+            if (visivel) EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+            dialogos.clear();
+            janela->BitBtn2Click();
+            EXPECT_FALSE(janela->isVisible());
+            return janela->result();
+        };
+        janela->Executa();
+        EXPECT_EQ(visivel, !c.fecha);
+        if (c.resposta == Resposta::Nenhuma) EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join(" | ").toStdString();
+        else {
+            ASSERT_FALSE(perguntas.isEmpty()) << "left without a question";
+            EXPECT_EQ(perguntas.first(), saidasdigitadas::kSalva);
+        }
+        if (!c.fecha) EXPECT_EQ(naTela, 255);
+        EXPECT_EQ(CoresNoArquivo(), c.noArquivo);
+        // Taken by the program at once, whatever the answer.
+        EXPECT_EQ(c.total ? CorTelaAntTotal : CorTelaAntParcial, 255);
+    }
+    // The colour dialog cancelled: nothing changed, nothing asked.
+    CorTelaAntTotal = kAmarelo;
+    dialogos.clear();
+    janela->MostraModal = [this] {
+        janela->show();
+        dialogos.cancelColor();
+        QTest::mouseClick(janela->Button1, Qt::LeftButton);
+        janela->close();
+        return janela->result();
+    };
+    janela->Executa();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(CorTelaAntTotal, kAmarelo);
 }
 
 TEST_F(ConfigApl, AChosenColourIsUsedAtOnceButStoredOnlyOnOk) {

@@ -412,6 +412,104 @@ TEST_F(ConfigEmp, WhatWasTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays
     EXPECT_TRUE(dialogos.questions().isEmpty()) << dialogos.questions().join(" | ").toStdString();
 }
 
+// A code typed in a group's box and not added, then the window saved by
+// "&OK" or by "Sim" at Esc or its close box: the code goes into its list as
+// "Adicionar" would put it and is stored with it; a code the add refuses
+// keeps the window, with the add's message and the code in its box, and
+// nothing is stored.
+TEST_F(ConfigEmp, ACodeTypedAndNotYetAddedIsSavedAsTheAddWouldPutIt) {
+    enum class Saida { Ok, Esc, FechaJanela };
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        bool sim;  // the answer to the close's question
+        const char *total, *parcial;  // typed, not added
+        const char *guardadoTotal, *guardadoParcial;  // nullptr: nothing stored, the window stays
+        const char* mensagem;  // the add's message (start), nullptr for none
+    };
+    const Caso casos[] = {
+        {"OK, a total code", Saida::Ok, true, "2183", "", "1145,2183", "2175", nullptr},
+        {"Esc, Sim, a partial code", Saida::Esc, true, "", "1187", "1145", "2175,1187", nullptr},
+        {"close box, Sim, both, one with spaces", Saida::FechaJanela, true, " 2183 ", "1187", "1145,2183", "2175,1187",
+         nullptr},
+        {"close box, Sim, a code that is no code", Saida::FechaJanela, true, "12a4", "", nullptr, nullptr,
+         "codigo de receita inválido: '12a4'"},
+        {"Esc, Sim, a code of the other list", Saida::Esc, true, "2175", "", nullptr, nullptr,
+         "codigo de receita 2175 já está na lista de receitas de antecipações parciais"},
+        {"OK, the same code in both boxes", Saida::Ok, true, "2183", "2183", nullptr, nullptr,
+         "codigo de receita 2183 já está na lista de receitas de antecipações totais"},
+        {"OK, a code already in its list", Saida::Ok, true, "1145", "", nullptr, nullptr,
+         "codigo de receita já adicionado"},
+        {"Esc, Não then Sim: dropped", Saida::Esc, false, "2183", "", nullptr, nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM PARAMETROS");
+        dm.LeParamNovoFormato();
+        ReceitasAntecTotal = "1145";
+        ReceitasAntecParcial = "2175";
+        dialogos.clear();
+        bool visivel = false;
+        QStringList total, parcial;
+        QString caixaTotal, caixaParcial;
+        QStringList mensagens;
+        janela->MostraModal = [&] {
+            janela->show();
+            QTest::keyClicks(janela->Edit3, QString::fromUtf8(c.total));
+            QTest::keyClicks(janela->Edit4, QString::fromUtf8(c.parcial));
+            if (c.saida != Saida::Ok) {
+                if (c.sim) dialogos.answerYes();
+                else dialogos.answerNo().answerYes();
+            }
+            switch (c.saida) {
+            case Saida::Ok: QTest::mouseClick(janela->BitBtn1, Qt::LeftButton); break;
+            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
+            case Saida::FechaJanela: janela->close(); break;
+            }
+            visivel = janela->isVisible();
+            total = Itens(janela->ListBox1);
+            parcial = Itens(janela->ListBox2);
+            caixaTotal = janela->Edit3->text();
+            caixaParcial = janela->Edit4->text();
+            mensagens = Mensagens();
+            EXPECT_EQ(dialogos.pendingAnswers(), 0);
+            dialogos.clear();
+            janela->BitBtn2Click();
+            return janela->result();
+        };
+        janela->Executa();
+        const bool guardado = c.guardadoTotal != nullptr;
+        const bool descartado = c.saida != Saida::Ok && !c.sim;
+        EXPECT_EQ(visivel, !guardado && !descartado);
+        if (guardado) {
+            EXPECT_EQ(Tabela().mid(0, 2), (QStringList{QStringLiteral("3|ANTECIP_PARCIAL|") + c.guardadoParcial,
+                                                       QStringLiteral("3|ANTECIP_TOTAL|") + c.guardadoTotal}));
+            EXPECT_EQ(ReceitasAntecTotal, QString::fromUtf8(c.guardadoTotal));
+            EXPECT_EQ(ReceitasAntecParcial, QString::fromUtf8(c.guardadoParcial));
+            EXPECT_EQ(total, QString::fromUtf8(c.guardadoTotal).split(','));
+            EXPECT_TRUE(caixaTotal.isEmpty());
+            EXPECT_TRUE(caixaParcial.isEmpty());
+        } else {
+            EXPECT_TRUE(Linhas("SELECT NOME FROM PARAMETROS WHERE GRUPO = 3").isEmpty());
+            EXPECT_EQ(ReceitasAntecTotal, "1145");
+            EXPECT_EQ(ReceitasAntecParcial, "2175");
+        }
+        if (visivel) {
+            // Refused: neither code went in, each stays where it was typed.
+            EXPECT_EQ(total, QStringList{"1145"});
+            EXPECT_EQ(parcial, QStringList{"2175"});
+            EXPECT_EQ(caixaTotal, QString::fromUtf8(c.total));
+            EXPECT_EQ(caixaParcial, QString::fromUtf8(c.parcial));
+        }
+        if (c.mensagem) {
+            ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" | ").toStdString();
+            EXPECT_TRUE(mensagens[0].startsWith(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
+        } else {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(ConfigEmp, CancelStoresNothing) {
     ReceitasAntecTotal = "1145";
     ReceitasAntecParcial = "2175";

@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -207,8 +208,12 @@ TFrInterbase::TFrInterbase(QWidget* parent)
     fb::SetReadOnly(trLeitura, true);
     setWindowState(Qt::WindowMaximized);
     constroi();
-    // The pages whose texts are saved ask before they are dropped.
+    // The pages whose texts are saved ask before they are dropped; a page
+    // that is itself such a panel keeps its typing while another page of
+    // its control is in front.
     registros::PoeNaPergunta(this);
+    for (registros::PainelDigitado* guarda : findChildren<registros::PainelDigitado*>())
+        if (qobject_cast<QStackedWidget*>(guarda->Painel()->parentWidget())) guarda->FicaComAPaginaVirada();
     MostraModal = [this] { return exec(); };
 }
 
