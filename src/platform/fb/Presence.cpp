@@ -41,7 +41,11 @@ QString Maquina() {
     return m;
 }
 
-bool Ocupada(const Error& e) { return e.gdsCode() == gds::lock_conflict || e.gdsCode() == gds::deadlock; }
+// A row another transaction keeps locked, at once or after the wait.
+constexpr long kLockTimeout = 335544510;
+bool Ocupada(const Error& e) {
+    return e.gdsCode() == gds::lock_conflict || e.gdsCode() == gds::deadlock || e.gdsCode() == kLockTimeout;
+}
 
 bool TemTabela(Database& db) {
     Transaction t(db);
