@@ -49,13 +49,14 @@ QString Conta(fb::Database& db, const QString& sql) {
 
 TEST(ConnectionsAlive, OnlyAPathPastTheMonitoringTablesColumnNeedsThem) {
     testsupport::TempFolder pasta;
-    const QString base = pasta.path();
-    ASSERT_LT(base.toUtf8().size(), 200) << base.toStdString();
-    const QString funda = PastaDeBytes(base, 300);
+    const QString funda = PastaDeBytes(pasta.path(), 300);
     ASSERT_TRUE(QDir().mkpath(funda));
     // A short name that leads there: the engine follows it to the real path.
-    const QString atalho = base + S("/atalho");
+    const QString atalho = pasta.file(S("atalho"));
     ASSERT_TRUE(QFile::link(funda, atalho));
+    ASSERT_LT((atalho + S("/FUNDO.FDB")).toUtf8().size(), 255) << atalho.toStdString();
+    // Paths of folders that are not there are taken as they are written.
+    const QString base = S("/brevanton-sem-pasta");
     struct Caso {
         const char* nome;
         QString banco;
@@ -65,9 +66,9 @@ TEST(ConnectionsAlive, OnlyAPathPastTheMonitoringTablesColumnNeedsThem) {
         {"a short path", base + S("/CURTO.FDB"), false},
         {"255 bytes", PastaDeBytes(base, 255), false},
         {"256 bytes", PastaDeBytes(base, 256), true},
+        {"255 letters, some of two bytes", base + S("/") + QString(254 - base.size(), QChar(0xE7)), true},
         {"a deep folder", funda + S("/FUNDO.FDB"), true},
         {"a short link to a deep folder", atalho + S("/FUNDO.FDB"), true},
-        {"255 letters, some of two bytes", base + S("/") + QString(254 - base.size(), QChar(0xE7)), true},
         {"a server's short path", S("localhost:/dados/CURTO.FDB"), false},
         {"a server's deep path", S("localhost:/") + QString(300, QLatin1Char('p')) + S("/FUNDO.FDB"), true},
     };
