@@ -239,7 +239,8 @@ std::optional<QStringList> Others(Database& db) {
                 if (!Ocupada(e)) throw;
                 QString nome = (l.programa.isEmpty() ? QStringLiteral("programa sem nome") : l.programa) +
                                QStringLiteral(", processo ") + QString::number(l.processo);
-                if (l.maquina != Maquina() && !l.maquina.isEmpty()) nome += QStringLiteral(", na máquina ") + l.maquina;
+                if (l.maquina != Maquina() && !l.maquina.isEmpty())
+                    nome += QStringLiteral(", na máquina ") + l.maquina;
                 if (!r.contains(nome)) r << nome;
                 continue;
             }

@@ -537,7 +537,8 @@ TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnothe
                 << outra.Motivo.toStdString();
         }
         // The row the import wrote is in the first table only.
-        for (const auto& [i, vivas] : {std::pair{"IX_SOBRA_A_NUMERO", kGuardadas + 1}, std::pair{"IX_SOBRA_B_NUMERO", kGuardadas}}) {
+        for (const auto& [i, vivas] :
+             {std::pair{"IX_SOBRA_A_NUMERO", kGuardadas + 1}, std::pair{"IX_SOBRA_B_NUMERO", kGuardadas}}) {
             if (ao == Ao::Sozinha)
                 EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), vivas) << i << " was not rebuilt";
             else
