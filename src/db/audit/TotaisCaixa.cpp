@@ -10,28 +10,21 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 
+#include <exception>
 #include <functional>
 
 namespace caixa = proctextos::caixa;
 
 namespace {
 
-void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql) {
-    fb::Query q(db, &tr);
-    q.ParamCheck = false;
-    q.setSql(sql);
-    q.ExecSQL();
-    q.Close();
-}
+using Rotinasfirebird::Executa;
 
 int Conta(fb::Database& db, fb::Transaction& tr, const QString& sql) {
-    fb::Query q(db, &tr);
-    q.setSql(sql);
-    q.Open();
-    const int n = q.Fields(0).AsInteger();
-    q.Close();
-    return n;
+    return int(Rotinasfirebird::ValorInteiro(db, tr, sql));
 }
+
+// The index a day's balance reads the totals by: a model's days before it.
+const QString IndiceTotais = QStringLiteral("IX_AUD_CAIXA_TOTDIA");
 
 // Runs corpo in a transaction that reserves the tables; false, with nothing
 // done, when another transaction holds a write of one of them.
@@ -73,6 +66,14 @@ bool Construidos(fb::Database& db, fb::Transaction& tr) {
                      .arg(caixa::VersaoTotaisDia())) > 0;
 }
 
+// A row a day, the table reserved so that no trigger adds to a day while
+// its rows are rewritten; false, with nothing done, while another
+// transaction holds a write of it.
+bool Compacta(fb::Database& db) {
+    return Reservando(db, {}, {caixa::TabelaTotaisDia()},
+                      [&](fb::Transaction& tr) { Executa(db, tr, caixa::TotaisDiaCompactados()); });
+}
+
 }  // namespace
 
 bool TotaisCaixaEmUso(fb::Database& db) {
@@ -86,15 +87,22 @@ bool TotaisCaixaEmUso(fb::Database& db) {
 
 void PreparaTotaisCaixa(fb::Database& db) {
     const QString tabela = caixa::TabelaTotaisDia();
-    // The table has no index: every change of the movement appends to it
-    // wherever its day falls, and a day's balance reads it whole (a row a
-    // day once made so).
+    // Every change of the movement appends to the table wherever its day
+    // falls; a day's balance reads a model's rows before it through the
+    // index, a row a day once folded. The index is made in a step of its
+    // own, with the table reserved: while another transaction has written
+    // it and not ended, it is left for the next preparation (the figures
+    // are the same without it).
     if (!fb::catalog::TableExists(db, tabela))
         Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
             Executa(db, tr,
                     QStringLiteral("CREATE TABLE %1 (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, "
                                    "VALOR DECIMAL(18,2) NOT NULL)")
                         .arg(tabela));
+        });
+    if (!fb::catalog::IndexExists(db, IndiceTotais))
+        Reservando(db, {}, {tabela}, [&](fb::Transaction& tr) {
+            Executa(db, tr, QStringLiteral("CREATE INDEX %1 ON %2 (MODELO, DATA)").arg(IndiceTotais, tabela));
         });
 
     if (!TotaisCaixaEmUso(db)) {
@@ -110,7 +118,31 @@ void PreparaTotaisCaixa(fb::Database& db) {
         });
         if (!feito) return;
     }
-    // A row a day, the table reserved so that no trigger adds to a day while
-    // its rows are rewritten.
-    Reservando(db, {}, {tabela}, [&](fb::Transaction& tr) { Executa(db, tr, caixa::TotaisDiaCompactados()); });
+    Compacta(db);
+}
+
+bool CompactaTotaisCaixa(fb::Database& db) {
+    // The step's own transaction, kept open by a commit with retain, still
+    // holds the table as written: a reservation would be refused however
+    // long ago it committed. The fold reserves nothing and waits for
+    // nothing: it rewrites only the rows committed, a row another
+    // transaction has not committed staying as it is, and gives way (rolled
+    // back whole) when another transaction rewrites the same day or builds
+    // the totals. No table is a failure as any other.
+    try {
+        fb::Transaction tr(db);
+        tr.LockTimeout = -1;
+        tr.StartTransaction();
+        try {
+            Executa(db, tr, caixa::TotaisDiaCompactados());
+            tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        return true;
+    } catch (const std::exception&) {
+        // The days keep their rows, and their sums.
+        return false;
+    }
 }
