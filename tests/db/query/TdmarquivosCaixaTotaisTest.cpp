@@ -487,4 +487,27 @@ TEST_F(CaixaTotais, ADaysBalanceReadsTheTotalsThroughAnIndexMadeAlsoOnAnOlderTab
     EXPECT_EQ(Dia("05/01/2023"), (QStringList{"3|1|1450"}));
 }
 
+// The index is made with its table reserved: beside another transaction's
+// unfinished write the preparation leaves it for the next one, the figures
+// the same without it.
+TEST_F(CaixaTotais, AnIndexLeftBesideAnUnfinishedWriteIsMadeByTheNextPreparation) {
+    Prepara();
+    Sql("DROP INDEX IX_AUD_CAIXA_TOTDIA");
+    fb::Transaction outra(aud);
+    outra.StartTransaction();
+    {
+        fb::Query q(aud, &outra);
+        q.setSql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (9, '2023-01-03', 'X', 5)"));
+        q.ExecSQL();
+    }
+    EXPECT_NO_THROW(Prepara());
+    EXPECT_FALSE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
+    outra.Commit();
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|955"}));
+    Prepara();
+    EXPECT_TRUE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
+    EXPECT_TRUE(EmUso());
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|955"}));
+}
+
 }  // namespace
