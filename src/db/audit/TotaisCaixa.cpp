@@ -128,8 +128,11 @@ bool CompactaTotaisCaixa(fb::Database& db) {
     // nothing: it rewrites only the rows committed, a row another
     // transaction has not committed staying as it is, and gives way (rolled
     // back whole) when another transaction rewrites the same day or builds
-    // the totals. No table is a failure as any other.
+    // the totals. No table is a failure as any other. Without its index
+    // (left by a preparation beside another writer) each day would be looked
+    // for through the whole table: the days are left for the next one.
     try {
+        if (!fb::catalog::IndexExists(db, IndiceTotais)) return false;
         fb::Transaction tr(db);
         tr.LockTimeout = -1;
         tr.StartTransaction();

@@ -31,8 +31,9 @@ void PreparaTotaisCaixa(fb::Database& db);
 // row another transaction has not committed as it is (it counts once that
 // transaction commits). False, the rows left as they are (the figures the
 // same, a day's balance reading more of them), when there is no table, while
-// another transaction rewrites the same days or builds the totals, or when
-// the fold failed; the next preparation folds them.
+// another transaction rewrites the same days or builds the totals, without
+// the index the days are found by, or when the fold failed; the next
+// preparation folds them.
 bool CompactaTotaisCaixa(fb::Database& db);
 
 // True when the procedures of models 1 and 2 read their balances from the

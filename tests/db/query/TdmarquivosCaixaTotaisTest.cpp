@@ -489,7 +489,7 @@ TEST_F(CaixaTotais, ADaysBalanceReadsTheTotalsThroughAnIndexMadeAlsoOnAnOlderTab
 
 // The index is made with its table reserved: beside another transaction's
 // unfinished write the preparation leaves it for the next one, the figures
-// the same without it.
+// the same without it. A fold after a step waits for it too.
 TEST_F(CaixaTotais, AnIndexLeftBesideAnUnfinishedWriteIsMadeByTheNextPreparation) {
     Prepara();
     Sql("DROP INDEX IX_AUD_CAIXA_TOTDIA");
@@ -504,10 +504,17 @@ TEST_F(CaixaTotais, AnIndexLeftBesideAnUnfinishedWriteIsMadeByTheNextPreparation
     EXPECT_FALSE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
     outra.Commit();
     EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|955"}));
+    Sql("UPDATE AUD011_CXRECTO SET VALOR = 6 WHERE CODIGO = 9");
+    const int linhas = LinhasDosTotais();
+    EXPECT_FALSE(CompactaTotaisCaixa(aud));
+    EXPECT_EQ(LinhasDosTotais(), linhas);
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|956"}));
     Prepara();
     EXPECT_TRUE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
+    // 15/12, 01/01, 03/01, 05/01, 10/01, 31/01 and 01/02.
+    EXPECT_EQ(LinhasDosTotais(), 7);
     EXPECT_TRUE(EmUso());
-    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|955"}));
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|956"}));
 }
 
 }  // namespace
