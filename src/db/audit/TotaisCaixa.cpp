@@ -18,10 +18,7 @@ namespace caixa = proctextos::caixa;
 namespace {
 
 using Rotinasfirebird::Executa;
-
-int Conta(fb::Database& db, fb::Transaction& tr, const QString& sql) {
-    return int(Rotinasfirebird::ValorInteiro(db, tr, sql));
-}
+using Rotinasfirebird::ValorInteiro;
 
 // The index a day's balance reads the totals by: a model's days before it.
 const QString IndiceTotais = QStringLiteral("IX_AUD_CAIXA_TOTDIA");
@@ -52,18 +49,18 @@ bool Reservando(fb::Database& db, const QStringList& leitura, const QStringList&
 bool GatilhosAtivos(fb::Database& db, fb::Transaction& tr) {
     QStringList nomes;
     for (const caixa::GatilhoTotais& g : caixa::GatilhosTotaisDia()) nomes << QLatin1Char('\'') + g.nome + QLatin1Char('\'');
-    return Conta(db, tr,
-                 QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (%1) "
-                                "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0")
-                     .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
+    return ValorInteiro(db, tr,
+                        QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (%1) "
+                                       "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0")
+                            .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
 }
 
 bool Construidos(fb::Database& db, fb::Transaction& tr) {
-    return Conta(db, tr,
-                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
-                                "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
-                     .arg(caixa::TabelaTotaisDia())
-                     .arg(caixa::VersaoTotaisDia())) > 0;
+    return ValorInteiro(db, tr,
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
+                                       "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
+                            .arg(caixa::TabelaTotaisDia())
+                            .arg(caixa::VersaoTotaisDia())) > 0;
 }
 
 // A row a day, the table reserved so that no trigger adds to a day while
