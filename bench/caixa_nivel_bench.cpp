@@ -14,6 +14,13 @@
 // holds the same rows at every size while the year before it grows: the day
 // at four times the notes opens within 1.3 times its time at the default
 // (the floor, which sums every note before the day, grows with the year).
+//
+// Last, the day once every note's amount was changed with no opening after
+// it, as a transfer changes them (a row a note added to the totals): first
+// as the change left the totals, then once the fold a transfer ends with
+// ran, the connection's transaction kept open by commits with retain as the
+// workbench keeps it. Goal: the folded day within 1.3 times its time before
+// the change; the unfolded day's figure and the fold's time are shown beside.
 #include "AuditoriaBench.h"
 #include "common/Encerramento.h"
 #include "common/Meta.h"
@@ -22,7 +29,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -130,12 +142,50 @@ void PisoLinhasDoDia(benchmark::State& state) {
     }
 }
 
+// Every note changed, once, before the first iteration of the unfolded
+// day; then the totals folded, once, before the first of the folded day
+// (the seconds the fold took, NaN when it was refused).
+void Mudado(Base& b) {
+    static const bool feito = [&b] {
+        b.db.ExecuteImmediate("UPDATE AUD_ENT000_NOTAS SET VLRTOTNOTA = VLRTOTNOTA + 1");
+        b.db.DefaultTransaction().CommitRetaining();
+        return true;
+    }();
+    (void)feito;
+}
+
+double Compactado(Base& b) {
+    static const double segundos = [&b] {
+        Mudado(b);
+        QElapsedTimer t;
+        t.start();
+        const bool feito = CompactaTotaisCaixa(b.db);
+        return feito ? double(t.nsecsElapsed()) / 1e9 : std::numeric_limits<double>::quiet_NaN();
+    }();
+    return segundos;
+}
+
+void LinhasDoDiaApos(benchmark::State& state, bool compactado) {
+    Base& b = base();
+    if (compactado ? std::isnan(Compactado(b)) : (Mudado(b), false)) state.SkipWithError("cash totals not folded");
+    for (auto _ : state)
+        if (LeEDevolve(b, b.dm.AudCsCaixaProcDetDiaM1("15/03/2023", "1")) < 500) state.SkipWithError("wrong rows");
+}
+
+void NivelLinhasDoDiaAposLote(benchmark::State& state) { LinhasDoDiaApos(state, false); }
+void NivelLinhasDoDiaCompactado(benchmark::State& state) { LinhasDoDiaApos(state, true); }
+
 const bool metas = bench::MetaAoFim([] {
     for (const char* c : {"DiasDoMes", "LinhasDoDia"}) {
         const std::string nivel = std::string("Nivel") + c, piso = std::string("Piso") + c;
         bench::Meta("CaixaNivel/" + std::string(c), "time x", bench::Segundos(nivel) / bench::Segundos(piso),
                     bench::Sentido::NoMaximo, 2.0, piso, "");
     }
+    const double dia = bench::Segundos("NivelLinhasDoDia");
+    bench::Meta("CaixaNivel/LinhasDoDiaCompactado", "time x", bench::Segundos("NivelLinhasDoDiaCompactado") / dia,
+                bench::Sentido::NoMaximo, 1.3, "NivelLinhasDoDia",
+                "unfolded x " + std::to_string(bench::Segundos("NivelLinhasDoDiaAposLote") / dia) + ", fold " +
+                    std::to_string(Compactado(base())) + " s");
 });
 
 }  // namespace
@@ -144,3 +194,5 @@ BENCHMARK(PisoDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PisoLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelLinhasDoDiaAposLote)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelLinhasDoDiaCompactado)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "records/Geralbrevanton.h"
 #include "common/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
+#include "db/audit/TotaisCaixa.h"
 #include "common/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
@@ -585,6 +586,8 @@ void TFrAuditorias::RegistroCaixa::ImportaCsv() {
     Contador->show();
     Contador->repaint();
     if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
+    // The cash totals the rows' trigger added to, a row a day again.
+    CompactaTotaisCaixa(Dmdbemp().db);
     Mostra();
     // A last line without its end taken as whole is named, so is a text
     // read as UTF-8.

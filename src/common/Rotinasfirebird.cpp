@@ -218,6 +218,23 @@ void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transacti
     }
 }
 
+void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql) {
+    fb::Query q(db, &tr);
+    q.ParamCheck = false;
+    q.setSql(sql);
+    q.ExecSQL();
+    q.Close();
+}
+
+qint64 ValorInteiro(fb::Database& db, fb::Transaction& tr, const QString& sql) {
+    fb::Query q(db, &tr);
+    q.setSql(sql);
+    q.Open();
+    const qint64 n = q.IsEmpty() ? 0 : q.Fields(0).AsInt64();
+    q.Close();
+    return n;
+}
+
 void ExecutaEmTransacaoUnica(fb::Database& db, const QStringList& comandos, int esperaSegundos,
                              const std::function<void(const QString&)>& antes) {
     fb::Transaction tr(db);

@@ -72,6 +72,12 @@ QString TextoSemMonitoramento();
 // Runs corpo in a transaction of its own on db and commits it; a failure
 // rolls back everything corpo did and passes on.
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);
+// Runs one statement in tr, its text as it stands: no parameter is looked for
+// in it, so the variables of an EXECUTE BLOCK pass.
+void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql);
+// The first column of the first row a select gives in tr, as a whole number;
+// 0 when it gives no row.
+qint64 ValorInteiro(fb::Database& db, fb::Transaction& tr, const QString& sql);
 // Runs the statements in order in a transaction of its own on db, which waits
 // up to esperaSegundos for a lock, and commits it: all or none. A refusal
 // rolls back every statement and passes the engine's error on. antes, when

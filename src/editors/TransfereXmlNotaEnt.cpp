@@ -7,6 +7,7 @@
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
 #include "common/RotinasConsulta.h"
+#include "db/audit/TotaisCaixa.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
 #include "fb/BoundCommand.h"
@@ -814,6 +815,8 @@ ResumoTransfXml TransfereXmlNotaEnt::ExecutaLotes(const std::function<bool(std::
         }
     }
     grupos.Confirma();
+    // The cash totals the notes' triggers added to, a row a day again.
+    if (dm_.db()) CompactaTotaisCaixa(*dm_.db());
     return r;
 }
 
@@ -1125,6 +1128,8 @@ void TransfereXmlNotaEnt::PosEtapas(Tdmarquivos& dm, const std::function<void(co
     // whatever the writes of the transfer did to its mark.
     for (int n = 1; n <= 3; ++n) dm.ConfirmaDependencia(n, dm.tr());
     if (dm.tr() && dm.tr()->InTransaction()) dm.tr()->CommitRetaining();
+    // The notes' routes and entry dates moved their days in the cash totals.
+    if (dm.db()) CompactaTotaisCaixa(*dm.db());
 }
 
 void TransfereXmlNotaEnt::CompletaItens(Tdmarquivos& dm) {

@@ -9,6 +9,7 @@
 #include "common/Rotinasfirebird.h"
 #include "common/Rotinasgerais.h"
 #include "common/QueryPool.h"
+#include "db/audit/TotaisCaixa.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/TransfXmlComum.h"
 #include "fb/BoundCommand.h"
@@ -677,6 +678,8 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     } catch (const std::exception&) {
     }
     grupos.Confirma();
+    // The cash totals the notes' triggers added to, a row a day again.
+    if (dm_.db()) CompactaTotaisCaixa(*dm_.db());
     c_.reset();
     lista_.clear();
     linhasDaLista_.clear();

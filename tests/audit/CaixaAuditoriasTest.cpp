@@ -299,6 +299,24 @@ TEST_F(Caixa, AnExportedRegisterImportsIntoTheOtherWithSeparatorsQuotesAndApostr
     EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM AUD010_CXPAGTO WHERE CODIGO >= 901")), QStringLiteral("0"));
 }
 
+// The cash book's totals by day, which each imported row's trigger adds to:
+// the import leaves a row a day, each day's the sum of its rows.
+TEST_F(Caixa, AnImportLeavesTheCashTotalsARowADay) {
+    const QString arquivo = QDir(Pasta()).filePath(QStringLiteral("dia.csv"));
+    EscreveArquivo(arquivo, "CODIGO;DATA;HIST;VALOR\r\n1;05/01/2010;A;10,00\r\n2;05/01/2010;B;2,50\r\n"
+                            "3;06/01/2010;C;1,00\r\n4;05/01/2010;D;0,25\r\n");
+    const QString totais = QStringLiteral(
+        "SELECT LIST(DATA || '=' || VALOR, ' ') FROM (SELECT DATA, VALOR FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 "
+        "AND DATA >= '2010-01-01' ORDER BY DATA)");
+    ASSERT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0")), QStringLiteral("1"))
+        << "totals prepared by the opening";
+    w->MostraCaixaRecebimentos(QString());
+    dialogos.answerYes().answerOpenFile(arquivo).answerYes();
+    Clica(QStringLiteral("Button218"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(ValorNoArquivo(totais), QStringLiteral("2010-01-05=12.75 2010-01-06=1.00"));
+}
+
 TEST_F(Caixa, AFileWithOneBadLineImportsNothing) {
     struct Caso {
         const char* linha;

@@ -6,6 +6,7 @@
 // run over all the notes leaves it.
 #include "TransfXmlTeste.h"
 
+#include "db/audit/TotaisCaixa.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
@@ -137,6 +138,43 @@ protected:
 
     QStringList primeiras, seguintes;
 };
+
+// The cash book's totals by day, which the notes' triggers add to a row a
+// change: the run and the steps after it leave a row a day, each day's
+// the sum of the notes it holds. Notes 2 and 3 both enter on 07/03.
+TEST_F(Escritas, TheRunAndTheStepsAfterItLeaveTheCashTotalsARowADay) {
+    Importa();
+    // The totals as an opening prepares them.
+    aud.DefaultTransaction().Commit();
+    PreparaTotaisCaixa(aud);
+    aud.DefaultTransaction().EnsureStarted();
+    ASSERT_TRUE(TotaisCaixaEmUso(aud));
+    const auto repetidos = [&] {
+        return Linhas("SELECT COUNT(*) FROM (SELECT MODELO, DATA FROM AUD_CAIXA_TOTDIA WHERE MODELO > 0 "
+                      "GROUP BY MODELO, DATA HAVING COUNT(*) > 1)")
+            .value(0);
+    };
+    const auto modelo1 = [&] {
+        return Linhas("SELECT DATA, CAST(VALOR AS DECIMAL(18,2)) FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 ORDER BY DATA");
+    };
+    const auto dasNotas = [&] {
+        return Linhas("SELECT DATAENT_CONFIRM, CAST(-SUM(VLRTOTNOTA) AS DECIMAL(18,2)) FROM AUD_ENT000_NOTAS "
+                      "WHERE DATAENT_CONFIRM IS NOT NULL GROUP BY 1 ORDER BY 1");
+    };
+    TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+    const ResumoTransfXml r = run.Executa(Lista(primeiras));
+    ASSERT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(repetidos(), "0");
+    EXPECT_EQ(modelo1().size(), 2);
+    EXPECT_EQ(modelo1(), dasNotas());
+    // The steps give the notes their routes and dates again.
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODDISTA = NULL, DATAENT_CONFIRM = NULL");
+    ASSERT_NE(repetidos(), "0");
+    TransfereXmlNotaEnt::PosEtapas(dm);
+    EXPECT_EQ(repetidos(), "0");
+    EXPECT_EQ(modelo1().size(), 2);
+    EXPECT_EQ(modelo1(), dasNotas());
+}
 
 }  // namespace
 

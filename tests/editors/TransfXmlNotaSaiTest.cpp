@@ -4,6 +4,7 @@
 
 #include "NotaSaiTeste.h"
 
+#include "db/audit/TotaisCaixa.h"
 #include "editors/TransfereXmlNotaSai.h"
 
 #include <QThread>
@@ -179,6 +180,31 @@ TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
 // A list that keeps its rows gives each note's columns as the note is
 // written; a forward-only one only as it passes, and the run keeps them:
 // both write the same rows.
+// The cash book's totals by day, which each note's trigger adds to: the run
+// leaves a row a day, each day's the sum of its notes.
+TEST_F(TransfXmlSai, TheRunLeavesTheCashTotalsARowADay) {
+    NotasXml({
+        {1, "1", "2024-03-10", "101", "150", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        {2, "1", "2024-03-10", "102", "130", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        {3, "1", "2024-03-11", "103", "20", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+    });
+    ItensXml({{1, 1, "ARROZ", "KG", "10063021", "10", "5", "50"},
+              {2, 1, "ARROZ", "KG", "10063021", "10", "5", "50"},
+              {3, 1, "ARROZ", "KG", "10063021", "10", "5", "50"}});
+    // The totals as an opening prepares them.
+    aud.DefaultTransaction().Commit();
+    PreparaTotaisCaixa(aud);
+    aud.DefaultTransaction().EnsureStarted();
+    ASSERT_TRUE(TotaisCaixaEmUso(aud));
+    EXPECT_EQ(Transfere().transferidas, 3);
+    EXPECT_EQ(Linhas("SELECT MODELO, DATA, CAST(VALOR AS DECIMAL(18,2)) FROM AUD_CAIXA_TOTDIA WHERE MODELO > 0 "
+                     "ORDER BY MODELO, DATA"),
+              Linhas("SELECT M.N, A.DATAEMISSAO, CAST(SUM(A.VLRTOTNOTA) AS DECIMAL(18,2)) FROM AUD_SAI000_NOTAS A "
+                     "CROSS JOIN (SELECT 1 AS N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE) M "
+                     "GROUP BY 1, 2 ORDER BY 1, 2"));
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1"), QStringList{"2"});
+}
+
 TEST_F(TransfXmlSai, AForwardOnlyListWritesWhatAListKeepingItsRowsWrites) {
     NotasXml({
         {1, "1", "2024-03-10", "101", "150", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},

@@ -646,13 +646,18 @@ QStringList proctextos::caixa::TotaisDiaRefeitos() {
 }
 
 QString proctextos::caixa::TotaisDiaCompactados() {
-    // The days are summed by a sort of the whole table before the first is
-    // rewritten, so no day is read again after its rows changed.
+    // The days to rewrite are chosen by a sort of the whole table before the
+    // first is rewritten, so no day is chosen again after its rows changed.
+    // Each day's sum is what its rows deleted held, each row summed as it is
+    // deleted: a row another transaction commits meanwhile is either summed
+    // and deleted or left as it was, never deleted unsummed.
     return S("EXECUTE BLOCK AS DECLARE VARIABLE M SMALLINT; DECLARE VARIABLE D DATE; DECLARE VARIABLE V DECIMAL(18,2); "
-             "BEGIN FOR SELECT MODELO, DATA, SUM( VALOR ) FROM ") + TabTotaisDia +
+             "DECLARE VARIABLE X DECIMAL(18,2); "
+             "BEGIN FOR SELECT MODELO, DATA FROM ") + TabTotaisDia +
            S(" T WHERE MODELO > 0 GROUP BY MODELO, DATA HAVING COUNT(*) > 1 OR SUM( VALOR ) = 0 PLAN SORT ( T NATURAL ) "
-             "INTO :M, :D, :V DO BEGIN DELETE FROM ") + TabTotaisDia +
-           S(" WHERE MODELO = :M AND DATA = :D; IF ( V <> 0 ) THEN INSERT INTO ") + TabTotaisDia +
+             "INTO :M, :D DO BEGIN V = 0; FOR SELECT VALOR FROM ") + TabTotaisDia +
+           S(" WHERE MODELO = :M AND DATA = :D INTO :X AS CURSOR C DO BEGIN V = V + X; DELETE FROM ") + TabTotaisDia +
+           S(" WHERE CURRENT OF C; END IF ( V <> 0 ) THEN INSERT INTO ") + TabTotaisDia +
            S(" ( MODELO, DATA, VALOR ) VALUES ( :M, :D, :V ); END END");
 }
 

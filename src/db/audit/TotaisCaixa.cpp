@@ -10,28 +10,18 @@
 #include "fb/Error.h"
 #include "fb/Query.h"
 
+#include <exception>
 #include <functional>
 
 namespace caixa = proctextos::caixa;
 
 namespace {
 
-void Executa(fb::Database& db, fb::Transaction& tr, const QString& sql) {
-    fb::Query q(db, &tr);
-    q.ParamCheck = false;
-    q.setSql(sql);
-    q.ExecSQL();
-    q.Close();
-}
+using Rotinasfirebird::Executa;
+using Rotinasfirebird::ValorInteiro;
 
-int Conta(fb::Database& db, fb::Transaction& tr, const QString& sql) {
-    fb::Query q(db, &tr);
-    q.setSql(sql);
-    q.Open();
-    const int n = q.Fields(0).AsInteger();
-    q.Close();
-    return n;
-}
+// The index a day's balance reads the totals by: a model's days before it.
+const QString IndiceTotais = QStringLiteral("IX_AUD_CAIXA_TOTDIA");
 
 // Runs corpo in a transaction that reserves the tables; false, with nothing
 // done, when another transaction holds a write of one of them.
@@ -59,18 +49,26 @@ bool Reservando(fb::Database& db, const QStringList& leitura, const QStringList&
 bool GatilhosAtivos(fb::Database& db, fb::Transaction& tr) {
     QStringList nomes;
     for (const caixa::GatilhoTotais& g : caixa::GatilhosTotaisDia()) nomes << QLatin1Char('\'') + g.nome + QLatin1Char('\'');
-    return Conta(db, tr,
-                 QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (%1) "
-                                "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0")
-                     .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
+    return ValorInteiro(db, tr,
+                        QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (%1) "
+                                       "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0")
+                            .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
 }
 
 bool Construidos(fb::Database& db, fb::Transaction& tr) {
-    return Conta(db, tr,
-                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
-                                "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
-                     .arg(caixa::TabelaTotaisDia())
-                     .arg(caixa::VersaoTotaisDia())) > 0;
+    return ValorInteiro(db, tr,
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
+                                       "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
+                            .arg(caixa::TabelaTotaisDia())
+                            .arg(caixa::VersaoTotaisDia())) > 0;
+}
+
+// A row a day, the table reserved so that no trigger adds to a day while
+// its rows are rewritten; false, with nothing done, while another
+// transaction holds a write of it.
+bool Compacta(fb::Database& db) {
+    return Reservando(db, {}, {caixa::TabelaTotaisDia()},
+                      [&](fb::Transaction& tr) { Executa(db, tr, caixa::TotaisDiaCompactados()); });
 }
 
 }  // namespace
@@ -86,15 +84,22 @@ bool TotaisCaixaEmUso(fb::Database& db) {
 
 void PreparaTotaisCaixa(fb::Database& db) {
     const QString tabela = caixa::TabelaTotaisDia();
-    // The table has no index: every change of the movement appends to it
-    // wherever its day falls, and a day's balance reads it whole (a row a
-    // day once made so).
+    // Every change of the movement appends to the table wherever its day
+    // falls; a day's balance reads a model's rows before it through the
+    // index, a row a day once folded. The index is made in a step of its
+    // own, with the table reserved: while another transaction has written
+    // it and not ended, it is left for the next preparation (the figures
+    // are the same without it).
     if (!fb::catalog::TableExists(db, tabela))
         Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
             Executa(db, tr,
                     QStringLiteral("CREATE TABLE %1 (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, "
                                    "VALOR DECIMAL(18,2) NOT NULL)")
                         .arg(tabela));
+        });
+    if (!fb::catalog::IndexExists(db, IndiceTotais))
+        Reservando(db, {}, {tabela}, [&](fb::Transaction& tr) {
+            Executa(db, tr, QStringLiteral("CREATE INDEX %1 ON %2 (MODELO, DATA)").arg(IndiceTotais, tabela));
         });
 
     if (!TotaisCaixaEmUso(db)) {
@@ -110,7 +115,34 @@ void PreparaTotaisCaixa(fb::Database& db) {
         });
         if (!feito) return;
     }
-    // A row a day, the table reserved so that no trigger adds to a day while
-    // its rows are rewritten.
-    Reservando(db, {}, {tabela}, [&](fb::Transaction& tr) { Executa(db, tr, caixa::TotaisDiaCompactados()); });
+    Compacta(db);
+}
+
+bool CompactaTotaisCaixa(fb::Database& db) {
+    // The step's own transaction, kept open by a commit with retain, still
+    // holds the table as written: a reservation would be refused however
+    // long ago it committed. The fold reserves nothing and waits for
+    // nothing: it rewrites only the rows committed, a row another
+    // transaction has not committed staying as it is, and gives way (rolled
+    // back whole) when another transaction rewrites the same day or builds
+    // the totals. No table is a failure as any other. Without its index
+    // (left by a preparation beside another writer) each day would be looked
+    // for through the whole table: the days are left for the next one.
+    try {
+        if (!fb::catalog::IndexExists(db, IndiceTotais)) return false;
+        fb::Transaction tr(db);
+        tr.LockTimeout = -1;
+        tr.StartTransaction();
+        try {
+            Executa(db, tr, caixa::TotaisDiaCompactados());
+            tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        return true;
+    } catch (const std::exception&) {
+        // The days keep their rows, and their sums.
+        return false;
+    }
 }

@@ -25,6 +25,17 @@ class Database;
 // for the next preparation and the totals stay as they are (whole, or unread).
 void PreparaTotaisCaixa(fb::Database& db);
 
+// Leaves a row a day in the totals once a step that wrote the movement in
+// bulk (an import, a transfer) has committed: one short transaction of its
+// own, whole or not at all, that rewrites the rows committed and leaves a
+// row another transaction has not committed as it is (it counts once that
+// transaction commits). False, the rows left as they are (the figures the
+// same, a day's balance reading more of them), when there is no table, while
+// another transaction rewrites the same days or builds the totals, without
+// the index the days are found by, or when the fold failed; the next
+// preparation folds them.
+bool CompactaTotaisCaixa(fb::Database& db);
+
 // True when the procedures of models 1 and 2 read their balances from the
 // totals: built by this version, every trigger active.
 bool TotaisCaixaEmUso(fb::Database& db);

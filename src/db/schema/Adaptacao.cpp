@@ -36,14 +36,7 @@ void ExecutaUnidade(Alvo& a, const QStringList& comandos) {
     }
 }
 
-qint64 ValorInteiro(Alvo& a, const QString& sql) {
-    auto q = std::make_unique<fb::Query>(a.db, &a.tr);
-    q->setSql(sql);
-    q->Open();
-    const qint64 n = q->IsEmpty() ? 0 : q->Fields(0).AsInt64();
-    q->Close();
-    return n;
-}
+qint64 ValorInteiro(Alvo& a, const QString& sql) { return Rotinasfirebird::ValorInteiro(a.db, a.tr, sql); }
 
 bool TemLinhas(Alvo& a, const QString& tabela, const QString& condicao) {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST 1 1 AS X FROM ") + tabela;

@@ -19,6 +19,8 @@
 #include "db/audit/TotaisCaixa.h"
 #include "fb/Catalog.h"
 
+#include <memory>
+
 namespace {
 
 class CaixaTotais : public Auditoria {
@@ -345,6 +347,174 @@ TEST_F(CaixaTotais, APreparationBesideAnUnfinishedWriteLeavesTheTotalsAsTheyAreA
         EXPECT_EQ(Niveis(kDias), NiveisSemTotais(kDias));
         Sql("DELETE FROM AUD011_CXRECTO WHERE CODIGO IN (8, 9)");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Many rows written in bulk, as an import or a transfer writes them: twenty
+// receipts of 1 on 02/01 and twenty on 03/01, each raised to 2 afterwards.
+// Model 1 then holds a row a day for 15/12, 01/01, 05/01, 10/01, 31/01,
+// 01/02, 02/01 and 03/01 once folded.
+class CaixaTotaisEmLote : public CaixaTotais {
+protected:
+    const QStringList dias = kDias + QStringList{"02/01/2023", "04/01/2023"};
+    void SetUp() override {
+        CaixaTotais::SetUp();
+        Prepara();
+        ASSERT_TRUE(EmUso());
+        Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 40) DO BEGIN "
+            "INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (100 + :I, "
+            "IIF(:I < 20, DATE '2023-01-02', DATE '2023-01-03'), 'LOTE', 1); I = I + 1; END END");
+        Sql("UPDATE AUD011_CXRECTO SET VALOR = 2 WHERE CODIGO >= 100");
+        ASSERT_GT(LinhasDosTotais(), 40);
+    }
+    // Days of any model holding more than one row.
+    int DiasRepetidos() {
+        return Conta("SELECT COUNT(*) AS N FROM (SELECT MODELO, DATA FROM AUD_CAIXA_TOTDIA WHERE MODELO > 0 "
+                     "GROUP BY MODELO, DATA HAVING COUNT(*) > 1)");
+    }
+};
+
+TEST_F(CaixaTotaisEmLote, AFoldAfterTheWritesLeavesARowADayWithTheSameFigures) {
+    const QStringList antes = Niveis(dias);
+    EXPECT_EQ(Dia("03/01/2023").size(), 20);
+    EXPECT_EQ(Dia("04/01/2023"), QStringList{}) << "a day without rows";
+    // The writer's own transaction still open, its writes committed.
+    ASSERT_TRUE(aud.DefaultTransaction().InTransaction());
+    EXPECT_TRUE(CompactaTotaisCaixa(aud));
+    EXPECT_EQ(LinhasDosTotais(), 8);
+    EXPECT_EQ(DiasRepetidos(), 0);
+    EXPECT_TRUE(EmUso());
+    EXPECT_EQ(Niveis(dias), antes);
+    EXPECT_EQ(Niveis(dias), NiveisSemTotais(dias));
+    // 950 at the end of 01/01, forty receipts of 2 on 02/01 and 03/01.
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"3|1|1530"}));
+}
+
+// A transaction writing beside the fold, not yet ended: the fold rewrites
+// the days committed and leaves that transaction's rows as they are, which
+// count once it commits and not at all when it rolls back.
+TEST_F(CaixaTotaisEmLote, AFoldBesideAnUnfinishedWriteFoldsWhatIsCommittedAndTheWriteCountsOnceOrNot) {
+    for (const bool confirma : {false, true}) {
+        SCOPED_TRACE(confirma ? "committed" : "rolled back");
+        // A receipt of 5 on 03/01 (a day to fold) and one of 7 on 04/01.
+        fb::Transaction outra(aud);
+        outra.StartTransaction();
+        {
+            fb::Query q(aud, &outra);
+            q.setSql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) "
+                                    "SELECT 8 + CODIGO, DATEADD(1 + CODIGO DAY TO DATE '2023-01-01'), 'X', 3 + 2 * CODIGO "
+                                    "FROM AUD011_CXRECTO WHERE CODIGO IN (1, 2)"));
+            q.ExecSQL();
+        }
+        EXPECT_TRUE(CompactaTotaisCaixa(aud));
+        EXPECT_EQ(LinhasDosTotais(), 8);
+        EXPECT_EQ(DiasRepetidos(), 0);
+        if (confirma) outra.Commit();
+        else outra.Rollback();
+        // 950 at the end of 01/01, forty receipts of 2 on 02/01 and 03/01.
+        EXPECT_EQ(Dia("04/01/2023"), confirma ? (QStringList{"4|10|1042"}) : QStringList{});
+        EXPECT_EQ(Dia("05/01/2023"), confirma ? (QStringList{"3|1|1542"}) : (QStringList{"3|1|1530"}));
+        EXPECT_EQ(Niveis(dias), NiveisSemTotais(dias));
+    }
+}
+
+// A fold cut short, or kept from its table, leaves every row where it was:
+// the figures are the same, and the next preparation folds the days.
+TEST_F(CaixaTotaisEmLote, AFoldKeptFromItsTableOrCutShortLeavesTheFiguresAndTheNextPreparationFolds) {
+    const QStringList antes = Niveis(dias);
+    const int linhas = LinhasDosTotais();
+    const struct {
+        const char* caso;
+        const char* sql;     // what stops the fold: run here, or in a transaction left open
+        const char* depois;  // what lets the next one go
+    } casos[] = {
+        // The fold's second day refused once the first was rewritten: its
+        // statement is killed half-way through the days.
+        {"cut short after its first day",
+         "CREATE TRIGGER TX_FALHA FOR AUD_CAIXA_TOTDIA BEFORE INSERT AS BEGIN "
+         "IF (NEW.DATA = DATE '2023-01-03' AND NEW.MODELO = 1) THEN NEW.VALOR = NULL; END",
+         "DROP TRIGGER TX_FALHA"},
+        // Another fold, not ended, rewriting a day this one rewrites.
+        {"another fold unfinished", "DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA = DATE '2023-01-03'", nullptr},
+        {"a build of the totals unfinished", nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::unique_ptr<fb::Transaction> outra;
+        if (c.depois) {
+            Sql(QLatin1String(c.sql));
+        } else {
+            outra = std::make_unique<fb::Transaction>(aud);
+            if (!c.sql) {
+                // The build reserves the table: the module's writes ended first.
+                aud.DefaultTransaction().Commit();
+                outra->ProtectedWrite = QStringList{QStringLiteral("AUD_CAIXA_TOTDIA")};
+            }
+            outra->StartTransaction();
+            aud.DefaultTransaction().EnsureStarted();
+            if (c.sql) {
+                fb::Query q(aud, outra.get());
+                q.setSql(QLatin1String(c.sql));
+                q.ExecSQL();
+            }
+        }
+        EXPECT_FALSE(CompactaTotaisCaixa(aud));
+        if (outra) outra->Rollback();
+        if (c.depois) Sql(QLatin1String(c.depois));
+        EXPECT_EQ(LinhasDosTotais(), linhas);
+        EXPECT_TRUE(EmUso());
+        EXPECT_EQ(Niveis(dias), antes);
+    }
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    EXPECT_EQ(LinhasDosTotais(), 8);
+    EXPECT_EQ(DiasRepetidos(), 0);
+    EXPECT_EQ(Niveis(dias), antes);
+}
+
+// A day's balance reads a model's days before it through an index, also on
+// a table made before the index was: the next preparation makes it.
+TEST_F(CaixaTotais, ADaysBalanceReadsTheTotalsThroughAnIndexMadeAlsoOnAnOlderTable) {
+    Sql("CREATE TABLE AUD_CAIXA_TOTDIA (MODELO SMALLINT NOT NULL, DATA DATE NOT NULL, VALOR DECIMAL(18,2) NOT NULL)");
+    Prepara();
+    ASSERT_TRUE(EmUso());
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT SUM(VALOR) FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA < DATE '2023-01-05'"));
+    EXPECT_TRUE(q.Plan().contains(QLatin1String("INDEX (IX_AUD_CAIXA_TOTDIA)"))) << q.Plan().toStdString();
+    EXPECT_EQ(Dia("05/01/2023"), (QStringList{"3|1|1450"}));
+}
+
+// The index is made with its table reserved: beside another transaction's
+// unfinished write the preparation leaves it for the next one, the figures
+// the same without it. A fold after a step waits for it too.
+TEST_F(CaixaTotais, AnIndexLeftBesideAnUnfinishedWriteIsMadeByTheNextPreparation) {
+    Prepara();
+    Sql("DROP INDEX IX_AUD_CAIXA_TOTDIA");
+    fb::Transaction outra(aud);
+    outra.StartTransaction();
+    {
+        fb::Query q(aud, &outra);
+        q.setSql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (9, '2023-01-03', 'X', 5)"));
+        q.ExecSQL();
+    }
+    EXPECT_NO_THROW(Prepara());
+    EXPECT_FALSE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
+    outra.Commit();
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|955"}));
+    Sql("UPDATE AUD011_CXRECTO SET VALOR = 6 WHERE CODIGO = 9");
+    const int linhas = LinhasDosTotais();
+    EXPECT_FALSE(CompactaTotaisCaixa(aud));
+    EXPECT_EQ(LinhasDosTotais(), linhas);
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|956"}));
+    Prepara();
+    EXPECT_TRUE(fb::catalog::IndexExists(aud, QStringLiteral("IX_AUD_CAIXA_TOTDIA")));
+    // 15/12, 01/01, 03/01, 05/01, 10/01, 31/01 and 01/02.
+    EXPECT_EQ(LinhasDosTotais(), 7);
+    EXPECT_TRUE(EmUso());
+    EXPECT_EQ(Dia("03/01/2023"), (QStringList{"4|9|956"}));
 }
 
 }  // namespace
