@@ -524,7 +524,7 @@ TEST_F(Caixa, AnImportBesideAnOpenWriteStopsAtTheCancelNamingTheHolderAndStoresN
     EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista, nada foi gravado: gravação "
                                                    "cancelada enquanto esperava: outro programa gravou em "
                                                    "AUD010_CXPAGTO e ainda não terminou: ") +
-                                    testsupport::DetentorDestePrograma()}));
+                                    testsupport::DetentorDestePrograma(ArquivoAuditoria())}));
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     EXPECT_TRUE(Linhas(QStringLiteral("AUD010_CXPAGTO")).isEmpty());
 }

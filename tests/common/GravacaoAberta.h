@@ -8,6 +8,7 @@
 
 #include "OutrosProgramas.h"
 #include "common/ReservaImportacao.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -77,6 +78,16 @@ inline void GravaSemConfirmarComoOutroPrograma() {
 inline QString DetentorDestePrograma() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
            QString::number(QCoreApplication::applicationPid()) + QStringLiteral(", usuário SYSDBA, nesta máquina");
+}
+
+// The same for a write on the database banco: on one whose file's path
+// passes the 255 bytes the engine's monitoring tables hold, the wait says it
+// cannot name the holder.
+inline QString DetentorDestePrograma(const QString& banco) {
+    const QString real = QFileInfo(banco).canonicalFilePath();
+    if ((real.isEmpty() ? banco : real).toUtf8().size() > 255)
+        return QStringLiteral("não identificado: ") + Rotinasfirebird::TextoSemMonitoramento();
+    return DetentorDestePrograma();
 }
 
 // A write not committed, as another program keeps it while its user types:

@@ -712,8 +712,14 @@ QStringList SemNomesDasPastas(QStringList textos, const QStringList& caminhos) {
     for (const QString& c : caminhos) nomes << QDir::cleanPath(c).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     // The longer names first, so that a name inside another goes with it.
     std::sort(nomes.begin(), nomes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    // A name goes only where it stands whole, not inside a word of the
+    // chooser's own texts (a folder named "a" leaves "Salvar" alone).
     for (QString& t : textos)
-        for (const QString& n : nomes) t.replace(n, QStringLiteral(" "));
+        for (const QString& n : nomes)
+            t.replace(QRegularExpression(QStringLiteral("(?<![\\w.-])") + QRegularExpression::escape(n) +
+                                         QStringLiteral("(?![\\w.-])"),
+                                         QRegularExpression::UseUnicodePropertiesOption),
+                      QStringLiteral(" "));
     return textos;
 }
 
