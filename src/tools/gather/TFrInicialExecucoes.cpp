@@ -112,15 +112,19 @@ void EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype 
 // The origins of a move whose copies are all made, removed a batch at a
 // time, each batch made durable first: every copy it made and every file
 // it found in place synced, then every folder holding them, and only then
-// its origins removed. A batch holds TFrInicial::kLoteMover origins or
-// TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
+// its origins removed. The copies in a folder of the run whose file system
+// one sync makes durable whole (VigiaPasta) are synced by that one sync,
+// watched from before the batch was written; the others, and the files
+// found in place, each by its own. A batch holds TFrInicial::kLoteMover
+// origins or TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
 // threads of its own while the run copies the next one, and its origins
 // are removed on others while the next one is synced. A stop waits for the
 // batches handed on and takes back the one being filled (Desfaz): no stop
 // waits for more than two batches, and every file is whole in one place.
 class Remocoes {
 public:
-    Remocoes() = default;
+    // pastas: the folders the run writes to, watched batch by batch.
+    explicit Remocoes(QStringList pastas = {}) : pastas_(std::move(pastas)) { Vigia(); }
     ~Remocoes() {
         for (std::future<Resultado>* f : {&sincronia_, &exclusao_})
             if (f->valid()) f->wait();
@@ -198,20 +202,42 @@ private:
         alvo_ = alvo;
         Erro = mensagem;
     }
+    // The run's folders watched before the next batch is written there.
+    void Vigia() {
+        vigias_.clear();
+        for (const QString& p : std::as_const(pastas_)) {
+            VigiaSistema v = Arquivos().VigiaPasta(p);
+            if (v.valida()) vigias_.push_back(std::make_shared<VigiaSistema>(std::move(v)));
+        }
+    }
     // The batch being filled handed on to be synced.
     void Sincroniza() {
         if (lote_.isEmpty()) return;
         sincronizando_ = std::exchange(lote_, {});
         bytes_ = 0;
+        std::vector<std::shared_ptr<VigiaSistema>> vigias = std::exchange(vigias_, {});
+        Vigia();
+        QHash<QString, std::shared_ptr<VigiaSistema>> vigiadas;
+        for (const std::shared_ptr<VigiaSistema>& v : vigias) vigiadas.insert(QDir::cleanPath(v->pasta()), v);
+        // Each file by its own sync, but the copies in a watched folder; the
+        // watched folders that hold a copy, each by the sync of its system.
         QStringList arquivos, pastas;
+        std::vector<std::shared_ptr<VigiaSistema>> sistemas;
         for (const Pendente& p : std::as_const(sincronizando_))
             for (const QStringList* l : {&p.copias, &p.existentes})
                 for (const QString& c : *l) {
-                    arquivos << c;
-                    const QString pasta = QFileInfo(c).absolutePath();
-                    if (!pastas.contains(pasta)) pastas << pasta;
+                    const QString pasta = QDir::cleanPath(QFileInfo(c).absolutePath());
+                    const auto v = l == &p.copias ? vigiadas.constFind(pasta) : vigiadas.constEnd();
+                    if (v == vigiadas.constEnd()) {
+                        arquivos << c;
+                        if (!pastas.contains(pasta)) pastas << pasta;
+                    } else if (std::find(sistemas.begin(), sistemas.end(), *v) == sistemas.end()) {
+                        sistemas.push_back(*v);
+                    }
                 }
-        sincronia_ = std::async(std::launch::async, [arquivos, pastas] {
+        // A watched folder is synced by its system after its files.
+        for (const std::shared_ptr<VigiaSistema>& v : sistemas) pastas.removeAll(QDir::cleanPath(v->pasta()));
+        sincronia_ = std::async(std::launch::async, [arquivos, pastas, sistemas] {
             Resultado r;
             std::mutex m;
             qsizetype primeira = arquivos.size();
@@ -229,6 +255,11 @@ private:
                 },
                 kLinhasSincronia);
             if (!r.naoGravado.isEmpty()) return r;
+            for (const std::shared_ptr<VigiaSistema>& v : sistemas)
+                if (!Arquivos().SincronizaSistema(*v, r.falha)) {
+                    r.naoGravado = QDir::cleanPath(v->pasta());
+                    return r;
+                }
             for (const QString& pasta : pastas)
                 if (!Arquivos().Sincroniza(pasta, r.falha)) {
                     r.naoGravado = pasta;
@@ -295,6 +326,9 @@ private:
 
     // Many syncs at once: the disk takes them together.
     static constexpr qsizetype kLinhasSincronia = 32;
+    QStringList pastas_;
+    // The watches of the batch being filled.
+    std::vector<std::shared_ptr<VigiaSistema>> vigias_;
     QList<Pendente> lote_, sincronizando_, removendo_;
     qint64 bytes_ = 0;
     std::future<Resultado> sincronia_, exclusao_;
@@ -529,7 +563,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         for (int i = 0; i < CheckListBox1->count(); ++i) nomes.insert(NomeDoArquivo(CheckListBox1->item(i)->text()));
         for (const QString& p : std::as_const(pastas)) Arquivos().RemoveCopiasDeixadas(p, nomes);
     }
-    if (mover) ex.remocoes = std::make_unique<Remocoes>();
+    if (mover) ex.remocoes = std::make_unique<Remocoes>(pastas);
 
     // A failure stops the run: the ticked origins after it are named, so no
     // one takes them for done.
