@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -318,7 +320,34 @@ void CamadaArquivos::RemoveCopiasDeixadas(const QString& pasta, const QSet<QStri
 
 CamadaArquivos& Arquivos() { return g_camada ? *g_camada : Sistema(); }
 
+namespace {
+
+// The syncs let go, never destroyed: the program's end waits for none.
+struct Soltas {
+    std::mutex m;
+    std::vector<std::future<void>> sincronias;
+};
+Soltas& soltas() {
+    static Soltas* s = new Soltas;
+    return *s;
+}
+
+}  // namespace
+
+void SoltaSincronia(std::future<void> sincronia) {
+    Soltas& s = soltas();
+    const std::lock_guard<std::mutex> trava(s.m);
+    s.sincronias.push_back(std::move(sincronia));
+}
+
 CamadaArquivos* DefineCamadaArquivos(CamadaArquivos* camada) {
+    {
+        // A sync let go may still be in the layer replaced.
+        Soltas& s = soltas();
+        const std::lock_guard<std::mutex> trava(s.m);
+        for (std::future<void>& f : s.sincronias) f.wait();
+        s.sincronias.clear();
+    }
     CamadaArquivos* antes = g_camada;
     g_camada = camada;
     return antes;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <utility>
 
 namespace sorvanela {
@@ -122,8 +123,11 @@ protected:
 
 // The layer the runs use: the system's unless a test put its own.
 CamadaArquivos& Arquivos();
-// Puts a layer in place (nullptr: the system's again); returns the one it
-// replaces.
+// Puts a layer in place (nullptr: the system's again), once every sync let
+// go by SoltaSincronia has ended; returns the one it replaces.
 CamadaArquivos* DefineCamadaArquivos(CamadaArquivos* camada);
+// A sync through the layer that a stopped move no longer waits for, left to
+// end on its own; the program's end does not wait for it.
+void SoltaSincronia(std::future<void> sincronia);
 
 }  // namespace sorvanela

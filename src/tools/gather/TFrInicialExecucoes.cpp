@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -149,6 +150,9 @@ public:
     // beside its copies, and the others of its batch still go.
     bool Avanca(bool fim, FalhaArquivo& falha, QString& alvo) {
         if (!fim && lote_.size() < TFrInicial::kLoteMover && bytes_ < TFrInicial::kBytesLoteMover) return true;
+        // A stop heard while the batch before is still being synced leaves
+        // this one to be filled on: the run stops at its next line.
+        if (!fim && !EsperaSincronia()) return true;
         bool ok = Adianta();
         if (!ok) fim = true;
         Sincroniza();
@@ -162,7 +166,19 @@ public:
     // At a stop: the batches handed on are waited for, the one being filled
     // taken back, its copies removed and its origins kept (the files it
     // found in place stay).
+    // A sync of whole file systems still under way is not waited for (it
+    // takes whatever else is waiting to be written there): the batch's files
+    // and folders are synced each by its own instead, which takes only its
+    // own bytes, and that sync is left to end alone.
     void Desfaz() {
+        if (sincronia_.valid() && sistemasEmCurso_ &&
+            sincronia_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            solta_->store(true);
+            SoltaSincronia(std::async(std::launch::async, [f = std::move(sincronia_)]() mutable { f.wait(); }));
+            sincronia_ = std::async(std::launch::deferred, [umAUm = umAUm_] {
+                return Grava(umAUm.first, umAUm.second, {}, nullptr);
+            });
+        }
         Termina();
         TomaDeVolta(lote_);
         lote_.clear();
@@ -223,10 +239,13 @@ private:
         // watched folders that hold a copy, each by the sync of its system.
         QStringList arquivos, pastas;
         std::vector<std::shared_ptr<VigiaSistema>> sistemas;
+        umAUm_ = {};
         for (const Pendente& p : std::as_const(sincronizando_))
             for (const QStringList* l : {&p.copias, &p.existentes})
                 for (const QString& c : *l) {
                     const QString pasta = QDir::cleanPath(QFileInfo(c).absolutePath());
+                    umAUm_.first << c;
+                    if (!umAUm_.second.contains(pasta)) umAUm_.second << pasta;
                     const auto v = l == &p.copias ? vigiadas.constFind(pasta) : vigiadas.constEnd();
                     if (v == vigiadas.constEnd()) {
                         arquivos << c;
@@ -237,36 +256,59 @@ private:
                 }
         // A watched folder is synced by its system after its files.
         for (const std::shared_ptr<VigiaSistema>& v : sistemas) pastas.removeAll(QDir::cleanPath(v->pasta()));
-        sincronia_ = std::async(std::launch::async, [arquivos, pastas, sistemas] {
-            Resultado r;
-            std::mutex m;
-            qsizetype primeira = arquivos.size();
-            EmParalelo(
-                arquivos.size(),
-                [&](qsizetype i) {
-                    FalhaArquivo f;
-                    if (Arquivos().Sincroniza(arquivos[i], f)) return;
-                    const std::lock_guard<std::mutex> trava(m);
-                    if (i < primeira) {
-                        primeira = i;
-                        r.naoGravado = arquivos[i];
-                        r.falha = f;
-                    }
-                },
-                kLinhasSincronia);
-            if (!r.naoGravado.isEmpty()) return r;
-            for (const std::shared_ptr<VigiaSistema>& v : sistemas)
-                if (!Arquivos().SincronizaSistema(*v, r.falha)) {
-                    r.naoGravado = QDir::cleanPath(v->pasta());
-                    return r;
-                }
-            for (const QString& pasta : pastas)
-                if (!Arquivos().Sincroniza(pasta, r.falha)) {
-                    r.naoGravado = pasta;
-                    return r;
-                }
-            return r;
+        sistemasEmCurso_ = !sistemas.empty();
+        solta_ = std::make_shared<std::atomic<bool>>(false);
+        sincronia_ = std::async(std::launch::async, [arquivos, pastas, sistemas, solta = solta_] {
+            return Grava(arquivos, pastas, sistemas, solta.get());
         });
+    }
+    // The files synced each by its own, then the watched systems, then the
+    // folders; the first failure said. Once solta is set, nothing more
+    // is asked of the layer.
+    static Resultado Grava(const QStringList& arquivos, const QStringList& pastas,
+                           const std::vector<std::shared_ptr<VigiaSistema>>& sistemas, const std::atomic<bool>* solta) {
+        Resultado r;
+        std::mutex m;
+        qsizetype primeira = arquivos.size();
+        EmParalelo(
+            arquivos.size(),
+            [&](qsizetype i) {
+                FalhaArquivo f;
+                if (Arquivos().Sincroniza(arquivos[i], f)) return;
+                const std::lock_guard<std::mutex> trava(m);
+                if (i < primeira) {
+                    primeira = i;
+                    r.naoGravado = arquivos[i];
+                    r.falha = f;
+                }
+            },
+            kLinhasSincronia);
+        if (!r.naoGravado.isEmpty()) return r;
+        for (const std::shared_ptr<VigiaSistema>& v : sistemas) {
+            if (solta && solta->load()) return r;
+            if (!Arquivos().SincronizaSistema(*v, r.falha)) {
+                r.naoGravado = QDir::cleanPath(v->pasta());
+                return r;
+            }
+        }
+        for (const QString& pasta : pastas) {
+            if (solta && solta->load()) return r;
+            if (!Arquivos().Sincroniza(pasta, r.falha)) {
+                r.naoGravado = pasta;
+                return r;
+            }
+        }
+        return r;
+    }
+    // Waits for the batch handed on to be synced, the run's wait heard
+    // meanwhile (ContinuaCopia); false when it says to stop.
+    bool EsperaSincronia() {
+        if (!sincronia_.valid()) return true;
+        const std::function<bool()> continua = Arquivos().ContinuaCopia;
+        if (!continua) return true;
+        while (sincronia_.wait_for(std::chrono::milliseconds(20)) == std::future_status::timeout)
+            if (!continua()) return false;
+        return true;
     }
     // The batch synced before moves on to its removals, once those of the
     // batch before it are over and counted. False at a failure of either.
@@ -329,6 +371,11 @@ private:
     QStringList pastas_;
     // The watches of the batch being filled.
     std::vector<std::shared_ptr<VigiaSistema>> vigias_;
+    // The batch being synced: whether by its systems, its files and folders
+    // each by its own, and the flag that lets its sync go.
+    bool sistemasEmCurso_ = false;
+    std::pair<QStringList, QStringList> umAUm_;
+    std::shared_ptr<std::atomic<bool>> solta_;
     QList<Pendente> lote_, sincronizando_, removendo_;
     qint64 bytes_ = 0;
     std::future<Resultado> sincronia_, exclusao_;

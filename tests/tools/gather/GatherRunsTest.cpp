@@ -28,6 +28,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <utility>
 
 namespace {
@@ -1243,6 +1246,77 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         EXPECT_EQ(camada.perdidas, QStringList{});
         EXPECT_FALSE(AguardeVisivel());
     }
+}
+
+// A layer whose first sync of a whole file system holds until it is let go
+// (or, the run waiting for it, until 20 s have passed, noted as such); it
+// counts the comparisons of a copy with its origin.
+class SistemaPreso : public SoOSincronizado {
+public:
+    using SoOSincronizado::SoOSincronizado;
+    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
+        {
+            std::unique_lock<std::mutex> trava(m_);
+            if (!primeira_) {
+                primeira_ = true;
+                presa = true;
+                if (!solto_.wait_for(trava, std::chrono::seconds(20), [this] { return solta_; })) esperouDemais = true;
+                presa = false;
+            }
+        }
+        return SoOSincronizado::SincronizaSistema(vigia, falha);
+    }
+    bool Iguais(const QString& a, const QString& b, sorvanela::FalhaArquivo& falha) const override {
+        ++comparadas;
+        return SoOSincronizado::Iguais(a, b, falha);
+    }
+    void Solta() {
+        const std::lock_guard<std::mutex> trava(m_);
+        solta_ = true;
+        solto_.notify_all();
+    }
+    std::atomic<bool> presa{false}, esperouDemais{false};
+    mutable std::atomic<int> comparadas{0};
+
+private:
+    std::mutex m_;
+    std::condition_variable solto_;
+    bool primeira_ = false, solta_ = false;
+};
+
+// A stop while the sync of a whole file system is under way does not wait
+// for it: the stop comes as the run has filled its second batch and waits
+// for the first one's sync, and is heard there; that batch is synced file
+// by file and its origins go, the second one is taken back, and the run
+// ends with that sync still held.
+TEST_F(GatherRuns, AStopDuringTheSyncOfAWholeFileSystemEndsWithoutWaitingForIt) {
+    constexpr int kLote = sorvanela::TFrInicial::kLoteMover;
+    constexpr int kArquivos = 2 * kLote + 5;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    Pasta("d1");
+    Destino("d1");
+    for (int i = 0; i < kArquivos; ++i) {
+        Arquivo("o/" + nome(i), nome(i).toUtf8());
+        Origem("o/" + nome(i));
+    }
+    SistemaPreso camada(P("o"), {P("d1")});
+    camada.vigiaSistemas = true;
+    sorvanela::DefineCamadaArquivos(&camada);
+    j.dialogos.answerYes().answerYes();
+    bool oferecida = false, principalFechada = false;
+    const QStringList mensagens = ExecutaInterrompido(
+        *this, w().BtMover, {Parada::Cancela, 0, [&camada] { return camada.presa && camada.comparadas >= 2 * kLote; }}, oferecida, principalFechada);
+    const bool presaAoFim = camada.presa;
+    camada.Solta();
+    sorvanela::DefineCamadaArquivos(nullptr);
+    EXPECT_TRUE(presaAoFim);
+    EXPECT_FALSE(camada.esperouDemais);
+    EXPECT_EQ(mensagens, QStringList{Interrompida(true, kLote, kArquivos) + ContasMover(kLote, 0)});
+    EXPECT_EQ(camada.perdidas, QStringList{});
+    EXPECT_GE(camada.sincronias, kLote);
+    Arvore esperada;
+    for (int i = 0; i < kArquivos; ++i) esperada.insert((i < kLote ? "d1/" : "o/") + nome(i), nome(i).toUtf8());
+    EXPECT_EQ(Le(r), esperada);
 }
 
 // The copies a killed run left hidden at a destination go at the next run;
