@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -113,19 +112,15 @@ void EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype 
 // The origins of a move whose copies are all made, removed a batch at a
 // time, each batch made durable first: every copy it made and every file
 // it found in place synced, then every folder holding them, and only then
-// its origins removed. The copies in a folder of the run whose file system
-// one sync makes durable whole (VigiaPasta) are synced by that one sync,
-// watched from before the batch was written; the others, and the files
-// found in place, each by its own. A batch holds TFrInicial::kLoteMover
-// origins or TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
+// its origins removed. A batch holds TFrInicial::kLoteMover origins or
+// TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
 // threads of its own while the run copies the next one, and its origins
 // are removed on others while the next one is synced. A stop waits for the
 // batches handed on and takes back the one being filled (Desfaz): no stop
 // waits for more than two batches, and every file is whole in one place.
 class Remocoes {
 public:
-    // pastas: the folders the run writes to, watched batch by batch.
-    explicit Remocoes(QStringList pastas = {}) : pastas_(std::move(pastas)) { Vigia(); }
+    Remocoes() = default;
     ~Remocoes() {
         for (std::future<Resultado>* f : {&sincronia_, &exclusao_})
             if (f->valid()) f->wait();
@@ -150,9 +145,6 @@ public:
     // beside its copies, and the others of its batch still go.
     bool Avanca(bool fim, FalhaArquivo& falha, QString& alvo) {
         if (!fim && lote_.size() < TFrInicial::kLoteMover && bytes_ < TFrInicial::kBytesLoteMover) return true;
-        // A stop heard while the batch before is still being synced leaves
-        // this one to be filled on: the run stops at its next line.
-        if (!fim && !EsperaSincronia()) return true;
         bool ok = Adianta();
         if (!ok) fim = true;
         Sincroniza();
@@ -166,19 +158,7 @@ public:
     // At a stop: the batches handed on are waited for, the one being filled
     // taken back, its copies removed and its origins kept (the files it
     // found in place stay).
-    // A sync of whole file systems still under way is not waited for (it
-    // takes whatever else is waiting to be written there): the batch's files
-    // and folders are synced each by its own instead, which takes only its
-    // own bytes, and that sync is left to end alone.
     void Desfaz() {
-        if (sincronia_.valid() && sistemasEmCurso_ &&
-            sincronia_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            solta_->store(true);
-            SoltaSincronia(std::async(std::launch::async, [f = std::move(sincronia_)]() mutable { f.wait(); }));
-            sincronia_ = std::async(std::launch::deferred, [umAUm = umAUm_] {
-                return Grava(umAUm.first, umAUm.second, {}, nullptr);
-            });
-        }
         Termina();
         TomaDeVolta(lote_);
         lote_.clear();
@@ -218,97 +198,44 @@ private:
         alvo_ = alvo;
         Erro = mensagem;
     }
-    // The run's folders watched before the next batch is written there.
-    void Vigia() {
-        vigias_.clear();
-        for (const QString& p : std::as_const(pastas_)) {
-            VigiaSistema v = Arquivos().VigiaPasta(p);
-            if (v.valida()) vigias_.push_back(std::make_shared<VigiaSistema>(std::move(v)));
-        }
-    }
     // The batch being filled handed on to be synced.
     void Sincroniza() {
         if (lote_.isEmpty()) return;
         sincronizando_ = std::exchange(lote_, {});
         bytes_ = 0;
-        std::vector<std::shared_ptr<VigiaSistema>> vigias = std::exchange(vigias_, {});
-        Vigia();
-        QHash<QString, std::shared_ptr<VigiaSistema>> vigiadas;
-        for (const std::shared_ptr<VigiaSistema>& v : vigias) vigiadas.insert(QDir::cleanPath(v->pasta()), v);
-        // Each file by its own sync, but the copies in a watched folder; the
-        // watched folders that hold a copy, each by the sync of its system.
         QStringList arquivos, pastas;
-        std::vector<std::shared_ptr<VigiaSistema>> sistemas;
-        umAUm_ = {};
         for (const Pendente& p : std::as_const(sincronizando_))
             for (const QStringList* l : {&p.copias, &p.existentes})
                 for (const QString& c : *l) {
-                    const QString pasta = QDir::cleanPath(QFileInfo(c).absolutePath());
-                    umAUm_.first << c;
-                    if (!umAUm_.second.contains(pasta)) umAUm_.second << pasta;
-                    const auto v = l == &p.copias ? vigiadas.constFind(pasta) : vigiadas.constEnd();
-                    if (v == vigiadas.constEnd()) {
-                        arquivos << c;
-                        if (!pastas.contains(pasta)) pastas << pasta;
-                    } else if (std::find(sistemas.begin(), sistemas.end(), *v) == sistemas.end()) {
-                        sistemas.push_back(*v);
+                    arquivos << c;
+                    const QString pasta = QFileInfo(c).absolutePath();
+                    if (!pastas.contains(pasta)) pastas << pasta;
+                }
+        sincronia_ = std::async(std::launch::async, [arquivos, pastas] {
+            Resultado r;
+            std::mutex m;
+            qsizetype primeira = arquivos.size();
+            EmParalelo(
+                arquivos.size(),
+                [&](qsizetype i) {
+                    FalhaArquivo f;
+                    if (Arquivos().Sincroniza(arquivos[i], f)) return;
+                    const std::lock_guard<std::mutex> trava(m);
+                    if (i < primeira) {
+                        primeira = i;
+                        r.naoGravado = arquivos[i];
+                        r.falha = f;
                     }
+                },
+                kLinhasSincronia);
+            if (!r.naoGravado.isEmpty()) return r;
+            for (const QString& pasta : pastas)
+                if (!Arquivos().Sincroniza(pasta, r.falha)) {
+                    r.naoGravado = pasta;
+                    return r;
                 }
-        // A watched folder is synced by its system after its files.
-        for (const std::shared_ptr<VigiaSistema>& v : sistemas) pastas.removeAll(QDir::cleanPath(v->pasta()));
-        sistemasEmCurso_ = !sistemas.empty();
-        solta_ = std::make_shared<std::atomic<bool>>(false);
-        sincronia_ = std::async(std::launch::async, [arquivos, pastas, sistemas, solta = solta_] {
-            return Grava(arquivos, pastas, sistemas, solta.get());
+            return r;
         });
-    }
-    // The files synced each by its own, then the watched systems, then the
-    // folders; the first failure said. Once solta is set, nothing more
-    // is asked of the layer.
-    static Resultado Grava(const QStringList& arquivos, const QStringList& pastas,
-                           const std::vector<std::shared_ptr<VigiaSistema>>& sistemas, const std::atomic<bool>* solta) {
-        Resultado r;
-        std::mutex m;
-        qsizetype primeira = arquivos.size();
-        EmParalelo(
-            arquivos.size(),
-            [&](qsizetype i) {
-                FalhaArquivo f;
-                if (Arquivos().Sincroniza(arquivos[i], f)) return;
-                const std::lock_guard<std::mutex> trava(m);
-                if (i < primeira) {
-                    primeira = i;
-                    r.naoGravado = arquivos[i];
-                    r.falha = f;
-                }
-            },
-            kLinhasSincronia);
-        if (!r.naoGravado.isEmpty()) return r;
-        for (const std::shared_ptr<VigiaSistema>& v : sistemas) {
-            if (solta && solta->load()) return r;
-            if (!Arquivos().SincronizaSistema(*v, r.falha)) {
-                r.naoGravado = QDir::cleanPath(v->pasta());
-                return r;
-            }
-        }
-        for (const QString& pasta : pastas) {
-            if (solta && solta->load()) return r;
-            if (!Arquivos().Sincroniza(pasta, r.falha)) {
-                r.naoGravado = pasta;
-                return r;
-            }
-        }
-        return r;
-    }
-    // Waits for the batch handed on to be synced, the run's wait heard
-    // meanwhile (ContinuaCopia); false when it says to stop.
-    bool EsperaSincronia() {
-        if (!sincronia_.valid()) return true;
-        const std::function<bool()> continua = Arquivos().ContinuaCopia;
-        if (!continua) return true;
-        while (sincronia_.wait_for(std::chrono::milliseconds(20)) == std::future_status::timeout)
-            if (!continua()) return false;
-        return true;
     }
     // The batch synced before moves on to its removals, once those of the
     // batch before it are over and counted. False at a failure of either.
@@ -368,14 +295,6 @@ private:
 
     // Many syncs at once: the disk takes them together.
     static constexpr qsizetype kLinhasSincronia = 32;
-    QStringList pastas_;
-    // The watches of the batch being filled.
-    std::vector<std::shared_ptr<VigiaSistema>> vigias_;
-    // The batch being synced: whether by its systems, its files and folders
-    // each by its own, and the flag that lets its sync go.
-    bool sistemasEmCurso_ = false;
-    std::pair<QStringList, QStringList> umAUm_;
-    std::shared_ptr<std::atomic<bool>> solta_;
     QList<Pendente> lote_, sincronizando_, removendo_;
     qint64 bytes_ = 0;
     std::future<Resultado> sincronia_, exclusao_;
@@ -610,7 +529,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         for (int i = 0; i < CheckListBox1->count(); ++i) nomes.insert(NomeDoArquivo(CheckListBox1->item(i)->text()));
         for (const QString& p : std::as_const(pastas)) Arquivos().RemoveCopiasDeixadas(p, nomes);
     }
-    if (mover) ex.remocoes = std::make_unique<Remocoes>(pastas);
+    if (mover) ex.remocoes = std::make_unique<Remocoes>();
 
     // A failure stops the run: the ticked origins after it are named, so no
     // one takes them for done.

@@ -25,12 +25,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <utility>
 
 namespace {
@@ -1019,15 +1015,12 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
 
 // The system's layer as a disk that keeps through a power cut only what was
 // synced: a copy's bytes once the file was synced after it was written, its
-// name once its folder was synced after the name was given, both once the
-// file system of its folder was synced through a watch of that folder; the
-// removal of an origin always. Each origin removed while one of its copies
-// at the destinations would not survive the cut is noted as lost. It
-// watches a folder's file system only when told so, on any system; it
-// counts the blocks sent to the disk as a copy writes them and the syncs of
-// files, folders and systems, fails a sync of one path, or of its system,
-// with an I/O error and every removal of an origin with a refusal when told
-// so. The run calls it from threads of its own.
+// name once its folder was synced after the name was given; the removal of
+// an origin always. Each origin removed while one of its copies at the
+// destinations would not survive the cut is noted as lost. It also counts
+// the blocks sent to the disk as a copy writes them and the syncs, fails a
+// sync of one path with an I/O error and every removal of an origin with a
+// refusal when told so. The run calls it from threads of its own.
 class SoOSincronizado : public sorvanela::CamadaArquivos {
 public:
     SoOSincronizado(QString origens, QStringList destinos)
@@ -1054,23 +1047,6 @@ public:
             if (QFileInfo(it.key()).absolutePath() == QFileInfo(caminho).absoluteFilePath()) it->nome = true;
         return true;
     }
-    sorvanela::VigiaSistema VigiaPasta(const QString& pasta) override {
-        if (!vigiaSistemas) return {};
-        return sorvanela::VigiaSistema(::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY), pasta);
-    }
-    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
-        const QString pasta = QDir::cleanPath(vigia.pasta());
-        if (pasta == falhaSincronia) {
-            falha = {EIO, QStringLiteral("Input/output error")};
-            return false;
-        }
-        if (!CamadaArquivos::SincronizaSistema(vigia, falha)) return false;
-        const std::lock_guard<std::mutex> trava(m_);
-        ++sistemas;
-        for (auto it = estado_.begin(); it != estado_.end(); ++it)
-            if (QFileInfo(it.key()).absolutePath() == pasta) *it = {true, true};
-        return true;
-    }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
         const bool origem = QFileInfo(caminho).absolutePath() == origens_;
         if (origem && falhaExclusao) {
@@ -1090,9 +1066,9 @@ public:
         return CamadaArquivos::Exclui(caminho, falha);
     }
     QString falhaSincronia;
-    bool falhaExclusao = false, vigiaSistemas = false;
+    bool falhaExclusao = false;
     QStringList perdidas;
-    int envios = 0, sincronias = 0, sistemas = 0;
+    int envios = 0, sincronias = 0;
 
 protected:
     void EnviaAoDisco(int descritor, qint64 inicio, qint64 n) override {
@@ -1128,14 +1104,10 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         bool mover;
         int parada;  // the line a "Cancela" comes at; 0: none
         int feitos;
-        bool sistemas = false;  // the destinations' file systems synced whole
     } casos[] = {
         {"a copy", false, 0, kArquivos},
-        {"a copy, the systems watched", false, 0, kArquivos, true},
         {"a move", true, 0, kArquivos},
         {"a move stopped inside its second batch", true, kLote + kLote / 2, kLote},
-        {"a move, the systems synced whole", true, 0, kArquivos, true},
-        {"a move stopped inside its second batch, the systems synced whole", true, kLote + kLote / 2, kLote, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -1154,7 +1126,6 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
             Origem("o/" + nome(i));
         }
         SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
-        camada.vigiaSistemas = c.sistemas;
         sorvanela::DefineCamadaArquivos(&camada);
         j.dialogos.answerYes();
         if (c.mover) j.dialogos.answerYes();
@@ -1172,13 +1143,8 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         EXPECT_EQ(camada.perdidas, QStringList{});
         // The copy stays as fast as it can be: nothing waits for the disk.
         EXPECT_EQ(camada.envios, c.mover ? 2 * 2 : 0);
-        // Each copy by its own sync, or by one of its system a batch (the
-        // two files found in place still by their own).
-        const int lotes = (c.feitos + kLote - 1) / kLote;
-        if (!c.mover) EXPECT_EQ(camada.sincronias, 0);
-        else if (c.sistemas) EXPECT_EQ(camada.sincronias, 2);
-        else EXPECT_GT(camada.sincronias, 2 * c.feitos);
-        EXPECT_EQ(camada.sistemas, c.mover && c.sistemas ? 2 * lotes : 0);
+        if (c.mover) EXPECT_GT(camada.sincronias, 2 * c.feitos);
+        else EXPECT_EQ(camada.sincronias, 0);
         // The files moved at both destinations only; the others, the batch a
         // stop took back among them, at their origin only.
         Arvore esperada;
@@ -1201,17 +1167,11 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         bool sincronia;
         QString mensagem;
         Arvore arvore;
-        bool sistemas = false;
     } falhas[] = {
         {"a sync refused",
          true,
          "erro gravando no disco R/d2: 5 (Input/output error)\nos arquivos ficam na origem: R/o/a.txt, R/o/b.txt",
          {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}}},
-        {"the sync of a system refused",
-         true,
-         "erro gravando no disco R/d2: 5 (Input/output error)\nos arquivos ficam na origem: R/o/a.txt, R/o/b.txt",
-         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}},
-         true},
         {"a removal refused",
          false,
          "erro movendo arquivo R/o/a.txt: as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 "
@@ -1236,7 +1196,6 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
         if (f.sincronia) camada.falhaSincronia = P("d2");
         camada.falhaExclusao = !f.sincronia;
-        camada.vigiaSistemas = f.sistemas;
         sorvanela::DefineCamadaArquivos(&camada);
         j.dialogos.answerYes().answerYes();
         w().BtMover->click();
@@ -1246,77 +1205,6 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         EXPECT_EQ(camada.perdidas, QStringList{});
         EXPECT_FALSE(AguardeVisivel());
     }
-}
-
-// A layer whose first sync of a whole file system holds until it is let go
-// (or, the run waiting for it, until 20 s have passed, noted as such); it
-// counts the comparisons of a copy with its origin.
-class SistemaPreso : public SoOSincronizado {
-public:
-    using SoOSincronizado::SoOSincronizado;
-    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
-        {
-            std::unique_lock<std::mutex> trava(m_);
-            if (!primeira_) {
-                primeira_ = true;
-                presa = true;
-                if (!solto_.wait_for(trava, std::chrono::seconds(20), [this] { return solta_; })) esperouDemais = true;
-                presa = false;
-            }
-        }
-        return SoOSincronizado::SincronizaSistema(vigia, falha);
-    }
-    bool Iguais(const QString& a, const QString& b, sorvanela::FalhaArquivo& falha) const override {
-        ++comparadas;
-        return SoOSincronizado::Iguais(a, b, falha);
-    }
-    void Solta() {
-        const std::lock_guard<std::mutex> trava(m_);
-        solta_ = true;
-        solto_.notify_all();
-    }
-    std::atomic<bool> presa{false}, esperouDemais{false};
-    mutable std::atomic<int> comparadas{0};
-
-private:
-    std::mutex m_;
-    std::condition_variable solto_;
-    bool primeira_ = false, solta_ = false;
-};
-
-// A stop while the sync of a whole file system is under way does not wait
-// for it: the stop comes as the run has filled its second batch and waits
-// for the first one's sync, and is heard there; that batch is synced file
-// by file and its origins go, the second one is taken back, and the run
-// ends with that sync still held.
-TEST_F(GatherRuns, AStopDuringTheSyncOfAWholeFileSystemEndsWithoutWaitingForIt) {
-    constexpr int kLote = sorvanela::TFrInicial::kLoteMover;
-    constexpr int kArquivos = 2 * kLote + 5;
-    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
-    Pasta("d1");
-    Destino("d1");
-    for (int i = 0; i < kArquivos; ++i) {
-        Arquivo("o/" + nome(i), nome(i).toUtf8());
-        Origem("o/" + nome(i));
-    }
-    SistemaPreso camada(P("o"), {P("d1")});
-    camada.vigiaSistemas = true;
-    sorvanela::DefineCamadaArquivos(&camada);
-    j.dialogos.answerYes().answerYes();
-    bool oferecida = false, principalFechada = false;
-    const QStringList mensagens = ExecutaInterrompido(
-        *this, w().BtMover, {Parada::Cancela, 0, [&camada] { return camada.presa && camada.comparadas >= 2 * kLote; }}, oferecida, principalFechada);
-    const bool presaAoFim = camada.presa;
-    camada.Solta();
-    sorvanela::DefineCamadaArquivos(nullptr);
-    EXPECT_TRUE(presaAoFim);
-    EXPECT_FALSE(camada.esperouDemais);
-    EXPECT_EQ(mensagens, QStringList{Interrompida(true, kLote, kArquivos) + ContasMover(kLote, 0)});
-    EXPECT_EQ(camada.perdidas, QStringList{});
-    EXPECT_GE(camada.sincronias, kLote);
-    Arvore esperada;
-    for (int i = 0; i < kArquivos; ++i) esperada.insert((i < kLote ? "d1/" : "o/") + nome(i), nome(i).toUtf8());
-    EXPECT_EQ(Le(r), esperada);
 }
 
 // The copies a killed run left hidden at a destination go at the next run;
