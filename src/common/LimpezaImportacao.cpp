@@ -4,6 +4,7 @@
 
 #include "fb/Catalog.h"
 #include "fb/Error.h"
+#include "fb/Presence.h"
 #include "fb/Query.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -51,8 +53,9 @@ QString UsuarioAtual(fb::Transaction& t) {
 // Who else may run a look-up on the database, asked without waiting; the
 // others by name, process and machine (for a server's).
 // SemMonitoramento: the engine shows no connection on this database (its
-// file's path is too long for the monitoring tables); others are not ruled
-// out, so it counts as others there.
+// file's path is too long for the monitoring tables) and the rows of the
+// connections alive there cannot tell either; others are not ruled out, so
+// it counts as others there.
 enum class Quem { Nenhum, Conectados, NaoVistos, SemMonitoramento };
 struct Outros {
     Quem quem = Quem::Nenhum;
@@ -74,7 +77,8 @@ struct Outros {
 // With usam (see NomesQueUsam), another program counts only while it keeps
 // a statement whose text names one of them, or one whose text the engine
 // does not show: a look-up it prepares later is prepared over the indexes
-// as they are then.
+// as they are then. On a database the monitoring tables refuse, the
+// statements cannot be seen: every other program alive there counts.
 Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringList& usam = {}) {
     Outros r;
     try {
@@ -123,7 +127,14 @@ Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringLi
         });
     } catch (const fb::Error& e) {
         if (!Rotinasfirebird::MonitoramentoRecusado(e)) throw;
-        r = {Quem::SemMonitoramento, {}};
+        // The rows every connection of these programs keeps alive there tell
+        // instead, by program and process; when they cannot (this
+        // connection keeps none), others are not ruled out.
+        const std::optional<QStringList> vivas = fb::presence::Others(db);
+        if (!vivas)
+            r = {Quem::SemMonitoramento, {}};
+        else
+            r = {vivas->isEmpty() ? Quem::Nenhum : Quem::Conectados, *vivas};
     }
     return r;
 }
