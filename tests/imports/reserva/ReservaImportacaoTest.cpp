@@ -559,6 +559,9 @@ TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnothe
             Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
             SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
         }
+        // The killed run's file went at the first look, the others' with
+        // their connections, and the folder with the last one.
+        EXPECT_FALSE(QFileInfo::exists(conexoes)) << QDir(conexoes).entryList(QDir::Files).join(' ').toStdString();
     }
 }
 
