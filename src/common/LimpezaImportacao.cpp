@@ -53,7 +53,7 @@ QString UsuarioAtual(fb::Transaction& t) {
 // Who else may run a look-up on the database, asked without waiting; the
 // others by name, process and machine (for a server's).
 // SemMonitoramento: the engine shows no connection on this database (its
-// file's path is too long for the monitoring tables) and the files of the
+// file's path is too long for the monitoring tables) and the rows of the
 // connections alive there cannot tell either; others are not ruled out, so
 // it counts as others there.
 enum class Quem { Nenhum, Conectados, NaoVistos, SemMonitoramento };
@@ -127,9 +127,9 @@ Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringLi
         });
     } catch (const fb::Error& e) {
         if (!Rotinasfirebird::MonitoramentoRecusado(e)) throw;
-        // The locked files every connection of these programs keeps beside
-        // the database tell instead, by program and process; when they
-        // cannot (this connection keeps none), others are not ruled out.
+        // The rows every connection of these programs keeps alive there tell
+        // instead, by program and process; when they cannot (this
+        // connection keeps none), others are not ruled out.
         const std::optional<QStringList> vivas = fb::presence::Others(db);
         if (!vivas)
             r = {Quem::SemMonitoramento, {}};

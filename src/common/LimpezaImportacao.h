@@ -37,8 +37,8 @@
 // An index a kill left active with no pages is built again.
 //
 // On a database whose file's path passes 255 characters the engine shows no
-// connection nor statement: the locked files every connection of these
-// programs keeps beside it (fb/Presence.h) tell who else is attached, and any other
+// connection nor statement: the rows every connection of these programs
+// keeps alive there (fb/Presence.h) tell who else is attached, and any other
 // program attached counts as keeping such a statement.
 //
 // A table's debt (a row of LIMPEZAS_DEVIDAS, by store and table) goes only

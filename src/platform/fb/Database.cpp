@@ -387,10 +387,9 @@ void Database::connect(bool create) {
         }
     }
     // On a database the monitoring tables refuse to show, this connection
-    // keeps its locked file among those alive beside the database file, for
-    // another program to see it by. A connection that cannot keep one (a
-    // folder it may not write, a server's database) is attached all the
-    // same.
+    // keeps its row among those alive, for another program to see it by.
+    // A connection that cannot keep one (a read-only file, a user who may
+    // not write the table) is attached all the same.
     if (presence::Unmonitored(name)) presence::detail::Register(*this);
 }
 

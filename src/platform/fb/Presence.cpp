@@ -1,20 +1,18 @@
 #include "fb/Presence.h"
 
 #include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
-#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fb::presence {
@@ -24,86 +22,68 @@ namespace {
 // The monitoring tables' column of a name.
 constexpr int kNomeMonitorado = 255;
 
-// The ending of a connection's file, and of one still being written.
-const QLatin1String kFinal(".conexao");
-const QLatin1String kNovo(".novo");
+// A text the row holds whatever the connection's code page: what is not
+// plain ASCII is kept as "?".
+QString Ascii(const QString& texto, int tamanho) {
+    QString r = texto.left(tamanho);
+    for (QChar& c : r)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) c = QLatin1Char('?');
+    return r;
+}
 
 QString Programa() {
-    static const QString p = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+    static const QString p = Ascii(QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName(), 250);
     return p;
 }
 
 QString Maquina() {
-    static const QString m = QSysInfo::machineHostName();
+    static const QString m = Ascii(QSysInfo::machineHostName(), 250);
     return m;
 }
 
-// The machine's name as a file's name takes it: letters, digits, dots and
-// dashes, the rest as "_".
-QString MaquinaNoNome() {
-    QString r = Maquina().left(64);
-    for (QChar& c : r)
-        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('.') && c != QLatin1Char('-'))
-            c = QLatin1Char('_');
-    return r.isEmpty() ? QStringLiteral("_") : r;
+// A row another transaction keeps locked, at once or after the wait.
+constexpr long kLockTimeout = 335544510;
+bool Ocupada(const Error& e) {
+    return e.gdsCode() == gds::lock_conflict || e.gdsCode() == gds::deadlock || e.gdsCode() == kLockTimeout;
 }
 
-QByteArray Local(const QString& caminho) { return QFile::encodeName(caminho); }
-
-// The file a connection keeps locked, by connection.
-struct Ficha {
-    int fd = -1;
-    QString pasta, arquivo;
-};
-std::mutex& Trava() {
-    static std::mutex m;
-    return m;
-}
-std::map<const Database*, Ficha>& Fichas() {
-    static std::map<const Database*, Ficha> f;
-    return f;
+bool TemTabela(Database& db) {
+    Transaction t(db);
+    t.StartTransaction();
+    Query q(db, &t);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"));
+    q.ParamByName(QStringLiteral("T")).value = Value(QString::fromLatin1(Table));
+    q.Open();
+    const bool r = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    t.Commit();
+    return r;
 }
 
-// Written under a name no look reads, locked, and only then given its own
-// name: a file of the final name is always one whose holder locked it.
-// The folder, made by the first connection, may be taken away by the last
-// one of another process between the two steps: then made again.
-std::optional<Ficha> Cria(const QString& pasta) {
-    static std::atomic<int> seguinte{0};
-    const QString base = pasta + QLatin1Char('/') + MaquinaNoNome() + QLatin1Char('-') +
-                         QString::number(qint64(::getpid())) + QLatin1Char('-') + QString::number(++seguinte);
-    const QByteArray novo = Local(base + kNovo);
-    const QByteArray conteudo = (Programa() + QLatin1Char('\n') + QString::number(qint64(::getpid())) +
-                                 QLatin1Char('\n') + Maquina() + QLatin1Char('\n'))
-                                    .toUtf8();
-    for (int vez = 0; vez < 3; ++vez) {
-        if (::mkdir(Local(pasta).constData(), 0777) != 0 && errno != EEXIST) return std::nullopt;
-        const int fd = ::open(novo.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == ENOENT) continue;
-            return std::nullopt;
-        }
-        const bool pronto = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                            ::write(fd, conteudo.constData(), size_t(conteudo.size())) == conteudo.size() &&
-                            ::rename(novo.constData(), Local(base + kFinal).constData()) == 0;
-        if (pronto) return Ficha{fd, pasta, base + kFinal};
-        ::unlink(novo.constData());
-        ::close(fd);
-        return std::nullopt;
+// Made by the first connection that finds it missing (another may make it
+// at the same moment), granted to every user, who each keep a row.
+void CriaTabela(Database& db) {
+    if (TemTabela(db)) return;
+    try {
+        Transaction t(db);
+        t.StartTransaction();
+        db.ExecuteImmediate(QStringLiteral("CREATE TABLE ") + QLatin1String(Table) +
+                                QStringLiteral(" (CONEXAO BIGINT NOT NULL, PROCESSO BIGINT, PROGRAMA VARCHAR(250), "
+                                               "MAQUINA VARCHAR(250), INICIO TIMESTAMP, CONSTRAINT PK_") +
+                                QLatin1String(Table) + QStringLiteral(" PRIMARY KEY (CONEXAO))"),
+                            &t);
+        t.Commit();
+    } catch (const Error&) {
+        if (!TemTabela(db)) throw;
+        return;
     }
-    return std::nullopt;
-}
-
-// What a connection's file says of its holder, as the others name it.
-QString Nome(const QByteArray& conteudo) {
-    const QStringList linhas = QString::fromUtf8(conteudo).split(QLatin1Char('\n'));
-    const QString programa = linhas.value(0).trimmed();
-    const QString processo = linhas.value(1).trimmed();
-    const QString maquina = linhas.value(2).trimmed();
-    QString nome = (programa.isEmpty() ? QStringLiteral("programa sem nome") : programa) +
-                   QStringLiteral(", processo ") + processo;
-    if (!maquina.isEmpty() && maquina != Maquina()) nome += QStringLiteral(", na máquina ") + maquina;
-    return nome;
+    try {
+        Transaction t(db);
+        t.StartTransaction();
+        db.ExecuteImmediate(QStringLiteral("GRANT ALL ON ") + QLatin1String(Table) + QStringLiteral(" TO PUBLIC"), &t);
+        t.Commit();
+    } catch (const Error&) {
+    }
 }
 
 }  // namespace
@@ -124,90 +104,154 @@ bool Unmonitored(const QString& databaseName) {
     return caminho.toUtf8().size() > kNomeMonitorado;
 }
 
-QString Folder(const QString& databaseName) {
-    if (Database::IsRemoteName(databaseName)) return {};
-    const QFileInfo real(QFileInfo(databaseName).canonicalFilePath());
-    if (real.filePath().isEmpty()) return {};
-    return real.absolutePath() + QStringLiteral("/.") + real.fileName() + QStringLiteral(".conexoes");
+namespace {
+
+// The transaction each connection keeps its row locked in, by connection.
+std::mutex& Trava() {
+    static std::mutex m;
+    return m;
 }
+std::map<const Database*, std::unique_ptr<Transaction>>& Fichas() {
+    static std::map<const Database*, std::unique_ptr<Transaction>> f;
+    return f;
+}
+
+// A row committed and then locked in fica: one another connection's look
+// took for a dead program's and took away between the two is written again.
+bool Registra(Database& db, Transaction& fica) {
+    CriaTabela(db);
+    for (int vez = 0; vez < 3; ++vez) {
+        {
+            Transaction t(db);
+            t.StartTransaction();
+            Query q(db, &t);
+            q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(Table) +
+                     QStringLiteral(" (CONEXAO, PROCESSO, PROGRAMA, MAQUINA, INICIO) VALUES (CURRENT_CONNECTION, "
+                                    ":PROCESSO, :PROGRAMA, :MAQUINA, CURRENT_TIMESTAMP) MATCHING (CONEXAO)"));
+            q.ParamByName(QStringLiteral("PROCESSO")).value = Value(qint64(::getpid()));
+            q.ParamByName(QStringLiteral("PROGRAMA")).value = Value(Programa());
+            q.ParamByName(QStringLiteral("MAQUINA")).value = Value(Maquina());
+            q.ExecSQL();
+            q.Close();
+            t.Commit();
+        }
+        try {
+            fica.EnsureStarted();
+            Query q(db, &fica);
+            q.setSql(QStringLiteral("UPDATE ") + QLatin1String(Table) +
+                     QStringLiteral(" SET PROCESSO = PROCESSO WHERE CONEXAO = CURRENT_CONNECTION"));
+            const int linhas = q.ExecSQL();
+            q.Close();
+            if (linhas == 1) return true;
+        } catch (const Error& e) {
+            if (!Ocupada(e)) throw;
+        }
+        fica.Rollback();
+    }
+    return false;
+}
+
+}  // namespace
 
 bool Holds(Database& db) {
     std::lock_guard<std::mutex> g(Trava());
-    return Fichas().count(&db) > 0;
+    const auto i = Fichas().find(&db);
+    return i != Fichas().end() && i->second->InTransaction();
 }
 
 namespace detail {
 
 void Register(Database& db) {
-    Withdraw(db);
-    const QString pasta = Folder(db.params().databaseName);
-    if (pasta.isEmpty()) return;
-    std::optional<Ficha> f = Cria(pasta);
-    if (!f) return;
+    // A connection that cannot keep a row (a read-only file, a user who may
+    // not write the table) is attached all the same, and keeps none.
+    auto fica = std::make_unique<Transaction>(db);
+    try {
+        if (!Registra(db, *fica)) return;
+    } catch (const Error&) {
+        return;
+    }
     std::lock_guard<std::mutex> g(Trava());
-    Fichas()[&db] = *f;
+    Fichas()[&db] = std::move(fica);
 }
 
 void Withdraw(Database& db) {
-    Ficha f;
+    std::unique_ptr<Transaction> fica;
     {
         std::lock_guard<std::mutex> g(Trava());
         const auto i = Fichas().find(&db);
         if (i == Fichas().end()) return;
-        f = i->second;
+        fica = std::move(i->second);
         Fichas().erase(i);
     }
-    // Taken away while still locked, so that no look takes it for a dead
-    // program's; the folder goes with the last file.
-    ::unlink(Local(f.arquivo).constData());
-    ::close(f.fd);
-    ::rmdir(Local(f.pasta).constData());
+    if (!db.Connected() || !fica->InTransaction()) return;
+    try {
+        Query q(db, fica.get());
+        q.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(Table) +
+                 QStringLiteral(" WHERE CONEXAO = CURRENT_CONNECTION"));
+        q.ExecSQL();
+        q.Close();
+        fica->Commit();
+    } catch (const Error&) {
+        // The row stays unlocked: the next look takes it for a dead one.
+    }
 }
 
 }  // namespace detail
 
 std::optional<QStringList> Others(Database& db) {
-    QString pasta;
-    QStringList proprios;
-    {
-        std::lock_guard<std::mutex> g(Trava());
-        const auto i = Fichas().find(&db);
-        if (i == Fichas().end()) return std::nullopt;
-        pasta = i->second.pasta;
-        // This process's own connections are alive while it asks.
-        for (const auto& [conexao, f] : Fichas()) proprios << f.arquivo;
-    }
+    if (!Holds(db)) return std::nullopt;
     QStringList r;
-    const QDir dir(pasta);
-    if (!dir.exists()) return std::nullopt;
-    for (const QString& nome : dir.entryList({QStringLiteral("*") + kFinal}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString caminho = pasta + QLatin1Char('/') + nome;
-        if (proprios.contains(caminho)) continue;
-        const QByteArray local = Local(caminho);
-        const int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            // Taken away by its holder, or by another look, meanwhile.
-            if (errno == ENOENT) continue;
-            return std::nullopt;
+    try {
+        // A row still locked after a wait of a second is a connection
+        // alive. A program that died leaves its lock to the engine until a
+        // wait for it finds its owner gone, which takes that lock away: not
+        // asked without waiting.
+        Transaction t(db);
+        t.LockTimeout = 1;
+        t.StartTransaction();
+        struct Linha {
+            qint64 conexao, processo;
+            QString programa, maquina;
+        };
+        std::vector<Linha> linhas;
+        {
+            Query q(db, &t);
+            q.setSql(QStringLiteral("SELECT CONEXAO, PROCESSO, TRIM(PROGRAMA), TRIM(MAQUINA) FROM ") +
+                     QLatin1String(Table) + QStringLiteral(" WHERE CONEXAO <> CURRENT_CONNECTION ORDER BY CONEXAO"));
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                linhas.push_back({q.Fields(0).AsInt64(), q.Fields(1).AsInt64(), q.Fields(2).AsString(),
+                                  q.Fields(3).AsString()});
+            q.Close();
         }
-        QByteArray conteudo(4096, '\0');
-        const ssize_t lidos = ::read(fd, conteudo.data(), size_t(conteudo.size()));
-        conteudo.truncate(lidos > 0 ? int(lidos) : 0);
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int erro = errno;
-            ::close(fd);
-            if (erro != EWOULDBLOCK) return std::nullopt;
-            const QString quem = Nome(conteudo);
-            if (!r.contains(quem)) r << quem;
-            continue;
+        Query toca(db, &t);
+        toca.setSql(QStringLiteral("UPDATE ") + QLatin1String(Table) +
+                    QStringLiteral(" SET PROCESSO = PROCESSO WHERE CONEXAO = :C"));
+        Query retira(db, &t);
+        retira.setSql(QStringLiteral("DELETE FROM ") + QLatin1String(Table) + QStringLiteral(" WHERE CONEXAO = :C"));
+        for (const Linha& l : linhas) {
+            // This process's own connections are alive while it asks.
+            if (l.processo == qint64(::getpid()) && l.maquina == Maquina()) continue;
+            try {
+                toca.ParamByName(QStringLiteral("C")).value = Value(l.conexao);
+                toca.ExecSQL();
+            } catch (const Error& e) {
+                if (!Ocupada(e)) throw;
+                QString nome = (l.programa.isEmpty() ? QStringLiteral("programa sem nome") : l.programa) +
+                               QStringLiteral(", processo ") + QString::number(l.processo);
+                if (l.maquina != Maquina() && !l.maquina.isEmpty())
+                    nome += QStringLiteral(", na máquina ") + l.maquina;
+                if (!r.contains(nome)) r << nome;
+                continue;
+            }
+            retira.ParamByName(QStringLiteral("C")).value = Value(l.conexao);
+            retira.ExecSQL();
         }
-        // Left by a program that died: taken away, unless what bears its
-        // name now is another file.
-        struct stat aberto{}, agora{};
-        if (::fstat(fd, &aberto) == 0 && ::stat(local.constData(), &agora) == 0 && aberto.st_dev == agora.st_dev &&
-            aberto.st_ino == agora.st_ino)
-            ::unlink(local.constData());
-        ::close(fd);
+        toca.Close();
+        retira.Close();
+        t.Commit();
+    } catch (const Error&) {
+        return std::nullopt;
     }
     return r;
 }

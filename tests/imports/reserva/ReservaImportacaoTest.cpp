@@ -8,7 +8,6 @@
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
 #include "fb/BoundCommand.h"
-#include "fb/Presence.h"
 #include "fb/Query.h"
 
 #include <QCoreApplication>
@@ -475,11 +474,11 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
 }  // namespace
 
 // On a store whose file's path passes 300 characters the engine shows no
-// connection; every connection of these programs keeps a locked file beside
-// it instead. A run killed holding it is met and named by the next, whose
+// connection; every connection of these programs keeps a row alive there
+// instead. A run killed holding it is met and named by the next, whose
 // cleanup, alone, cleans the tables as anywhere else; beside another
 // program attached it leaves them unread and owed, naming that program; and
-// when its own connection keeps no file (a folder that takes none) it
+// when its own connection keeps no row (a user who may not write them) it
 // cannot rule others out, and says so. The import writes passing the dead
 // rows over while they are owed; a third run is refused naming the live
 // holder, never the dead one; nothing of the runs stays behind, and a later
@@ -488,21 +487,19 @@ TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnothe
     enum class Ao { Sozinha, OutroPrograma, SemLinhaPropria };
     for (const Ao ao : {Ao::Sozinha, Ao::OutroPrograma, Ao::SemLinhaPropria}) {
         SCOPED_TRACE(ao == Ao::Sozinha ? "alone" : ao == Ao::OutroPrograma ? "another program attached"
-                                                                           : "a folder that takes no file");
+                                                                           : "a user who keeps no row");
         testsupport::TempFolder local;
         fb::ConnectParams p = params;
         p.databaseName = ArquivoFundo(local, "FUNDO.FDB");
         ASSERT_GT(p.databaseName.size(), 300);
         ImportacaoMorta(p);
         if (HasFatalFailure()) return;
-        // A file in the place of the connections' folder: none keeps its
-        // own there.
-        const QString conexoes = fb::presence::Folder(p.databaseName);
-        ASSERT_FALSE(conexoes.isEmpty());
+        fb::ConnectParams quem = p;
         if (ao == Ao::SemLinhaPropria) {
-            ASSERT_TRUE(QDir(conexoes).removeRecursively());
-            QFile ocupa(conexoes);
-            ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+            Executa(p, {S("GRANT ALTER ANY TABLE TO LEITOR"), S("GRANT ALL ON LOTES_ATIVOS TO LEITOR"),
+                        S("GRANT ALL ON LOTES_EM_CURSO TO LEITOR"), S("GRANT ALL ON SOBRA_A TO LEITOR"),
+                        S("GRANT ALL ON SOBRA_B TO LEITOR"), S("REVOKE ALL ON CONEXOES_VIVAS FROM PUBLIC")});
+            quem.user = S("LEITOR");
         }
         testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
         QProcess* conectado = nullptr;
@@ -511,7 +508,7 @@ TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnothe
             ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
         }
         {
-            ReservaImportacao r(p, S("OS"));
+            ReservaImportacao r(quem, S("OS"));
             r.SegundosEspera = 1;
             ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
             EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
@@ -554,14 +551,10 @@ TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnothe
             outros.Continua(S("conectado"));
             EXPECT_TRUE(conectado->waitForFinished(30000));
         }
-        if (ao == Ao::SemLinhaPropria) ASSERT_TRUE(QFile::remove(conexoes));
         if (ao != Ao::Sozinha) {
             Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
             SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
         }
-        // The killed run's file went at the first look, the others' with
-        // their connections, and the folder with the last one.
-        EXPECT_FALSE(QFileInfo::exists(conexoes)) << QDir(conexoes).entryList(QDir::Files).join(' ').toStdString();
     }
 }
 

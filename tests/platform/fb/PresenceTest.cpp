@@ -84,92 +84,48 @@ TEST(ConnectionsAliveOtherProgram, DISABLED_StaysAttached) {
     db.Close();
 }
 
-namespace {
-
-// The connections' files beside a database, as a listing shows them.
-QStringList Arquivos(const QString& banco) {
-    return QDir(fb::presence::Folder(banco)).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-}  // namespace
-
-TEST(ConnectionsAlive, AnotherProcessIsSeenWhileAliveAndItsFileGoesWhenItEnds) {
+TEST(ConnectionsAlive, AnotherProcessIsSeenWhileAliveAndItsRowGoesWhenItDies) {
     testsupport::TempFolder pasta;
     const QString funda = PastaDeBytes(pasta.path(), 300);
     ASSERT_TRUE(QDir().mkpath(funda));
     const fb::ConnectParams p = Params(funda + S("/VIVAS.FDB"));
-    const QString conexoes = QFileInfo(funda).canonicalFilePath() + S("/.VIVAS.FDB.conexoes");
-    {
-        fb::Database db(p);
-        db.Create();
-        ASSERT_TRUE(fb::presence::Holds(db));
-        EXPECT_EQ(fb::presence::Folder(p.databaseName), conexoes);
-        // This process's own connections are not others.
-        fb::Database outra(p);
-        outra.Open();
-        EXPECT_EQ(fb::presence::Others(db), QStringList());
-        EXPECT_EQ(Arquivos(p.databaseName).size(), 2);
+    fb::Database db(p);
+    db.Create();
+    ASSERT_TRUE(fb::presence::Holds(db));
+    // This process's own connections are not others.
+    fb::Database outra(p);
+    outra.Open();
+    EXPECT_EQ(fb::presence::Others(db), QStringList());
 
-        testsupport::OutrosProgramas outros{S("ConnectionsAliveOtherProgram.DISABLED_StaysAttached")};
-        for (const bool morre : {false, true}) {
-            SCOPED_TRACE(morre ? "killed" : "closed");
-            const QString nome = morre ? S("morto") : S("fechado");
-            QProcess& programa = outros.Inicia(nome, p.databaseName, QString());
-            ASSERT_TRUE(outros.Parado(nome)) << programa.readAll().toStdString();
-            EXPECT_EQ(fb::presence::Others(db),
-                      QStringList{QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
-                                  QString::number(programa.processId())});
-            EXPECT_EQ(Arquivos(p.databaseName).size(), 3);
-            if (morre)
-                programa.kill();
-            else
-                outros.Continua(nome);
-            ASSERT_TRUE(programa.waitForFinished(30000));
-            // A killed program's file stays until a look finds it unlocked.
-            EXPECT_EQ(Arquivos(p.databaseName).size(), morre ? 3 : 2);
-            EXPECT_EQ(fb::presence::Others(db), QStringList());
-            EXPECT_EQ(Arquivos(p.databaseName).size(), 2);
-        }
-        outra.Close();
-        EXPECT_EQ(Arquivos(p.databaseName).size(), 1);
-        // Nothing of them is written in the database.
-        EXPECT_EQ(Conta(db, S("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0")), S("0"));
+    testsupport::OutrosProgramas outros{S("ConnectionsAliveOtherProgram.DISABLED_StaysAttached")};
+    for (const bool morre : {false, true}) {
+        SCOPED_TRACE(morre ? "killed" : "closed");
+        const QString nome = morre ? S("morto") : S("fechado");
+        QProcess& programa = outros.Inicia(nome, p.databaseName, QString());
+        ASSERT_TRUE(outros.Parado(nome)) << programa.readAll().toStdString();
+        EXPECT_EQ(fb::presence::Others(db),
+                  QStringList{QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
+                              QString::number(programa.processId())});
+        EXPECT_EQ(Conta(db, S("SELECT COUNT(*) FROM CONEXOES_VIVAS")), S("3"));
+        if (morre)
+            programa.kill();
+        else
+            outros.Continua(nome);
+        ASSERT_TRUE(programa.waitForFinished(30000));
+        EXPECT_EQ(fb::presence::Others(db), QStringList());
+        EXPECT_EQ(Conta(db, S("SELECT COUNT(*) FROM CONEXOES_VIVAS")), S("2"));
     }
-    // The last connection takes the folder away.
-    EXPECT_FALSE(QFileInfo::exists(conexoes));
+    outra.Close();
+    EXPECT_EQ(Conta(db, S("SELECT COUNT(*) FROM CONEXOES_VIVAS")), S("1"));
 }
 
-// Where no file can be kept, or where the monitoring tables show the
-// connections, a connection keeps none and the files cannot tell; the
-// database opens all the same and nothing is left beside it.
-TEST(ConnectionsAlive, AShortPathOrAFolderThatTakesNoFileKeepsNoFile) {
+// Where the monitoring tables show the connections, none keeps a row: the
+// database is left as it was, and the rows cannot tell.
+TEST(ConnectionsAlive, AShortPathKeepsNoRow) {
     testsupport::TempFolder pasta;
-    const QString funda = PastaDeBytes(pasta.path(), 300);
-    ASSERT_TRUE(QDir().mkpath(funda));
-    const QString ocupada = funda + S("/OCUPADA.FDB");
-    struct Caso {
-        const char* nome;
-        QString banco;
-    };
-    const Caso casos[] = {
-        {"a short path", pasta.file(S("CURTO.FDB"))},
-        {"a deep path whose folder's name is a file", ocupada},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString conexoes = QFileInfo(c.banco).absolutePath() + S("/.") + QFileInfo(c.banco).fileName() +
-                                 S(".conexoes");
-        if (c.banco == ocupada) {
-            QFile f(conexoes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        fb::Database db(Params(c.banco));
-        db.Create();
-        EXPECT_FALSE(fb::presence::Holds(db));
-        EXPECT_EQ(fb::presence::Others(db), std::nullopt);
-        EXPECT_EQ(QFileInfo(conexoes).isDir(), false);
-        db.Close();
-    }
-    // A server's database has no folder of its own here.
-    EXPECT_EQ(fb::presence::Folder(S("localhost:") + ocupada), QString());
+    fb::Database db(Params(pasta.file(S("CURTO.FDB"))));
+    db.Create();
+    EXPECT_FALSE(fb::presence::Holds(db));
+    EXPECT_EQ(fb::presence::Others(db), std::nullopt);
+    EXPECT_EQ(Conta(db, S("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONEXOES_VIVAS'")), S("0"));
 }
