@@ -4,7 +4,6 @@
 
 #include "fb/Catalog.h"
 #include "fb/Error.h"
-#include "fb/Presence.h"
 #include "fb/Query.h"
 
 #include <QElapsedTimer>
@@ -13,7 +12,6 @@
 #include <chrono>
 #include <exception>
 #include <future>
-#include <optional>
 
 namespace {
 
@@ -53,9 +51,8 @@ QString UsuarioAtual(fb::Transaction& t) {
 // Who else may run a look-up on the database, asked without waiting; the
 // others by name, process and machine (for a server's).
 // SemMonitoramento: the engine shows no connection on this database (its
-// file's path is too long for the monitoring tables) and the rows of the
-// connections alive there cannot tell either; others are not ruled out, so
-// it counts as others there.
+// file's path is too long for the monitoring tables); others are not ruled
+// out, so it counts as others there.
 enum class Quem { Nenhum, Conectados, NaoVistos, SemMonitoramento };
 struct Outros {
     Quem quem = Quem::Nenhum;
@@ -77,8 +74,7 @@ struct Outros {
 // With usam (see NomesQueUsam), another program counts only while it keeps
 // a statement whose text names one of them, or one whose text the engine
 // does not show: a look-up it prepares later is prepared over the indexes
-// as they are then. On a database the monitoring tables refuse, the
-// statements cannot be seen: every other program alive there counts.
+// as they are then.
 Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringList& usam = {}) {
     Outros r;
     try {
@@ -127,14 +123,7 @@ Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringLi
         });
     } catch (const fb::Error& e) {
         if (!Rotinasfirebird::MonitoramentoRecusado(e)) throw;
-        // The rows every connection of these programs keeps alive there tell
-        // instead, by program and process; when they cannot (this
-        // connection keeps none), others are not ruled out.
-        const std::optional<QStringList> vivas = fb::presence::Others(db);
-        if (!vivas)
-            r = {Quem::SemMonitoramento, {}};
-        else
-            r = {vivas->isEmpty() ? Quem::Nenhum : Quem::Conectados, *vivas};
+        r = {Quem::SemMonitoramento, {}};
     }
     return r;
 }

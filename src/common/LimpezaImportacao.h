@@ -36,11 +36,6 @@
 // steps and within each (a read, a build), which it cancels in the engine.
 // An index a kill left active with no pages is built again.
 //
-// On a database whose file's path passes 255 characters the engine shows no
-// connection nor statement: the rows every connection of these programs
-// keeps alive there (fb/Presence.h) tell who else is attached, and any other
-// program attached counts as keeping such a statement.
-//
 // A table's debt (a row of LIMPEZAS_DEVIDAS, by store and table) goes only
 // when a cleanup has really cleaned that table.
 

@@ -116,9 +116,8 @@ public:
     // count; asked
     // again right before each index change is committed, and named), when
     // the user cannot see the other programs' connections, when the engine
-    // shows none (a database whose file's path passes 255 characters) and
-    // another program keeps its row alive there, or its own connection keeps
-    // none (fb/Presence.h), or when the user
+    // shows none (a database whose file's path passes 255 characters), or
+    // when the user
     // may not alter the table: the import's writes then go on an attachment
     // that passes the dead rows over (ParaGravar).
     // Stops before a table, or within it (continua is asked between every two

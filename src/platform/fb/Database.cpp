@@ -1,7 +1,6 @@
 #include "fb/Database.h"
 
 #include "fb/Api.h"
-#include "fb/Presence.h"
 #include "fb/Query.h"
 #include "fb/ReadOnly.h"
 #include "fb/Unencodable.h"
@@ -386,11 +385,6 @@ void Database::connect(bool create) {
             throw;
         }
     }
-    // On a database the monitoring tables refuse to show, this connection
-    // keeps its row among those alive, for another program to see it by.
-    // A connection that cannot keep one (a read-only file, a user who may
-    // not write the table) is attached all the same.
-    if (presence::Unmonitored(name)) presence::detail::Register(*this);
 }
 
 // Work still open is committed, as the database components did when their
@@ -398,7 +392,6 @@ void Database::connect(bool create) {
 // transaction keeps what it wrote. A commit that fails is rolled back and its
 // error raised once the connection is closed.
 void Database::Close() {
-    presence::detail::Withdraw(*this);
     if (!att_) return;
     std::optional<Error> failure;
     for (Transaction* t : std::vector<Transaction*>(transactions_)) {

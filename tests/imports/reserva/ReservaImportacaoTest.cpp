@@ -474,88 +474,42 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
 }  // namespace
 
 // On a store whose file's path passes 300 characters the engine shows no
-// connection; every connection of these programs keeps a row alive there
-// instead. A run killed holding it is met and named by the next, whose
-// cleanup, alone, cleans the tables as anywhere else; beside another
-// program attached it leaves them unread and owed, naming that program; and
-// when its own connection keeps no row (a user who may not write them) it
-// cannot rule others out, and says so. The import writes passing the dead
-// rows over while they are owed; a third run is refused naming the live
-// holder, never the dead one; nothing of the runs stays behind, and a later
-// import alone cleans what was left owed.
-TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsCleanedAloneAndOwedBesideAnotherProgram) {
-    enum class Ao { Sozinha, OutroPrograma, SemLinhaPropria };
-    for (const Ao ao : {Ao::Sozinha, Ao::OutroPrograma, Ao::SemLinhaPropria}) {
-        SCOPED_TRACE(ao == Ao::Sozinha ? "alone" : ao == Ao::OutroPrograma ? "another program attached"
-                                                                           : "a user who keeps no row");
-        testsupport::TempFolder local;
-        fb::ConnectParams p = params;
-        p.databaseName = ArquivoFundo(local, "FUNDO.FDB");
-        ASSERT_GT(p.databaseName.size(), 300);
-        ImportacaoMorta(p);
-        if (HasFatalFailure()) return;
-        fb::ConnectParams quem = p;
-        if (ao == Ao::SemLinhaPropria) {
-            Executa(p, {S("GRANT ALTER ANY TABLE TO LEITOR"), S("GRANT ALL ON LOTES_ATIVOS TO LEITOR"),
-                        S("GRANT ALL ON LOTES_EM_CURSO TO LEITOR"), S("GRANT ALL ON SOBRA_A TO LEITOR"),
-                        S("GRANT ALL ON SOBRA_B TO LEITOR"), S("REVOKE ALL ON CONEXOES_VIVAS FROM PUBLIC")});
-            quem.user = S("LEITOR");
-        }
-        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
-        QProcess* conectado = nullptr;
-        if (ao == Ao::OutroPrograma) {
-            conectado = &outros.Inicia(S("conectado"), p.databaseName, S("-"));
-            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
-        }
-        {
-            ReservaImportacao r(quem, S("OS"));
-            r.SegundosEspera = 1;
-            ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-            EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
-            QStringList avisos;
-            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-            QString porque;
-            if (ao == Ao::OutroPrograma) porque = S(": ") + OutroConectado(*conectado) + S("; ") + kNaoLida;
-            if (ao == Ao::SemLinhaPropria)
-                porque = S(": o caminho do arquivo deste banco de dados passa de 255 caracteres, e o Firebird não "
-                           "mostra as conexões a um banco assim (pode haver outro programa conectado); ") +
-                         kNaoLida;
-            const QStringList esperados =
-                porque.isEmpty() ? QStringList{} : QStringList{S("SOBRA_A") + porque, S("SOBRA_B") + porque};
-            EXPECT_EQ(r.Avisos, esperados) << r.Avisos.join(S(" / ")).toStdString();
-            EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + esperados + QStringList{QString()}));
-            EXPECT_EQ(r.Devidas(), (porque.isEmpty() ? QStringList{} : QStringList{S("SOBRA_A"), S("SOBRA_B")}));
-            EXPECT_EQ(r.ParaGravar(p).noGarbageCollect, !porque.isEmpty());
-            EXPECT_EQ(Inativos(p), QString());
-            Executa(r.ParaGravar(p), {S("INSERT INTO SOBRA_A VALUES (900001, 900001, 3)")});
+// connection: a run killed holding it is met and named by the next, whose
+// cleanup leaves the tables unread and owed, saying why, and whose import
+// writes passing the dead rows over; a third run is refused naming the
+// live holder, never the dead one; and nothing of the runs stays behind.
+TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsMetAndTheLiveHolderNamed) {
+    fb::ConnectParams p = params;
+    p.databaseName = ArquivoFundo(pasta, "FUNDO.FDB");
+    ASSERT_GT(p.databaseName.size(), 300);
+    ImportacaoMorta(p);
+    {
+        ReservaImportacao r(p, S("OS"));
+        r.SegundosEspera = 1;
+        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+        EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+        QStringList avisos;
+        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+        const QString porque = S(": o caminho do arquivo deste banco de dados passa de 255 caracteres, e o Firebird "
+                                 "não mostra as conexões a um banco assim (pode haver outro programa conectado); ") +
+                               kNaoLida;
+        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + porque, S("SOBRA_B") + porque}));
+        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + r.Avisos + QStringList{QString()}));
+        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
+        EXPECT_TRUE(r.ParaGravar(p).noGarbageCollect);
+        EXPECT_EQ(Inativos(p), QString());
+        Executa(r.ParaGravar(p), {S("INSERT INTO SOBRA_A VALUES (900001, 900001, 3)")});
 
-            ReservaImportacao outra(p, S("OS"));
-            outra.SegundosEspera = 1;
-            EXPECT_FALSE(outra.Reserva(S("arquivo OUTRO.OS")));
-            EXPECT_TRUE(outra.Motivo.startsWith(
-                S("outra importação está em andamento neste banco de dados (arquivo ORDENS.OS, iniciada em ")))
-                << outra.Motivo.toStdString();
-        }
-        // The row the import wrote is in the first table only.
-        for (const auto& [i, vivas] :
-             {std::pair{"IX_SOBRA_A_NUMERO", kGuardadas + 1}, std::pair{"IX_SOBRA_B_NUMERO", kGuardadas}}) {
-            if (ao == Ao::Sozinha)
-                EXPECT_EQ(testsupport::NosDoIndice(p, S(i)), vivas) << i << " was not rebuilt";
-            else
-                EXPECT_GT(testsupport::NosDoIndice(p, S(i)), vivas) << i << " was rebuilt";
-        }
-        EXPECT_EQ(LinhasDaTabela(p, "LOTES_ATIVOS"), S("0"));
-        EXPECT_EQ(LinhasDaTabela(p, "LOTES_DETENTORES"), S("0"));
-        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE CODIGOIMP = 3")), S("1"));
-        if (conectado) {
-            outros.Continua(S("conectado"));
-            EXPECT_TRUE(conectado->waitForFinished(30000));
-        }
-        if (ao != Ao::Sozinha) {
-            Executa(p, {S("DELETE FROM SOBRA_A WHERE ID = 900001")});
-            SeguinteSozinhaLimpa(p, kGuardadas, kGuardadas);
-        }
+        ReservaImportacao outra(p, S("OS"));
+        outra.SegundosEspera = 1;
+        EXPECT_FALSE(outra.Reserva(S("arquivo OUTRO.OS")));
+        EXPECT_TRUE(outra.Motivo.startsWith(
+            S("outra importação está em andamento neste banco de dados (arquivo ORDENS.OS, iniciada em ")))
+            << outra.Motivo.toStdString();
     }
+    EXPECT_EQ(LinhasDaTabela(p, "LOTES_ATIVOS"), S("0"));
+    EXPECT_EQ(LinhasDaTabela(p, "LOTES_DETENTORES"), S("0"));
+    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE CODIGOIMP = 3")), S("1"));
 }
 
 // Not a test of its own: another program that wrote a row and keeps its
