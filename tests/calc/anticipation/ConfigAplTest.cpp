@@ -132,11 +132,27 @@ TEST_F(ConfigApl, ADateThatIsNotRealIsRefusedAndNothingIsStored) {
     }
 }
 
+namespace {
+// The ways out of the window a user takes: Esc, its close box, Esc from
+// the parameters' page brought up by its button, and "&Cancela".
+enum class Saida { Esc, FechaJanela, DaPaginaDeParametros, Cancela };
+void SaiPor(TFrConfigApl& janela, Saida saida) {
+    switch (saida) {
+    case Saida::Esc: QTest::keyClick(&janela, Qt::Key_Escape); break;
+    case Saida::FechaJanela: janela.close(); break;
+    case Saida::DaPaginaDeParametros:
+        QTest::mouseClick(janela.Button3, Qt::LeftButton);
+        QTest::keyClick(&janela, Qt::Key_Escape);
+        break;
+    case Saida::Cancela: QTest::mouseClick(janela.BitBtn2, Qt::LeftButton); break;
+    }
+}
+}  // namespace
+
 // A date typed and the window left by Esc, its close box or from the
 // parameters' page: asked whether to store it first, then whether to leave
 // without it; each answer does what it says. "&Cancela" drops it unasked.
 TEST_F(ConfigApl, ADateTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
-    enum class Saida { Esc, FechaJanela, DaPaginaDeParametros, Cancela };
     enum class Resposta { Salva, Descarta, Fica };
     struct Caso {
         const char* nome;
@@ -177,15 +193,7 @@ TEST_F(ConfigApl, ADateTypedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) 
             if (c.saida == Saida::Cancela) {
             } else if (c.resposta == Resposta::Salva) dialogos.answerYes();
             else dialogos.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
-            switch (c.saida) {
-            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
-            case Saida::FechaJanela: janela->close(); break;
-            case Saida::DaPaginaDeParametros:
-                janela->Button3Click();
-                QTest::keyClick(janela.get(), Qt::Key_Escape);
-                break;
-            case Saida::Cancela: QTest::mouseClick(janela->BitBtn2, Qt::LeftButton); break;
-            }
+            SaiPor(*janela, c.saida);
             visivel = janela->isVisible();
             EXPECT_EQ(dialogos.pendingAnswers(), 0);
             naCaixa = janela->MaskEdit1->text();
@@ -232,7 +240,6 @@ TEST_F(ConfigApl, NoPanelKeepsTypingOffTheQuestion) {
 // keeps it until it ends, as "&Cancela" does), "Não" then Não keeps it on
 // show. A colour dialog cancelled changes nothing and nothing is asked.
 TEST_F(ConfigApl, AColourPickedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSays) {
-    enum class Saida { Esc, FechaJanela, DaPaginaDeParametros, Cancela };
     enum class Resposta { Salva, Descarta, Fica, Nenhuma };
     struct Caso {
         const char* nome;
@@ -277,15 +284,7 @@ TEST_F(ConfigApl, AColourPickedIsAskedForByEveryWayOutAndEachAnswerDoesWhatItSay
             EXPECT_EQ(CorDoPainel(painel), 255);
             if (c.resposta == Resposta::Salva) dialogos.answerYes();
             else if (c.resposta != Resposta::Nenhuma) dialogos.answerNo().answerQuestion(c.resposta == Resposta::Descarta);
-            switch (c.saida) {
-            case Saida::Esc: QTest::keyClick(janela.get(), Qt::Key_Escape); break;
-            case Saida::FechaJanela: janela->close(); break;
-            case Saida::DaPaginaDeParametros:
-                janela->Button3Click();
-                QTest::keyClick(janela.get(), Qt::Key_Escape);
-                break;
-            case Saida::Cancela: QTest::mouseClick(janela->BitBtn2, Qt::LeftButton); break;
-            }
+            SaiPor(*janela, c.saida);
             visivel = janela->isVisible();
             naTela = CorDoPainel(painel);
             perguntas = dialogos.questions();
