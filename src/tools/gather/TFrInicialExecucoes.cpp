@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -98,15 +99,17 @@ namespace {
 
 // Runs f(i) for every i below n on up to linhas threads of their own, and
 // waits for them: the waits of a disk for many small files, which it takes
-// together.
-void EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype linhas = 8) {
+// together. With parar, no item is begun once it is set; the items done.
+qsizetype EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype linhas = 8,
+                     const std::atomic<bool>* parar = nullptr) {
     std::atomic<qsizetype> proximo{0};
     std::vector<std::thread> threads;
     for (qsizetype l = 0; l < std::min(linhas, n); ++l)
         threads.emplace_back([&] {
-            for (qsizetype i; (i = proximo++) < n;) f(i);
+            for (qsizetype i; !(parar && parar->load()) && (i = proximo++) < n;) f(i);
         });
     for (std::thread& t : threads) t.join();
+    return std::min(proximo.load(), n);
 }
 
 // The origins of a move whose copies are all made, removed a batch at a
@@ -115,9 +118,12 @@ void EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsizetype 
 // its origins removed. A batch holds TFrInicial::kLoteMover origins or
 // TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
 // threads of its own while the run copies the next one, and its origins
-// are removed on others while the next one is synced. A stop waits for the
-// batches handed on and takes back the one being filled (Desfaz): no stop
-// waits for more than two batches, and every file is whole in one place.
+// are removed on others while the next one is synced. A stop waits for no
+// disk: the sync under way begins no file more and its batch, unless every
+// sync of it was already made, is taken back with the one being filled
+// (Desfaz); the removals under way, which wait for no disk, are counted.
+// A stop is also heard while the run waits for a batch's sync (Continua),
+// and every file stays whole in one place.
 class Remocoes {
 public:
     Remocoes() = default;
@@ -147,6 +153,17 @@ public:
         if (!fim && lote_.size() < TFrInicial::kLoteMover && bytes_ < TFrInicial::kBytesLoteMover) return true;
         bool ok = Adianta();
         if (!ok) fim = true;
+        // A stop heard in the wait: the batch being filled goes back too.
+        if (parado_) {
+            TomaDeVolta(lote_);
+            lote_.clear();
+            bytes_ = 0;
+            if (!ok) {
+                falha = falha_;
+                alvo = alvo_;
+            }
+            return ok;
+        }
         Sincroniza();
         if (fim && !Termina()) ok = false;
         if (!ok) {
@@ -155,10 +172,12 @@ public:
         }
         return ok;
     }
-    // At a stop: the batches handed on are waited for, the one being filled
-    // taken back, its copies removed and its origins kept (the files it
-    // found in place stay).
+    // At a stop: the batch being synced is taken back unless its syncs were
+    // all made, the one being filled too, their copies removed and their
+    // origins kept (the files they found in place stay); removals under way
+    // are counted.
     void Desfaz() {
+        parado_ = true;
         Termina();
         TomaDeVolta(lote_);
         lote_.clear();
@@ -167,6 +186,8 @@ public:
     // The origins removed: with a copy made, and with every copy found in
     // place already.
     int movidos = 0, iguais = 0;
+    // Asked while the run waits for a batch's sync: false stops the run.
+    std::function<bool()> Continua;
     // The message of the failure that stopped the removals.
     QString Erro;
 
@@ -182,6 +203,8 @@ private:
         QString naoGravado;
         FalhaArquivo falha;
         std::vector<FalhaArquivo> exclusoes;
+        // A stop came before every sync was made.
+        bool interrompida = false;
     };
 
     static void TomaDeVolta(const QList<Pendente>& lote) {
@@ -211,11 +234,12 @@ private:
                     const QString pasta = QFileInfo(c).absolutePath();
                     if (!pastas.contains(pasta)) pastas << pasta;
                 }
-        sincronia_ = std::async(std::launch::async, [arquivos, pastas] {
+        parar_ = std::make_shared<std::atomic<bool>>(false);
+        sincronia_ = std::async(std::launch::async, [arquivos, pastas, parar = parar_] {
             Resultado r;
             std::mutex m;
             qsizetype primeira = arquivos.size();
-            EmParalelo(
+            const qsizetype feitos = EmParalelo(
                 arquivos.size(),
                 [&](qsizetype i) {
                     FalhaArquivo f;
@@ -227,23 +251,42 @@ private:
                         r.falha = f;
                     }
                 },
-                kLinhasSincronia);
+                kLinhasSincronia, parar.get());
             if (!r.naoGravado.isEmpty()) return r;
-            for (const QString& pasta : pastas)
+            r.interrompida = feitos < arquivos.size();
+            for (const QString& pasta : pastas) {
+                if (r.interrompida || parar->load()) {
+                    r.interrompida = true;
+                    return r;
+                }
                 if (!Arquivos().Sincroniza(pasta, r.falha)) {
                     r.naoGravado = pasta;
                     return r;
                 }
+            }
             return r;
         });
     }
     // The batch synced before moves on to its removals, once those of the
     // batch before it are over and counted. False at a failure of either.
+    // Its wait hears the run; a stop, heard here or before, lets the syncs
+    // under way end and takes the batch back unless every one was made.
     bool Adianta() {
         if (!sincronia_.valid()) return true;
+        if (!parado_ && Continua)
+            while (sincronia_.wait_for(std::chrono::milliseconds(kEsperaMs)) != std::future_status::ready)
+                if (!Continua()) {
+                    parado_ = true;
+                    break;
+                }
+        if (parado_) parar_->store(true);
         const Resultado s = sincronia_.get();
         bool ok = Conta();
         const QList<Pendente> lote = std::exchange(sincronizando_, {});
+        if (s.interrompida) {
+            TomaDeVolta(lote);
+            return ok;
+        }
         if (!s.naoGravado.isEmpty()) {
             TomaDeVolta(lote);
             QStringList origens;
@@ -295,9 +338,14 @@ private:
 
     // Many syncs at once: the disk takes them together.
     static constexpr qsizetype kLinhasSincronia = 32;
+    // How often a run waiting for a sync hears the waiting window.
+    static constexpr int kEsperaMs = 20;
     QList<Pendente> lote_, sincronizando_, removendo_;
     qint64 bytes_ = 0;
     std::future<Resultado> sincronia_, exclusao_;
+    // Set at a stop: the sync under way begins no file more.
+    std::shared_ptr<std::atomic<bool>> parar_;
+    bool parado_ = false;
     FalhaArquivo falha_;
     QString alvo_;
 };
@@ -550,6 +598,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
                             QStringLiteral(" arquivo(s) marcado(s) para o(s) destino(s) ..."),
                         CheckListBox1->count(), 0, 1);
     const OuveBlocos ouve(espera);
+    if (ex.remocoes) ex.remocoes->Continua = [&espera] { return espera.ContinuaNaLinha(); };
     // Where a stop found the run: what it says besides the counts.
     QString parada;
     bool parou = false;
@@ -569,7 +618,11 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         }
         FalhaArquivo falha;
         QString alvo;
-        if (ex.remocoes->Avanca(true, falha, alvo)) return true;
+        if (ex.remocoes->Avanca(true, falha, alvo)) {
+            // A stop heard while the last batches were synced took them back.
+            if (espera.Parou()) parou = true;
+            return true;
+        }
         espera.Esconde();
         ShowMessage(ex.remocoes->Erro + naoTentados(k));
         return false;

@@ -23,10 +23,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -872,6 +876,28 @@ QString ComoDito(Parada parada, QString texto) {
     return parada == Parada::Sigterm ? texto.replace("\n", " / ") : texto;
 }
 
+// The system's layer counting the folders synced: a move syncs its batch's
+// folders once every file of the batch is synced, the batch then durable.
+class ContaPastas : public sorvanela::CamadaArquivos {
+public:
+    bool Sincroniza(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
+        if (!CamadaArquivos::Sincroniza(caminho, falha)) return false;
+        if (QFileInfo(caminho).isDir()) ++pastas;
+        return true;
+    }
+    std::atomic<int> pastas{0};
+};
+
+// A stop's condition that holds the run until n folders are synced (the
+// batches before them durable), so that what the stop finds is not left to
+// the disk's pace.
+std::function<bool()> AposPastas(const std::atomic<int>& pastas, int n) {
+    return [&pastas, n] {
+        for (int i = 0; pastas < n && i < 30000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+}
+
 QString Interrompida(bool mover, int feitos, int marcados) {
     return "operação interrompida: " + QString::number(feitos) + " de " + QString::number(marcados) +
            (mover ? " arquivos marcados movidos; os demais ficam na origem"
@@ -902,13 +928,18 @@ TEST_F(GatherRuns, ACopyOrMoveStoppedAtAnyLineSaysHowManyAndLeavesEveryFileWhole
                 Destino("d1");
                 j.dialogos.answerYes();
                 if (mover) j.dialogos.answerYes();
+                ContaPastas camada;
+                sorvanela::DefineCamadaArquivos(&camada);
                 bool oferecida = false, principalFechada = false;
-                const QStringList mensagens = ExecutaInterrompido(*this, mover ? w().BtMover : w().BtCopiar,
-                                                                  {parada, linha, {}}, oferecida, principalFechada);
+                const QStringList mensagens =
+                    ExecutaInterrompido(*this, mover ? w().BtMover : w().BtCopiar,
+                                        {parada, linha, AposPastas(camada.pastas, linha / sorvanela::TFrInicial::kLoteMover)},
+                                        oferecida, principalFechada);
+                sorvanela::DefineCamadaArquivos(nullptr);
                 EXPECT_TRUE(oferecida) << porque;
                 EXPECT_EQ(principalFechada, parada == Parada::Sigterm) << porque;
                 // A move's origins go a batch at a time, once its copies are
-                // durable: the stop takes back the batch under way.
+                // durable: the stop takes back the batch being filled.
                 const int feitos = mover ? linha - linha % sorvanela::TFrInicial::kLoteMover : linha;
                 ASSERT_EQ(mensagens, QStringList{ComoDito(parada, Interrompida(mover, feitos, kArquivos) +
                                                               (mover ? ContasMover(feitos, 0) : Contas(feitos, 0, 0, 0)))})
@@ -992,8 +1023,11 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
     Destino("d1");
     j.dialogos.answerYes().answerYes();
     bool oferecida = false, principalFechada = false;
-    const QStringList parada =
-        ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, kParada, {}}, oferecida, principalFechada);
+    ContaPastas camada;
+    sorvanela::DefineCamadaArquivos(&camada);
+    const QStringList parada = ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, kParada, AposPastas(camada.pastas, 1)},
+                                                   oferecida, principalFechada);
+    sorvanela::DefineCamadaArquivos(nullptr);
     ASSERT_EQ(parada, QStringList{Interrompida(true, kMovidos, kArquivos) + ContasMover(kMovidos, 0)});
     j.dialogos.clear();
     j.dialogos.answerYes().answerYes().answerYes();
@@ -1045,6 +1079,7 @@ public:
         }
         for (auto it = estado_.begin(); it != estado_.end(); ++it)
             if (QFileInfo(it.key()).absolutePath() == QFileInfo(caminho).absoluteFilePath()) it->nome = true;
+        ++pastas;
         return true;
     }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
@@ -1069,6 +1104,7 @@ public:
     bool falhaExclusao = false;
     QStringList perdidas;
     int envios = 0, sincronias = 0;
+    std::atomic<int> pastas{0};
 
 protected:
     void EnviaAoDisco(int descritor, qint64 inicio, qint64 n) override {
@@ -1132,7 +1168,9 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         QStringList mensagens;
         if (c.parada > 0) {
             bool oferecida = false, principalFechada = false;
-            mensagens = ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, c.parada, {}}, oferecida, principalFechada);
+            // Once the first batch is durable: its two folders synced.
+            mensagens = ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, c.parada, AposPastas(camada.pastas, 2)},
+                                            oferecida, principalFechada);
         } else {
             (c.mover ? w().BtMover : w().BtCopiar)->click();
             mensagens = j.dialogos.messages();
@@ -1203,6 +1241,88 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         EXPECT_EQ(j.dialogos.messages(), QStringList{QString(f.mensagem).replace("R/", r + "/")});
         EXPECT_EQ(Le(r), f.arvore);
         EXPECT_EQ(camada.perdidas, QStringList{});
+        EXPECT_FALSE(AguardeVisivel());
+    }
+}
+
+// A disk slow to sync: each file's sync waits until the test lets the disk
+// go (or a deadline, so that a run waiting for it still ends), then takes a
+// while; the syncs begun are counted.
+class DiscoLento : public sorvanela::CamadaArquivos {
+public:
+    bool Sincroniza(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
+        if (!QFileInfo(caminho).isDir()) {
+            ++comecadas;
+            std::unique_lock<std::mutex> trava(m_);
+            cv_.wait_for(trava, std::chrono::seconds(20), [this] { return liberado_; });
+            trava.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return CamadaArquivos::Sincroniza(caminho, falha);
+    }
+    void Libera() {
+        {
+            const std::lock_guard<std::mutex> trava(m_);
+            liberado_ = true;
+        }
+        cv_.notify_all();
+    }
+    std::atomic<int> comecadas{0};
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool liberado_ = false;
+};
+
+// A stop on a disk slow to sync waits for no batch's syncs: a "Cancela"
+// while the batch handed on is synced, and one while the run itself waits
+// for that batch's sync, the next one filled. The syncs under way end, no
+// other begins, both batches go back and every file stays at its origin.
+TEST_F(GatherRuns, AStopOnADiskSlowToSyncWaitsForNoBatchsSyncs) {
+    constexpr int kLote = sorvanela::TFrInicial::kLoteMover;
+    constexpr int kArquivos = 2 * kLote + 5;
+    const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
+    struct Caso {
+        const char* porque;
+        uint copias;  // the copies at the destination when "Cancela" comes
+    } casos[] = {
+        {"while the batch handed on is synced", kLote + 10},
+        {"while the run waits for it, the next batch filled", 2 * kLote},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        r = j.dados.file("lento" + QString::number(n++));
+        QDir().mkpath(r + "/d1");
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
+        for (int i = 0; i < kArquivos; ++i) {
+            Arquivo("o/" + nome(i), nome(i).toUtf8());
+            Origem("o/" + nome(i));
+        }
+        Destino("d1");
+        DiscoLento camada;
+        sorvanela::DefineCamadaArquivos(&camada);
+        j.dialogos.answerYes().answerYes();
+        const QString d1 = P("d1");
+        const auto quando = [&] {
+            if (camada.comecadas == 0 || QDir(d1, {}, QDir::NoSort, QDir::Files).count() < c.copias) return false;
+            camada.Libera();
+            return true;
+        };
+        bool oferecida = false, principalFechada = false;
+        const QStringList mensagens =
+            ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, 0, quando}, oferecida, principalFechada);
+        camada.Libera();
+        sorvanela::DefineCamadaArquivos(nullptr);
+        EXPECT_TRUE(oferecida);
+        EXPECT_EQ(mensagens, QStringList{Interrompida(true, 0, kArquivos) + ContasMover(0, 0)});
+        EXPECT_LT(camada.comecadas, kLote);
+        Arvore esperada;
+        for (int i = 0; i < kArquivos; ++i) esperada.insert("o/" + nome(i), nome(i).toUtf8());
+        EXPECT_EQ(Le(r), esperada);
         EXPECT_FALSE(AguardeVisivel());
     }
 }

@@ -275,12 +275,15 @@ TEST_P(GatherCopySignals, EndsItSayingHowManyWithEveryFileWholeInOnePlace) {
         QThread::msleep(1000);
     } else {
         // Counting a folder of this size costs: the wait between counts
-        // follows the pace the run has shown, closer as the mark nears.
+        // follows the pace the run has shown, closer as the mark nears. A
+        // move's files are done once their origins are gone: its copies go
+        // a batch at a time, and a stop takes back those not yet durable.
         const uint alvo = c.momento == Momento::Metade ? kArquivos / 2 : kArquivos - 1;
+        const auto feitosAgora = [&] { return c.mover ? kArquivos - Conta(Origens()) : Conta(destino); };
         QElapsedTimer t;
         t.start();
-        for (uint feitos = Conta(destino); feitos < alvo && programa.p.state() != QProcess::NotRunning;
-             feitos = Conta(destino)) {
+        for (uint feitos = feitosAgora(); feitos < alvo && programa.p.state() != QProcess::NotRunning;
+             feitos = feitosAgora()) {
             const double porMs = double(feitos + 1) / double(t.elapsed() + 1);
             programa.p.waitForFinished(int(std::clamp((alvo - feitos) / porMs / 2, 5.0, 1000.0)));
         }
