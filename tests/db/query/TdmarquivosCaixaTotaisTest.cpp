@@ -19,6 +19,8 @@
 #include "db/audit/TotaisCaixa.h"
 #include "fb/Catalog.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace {
@@ -472,6 +474,32 @@ TEST_F(CaixaTotaisEmLote, AFoldKeptFromItsTableOrCutShortLeavesTheFiguresAndTheN
     ASSERT_TRUE(EmUso());
     EXPECT_EQ(LinhasDosTotais(), 8);
     EXPECT_EQ(DiasRepetidos(), 0);
+    EXPECT_EQ(Niveis(dias), antes);
+}
+
+// Another program rewriting a day the fold rewrites, its transaction not
+// ended: the fold gives way at once instead of waiting for it, every row
+// where it was.
+TEST_F(CaixaTotaisEmLote, AFoldGivesWayAtOnceToAnotherProgramRewritingOneOfItsDays) {
+    const QStringList antes = Niveis(dias);
+    const int linhas = LinhasDosTotais();
+    fb::Database outro;
+    Abre(outro, QStringLiteral("AUD.GDB"));
+    fb::Transaction t(outro);
+    t.StartTransaction();
+    {
+        fb::Query q(outro, &t);
+        q.setSql(QStringLiteral("DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA = DATE '2023-01-03'"));
+        q.ExecSQL();
+    }
+    auto dobra = std::async(std::launch::async, [this] { return CompactaTotaisCaixa(aud); });
+    // A deadline of failure: a fold that waits ends once the other does.
+    const bool esperou = dobra.wait_for(std::chrono::seconds(30)) != std::future_status::ready;
+    t.Rollback();
+    EXPECT_FALSE(esperou) << "the fold waited for the other program";
+    EXPECT_FALSE(dobra.get());
+    outro.Close();
+    EXPECT_EQ(LinhasDosTotais(), linhas);
     EXPECT_EQ(Niveis(dias), antes);
 }
 
