@@ -56,16 +56,19 @@ void EsperaGravacao::Termina() {
 }
 
 bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
-    // Stopped by Parada: the statement while it waited, or the look for its
-    // holder (which then names none), and the wait is called off naming the
-    // holder last named.
+    // Stopped by Parada: the statement while it waited (the watcher's
+    // cancel), or between two tries, heard at each step here and last right
+    // before the next try, which is then not run; the wait is called off
+    // naming the holder last named (at the first try, once it is looked up).
+    QString visto;
     const auto paradaPedida = [&] {
-        if (!espera.cancelled && !(espera.tries > 1 && Parada && Parada->load())) return;
+        if (!espera.cancelled && !(Parada && Parada->load())) return;
         cancelada_ = true;
         Termina();
-        throw EsperaInterrompida(QStringLiteral("gravação cancelada enquanto esperava: ") + texto_);
+        throw EsperaInterrompida(QStringLiteral("gravação cancelada enquanto esperava: ") +
+                                 (texto_.isEmpty() ? visto : texto_));
     };
-    paradaPedida();
+    if (espera.tries > 1) paradaPedida();
     if (espera.tries == 1) {
         // The wait began with the refused run.
         esperaDesde_.start();
@@ -81,6 +84,9 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
         return false;
     }
     const Detentores quem = Procura(tr, espera);
+    const QString onde =
+        quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
+    visto = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, quem.Texto());
     paradaPedida();
     if (espera.duplicateKey && quem.nomes.isEmpty() && quem.veTodas) {
         // No other write open on the table: the key is stored, unless the
@@ -95,9 +101,7 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
     // no one new: the holder last named in this wait stands.
     if (quem.lida || texto_.isEmpty()) {
         detentor_ = quem.Texto();
-        const QString onde =
-            quem.tabela.isEmpty() ? QStringLiteral("no banco de dados") : QStringLiteral("em ") + quem.tabela;
-        texto_ = QStringLiteral("outro programa gravou %1 e ainda não terminou: %2").arg(onde, detentor_);
+        texto_ = visto;
     }
     const QString texto = texto_;
     const bool primeira = !avisado_;
@@ -116,13 +120,17 @@ bool EsperaGravacao::Espera(fb::Transaction& tr, const fb::LockWait& espera) {
     if (!primeira && Aviso) Aviso(QStringLiteral("aguardando: ") + texto);
     VigiaInicia(tr);
     const qint64 esperado = esperadoAntes_ + esperaDesde_.elapsed();
-    if (esperado < qint64(SegundosAtePergunta) * 1000) return true;
+    if (esperado < qint64(SegundosAtePergunta) * 1000) {
+        paradaPedida();
+        return true;
+    }
     const QString pergunta =
         texto + QStringLiteral("\n\na gravação espera por ele há %1 s; não: ela é interrompida sem gravar nada.\n\n"
                                "espera mais")
                     .arg(esperado / 1000);
     const bool mais = Pergunta ? Pergunta(pergunta) : PerguntaAoUsuario(pergunta);
     if (Continua && !Continua()) para(true);
+    paradaPedida();
     if (!mais) para(false);
     // The time is counted anew from the answer.
     esperaDesde_.start();

@@ -71,7 +71,8 @@ public:
     // their own while another sets the flag: while a statement waits, it is
     // looked at from a thread of the wait's own, and once set the waiting
     // statement is stopped on the spot (the engine's cancel) instead of at
-    // the end of its try. The stop is then the one Continua gives.
+    // the end of its try; set between two tries, it is heard before the
+    // next one, which is not run. The stop is then the one Continua gives.
     std::atomic<bool>* Parada = nullptr;
     // The question after SegundosAtePergunta; true waits again. Unset, the
     // user is asked (PerguntaAoUsuario).

@@ -289,29 +289,46 @@ bool ReservaImportacao::Apresenta(fb::Transaction& t, int tipo) {
                             QStringLiteral("ARMAZEM VARCHAR(60) NOT NULL, CONEXAO BIGINT NOT NULL, DESCRICAO "
                                            "VARCHAR(250), TIPO INTEGER, INICIO TIMESTAMP"),
                             QStringLiteral("ARMAZEM, CONEXAO"));
-        Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& p) {
-            fb::Query q(*db_, &p);
-            q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaDetentores) +
-                     QStringLiteral(" (ARMAZEM, CONEXAO, DESCRICAO, TIPO, INICIO) VALUES (:ARMAZEM, "
-                                    "CURRENT_CONNECTION, :DESCRICAO, :TIPO, CURRENT_TIMESTAMP) MATCHING (ARMAZEM, "
-                                    "CONEXAO)"));
-            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-            q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
-            q.ParamByName(QStringLiteral("TIPO")).value = fb::Value(fb::Value::Storage(int64_t(tipo)));
-            q.ExecSQL();
-            q.Close();
-        });
     } catch (const fb::Error&) {
         return false;
     }
-    // Locked for as long as the held transaction runs: the sign, to another
-    // run, that this one is alive.
-    fb::Query q(*db_, &t);
-    q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabelaDetentores) +
-             QStringLiteral(" SET TIPO = TIPO WHERE ARMAZEM = :ARMAZEM AND CONEXAO = CURRENT_CONNECTION"));
-    q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
-    q.ExecSQL();
-    q.Close();
+    // Committed, then locked for as long as the held transaction runs: the
+    // sign, to another run, that this one is alive. In between the row is
+    // locked by no one, and the holder's sweep of rows of runs gone may take
+    // it out, committing while the lock waits for it or before: the row is
+    // then put back and locked once more (that sweep has passed), and this
+    // run goes on to wait for the hold as any other.
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            Rotinasfirebird::EmTransacaoPropria(*db_, [&](fb::Transaction& p) {
+                fb::Query q(*db_, &p);
+                q.setSql(QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(TabelaDetentores) +
+                         QStringLiteral(" (ARMAZEM, CONEXAO, DESCRICAO, TIPO, INICIO) VALUES (:ARMAZEM, "
+                                        "CURRENT_CONNECTION, :DESCRICAO, :TIPO, CURRENT_TIMESTAMP) MATCHING (ARMAZEM, "
+                                        "CONEXAO)"));
+                q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+                q.ParamByName(QStringLiteral("DESCRICAO")).value = fb::Value(descricao_);
+                q.ParamByName(QStringLiteral("TIPO")).value = fb::Value(fb::Value::Storage(int64_t(tipo)));
+                q.ExecSQL();
+                q.Close();
+            });
+        } catch (const fb::Error&) {
+            return false;
+        }
+        if (AoApresentar) AoApresentar();
+        try {
+            fb::Query q(*db_, &t);
+            q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabelaDetentores) +
+                     QStringLiteral(" SET TIPO = TIPO WHERE ARMAZEM = :ARMAZEM AND CONEXAO = CURRENT_CONNECTION"));
+            q.ParamByName(QStringLiteral("ARMAZEM")).value = fb::Value(armazem_);
+            q.ExecSQL();
+            const bool trancada = q.RowsAffected() > 0;
+            q.Close();
+            if (trancada) break;
+        } catch (const fb::Error& e) {
+            if (!fb::ErasedWhileWaiting(e)) throw;
+        }
+    }
     return true;
 }
 

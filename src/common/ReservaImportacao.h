@@ -71,6 +71,10 @@ public:
     void Solta();
 
     QString Motivo;
+    // Told each time this run's row of LOTES_DETENTORES is committed and
+    // not yet locked, the moment another run's sweep may take it out; a
+    // test puts that sweep there.
+    std::function<void()> AoApresentar;
 
     // After a hold is taken: the run of this store that held it last and
     // never let go, or the one whose cleanup is still owed ("arquivo X,

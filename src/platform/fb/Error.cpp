@@ -15,6 +15,10 @@ bool PreparedOnChangedIndex(const Error& e) {
            (e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("index unexpectedly deleted")));
 }
 
+bool ErasedWhileWaiting(const Error& e) {
+    return e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("cannot update erased record"));
+}
+
 namespace {
 thread_local unsigned long long cancelledStatements = 0;
 }  // namespace

@@ -51,6 +51,11 @@ constexpr long obsolete_metadata = 335544356;
 // the statement prepared again runs.
 bool PreparedOnChangedIndex(const Error& e);
 
+// The engine's refusal of an update or a delete that waited for a row
+// another transaction was taking out, once that transaction committed
+// ("cannot update erased record"): the row went while the statement waited.
+bool ErasedWhileWaiting(const Error& e);
+
 // How many times the engine has told the calling thread that one of its
 // statements was stopped by a cancel (gds::cancelled) since the thread
 // began: a run that passes the database's failures on as failures of its

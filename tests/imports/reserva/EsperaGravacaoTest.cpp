@@ -5,6 +5,7 @@
 // the waiting statement on the spot; a key already stored is refused after
 // one more try, never waited for.
 
+#include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/EsperaGravacao.h"
 #include "fb/Database.h"
@@ -343,12 +344,27 @@ void RodaUmTempo(fb::Database& db) {
     db.DefaultTransaction().Commit();
 }
 
-// The run's stop flag, set from another thread while the statement waits,
-// stops the try under way by the engine's cancel, not by the end of its
-// try's second (the try that ended the wait says which); the holder named
-// is the one the wait said, and once stopped nothing of this connection is
-// cancelled any more though the flag stays set.
+// The run's stop flag, set from another thread while the statement is under
+// way again after a wait (here a try the engine would never end by itself),
+// stops it by the engine's cancel, not at the end of its try (the try that
+// ended the wait says which); the holder named is the one the wait said,
+// and once stopped nothing of this connection is cancelled any more though
+// the flag stays set.
 TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
+    {
+        fb::Database db(params);
+        db.Open();
+        // The import's second try runs on in the engine, before it reaches
+        // the row, for far longer than any try (a minute or so) unless it is
+        // cancelled; its start told by a sequence, which no undo takes back.
+        db.ExecuteImmediate(S("CREATE SEQUENCE TENTATIVAS_IMPORT"));
+        db.DefaultTransaction().Commit();
+        db.ExecuteImmediate(S("CREATE TRIGGER LINHAS_BU FOR LINHAS BEFORE UPDATE AS DECLARE VARIABLE I INTEGER = 0; "
+                              "BEGIN IF (NEW.T = 'import' AND GEN_ID(TENTATIVAS_IMPORT, 1) >= 2) THEN WHILE (I < "
+                              "1000000000) DO I = I + 1; END"));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
     fb::Database outro(params);
     outro.Open();
     outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
@@ -358,15 +374,22 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     fb::Transaction tr(db);
     EsperaGravacao espera;
     std::atomic<bool> parada{false};
+    std::atomic<bool> fim{false};
     QStringList avisos;
-    std::future<void> para;
-    espera.Aviso = [&](const QString& t) {
-        avisos << t;
-        if (!para.valid()) para = std::async(std::launch::async, [&] { parada = true; });
-    };
+    // Set once the second try is under way in the engine.
+    std::future<void> para = std::async(std::launch::async, [&] {
+        const QString segunda = S("SELECT GEN_ID(TENTATIVAS_IMPORT, 0) FROM RDB$DATABASE");
+        while (!fim.load() && testsupport::ValorDoArquivo(params, segunda).toInt() < 2) QThread::msleep(5);
+        parada = true;
+    });
+    espera.Aviso = [&](const QString& t) { avisos << t; };
     // Only the flag stops this wait: the question between two tries always
     // lets it go on.
     espera.Continua = [] { return true; };
+    espera.Pergunta = [](const QString&) {
+        ADD_FAILURE() << "asked before its time";
+        return false;
+    };
     espera.Parada = &parada;
     espera.Aplica(tr);
     // Each refusal the statement met, as the wait was told it.
@@ -388,8 +411,8 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     } catch (const EsperaInterrompida& e) {
         mensagem = e.message();
     }
-    if (para.valid()) para.get();
-    EXPECT_TRUE(parada.load());
+    fim = true;
+    para.get();
     // The first try ended by its time-out, which told the wait; the one
     // after it, under way when the flag came, by the cancel.
     ASSERT_EQ(tentativas.size(), 2);
@@ -407,6 +430,75 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     outro.DefaultTransaction().Rollback();
     outro.Close();
     db.Close();
+}
+
+// The run's stop flag set between two tries, at any of the moments the wait
+// goes through there, is heard before the next try, which is not run: the
+// wait is called off as the run's cancel, naming the holder it found.
+TEST_F(Espera, TheRunsStopFlagSetBetweenTwoTriesIsHeardBeforeTheNextOne) {
+    enum class Momento { FimDaTentativa, Aviso, Continua, Pergunta };
+    struct Caso {
+        const char* nome;
+        Momento momento;
+        // The wait was said (and taken back) before the flag was heard.
+        bool avisada;
+    };
+    for (const Caso& c : {Caso{"as the first try ends", Momento::FimDaTentativa, false},
+                          Caso{"as the wait is said", Momento::Aviso, true},
+                          Caso{"at the run's question", Momento::Continua, true},
+                          Caso{"at the user's answer to wait more", Momento::Pergunta, true}}) {
+        SCOPED_TRACE(c.nome);
+        fb::Database outro(params);
+        outro.Open();
+        outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
+
+        fb::Database db(params);
+        db.Open();
+        fb::Transaction tr(db);
+        EsperaGravacao espera;
+        std::atomic<bool> parada{false};
+        QStringList avisos;
+        espera.Aviso = [&](const QString& t) {
+            avisos << t;
+            if (c.momento == Momento::Aviso) parada = true;
+        };
+        espera.Continua = [&] {
+            if (c.momento == Momento::Continua) parada = true;
+            return true;
+        };
+        espera.SegundosAtePergunta = c.momento == Momento::Pergunta ? 0 : 20;
+        espera.Pergunta = [&](const QString&) {
+            if (c.momento == Momento::Pergunta) parada = true;
+            return true;
+        };
+        espera.Parada = &parada;
+        espera.Aplica(tr);
+        int tentativas = 0;
+        const auto esperaDaTransacao = tr.OnLockWait;
+        tr.OnLockWait = [&](const fb::LockWait& w) {
+            ++tentativas;
+            if (c.momento == Momento::FimDaTentativa) parada = true;
+            return esperaDaTransacao(w);
+        };
+        tr.StartTransaction();
+        QString mensagem;
+        try {
+            db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
+            ADD_FAILURE() << "ran beside the holder";
+        } catch (const EsperaInterrompida& e) {
+            mensagem = e.message();
+        }
+        EXPECT_EQ(tentativas, 1);
+        EXPECT_TRUE(espera.Cancelada());
+        const QString texto = S("outro programa gravou no banco de dados e ainda não terminou: ") + EsteDetentor();
+        EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: ") + texto);
+        EXPECT_EQ(avisos, c.avisada ? QStringList({S("aguardando: ") + texto, QString()}) : QStringList());
+        tr.Rollback();
+        EXPECT_NO_THROW(RodaUmTempo(db));
+        outro.DefaultTransaction().Rollback();
+        outro.Close();
+        db.Close();
+    }
 }
 
 // A statement run again after a wait that then fails for another reason

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,89 @@ TEST_F(Reserva, LettingGoByHandOrByGoingAwayFreesTheStoreAndLeavesNoRow) {
     terceira.reset();
     EXPECT_EQ(LinhasDaTabela(), S("0"));
     EXPECT_EQ(LinhasDaTabela("LOTES_EM_CURSO"), S("0"));
+}
+
+// A run's row of the runs holding or waiting is committed before it is
+// locked, and in between the holder's sweep of rows of runs gone may take it
+// out: committed before the lock reaches the row, or while the lock waits
+// for it (the engine's "cannot update erased record"). Either way the run
+// waits for the hold as any other: refused naming the holder that keeps it,
+// or holding it, named to the next run, when the holder let go meanwhile.
+TEST_F(Reserva, ARowTakenOutByTheHoldersSweepBeforeItIsLockedStillWaitsForTheHold) {
+    struct Caso {
+        const char* nome;
+        bool enquantoEspera;
+        bool soltaAntes;
+    };
+    for (const Caso& c : {Caso{"committed before the lock", false, false},
+                          Caso{"committed before the lock, holder gone", false, true},
+                          Caso{"committed while the lock waits", true, false},
+                          Caso{"committed while the lock waits, holder gone", true, true}}) {
+        SCOPED_TRACE(c.nome);
+        auto dono = Nova("SINTEGRA");
+        ASSERT_TRUE(dono->Reserva(S("arquivo A.TXT"))) << dono->Motivo.toStdString();
+        auto segunda = Nova("SINTEGRA");
+        // Its lock, waiting, ends when the sweep commits.
+        if (c.enquantoEspera && c.soltaAntes) segunda->SegundosEspera = 60;
+
+        fb::Database varredura(params);
+        varredura.Open();
+        fb::Transaction t(varredura);
+        std::atomic<bool> fim{false};
+        std::future<void> confirma;
+        int vezes = 0;
+        segunda->AoApresentar = [&] {
+            if (vezes++ > 0) return;
+            t.StartTransaction();
+            fb::Query q(varredura, &t);
+            q.setSql(S("DELETE FROM LOTES_DETENTORES WHERE DESCRICAO = 'arquivo B.TXT'"));
+            q.ExecSQL();
+            EXPECT_EQ(q.RowsAffected(), 1);
+            q.Close();
+            if (c.soltaAntes) dono->Solta();
+            if (!c.enquantoEspera) {
+                t.Commit();
+                return;
+            }
+            // Committed once the run's lock of its row is under way: it waits
+            // for this delete.
+            confirma = std::async(std::launch::async, [&] {
+                const QString trancando =
+                    S("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
+                      "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'SET TIPO = TIPO'");
+                while (!fim.load() && testsupport::ValorDoArquivo(params, trancando) == S("0")) QThread::msleep(5);
+                t.Commit();
+            });
+        };
+        const bool tomou = segunda->Reserva(S("arquivo B.TXT"));
+        fim = true;
+        if (confirma.valid()) confirma.get();
+        if (t.InTransaction()) t.Rollback();
+        varredura.Close();
+        // Put back once (a lock that gave up waiting on a busy machine is a
+        // refusal as well).
+        if (!c.enquantoEspera) EXPECT_EQ(vezes, 2);
+        if (c.soltaAntes) {
+            ASSERT_TRUE(tomou) << segunda->Motivo.toStdString();
+            auto terceira = Nova("SINTEGRA");
+            EXPECT_FALSE(terceira->Reserva(S("arquivo C.TXT")));
+            EXPECT_TRUE(terceira->Motivo.startsWith(
+                S("outra importação está em andamento neste banco de dados (arquivo B.TXT, iniciada em ")))
+                << terceira->Motivo.toStdString();
+        } else {
+            EXPECT_FALSE(tomou);
+            EXPECT_TRUE(segunda->Motivo.startsWith(
+                S("outra importação está em andamento neste banco de dados (arquivo A.TXT, iniciada em ")))
+                << segunda->Motivo.toStdString();
+            EXPECT_TRUE(segunda->Motivo.endsWith(S("; tente de novo quando ela terminar")))
+                << segunda->Motivo.toStdString();
+            EXPECT_TRUE(dono->Reservada());
+        }
+        segunda.reset();
+        dono.reset();
+        EXPECT_EQ(LinhasDaTabela(), S("0"));
+        EXPECT_EQ(LinhasDaTabela("LOTES_DETENTORES"), S("0"));
+    }
 }
 
 // A file's name the store cannot hold takes the hold all the same: the
