@@ -15,16 +15,6 @@
 
 namespace {
 
-// "attempt to store duplicate value (visible to active transactions) in
-// unique index": the engine's word when the holder let go by committing.
-constexpr long kIndiceUnico = 335544349;
-
-bool Ocupada(const fb::Error& e) {
-    const long g = e.gdsCode();
-    return g == fb::gds::lock_conflict || g == fb::gds::deadlock || g == fb::gds::unique_key_violation ||
-           g == kIndiceUnico;
-}
-
 QString Aspas(const QString& nome) {
     QString n = nome;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -599,7 +589,7 @@ bool LimpezaDaTabela::Reserva() {
     try {
         t_.StartTransaction();
     } catch (const fb::Error& e) {
-        if (!Ocupada(e)) throw;
+        if (!fb::HeldByAnother(e)) throw;
         return false;
     }
     return true;
@@ -852,7 +842,7 @@ void LimpezaDaTabela::RetiraGemeos(const QStringList& sobram) {
         for (const QString& g : sobram) Altera(QStringLiteral("DROP INDEX ") + Aspas(g));
         t_.CommitRetaining();
     } catch (const fb::Error& e) {
-        if (!Ocupada(e) && !e.message().contains(QLatin1String("is in use"))) throw;
+        if (!fb::HeldByAnother(e) && !e.message().contains(QLatin1String("is in use"))) throw;
         t_.RollbackRetaining();
         deixa(QStringLiteral("em uso por outra conexão"));
     }

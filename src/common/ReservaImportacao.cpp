@@ -17,16 +17,6 @@
 
 namespace {
 
-// "attempt to store duplicate value (visible to active transactions) in
-// unique index": the engine's word when the holder let go by committing.
-constexpr long kIndiceUnico = 335544349;
-
-bool Ocupada(const fb::Error& e) {
-    const long g = e.gdsCode();
-    return g == fb::gds::lock_conflict || g == fb::gds::deadlock || g == fb::gds::unique_key_violation ||
-           g == kIndiceUnico;
-}
-
 // An attachment closed and let go; one already lost is only let go.
 void Fecha(std::unique_ptr<fb::Database>& db) {
     if (!db) return;
@@ -260,7 +250,7 @@ bool ReservaImportacao::Reserva(const QString& descricao, Tipo tipo) {
         MarcaEmCurso();
         return true;
     } catch (const fb::Error& e) {
-        const bool ocupada = Ocupada(e);
+        const bool ocupada = fb::HeldByAnother(e);
         OutroLoteInfo outro{QString::fromUtf8(Nome(0).nome), QString(), QString::fromUtf8(Nome(0).pronome)};
         if (ocupada) {
             try {
@@ -395,7 +385,7 @@ bool Vivo(fb::Database& db, const QString& armazem, qint64 conexao, bool retira)
         q.Close();
     } catch (const fb::Error& e) {
         t.Rollback();
-        if (Ocupada(e)) return true;
+        if (fb::HeldByAnother(e)) return true;
         throw;
     }
     if (retira)

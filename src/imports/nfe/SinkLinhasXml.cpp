@@ -16,10 +16,7 @@
 QString MensagemDaFalhaXml(const std::exception& e) { return consulta::TextoDoErro(e); }
 
 bool ValorRepetidoXml(const fb::Error& e) {
-    // "attempt to store duplicate value (visible to active transactions) in
-    // unique index", the engine's word for a unique index.
-    constexpr long kIndiceUnico = 335544349;
-    return e.gdsCode() == kIndiceUnico || e.gdsCode() == fb::gds::unique_key_violation;
+    return e.gdsCode() == fb::gds::duplicate_in_unique_index || e.gdsCode() == fb::gds::unique_key_violation;
 }
 
 QString SinkLinhasXml::IdNotaAtual() const { return contexto_ ? contexto_->IdInfNfeAtualXml : QString(); }
@@ -168,8 +165,7 @@ void SinkArmazemXml::ReservaLote(qint64 codigo) {
     } catch (const std::exception& e) {
         SoltaLote();
         const fb::Error* f = dynamic_cast<const fb::Error*>(&e);
-        const bool ocupado = f && (f->gdsCode() == fb::gds::lock_conflict || f->gdsCode() == fb::gds::deadlock ||
-                                   ValorRepetidoXml(*f));
+        const bool ocupado = f && fb::HeldByAnother(*f);
         QString outro;
         try {
             outro = LoteDeOutraConexao();

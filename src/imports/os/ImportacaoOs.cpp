@@ -27,8 +27,6 @@ namespace {
 
 // The table of the orders, whose numbers the unique key keeps one each.
 constexpr const char* kTabelaOrdens = "OS_ORDEM_DE_SERVICO_1";
-// The engine's refusal of a value a unique index already holds.
-constexpr long kIndiceUnico = 335544349;
 
 QString textoFalha(const std::exception& e) {
     if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
@@ -468,7 +466,7 @@ void ImportacaoOs::LeLinhas(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             // An order the unique key refuses: said with its number and
             // lines, not in the engine's words.
             if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e);
-                o && (o->CodigoBanco == kIndiceUnico || o->CodigoBanco == fb::gds::unique_key_violation)) {
+                o && (o->CodigoBanco == fb::gds::duplicate_in_unique_index || o->CodigoBanco == fb::gds::unique_key_violation)) {
                 const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_);
                 if (const auto n = g ? NumeroDaOrdem(*g, campos) : std::nullopt) {
                     const QString prefixo =

@@ -113,16 +113,14 @@ void Transaction::StartTransaction() {
 }
 
 namespace {
-// The engine's refusal of a key an index already holds (an index of its own,
-// not a constraint's), and of a wait that ran out.
-constexpr long kNoDup = 335544349;
+// The engine's refusal of a wait that ran out.
 constexpr long kLockTimeoutCode = 335544510;
 }  // namespace
 
 std::optional<LockWait> LockWaitOf(const Error& e) {
     const long c = e.gdsCode();
     const bool conflict = c == gds::lock_conflict || c == gds::deadlock || c == kLockTimeoutCode;
-    const bool key = c == gds::unique_key_violation || c == kNoDup;
+    const bool key = c == gds::unique_key_violation || c == gds::duplicate_in_unique_index;
     if (!conflict && !key) return std::nullopt;
     LockWait w{e};
     w.duplicateKey = key;

@@ -15,6 +15,12 @@ bool PreparedOnChangedIndex(const Error& e) {
            (e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("index unexpectedly deleted")));
 }
 
+bool HeldByAnother(const Error& e) {
+    const long g = e.gdsCode();
+    return g == gds::lock_conflict || g == gds::deadlock || g == gds::unique_key_violation ||
+           g == gds::duplicate_in_unique_index;
+}
+
 bool ErasedWhileWaiting(const Error& e) {
     return e.gdsCode() == gds::random && e.message().startsWith(QLatin1String("cannot update erased record"));
 }

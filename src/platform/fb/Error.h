@@ -43,7 +43,15 @@ constexpr long cancelled = 335544794;
 // A message of the engine's own, its text the only word of what failed.
 constexpr long random = 335544382;
 constexpr long obsolete_metadata = 335544356;
+// "attempt to store duplicate value (visible to active transactions) in
+// unique index": a key an index of its own (not a constraint's) holds,
+// also the engine's word when the holder let go by committing.
+constexpr long duplicate_in_unique_index = 335544349;
 }  // namespace gds
+
+// A refusal because another transaction holds what the statement wanted:
+// a lock conflict, a deadlock, or a key it stored, committed or not.
+bool HeldByAnother(const Error& e);
 
 // The engine's refusal of a statement prepared before another connection
 // made an index it reads inactive, built it again or dropped it ("index
