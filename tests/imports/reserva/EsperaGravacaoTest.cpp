@@ -57,6 +57,17 @@ protected:
         db.DefaultTransaction().Commit();
         db.Close();
     }
+    // Each statement run and committed on an attachment of its own, closed
+    // before the test's own attachments open.
+    void Prepara(const QStringList& comandos) {
+        fb::Database db(params);
+        db.Open();
+        for (const QString& c : comandos) {
+            db.ExecuteImmediate(c);
+            db.DefaultTransaction().Commit();
+        }
+        db.Close();
+    }
     testsupport::TempFolder pasta;
     fb::ConnectParams params;
 };
@@ -207,18 +218,9 @@ TEST_F(Espera, AKeyAlreadyStoredIsRefusedAtOnceNamingTheKey) {
 // quote, a key of two columns. Each is refused at once, beside another
 // connection's unrelated write on the same table too.
 TEST_F(Espera, AStoredKeyOfTextOrOfTwoColumnsIsRefusedAtOnce) {
-    {
-        fb::Database db(params);
-        db.Open();
-        db.ExecuteImmediate(S("CREATE TABLE NOMES (NOME VARCHAR(20) NOT NULL, CONSTRAINT UQ_NOMES UNIQUE (NOME))"));
-        db.ExecuteImmediate(S("CREATE TABLE PARES (A INTEGER NOT NULL, B VARCHAR(5) NOT NULL, "
-                              "CONSTRAINT UQ_PARES UNIQUE (A, B))"));
-        db.DefaultTransaction().Commit();
-        db.ExecuteImmediate(S("INSERT INTO NOMES (NOME) VALUES ('O''Brien')"));
-        db.ExecuteImmediate(S("INSERT INTO PARES (A, B) VALUES (1, 'x')"));
-        db.DefaultTransaction().Commit();
-        db.Close();
-    }
+    Prepara({S("CREATE TABLE NOMES (NOME VARCHAR(20) NOT NULL, CONSTRAINT UQ_NOMES UNIQUE (NOME))"),
+             S("CREATE TABLE PARES (A INTEGER NOT NULL, B VARCHAR(5) NOT NULL, CONSTRAINT UQ_PARES UNIQUE (A, B))"),
+             S("INSERT INTO NOMES (NOME) VALUES ('O''Brien')"), S("INSERT INTO PARES (A, B) VALUES (1, 'x')")});
     struct Caso {
         const char* nome;
         const char* outra;  // an unrelated row another connection keeps open
@@ -351,20 +353,12 @@ void RodaUmTempo(fb::Database& db) {
 // and once stopped nothing of this connection is cancelled any more though
 // the flag stays set.
 TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
-    {
-        fb::Database db(params);
-        db.Open();
-        // The import's second try runs on in the engine, before it reaches
-        // the row, for far longer than any try (a minute or so) unless it is
-        // cancelled; its start told by a sequence, which no undo takes back.
-        db.ExecuteImmediate(S("CREATE SEQUENCE TENTATIVAS_IMPORT"));
-        db.DefaultTransaction().Commit();
-        db.ExecuteImmediate(S("CREATE TRIGGER LINHAS_BU FOR LINHAS BEFORE UPDATE AS DECLARE VARIABLE I INTEGER = 0; "
-                              "BEGIN IF (NEW.T = 'import' AND GEN_ID(TENTATIVAS_IMPORT, 1) >= 2) THEN WHILE (I < "
-                              "1000000000) DO I = I + 1; END"));
-        db.DefaultTransaction().Commit();
-        db.Close();
-    }
+    // The import's second try runs on in the engine, before it reaches the
+    // row, for far longer than any try (a minute or so) unless it is
+    // cancelled; its start told by a sequence, which no undo takes back.
+    Prepara({S("CREATE SEQUENCE TENTATIVAS_IMPORT"),
+             S("CREATE TRIGGER LINHAS_BU FOR LINHAS BEFORE UPDATE AS DECLARE VARIABLE I INTEGER = 0; BEGIN IF (NEW.T "
+               "= 'import' AND GEN_ID(TENTATIVAS_IMPORT, 1) >= 2) THEN WHILE (I < 1000000000) DO I = I + 1; END")});
     fb::Database outro(params);
     outro.Open();
     outro.ExecuteImmediate(S("UPDATE LINHAS SET T = 'outro' WHERE N = 1"));
@@ -505,18 +499,10 @@ TEST_F(Espera, TheRunsStopFlagSetBetweenTwoTriesIsHeardBeforeTheNextOne) {
 // ends the wait too: the wait window is told, and the run's stop flag,
 // set afterwards, cancels nothing of the connection.
 TEST_F(Espera, AStatementThatFailsAfterItsWaitEndsTheWait) {
-    {
-        fb::Database db(params);
-        db.Open();
-        // The second try of an insert is refused by the table itself.
-        db.ExecuteImmediate(S("CREATE EXCEPTION SEGUNDA 'segunda tentativa'"));
-        db.DefaultTransaction().Commit();
-        db.ExecuteImmediate(S("CREATE TRIGGER LINHAS_BI2 FOR LINHAS BEFORE INSERT POSITION 10 AS BEGIN IF (CAST("
-                              "RDB$GET_CONTEXT('USER_SESSION', 'TENTATIVAS') AS INTEGER) >= 2) THEN EXCEPTION "
-                              "SEGUNDA; END"));
-        db.DefaultTransaction().Commit();
-        db.Close();
-    }
+    // The second try of an insert is refused by the table itself.
+    Prepara({S("CREATE EXCEPTION SEGUNDA 'segunda tentativa'"),
+             S("CREATE TRIGGER LINHAS_BI2 FOR LINHAS BEFORE INSERT POSITION 10 AS BEGIN IF (CAST(RDB$GET_CONTEXT("
+               "'USER_SESSION', 'TENTATIVAS') AS INTEGER) >= 2) THEN EXCEPTION SEGUNDA; END")});
     fb::Database outro(params);
     outro.Open();
     outro.ExecuteImmediate(S("INSERT INTO LINHAS (N, T) VALUES (5, 'outro')"));
