@@ -2,6 +2,9 @@
 #include "ScriptedProgram.h"
 #include "CorpusSupport.h"
 
+#include "fb/Api.h"
+#include "fb/Database.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +15,32 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+CabecalhoBanco Cabecalho(fb::Database& db) {
+    const unsigned char itens[] = {isc_info_page_size, isc_info_db_sql_dialect, isc_info_forced_writes};
+    unsigned char buf[64] = {};
+    fb::detail::Status st;
+    try {
+        db.attachment()->getInfo(&st, sizeof itens, itens, sizeof buf, buf);
+    } catch (const Firebird::FbException& e) {
+        fb::detail::rethrow(e);
+    }
+    // Clusters of the item, its length in two bytes and the value, its low
+    // byte first, up to isc_info_end.
+    CabecalhoBanco r;
+    for (size_t i = 0; i + 3 <= sizeof buf && buf[i] != isc_info_end;) {
+        const unsigned char item = buf[i];
+        const int tamanho = buf[i + 1] | (buf[i + 2] << 8);
+        if (i + 3 + size_t(tamanho) > sizeof buf) break;
+        int valor = 0;
+        for (int k = tamanho - 1; k >= 0; --k) valor = (valor << 8) | buf[i + 3 + size_t(k)];
+        if (item == isc_info_page_size) r.paginas = valor;
+        else if (item == isc_info_db_sql_dialect) r.dialeto = valor;
+        else if (item == isc_info_forced_writes) r.gravacaoForcada = valor != 0;
+        i += 3 + size_t(tamanho);
+    }
+    return r;
+}
 
 TempFolder::TempFolder() : dir_(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/brevanton-test-XXXXXX")) {
     dir_->setAutoRemove(true);

@@ -7,7 +7,21 @@
 
 #include <memory>
 
+namespace fb {
+class Database;
+}
+
 namespace testsupport {
+
+// The header of the connected database as the engine reports it to the
+// connection (the monitoring tables refuse a file whose path passes 255
+// characters; these do not).
+struct CabecalhoBanco {
+    int paginas = 0;   // the page size, in bytes
+    int dialeto = 0;   // the SQL dialect
+    bool gravacaoForcada = false;
+};
+CabecalhoBanco Cabecalho(fb::Database& db);
 
 // A temporary folder that lives as long as the object; used for database
 // files and for a program folder of the test's own.

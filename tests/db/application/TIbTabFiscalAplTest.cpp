@@ -215,13 +215,11 @@ TEST_F(AplSchemaTest, NewDatabaseHoldsExactlyTheExpectedTablesKeysAndGenerators)
     live.Open();
     {
         // Handed out with forced writes on.
+        const testsupport::CabecalhoBanco c = testsupport::Cabecalho(live);
+        EXPECT_TRUE(c.gravacaoForcada);
+        EXPECT_EQ(c.paginas, 4096);
+        EXPECT_EQ(c.dialeto, 3);
         fb::Query fw(live);
-        fw.setSql(QStringLiteral("SELECT MON$FORCED_WRITES, MON$PAGE_SIZE, MON$SQL_DIALECT FROM MON$DATABASE"));
-        fw.Open();
-        EXPECT_EQ(fw.Fields(0).AsInteger(), 1);
-        EXPECT_EQ(fw.Fields(1).AsInteger(), 4096);
-        EXPECT_EQ(fw.Fields(2).AsInteger(), 3);
-        fw.Close();
         fw.setSql(QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE"));
         fw.Open();
         EXPECT_EQ(fw.Fields(0).AsString().trimmed(), "WIN1252");

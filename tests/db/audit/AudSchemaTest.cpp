@@ -155,11 +155,8 @@ protected:
         nome_ = a.fiscal.NomeBancoDeDados();
         criou_ = a.fiscal.CriouBancoDeDados();
         retrato_ = Retrata(a.db);
+        pageSize_ = testsupport::Cabecalho(a.db).paginas;
         fb::Query q(a.db);
-        q.setSql(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE"));
-        q.Open();
-        pageSize_ = q.Fields(0).AsInteger();
-        q.Close();
         q.setSql(QStringLiteral("SELECT D.RDB$CHARACTER_SET_NAME, C.RDB$DEFAULT_COLLATE_NAME FROM RDB$DATABASE D "
                                 "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME"));
         q.Open();

@@ -460,10 +460,7 @@ TEST_F(SchemaBuilderTest, ForcedWritesCanBeSwitchedOffAndOnAgain) {
     auto modo = [this]() {
         auto outra = Outra();
         fb::Query q(*outra);
-        q.setSql("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
-        q.Open();
-        const int monitorado = q.Fields(0).AsInteger();
-        q.Close();
+        const int monitorado = testsupport::Cabecalho(*outra).gravacaoForcada ? 1 : 0;
         EXPECT_EQ(fb::ForcedWrites(*outra), monitorado == 1);
         return monitorado;
     };

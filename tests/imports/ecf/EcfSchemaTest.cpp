@@ -165,7 +165,7 @@ TEST(EcfStoreNew, EmptyFolderAndNameCreateTheDefaultFileWithEverythingAndASecond
         ASSERT_TRUE(a.db.Connected());
         EXPECT_TRUE(a.db.DefaultTransaction().InTransaction());
 
-        EXPECT_EQ(a.Valor(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")), QStringLiteral("4096"));
+        EXPECT_EQ(testsupport::Cabecalho(a.db).paginas, 4096);
         EXPECT_EQ(a.Valor(QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE")), QStringLiteral("WIN1252"));
         EXPECT_EQ(a.Valor(QStringLiteral("SELECT RDB$FIELD_PRECISION || ',' || RDB$FIELD_SCALE FROM RDB$FIELDS "
                                          "WHERE RDB$FIELD_NAME = 'CAMPOVALOR'")),

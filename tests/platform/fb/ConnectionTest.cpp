@@ -29,11 +29,9 @@ TEST_P(Connection, CreatesReopensAndReportsTheProtocolItUses) {
     if (server()) EXPECT_EQ(proto.left(3), "TCP");
     else EXPECT_TRUE(proto.isEmpty()) << proto.toStdString();
 
-    fb::Query q(again);
-    q.setSql("SELECT MON$PAGE_SIZE, MON$SQL_DIALECT FROM MON$DATABASE");
-    q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), 4096);
-    EXPECT_EQ(q.Fields(1).AsInteger(), 3);
+    const testsupport::CabecalhoBanco c = testsupport::Cabecalho(again);
+    EXPECT_EQ(c.paginas, 4096);
+    EXPECT_EQ(c.dialeto, 3);
 }
 
 TEST_P(Connection, BadTargetsGiveAClearErrorNamingThePathAndCreateNothing) {

@@ -22,13 +22,15 @@ TEST(SharedFile, TwoProcessesHoldOneDatabaseAtTheSameTime) {
     ASSERT_TRUE(probe.waitForStarted(5000));
     ASSERT_TRUE(probe.waitForReadyRead(15000)) << probe.readAllStandardError().toStdString();
     const QString line = QString::fromLocal8Bit(probe.readLine()).trimmed();
-    EXPECT_EQ(line, "ATTACHMENTS=2") << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(line, "GRAVOU") << probe.readAllStandardError().toStdString();
 
-    // Seen from this side too, while the other process still holds it.
+    // Its row seen from this side, while the other process still holds it.
+    db.DefaultTransaction().Commit();
     fb::Query q(db);
-    q.setSql("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    q.setSql("SELECT ID FROM T");
     q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsInteger(), probe.processId());
 
     probe.write("\n");
     probe.closeWriteChannel();

@@ -1,12 +1,14 @@
-// Attaches to a database given on the command line, prints how many
-// attachments the database has at that moment, then holds its attachment
-// until a line arrives on standard input (or 30 seconds pass).
+// Attaches to a database given on the command line, writes its process id
+// into the table T and commits, says so with "GRAVOU", then holds its
+// attachment until a line arrives on standard input (or 30 seconds pass).
 #include "fb/Query.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -21,10 +23,11 @@ int main(int argc, char** argv) {
         db.setParams(p);
         db.Open();
         fb::Query q(db);
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> 0 "
-                                "AND MON$SYSTEM_FLAG = 0"));
-        q.Open();
-        std::printf("ATTACHMENTS=%d\n", q.Fields(0).AsInteger());
+        q.setSql(QStringLiteral("INSERT INTO T (ID) VALUES (:ID)"));
+        q.ParamByName(QStringLiteral("ID")).value = fb::Value(int64_t(::getpid()));
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        std::printf("GRAVOU\n");
         std::fflush(stdout);
         std::thread([] {
             std::this_thread::sleep_for(std::chrono::seconds(30));
@@ -32,7 +35,6 @@ int main(int argc, char** argv) {
         }).detach();
         std::string line;
         std::getline(std::cin, line);
-        q.Close();
         db.Close();
     } catch (const fb::Error& e) {
         std::fprintf(stderr, "ERROR: %s\n", e.what());

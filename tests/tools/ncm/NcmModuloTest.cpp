@@ -58,11 +58,11 @@ TEST_F(NcmModulo, AFileFoundWithForcedWritesOffIsOpenedWritingThroughToTheDisk) 
     m.reset();
     fb::ConnectParams p = ConexaoDireta()->params();
     schema::SetForcedWrites(p, false);
-    ASSERT_EQ(Linhas(*ConexaoDireta(), "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), QStringList{"0"});
+    ASSERT_FALSE(testsupport::Cabecalho(*ConexaoDireta()).gravacaoForcada);
     m = NovoModulo();
     m->AbreBancoDeDados();
     EXPECT_TRUE(fb::ForcedWrites(m->db));
-    EXPECT_EQ(Linhas(*ConexaoDireta(), "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), QStringList{"1"});
+    EXPECT_TRUE(testsupport::Cabecalho(*ConexaoDireta()).gravacaoForcada);
 }
 
 TEST_F(NcmModulo, TwentyPairsAreLentAndTheTwentyFirstBorrowerIsRefusedUntilOneComesBack) {

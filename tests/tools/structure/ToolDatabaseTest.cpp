@@ -168,10 +168,10 @@ TEST(ToolDatabase, AFirstOpeningCreatesTheFileWithItsDomainsTablesAndKeys) {
     }
     {
         fb::Query q(*outra);
-        q.setSql("SELECT RDB$CHARACTER_SET_NAME, MON$PAGE_SIZE FROM RDB$DATABASE, MON$DATABASE");
+        q.setSql("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE");
         q.Open();
         EXPECT_EQ(q.Fields(0).AsString().trimmed(), "WIN1252");
-        EXPECT_EQ(q.Fields(1).AsInteger(), 4096);
+        EXPECT_EQ(testsupport::Cabecalho(*outra).paginas, 4096);
     }
     outra->Close();
 

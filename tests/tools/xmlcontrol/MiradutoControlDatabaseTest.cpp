@@ -76,8 +76,8 @@ TEST(MiradutoControlDatabase, FirstOpenCreatesTheFileWithItsWholeSchemaAndASecon
               (QStringList{"GEN_A01_EMPRESA | 0 | 0 | 0", "GEN_A02_ESTAB | 0 | 0 | 0", "GEN_A03_PERIODO | 0 | 0 | 0"}));
     EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES ORDER BY 1")),
               (QStringList{"PROC_GEN_A01_EMPRESA", "PROC_GEN_A02_ESTAB", "PROC_GEN_A03_PERIODO"}));
-    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT MON$PAGE_SIZE, MON$SQL_DIALECT FROM MON$DATABASE")),
-              QStringList{"4096 | 3"});
+    EXPECT_EQ(CabecalhoDe(banco).paginas, 4096);
+    EXPECT_EQ(CabecalhoDe(banco).dialeto, 3);
     EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE")), QStringList{"WIN1252"});
 
     // The main window moved on and kept the host.
@@ -143,11 +143,11 @@ TEST(MiradutoControlDatabase, AFileFoundWithForcedWritesOffIsOpenedWritingThroug
     fb::ConnectParams cp;
     cp.databaseName = banco;
     schema::SetForcedWrites(cp, false);
-    ASSERT_EQ(Linhas(banco, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"0"});
+    ASSERT_FALSE(CabecalhoDe(banco).gravacaoForcada);
     p.db->AbreBancoDeDados();
     EXPECT_TRUE(fb::ForcedWrites(p.db->db));
     p.db->FechaBancoDeDados();
-    EXPECT_EQ(Linhas(banco, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"1"});
+    EXPECT_TRUE(CabecalhoDe(banco).gravacaoForcada);
 }
 
 TEST(MiradutoControlDatabase, FileThatIsNoDatabaseIsReportedAndLeftAlone) {

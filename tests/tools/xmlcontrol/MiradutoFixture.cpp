@@ -20,6 +20,14 @@ QStringList Mensagens(const ui::ScriptedDialogs& d, const QString& titulo) {
 
 QStringList Erros(const ui::ScriptedDialogs& d) { return Mensagens(d, QStringLiteral("Erro")); }
 
+testsupport::CabecalhoBanco CabecalhoDe(const QString& banco) {
+    fb::ConnectParams p;
+    p.databaseName = banco;
+    fb::Database db(p);
+    db.Open();
+    return testsupport::Cabecalho(db);
+}
+
 QStringList Linhas(const QString& banco, const QString& sql) {
     fb::ConnectParams p;
     p.databaseName = banco;

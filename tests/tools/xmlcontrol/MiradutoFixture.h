@@ -31,6 +31,8 @@ QStringList Erros(const ui::ScriptedDialogs& d);
 // The first column of every row of a statement run on a connection of its
 // own, each row's columns joined by " | ".
 QStringList Linhas(const QString& banco, const QString& sql);
+// The header of the database file, read on a connection of its own.
+testsupport::CabecalhoBanco CabecalhoDe(const QString& banco);
 // Runs statements on a connection of its own, each committed.
 void Executa(const QString& banco, const QStringList& comandos);
 // The formats of the user relations, the user indices and the generators
