@@ -4,6 +4,7 @@
 
 #include "fb/Api.h"
 #include "fb/Database.h"
+#include "fb/Query.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace testsupport {
 
@@ -38,6 +41,42 @@ CabecalhoBanco Cabecalho(fb::Database& db) {
         else if (item == isc_info_db_sql_dialect) r.dialeto = valor;
         else if (item == isc_info_forced_writes) r.gravacaoForcada = valor != 0;
         i += 3 + size_t(tamanho);
+    }
+    return r;
+}
+
+qint64 LeiturasSequenciais(fb::Database& db, const QString& tabela) {
+    int relacao = -1;
+    {
+        fb::Transaction t(db);
+        t.StartTransaction();
+        fb::Query q(db, &t);
+        q.setSql(QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"));
+        q.ParamByName(QStringLiteral("T")).value = fb::Value(tabela.toUpper());
+        q.Open();
+        if (!q.Eof()) relacao = q.Fields(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    if (relacao < 0) throw fb::Error(QStringLiteral("tabela inexistente: ") + tabela);
+    const unsigned char item = isc_info_read_seq_count;
+    std::vector<unsigned char> buf(1 << 16);
+    fb::detail::Status st;
+    try {
+        db.attachment()->getInfo(&st, 1, &item, unsigned(buf.size()), buf.data());
+    } catch (const Firebird::FbException& e) {
+        fb::detail::rethrow(e);
+    }
+    // The item, its length in two bytes, then for each table read its id in
+    // two bytes and its count in four, the low byte first.
+    if (buf[0] != isc_info_read_seq_count) throw fb::Error(QStringLiteral("resposta inesperada do motor"));
+    const size_t tamanho = size_t(buf[1] | (buf[2] << 8));
+    qint64 r = 0;
+    for (size_t i = 3; i + 6 <= 3 + tamanho && i + 6 <= buf.size(); i += 6) {
+        const int id = buf[i] | (buf[i + 1] << 8);
+        const qint64 n = qint64(buf[i + 2]) | (qint64(buf[i + 3]) << 8) | (qint64(buf[i + 4]) << 16) |
+                         (qint64(buf[i + 5]) << 24);
+        if (id == relacao) r += n;
     }
     return r;
 }

@@ -22,6 +22,9 @@ struct CabecalhoBanco {
     bool gravacaoForcada = false;
 };
 CabecalhoBanco Cabecalho(fb::Database& db);
+// The rows of the table the connection has read in natural order since it
+// was opened, as the engine counts them for it.
+qint64 LeiturasSequenciais(fb::Database& db, const QString& tabela);
 
 // A temporary folder that lives as long as the object; used for database
 // files and for a program folder of the test's own.

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 // Lists compared as text, one element a line, so a failure shows them.
@@ -540,7 +541,14 @@ TEST_F(DatasetLists, ServiceOrderListsNameTheUserAndCountTheRowsPrinted) {
                   J({"GOVERNO DO ESTADO 31337", "SECRETARIA DE ESTADO DA FAZENDA ANA AUDITORA",
                      "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA AUDITORA FISCAL", "DIRETORIA DE FISCALIZAÇÃO",
                      "INSPETORIA DE ANTECIPAÇÃO"}));
-        EXPECT_EQ(J(pagina.mid(5)), J(c.linhas));
+        // The program's folder as far as its line holds it: a long one is
+        // cut at the page's edge.
+        QStringList linhas = pagina.mid(5);
+        ASSERT_GT(linhas.size(), 1);
+        EXPECT_TRUE(pasta.startsWith(linhas[1]) && linhas[1].size() >= std::min<qsizetype>(pasta.size(), 80))
+            << linhas[1].toStdString();
+        linhas[1] = pasta;
+        EXPECT_EQ(J(linhas), J(c.linhas));
     }
     q.Close();
     q.setSql("SELECT * FROM OS WHERE NUMERO = 'NENHUMA'");

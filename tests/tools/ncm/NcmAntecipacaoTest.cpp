@@ -346,19 +346,7 @@ TEST_F(NcmAntecipacao, ThePartialFillReadsItsNotesItemsByIndexOrEachItemTableOnc
     // Rows of each item table read in natural order by the module's
     // connection so far.
     const auto lidas = [this](const char* tabela) {
-        fb::Transaction tt(m->db);
-        tt.StartTransaction();
-        fb::Query q(m->db, &tt);
-        q.setSql(QStringLiteral("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS), 0) FROM MON$ATTACHMENTS A "
-                                "JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
-                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
-                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = '") +
-                 QLatin1String(tabela) + QLatin1Char('\''));
-        q.Open();
-        const qint64 n = q.Fields(0).AsInt64();
-        q.Close();
-        tt.Commit();
-        return n;
+        return testsupport::LeiturasSequenciais(m->db, QLatin1String(tabela));
     };
     struct Caso {
         const char* nome;
