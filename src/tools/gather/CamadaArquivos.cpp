@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace sorvanela {
@@ -250,6 +252,50 @@ bool CamadaArquivos::Sincroniza(const QString& caminho, FalhaArquivo& falha) {
     // A folder's names are in its own blocks; a file's bytes and size are
     // what its copy needs, not its times.
     if ((S_ISDIR(s.st_mode) ? ::fsync(d.fd) : ::fdatasync(d.fd)) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    return true;
+}
+
+VigiaSistema::~VigiaSistema() {
+    if (descritor_ >= 0) ::close(descritor_);
+}
+
+VigiaSistema& VigiaSistema::operator=(VigiaSistema&& outra) noexcept {
+    if (this != &outra) {
+        if (descritor_ >= 0) ::close(descritor_);
+        descritor_ = std::exchange(outra.descritor_, -1);
+        pasta_ = std::move(outra.pasta_);
+    }
+    return *this;
+}
+
+VigiaSistema CamadaArquivos::VigiaPasta(const QString& pasta) {
+    Descritor d;
+    // leitura [open]: the folder opened only to sync its file system, nothing read
+    d.fd = ::open(Local(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct statfs s {};
+    if (d.fd < 0 || ::fstatfs(d.fd, &s) != 0) return VigiaSistema();
+    // Systems whose syncfs writes every dirty file's bytes and inode and
+    // waits for them; elsewhere it may leave them to the file's own fsync.
+    switch (s.f_type) {
+        case EXT4_SUPER_MAGIC:  // ext2 and ext3 share it
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC: return VigiaSistema(std::exchange(d.fd, -1), pasta);
+        default: return VigiaSistema();
+    }
+}
+
+bool CamadaArquivos::SincronizaSistema(const VigiaSistema& vigia, FalhaArquivo& falha) {
+    if (!vigia.valida()) {
+        falha = Falha(EBADF);
+        return false;
+    }
+    // syncfs says the failures to write on the system since the descriptor
+    // was opened. The folder's own fsync after it ends with the disk's cache
+    // emptied, so that no write syncfs waited for is left in it.
+    if (::syncfs(vigia.descritor()) != 0 || ::fsync(vigia.descritor()) != 0) {
         falha = Falha(errno);
         return false;
     }
