@@ -231,6 +231,14 @@ TEST(GatherFileLayer, AFoldersFileSystemIsSyncedWholeOnlyThroughAWatchOfIt) {
     EXPECT_TRUE(c.SincronizaSistema(atribuida, f)) << f.Descricao().toStdString();
     EXPECT_EQ(f.numero, 0);
     EXPECT_EQ(Le(t.file("d/a.txt")), "A");
+
+    // The sync runs apart from the program: what it was refused comes back
+    // all the same (here a descriptor that holds nothing).
+    f = FalhaArquivo();
+    ASSERT_EQ(::fcntl(1000, F_GETFD), -1);
+    const sorvanela::VigiaSistema vazia(1000, t.file("d"));
+    EXPECT_FALSE(c.SincronizaSistema(vazia, f));
+    EXPECT_EQ(f.numero, EBADF) << f.Descricao().toStdString();
 }
 
 }  // namespace
