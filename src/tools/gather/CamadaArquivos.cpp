@@ -10,8 +10,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
+#include <sched.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sorvanela {
@@ -251,6 +257,93 @@ bool CamadaArquivos::Sincroniza(const QString& caminho, FalhaArquivo& falha) {
     // what its copy needs, not its times.
     if ((S_ISDIR(s.st_mode) ? ::fsync(d.fd) : ::fdatasync(d.fd)) != 0) {
         falha = Falha(errno);
+        return false;
+    }
+    return true;
+}
+
+VigiaSistema::~VigiaSistema() {
+    if (descritor_ >= 0) ::close(descritor_);
+}
+
+VigiaSistema& VigiaSistema::operator=(VigiaSistema&& outra) noexcept {
+    if (this != &outra) {
+        if (descritor_ >= 0) ::close(descritor_);
+        descritor_ = std::exchange(outra.descritor_, -1);
+        pasta_ = std::move(outra.pasta_);
+    }
+    return *this;
+}
+
+VigiaSistema CamadaArquivos::VigiaPasta(const QString& pasta) {
+    Descritor d;
+    // leitura [open]: the folder opened only to sync its file system, nothing read
+    d.fd = ::open(Local(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct statfs s {};
+    if (d.fd < 0 || ::fstatfs(d.fd, &s) != 0) return VigiaSistema();
+    // Systems whose syncfs writes every dirty file's bytes and inode and
+    // waits for them; elsewhere it may leave them to the file's own fsync.
+    switch (s.f_type) {
+        case EXT4_SUPER_MAGIC:  // ext2 and ext3 share it
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC: return VigiaSistema(std::exchange(d.fd, -1), pasta);
+        default: return VigiaSistema();
+    }
+}
+
+namespace {
+
+struct PedidoSincronia {
+    int descritor = -1;
+};
+constexpr size_t kPilhaSincronia = 64 * 1024;
+
+// The body of the process that syncs a file system: the system's calls
+// alone, for it runs on the program's memory while the program's other
+// threads go on (the thread that made it waits). Its end's code is the
+// failure's number, 0 when there is none.
+int SincronizaNoFilho(void* p) {
+    const int descritor = static_cast<const PedidoSincronia*>(p)->descritor;
+    if (::syscall(SYS_syncfs, descritor) != 0 || ::syscall(SYS_fsync, descritor) != 0) return std::clamp(errno, 1, 255);
+    return 0;
+}
+
+}  // namespace
+
+bool CamadaArquivos::SincronizaSistema(const VigiaSistema& vigia, FalhaArquivo& falha) {
+    if (!vigia.valida()) {
+        falha = Falha(EBADF);
+        return false;
+    }
+    // syncfs says the failures to write on the system since the descriptor
+    // was opened. The folder's own fsync after it ends with the disk's cache
+    // emptied, so that no write syncfs waited for is left in it.
+    // They run in a process of its own: a thread inside syncfs cannot be
+    // ended until the disk is done, and the program's end, a signal's too,
+    // would wait for it. The process shares the program's memory, with no
+    // copy of its pages to make, and a copy of its descriptors; this thread
+    // waits for its end in a wait the program's end cuts, and the process
+    // left so ends by itself.
+    PedidoSincronia pedido{vigia.descritor()};
+    std::vector<char> pilha(kPilhaSincronia);
+    const pid_t filho = ::clone(SincronizaNoFilho, pilha.data() + pilha.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &pedido);
+    if (filho < 0) {
+        // No process to be had: the sync in this thread.
+        if (::syncfs(pedido.descritor) != 0 || ::fsync(pedido.descritor) != 0) {
+            falha = Falha(errno);
+            return false;
+        }
+        return true;
+    }
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0) {
+        if (errno == EINTR) continue;
+        falha = Falha(errno);
+        return false;
+    }
+    const int erro = WIFEXITED(estado) ? WEXITSTATUS(estado) : EIO;
+    if (erro != 0) {
+        falha = Falha(erro);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace sorvanela {
 
@@ -20,6 +21,32 @@ struct FalhaArquivo {
     // ": <number> (<text>)", as the run messages end; ": <text>" for a
     // refusal of the program's own, which has no number.
     QString Descricao() const;
+};
+
+// The file system of a folder watched from before a batch of files is
+// written to the folder: its sync, by CamadaArquivos::SincronizaSistema,
+// takes every file written on that system at once and says every failure
+// to write there since the watch was opened. Closes its descriptor at its
+// end; one with no descriptor (valida false) watches nothing.
+class VigiaSistema {
+public:
+    VigiaSistema() = default;
+    VigiaSistema(int descritor, QString pasta) : descritor_(descritor), pasta_(std::move(pasta)) {}
+    ~VigiaSistema();
+    VigiaSistema(VigiaSistema&& outra) noexcept
+        : descritor_(std::exchange(outra.descritor_, -1)), pasta_(std::move(outra.pasta_)) {}
+    VigiaSistema& operator=(VigiaSistema&& outra) noexcept;
+    VigiaSistema(const VigiaSistema&) = delete;
+    VigiaSistema& operator=(const VigiaSistema&) = delete;
+
+    bool valida() const { return descritor_ >= 0; }
+    int descritor() const { return descritor_; }
+    // The folder watched, as given.
+    const QString& pasta() const { return pasta_; }
+
+private:
+    int descritor_ = -1;
+    QString pasta_;
 };
 
 class CamadaArquivos {
@@ -50,9 +77,22 @@ public:
     // Makes durable what was written to the file (its bytes) or, for a
     // folder, the names given and taken in it, so that a power cut or a
     // system crash after it finds them; false with the failure filled. A
-    // move calls it for the copies of an origin, and for each folder holding
-    // them, before it removes that origin.
+    // move calls it for the copies of an origin that no sync of a whole file
+    // system takes (SincronizaSistema), for the files it found in place, and
+    // for each folder holding them, before it removes that origin.
     virtual bool Sincroniza(const QString& caminho, FalhaArquivo& falha);
+    // A watch over the file system of the folder, where one sync of that
+    // system makes durable every file on it, bytes, size and name, as fsync
+    // of each would (ext2/3/4, XFS and Btrfs, whose syncfs writes and waits
+    // for them all); one that watches nothing elsewhere (a FUSE, network or
+    // FAT system, whose files each need their own Sincroniza) or when the
+    // folder cannot be opened. A move opens one on each of its folders
+    // before it writes a batch there.
+    virtual VigiaSistema VigiaPasta(const QString& pasta);
+    // Every file written on the watched system made durable, the folder
+    // watched synced after them; false with the failure filled when a write
+    // on that system failed since the watch was opened, or the sync did.
+    virtual bool SincronizaSistema(const VigiaSistema& vigia, FalhaArquivo& falha);
     // The copies a run killed under way left hidden in the folder (the
     // names CopiaTemporaria gives, for a file of one of the names given),
     // removed; the others stay.

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -115,21 +116,30 @@ qsizetype EmParalelo(qsizetype n, const std::function<void(qsizetype)>& f, qsize
 // The origins of a move whose copies are all made, removed a batch at a
 // time, each batch made durable first: every copy it made and every file
 // it found in place synced, then every folder holding them, and only then
-// its origins removed. A batch holds TFrInicial::kLoteMover origins or
+// its origins removed. The copies in a folder of the run whose file system
+// one sync makes durable whole (VigiaPasta) are synced by that one sync,
+// watched from before the batch was written; the others, and the files
+// found in place, each by its own. A batch holds TFrInicial::kLoteMover origins or
 // TFrInicial::kBytesLoteMover bytes copied; once full it is synced on
 // threads of its own while the run copies the next one, and its origins
 // are removed on others while the next one is synced. A stop waits for no
 // disk: the sync under way begins no file more and its batch, unless every
 // sync of it was already made, is taken back with the one being filled
 // (Desfaz); the removals under way, which wait for no disk, are counted.
+// A whole system's sync under way, which cannot be cut, is left to end by
+// itself: its batch goes back all the same.
 // A stop is also heard while the run waits for a batch's sync (Continua),
 // and every file stays whole in one place.
 class Remocoes {
 public:
-    Remocoes() = default;
+    // pastas: the folders the run writes to, watched batch by batch.
+    explicit Remocoes(QStringList pastas = {}) : pastas_(std::move(pastas)) { Vigia(); }
     ~Remocoes() {
-        for (std::future<Resultado>* f : {&sincronia_, &exclusao_})
-            if (f->valid()) f->wait();
+        if (sincronia_) {
+            std::unique_lock<std::mutex> trava(sincronia_->m);
+            sincronia_->cv.wait(trava, [this] { return sincronia_->pronta; });
+        }
+        if (exclusao_.valid()) exclusao_.wait();
     }
     Remocoes(const Remocoes&) = delete;
     Remocoes& operator=(const Remocoes&) = delete;
@@ -206,6 +216,15 @@ private:
         // A stop came before every sync was made.
         bool interrompida = false;
     };
+    // A batch's syncs under way: parar set at a stop; noSistema while a
+    // whole system's sync, which no stop cuts, is under way.
+    struct Tarefa {
+        std::mutex m;
+        std::condition_variable cv;
+        bool pronta = false, noSistema = false;
+        std::atomic<bool> parar{false};
+        Resultado r;
+    };
 
     static void TomaDeVolta(const QList<Pendente>& lote) {
         QStringList copias;
@@ -221,21 +240,59 @@ private:
         alvo_ = alvo;
         Erro = mensagem;
     }
-    // The batch being filled handed on to be synced.
+    // The run's folders watched before the next batch is written there.
+    void Vigia() {
+        vigias_.clear();
+        for (const QString& p : std::as_const(pastas_)) {
+            VigiaSistema v = Arquivos().VigiaPasta(p);
+            if (v.valida()) vigias_.push_back(std::make_shared<VigiaSistema>(std::move(v)));
+        }
+    }
+    // The batch being filled handed on to be synced, on a thread of its own
+    // that a stop may leave inside a whole system's sync.
     void Sincroniza() {
         if (lote_.isEmpty()) return;
         sincronizando_ = std::exchange(lote_, {});
         bytes_ = 0;
+        std::vector<std::shared_ptr<VigiaSistema>> vigias = std::exchange(vigias_, {});
+        Vigia();
+        QHash<QString, std::shared_ptr<VigiaSistema>> vigiadas;
+        for (const std::shared_ptr<VigiaSistema>& v : vigias) vigiadas.insert(QDir::cleanPath(v->pasta()), v);
+        // Each file by its own sync, but the copies in a watched folder; the
+        // watched folders that hold a copy, each by the sync of its system.
         QStringList arquivos, pastas;
+        std::vector<std::shared_ptr<VigiaSistema>> sistemas;
         for (const Pendente& p : std::as_const(sincronizando_))
             for (const QStringList* l : {&p.copias, &p.existentes})
                 for (const QString& c : *l) {
-                    arquivos << c;
-                    const QString pasta = QFileInfo(c).absolutePath();
-                    if (!pastas.contains(pasta)) pastas << pasta;
+                    const QString pasta = QDir::cleanPath(QFileInfo(c).absolutePath());
+                    const auto v = l == &p.copias ? vigiadas.constFind(pasta) : vigiadas.constEnd();
+                    if (v == vigiadas.constEnd()) {
+                        arquivos << c;
+                        if (!pastas.contains(pasta)) pastas << pasta;
+                    } else if (std::find(sistemas.begin(), sistemas.end(), *v) == sistemas.end()) {
+                        sistemas.push_back(*v);
+                    }
                 }
-        parar_ = std::make_shared<std::atomic<bool>>(false);
-        sincronia_ = std::async(std::launch::async, [arquivos, pastas, parar = parar_] {
+        // A watched folder is synced by its system after its files.
+        for (const std::shared_ptr<VigiaSistema>& v : sistemas) pastas.removeAll(QDir::cleanPath(v->pasta()));
+        sincronia_ = std::make_shared<Tarefa>();
+        std::thread([t = sincronia_, arquivos, pastas, sistemas] {
+            Resultado r = Sincronia(*t, arquivos, pastas, sistemas);
+            {
+                const std::lock_guard<std::mutex> trava(t->m);
+                t->r = std::move(r);
+                t->pronta = true;
+            }
+            t->cv.notify_all();
+        }).detach();
+    }
+    // The syncs of a batch: its files, the systems watched, its folders;
+    // none begun once t.parar is set.
+    static Resultado Sincronia(Tarefa& t, const QStringList& arquivos, const QStringList& pastas,
+                               const std::vector<std::shared_ptr<VigiaSistema>>& sistemas) {
+        const std::atomic<bool>* parar = &t.parar;
+        {
             Resultado r;
             std::mutex m;
             qsizetype primeira = arquivos.size();
@@ -251,9 +308,34 @@ private:
                         r.falha = f;
                     }
                 },
-                kLinhasSincronia, parar.get());
+                kLinhasSincronia, parar);
             if (!r.naoGravado.isEmpty()) return r;
             r.interrompida = feitos < arquivos.size();
+            for (const std::shared_ptr<VigiaSistema>& v : sistemas) {
+                if (r.interrompida || parar->load()) {
+                    r.interrompida = true;
+                    return r;
+                }
+                {
+                    const std::lock_guard<std::mutex> trava(t.m);
+                    t.noSistema = true;
+                }
+                t.cv.notify_all();
+                const bool ok = Arquivos().SincronizaSistema(*v, r.falha);
+                {
+                    const std::lock_guard<std::mutex> trava(t.m);
+                    t.noSistema = false;
+                }
+                // Left by a stop: the layer is not called again.
+                if (parar->load()) {
+                    r.interrompida = true;
+                    return r;
+                }
+                if (!ok) {
+                    r.naoGravado = QDir::cleanPath(v->pasta());
+                    return r;
+                }
+            }
             for (const QString& pasta : pastas) {
                 if (r.interrompida || parar->load()) {
                     r.interrompida = true;
@@ -265,22 +347,42 @@ private:
                 }
             }
             return r;
-        });
+        }
     }
     // The batch synced before moves on to its removals, once those of the
     // batch before it are over and counted. False at a failure of either.
     // Its wait hears the run; a stop, heard here or before, lets the syncs
     // under way end and takes the batch back unless every one was made.
     bool Adianta() {
-        if (!sincronia_.valid()) return true;
-        if (!parado_ && Continua)
-            while (sincronia_.wait_for(std::chrono::milliseconds(kEsperaMs)) != std::future_status::ready)
-                if (!Continua()) {
+        if (!sincronia_) return true;
+        const std::shared_ptr<Tarefa> t = std::exchange(sincronia_, {});
+        std::unique_lock<std::mutex> trava(t->m);
+        const auto pronta = [&t] { return t->pronta; };
+        if (!parado_ && Continua) {
+            while (!t->cv.wait_for(trava, std::chrono::milliseconds(kEsperaMs), pronta)) {
+                trava.unlock();
+                const bool continua = Continua();
+                trava.lock();
+                if (!continua) {
                     parado_ = true;
                     break;
                 }
-        if (parado_) parar_->store(true);
-        const Resultado s = sincronia_.get();
+            }
+        } else if (!parado_) {
+            t->cv.wait(trava, pronta);
+        }
+        Resultado s;
+        if (parado_ && !t->pronta) {
+            // The files' syncs under way end; a system's is left to end.
+            t->parar = true;
+            t->cv.wait(trava, [&t] { return t->pronta || t->noSistema; });
+            if (t->pronta) s = t->r;
+            else s.interrompida = true;
+            // The destructor waits for no task it left.
+        } else {
+            s = t->r;
+        }
+        trava.unlock();
         bool ok = Conta();
         const QList<Pendente> lote = std::exchange(sincronizando_, {});
         if (s.interrompida) {
@@ -342,9 +444,11 @@ private:
     static constexpr int kEsperaMs = 20;
     QList<Pendente> lote_, sincronizando_, removendo_;
     qint64 bytes_ = 0;
-    std::future<Resultado> sincronia_, exclusao_;
-    // Set at a stop: the sync under way begins no file more.
-    std::shared_ptr<std::atomic<bool>> parar_;
+    std::shared_ptr<Tarefa> sincronia_;
+    std::future<Resultado> exclusao_;
+    QStringList pastas_;
+    // The watches of the batch being filled.
+    std::vector<std::shared_ptr<VigiaSistema>> vigias_;
     bool parado_ = false;
     FalhaArquivo falha_;
     QString alvo_;
@@ -577,7 +681,7 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         for (int i = 0; i < CheckListBox1->count(); ++i) nomes.insert(NomeDoArquivo(CheckListBox1->item(i)->text()));
         for (const QString& p : std::as_const(pastas)) Arquivos().RemoveCopiasDeixadas(p, nomes);
     }
-    if (mover) ex.remocoes = std::make_unique<Remocoes>();
+    if (mover) ex.remocoes = std::make_unique<Remocoes>(pastas);
 
     // A failure stops the run: the ticked origins after it are named, so no
     // one takes them for done.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,43 @@ TEST(GatherFileLayer, AFileOrAFolderIsSyncedAndAMissingOneSaysWhy) {
         EXPECT_EQ(f.numero, k.numero) << k.caminho.toStdString();
     }
     EXPECT_EQ(Le(t.file("d/a.txt")), "A");
+}
+
+// A folder whose file system one sync cannot make durable whole, or that
+// cannot be opened, is watched by nothing; a watch that watches nothing
+// syncs nothing and says so. A watch of a folder, the system's own or one
+// made on any folder, syncs it; moved, it keeps its descriptor, once.
+TEST(GatherFileLayer, AFoldersFileSystemIsSyncedWholeOnlyThroughAWatchOfIt) {
+    testsupport::TempFolder t;
+    Cria(t.file("d/a.txt"), "A");
+    sorvanela::CamadaArquivos c;
+    for (const QString& pasta : {QStringLiteral("/proc"), t.file("falta"), t.file("d/a.txt")})
+        EXPECT_FALSE(c.VigiaPasta(pasta).valida()) << pasta.toStdString();
+    FalhaArquivo f;
+    EXPECT_FALSE(c.SincronizaSistema(sorvanela::VigiaSistema(), f));
+    EXPECT_EQ(f.numero, EBADF);
+
+    sorvanela::VigiaSistema v(::open(QFile::encodeName(t.file("d")).constData(), O_RDONLY | O_DIRECTORY), t.file("d"));
+    ASSERT_TRUE(v.valida());
+    const int descritor = v.descritor();
+    sorvanela::VigiaSistema movida(std::move(v)), atribuida;
+    EXPECT_FALSE(v.valida());
+    atribuida = std::move(movida);
+    EXPECT_FALSE(movida.valida());
+    EXPECT_EQ(atribuida.descritor(), descritor);
+    EXPECT_EQ(atribuida.pasta(), t.file("d"));
+    f = FalhaArquivo();
+    EXPECT_TRUE(c.SincronizaSistema(atribuida, f)) << f.Descricao().toStdString();
+    EXPECT_EQ(f.numero, 0);
+    EXPECT_EQ(Le(t.file("d/a.txt")), "A");
+
+    // The sync runs apart from the program: what it was refused comes back
+    // all the same (here a descriptor that holds nothing).
+    f = FalhaArquivo();
+    ASSERT_EQ(::fcntl(1000, F_GETFD), -1);
+    const sorvanela::VigiaSistema vazia(1000, t.file("d"));
+    EXPECT_FALSE(c.SincronizaSistema(vazia, f));
+    EXPECT_EQ(f.numero, EBADF) << f.Descricao().toStdString();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -876,13 +877,19 @@ QString ComoDito(Parada parada, QString texto) {
     return parada == Parada::Sigterm ? texto.replace("\n", " / ") : texto;
 }
 
-// The system's layer counting the folders synced: a move syncs its batch's
-// folders once every file of the batch is synced, the batch then durable.
+// The system's layer counting the folders made durable: a move syncs its
+// batch's folders, by their own sync or by their system's, once every file
+// of the batch is synced, the batch then durable.
 class ContaPastas : public sorvanela::CamadaArquivos {
 public:
     bool Sincroniza(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
         if (!CamadaArquivos::Sincroniza(caminho, falha)) return false;
         if (QFileInfo(caminho).isDir()) ++pastas;
+        return true;
+    }
+    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
+        if (!CamadaArquivos::SincronizaSistema(vigia, falha)) return false;
+        ++pastas;
         return true;
     }
     std::atomic<int> pastas{0};
@@ -1049,12 +1056,15 @@ TEST_F(GatherRuns, AMoveAfterAStoppedOneAsksOnceForTheOriginsItMoved) {
 
 // The system's layer as a disk that keeps through a power cut only what was
 // synced: a copy's bytes once the file was synced after it was written, its
-// name once its folder was synced after the name was given; the removal of
-// an origin always. Each origin removed while one of its copies at the
-// destinations would not survive the cut is noted as lost. It also counts
-// the blocks sent to the disk as a copy writes them and the syncs, fails a
-// sync of one path with an I/O error and every removal of an origin with a
-// refusal when told so. The run calls it from threads of its own.
+// name once its folder was synced after the name was given, both once the
+// file system of its folder was synced through a watch of that folder; the
+// removal of an origin always. Each origin removed while one of its copies
+// at the destinations would not survive the cut is noted as lost. It
+// watches a folder's file system only when told so, on any system; it
+// counts the blocks sent to the disk as a copy writes them and the syncs of
+// files, folders and systems, fails a sync of one path, or of its system,
+// with an I/O error and every removal of an origin with a refusal when told
+// so. The run calls it from threads of its own.
 class SoOSincronizado : public sorvanela::CamadaArquivos {
 public:
     SoOSincronizado(QString origens, QStringList destinos)
@@ -1082,6 +1092,24 @@ public:
         ++pastas;
         return true;
     }
+    sorvanela::VigiaSistema VigiaPasta(const QString& pasta) override {
+        if (!vigiaSistemas) return {};
+        return sorvanela::VigiaSistema(::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY), pasta);
+    }
+    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
+        const QString pasta = QDir::cleanPath(vigia.pasta());
+        if (pasta == falhaSincronia) {
+            falha = {EIO, QStringLiteral("Input/output error")};
+            return false;
+        }
+        if (!CamadaArquivos::SincronizaSistema(vigia, falha)) return false;
+        const std::lock_guard<std::mutex> trava(m_);
+        ++sistemas;
+        ++pastas;
+        for (auto it = estado_.begin(); it != estado_.end(); ++it)
+            if (QFileInfo(it.key()).absolutePath() == pasta) *it = {true, true};
+        return true;
+    }
     bool Exclui(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
         const bool origem = QFileInfo(caminho).absolutePath() == origens_;
         if (origem && falhaExclusao) {
@@ -1101,9 +1129,10 @@ public:
         return CamadaArquivos::Exclui(caminho, falha);
     }
     QString falhaSincronia;
-    bool falhaExclusao = false;
+    bool falhaExclusao = false, vigiaSistemas = false;
     QStringList perdidas;
-    int envios = 0, sincronias = 0;
+    int envios = 0, sincronias = 0, sistemas = 0;
+    // The folders made durable: by their own sync or their system's.
     std::atomic<int> pastas{0};
 
 protected:
@@ -1140,10 +1169,14 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         bool mover;
         int parada;  // the line a "Cancela" comes at; 0: none
         int feitos;
+        bool sistemas = false;  // the destinations' file systems synced whole
     } casos[] = {
         {"a copy", false, 0, kArquivos},
+        {"a copy, the systems watched", false, 0, kArquivos, true},
         {"a move", true, 0, kArquivos},
         {"a move stopped inside its second batch", true, kLote + kLote / 2, kLote},
+        {"a move, the systems synced whole", true, 0, kArquivos, true},
+        {"a move stopped inside its second batch, the systems synced whole", true, kLote + kLote / 2, kLote, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -1162,6 +1195,7 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
             Origem("o/" + nome(i));
         }
         SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
+        camada.vigiaSistemas = c.sistemas;
         sorvanela::DefineCamadaArquivos(&camada);
         j.dialogos.answerYes();
         if (c.mover) j.dialogos.answerYes();
@@ -1181,8 +1215,13 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         EXPECT_EQ(camada.perdidas, QStringList{});
         // The copy stays as fast as it can be: nothing waits for the disk.
         EXPECT_EQ(camada.envios, c.mover ? 2 * 2 : 0);
-        if (c.mover) EXPECT_GT(camada.sincronias, 2 * c.feitos);
-        else EXPECT_EQ(camada.sincronias, 0);
+        // Each copy by its own sync, or by one of its system a batch (the
+        // two files found in place still by their own).
+        const int lotes = (c.feitos + kLote - 1) / kLote;
+        if (!c.mover) EXPECT_EQ(camada.sincronias, 0);
+        else if (c.sistemas) EXPECT_EQ(camada.sincronias, 2);
+        else EXPECT_GT(camada.sincronias, 2 * c.feitos);
+        EXPECT_EQ(camada.sistemas, c.mover && c.sistemas ? 2 * lotes : 0);
         // The files moved at both destinations only; the others, the batch a
         // stop took back among them, at their origin only.
         Arvore esperada;
@@ -1205,11 +1244,17 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         bool sincronia;
         QString mensagem;
         Arvore arvore;
+        bool sistemas = false;
     } falhas[] = {
         {"a sync refused",
          true,
          "erro gravando no disco R/d2: 5 (Input/output error)\nos arquivos ficam na origem: R/o/a.txt, R/o/b.txt",
          {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}}},
+        {"the sync of a system refused",
+         true,
+         "erro gravando no disco R/d2: 5 (Input/output error)\nos arquivos ficam na origem: R/o/a.txt, R/o/b.txt",
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}},
+         true},
         {"a removal refused",
          false,
          "erro movendo arquivo R/o/a.txt: as cópias estão no(s) destino(s), mas a origem não pôde ser removida: 13 "
@@ -1234,6 +1279,7 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
         SoOSincronizado camada(P("o"), {P("d1"), P("d2")});
         if (f.sincronia) camada.falhaSincronia = P("d2");
         camada.falhaExclusao = !f.sincronia;
+        camada.vigiaSistemas = f.sistemas;
         sorvanela::DefineCamadaArquivos(&camada);
         j.dialogos.answerYes().answerYes();
         w().BtMover->click();
@@ -1245,20 +1291,32 @@ TEST_F(GatherRuns, AMoveRemovesEachOriginOnlyOnceItsCopiesAndTheirFoldersAreSync
     }
 }
 
-// A disk slow to sync: each file's sync waits until the test lets the disk
-// go (or a deadline, so that a run waiting for it still ends), then takes a
-// while; the syncs begun are counted.
+// A disk slow to sync: each sync of a file, or of a whole system where
+// told to watch the folders' systems (on any system), waits until the test
+// lets the disk go (or a deadline, so that a run waiting for it still
+// ends), a file's then taking a while; the syncs begun are counted, and
+// whether a system's is under way.
 class DiscoLento : public sorvanela::CamadaArquivos {
 public:
+    explicit DiscoLento(bool sistemas) : sistemas_(sistemas) {}
     bool Sincroniza(const QString& caminho, sorvanela::FalhaArquivo& falha) override {
         if (!QFileInfo(caminho).isDir()) {
             ++comecadas;
-            std::unique_lock<std::mutex> trava(m_);
-            cv_.wait_for(trava, std::chrono::seconds(20), [this] { return liberado_; });
-            trava.unlock();
+            Espera();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return CamadaArquivos::Sincroniza(caminho, falha);
+    }
+    sorvanela::VigiaSistema VigiaPasta(const QString& pasta) override {
+        if (!sistemas_) return {};
+        return sorvanela::VigiaSistema(::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY), pasta);
+    }
+    bool SincronizaSistema(const sorvanela::VigiaSistema& vigia, sorvanela::FalhaArquivo& falha) override {
+        noSistema = true;
+        Espera();
+        const bool r = CamadaArquivos::SincronizaSistema(vigia, falha);
+        noSistema = false;
+        return r;
     }
     void Libera() {
         {
@@ -1268,8 +1326,14 @@ public:
         cv_.notify_all();
     }
     std::atomic<int> comecadas{0};
+    std::atomic<bool> noSistema{false};
 
 private:
+    void Espera() {
+        std::unique_lock<std::mutex> trava(m_);
+        cv_.wait_for(trava, std::chrono::seconds(20), [this] { return liberado_; });
+    }
+    const bool sistemas_;
     std::mutex m_;
     std::condition_variable cv_;
     bool liberado_ = false;
@@ -1277,18 +1341,24 @@ private:
 
 // A stop on a disk slow to sync waits for no batch's syncs: a "Cancela"
 // while the batch handed on is synced, and one while the run itself waits
-// for that batch's sync, the next one filled. The syncs under way end, no
-// other begins, both batches go back and every file stays at its origin.
+// for that batch's sync, the next one filled; each with the copies synced
+// one by one and with their system synced whole. The syncs of files under
+// way end and no other begins; a system's sync under way, which nothing
+// cuts, is left to end by itself: the run ends before it. Both batches go
+// back and every file stays at its origin.
 TEST_F(GatherRuns, AStopOnADiskSlowToSyncWaitsForNoBatchsSyncs) {
     constexpr int kLote = sorvanela::TFrInicial::kLoteMover;
     constexpr int kArquivos = 2 * kLote + 5;
     const auto nome = [](int i) { return QString("f%1.txt").arg(i, 5, 10, QLatin1Char('0')); };
     struct Caso {
         const char* porque;
+        bool sistemas;
         uint copias;  // the copies at the destination when "Cancela" comes
     } casos[] = {
-        {"while the batch handed on is synced", kLote + 10},
-        {"while the run waits for it, the next batch filled", 2 * kLote},
+        {"while the batch handed on is synced", false, kLote + 10},
+        {"while the run waits for it, the next batch filled", false, 2 * kLote},
+        {"while the system is synced for the batch handed on", true, kLote + 10},
+        {"while the run waits for the system's sync, the next batch filled", true, 2 * kLote},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -1303,23 +1373,28 @@ TEST_F(GatherRuns, AStopOnADiskSlowToSyncWaitsForNoBatchsSyncs) {
             Origem("o/" + nome(i));
         }
         Destino("d1");
-        DiscoLento camada;
+        DiscoLento camada(c.sistemas);
         sorvanela::DefineCamadaArquivos(&camada);
         j.dialogos.answerYes().answerYes();
         const QString d1 = P("d1");
         const auto quando = [&] {
-            if (camada.comecadas == 0 || QDir(d1, {}, QDir::NoSort, QDir::Files).count() < c.copias) return false;
-            camada.Libera();
+            if (!(c.sistemas ? camada.noSistema.load() : camada.comecadas > 0) ||
+                QDir(d1, {}, QDir::NoSort, QDir::Files).count() < c.copias)
+                return false;
+            // The files' syncs go on at the disk's pace; the system's waits.
+            if (!c.sistemas) camada.Libera();
             return true;
         };
         bool oferecida = false, principalFechada = false;
         const QStringList mensagens =
             ExecutaInterrompido(*this, w().BtMover, {Parada::Cancela, 0, quando}, oferecida, principalFechada);
+        EXPECT_EQ(camada.noSistema.load(), c.sistemas) << "the run ended once the system's sync did";
         camada.Libera();
+        for (int i = 0; camada.noSistema && i < 20000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         sorvanela::DefineCamadaArquivos(nullptr);
         EXPECT_TRUE(oferecida);
         EXPECT_EQ(mensagens, QStringList{Interrompida(true, 0, kArquivos) + ContasMover(0, 0)});
-        EXPECT_LT(camada.comecadas, kLote);
+        EXPECT_LT(camada.comecadas, c.sistemas ? 1 : kLote);
         Arvore esperada;
         for (int i = 0; i < kArquivos; ++i) esperada.insert("o/" + nome(i), nome(i).toUtf8());
         EXPECT_EQ(Le(r), esperada);

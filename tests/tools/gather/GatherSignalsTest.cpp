@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <signal.h>
+
 namespace {
 
 constexpr int kArquivos = 100000;
@@ -169,8 +171,36 @@ TEST_F(GatherSignals, ASigtermAtEveryStepOfAYearsListOrFolderEndsTheProgramClean
 // copied or moved, and leaves those whole at the destination and every
 // other file at its origin, none in neither place nor, for a move, in both;
 // no copy cut. After a SIGTERM the program ends; after "Cancela" it goes on.
+// A move is also stopped while the sync of its file system is held as by a
+// disk that never ends it (the process that syncs it stopped): the stop
+// waits for it no more than for any other.
 enum class Parada { Sigterm, Cancela };
-enum class Momento { UmSegundo, Metade, Ultimo };
+enum class Momento { UmSegundo, Metade, Ultimo, SincroniaPresa };
+
+// The processes whose parent is pid, read from /proc.
+QList<qint64> Filhos(qint64 pid) {
+    QList<qint64> r;
+    for (const QString& n : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        const qint64 filho = n.toLongLong(&numero);
+        if (!numero) continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(n));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (campos.size() > 1 && campos[1].toLongLong() == pid) r << filho;
+    }
+    return r;
+}
+
+// A process stopped by the test, let go at its end.
+struct Parado {
+    qint64 pid = 0;
+    ~Parado() {
+        if (pid > 0) ::kill(pid_t(pid), SIGCONT);
+    }
+};
 struct CasoParada {
     bool mover;
     Parada parada;
@@ -225,9 +255,10 @@ bool GatherCopySignals::feitos_ = false;
 
 std::string NomeDoCaso(const CasoParada& c) {
     return std::string(c.mover ? "Move" : "Copy") + (c.parada == Parada::Sigterm ? "Sigterm" : "Cancela") +
-           (c.momento == Momento::UmSegundo ? "ASecondIn"
-            : c.momento == Momento::Metade  ? "AtHalf"
-                                            : "AtItsLastFile");
+           (c.momento == Momento::UmSegundo        ? "ASecondIn"
+            : c.momento == Momento::Metade         ? "AtHalf"
+            : c.momento == Momento::SincroniaPresa ? "WhileItsFileSystemsSyncIsHeld"
+                                                   : "AtItsLastFile");
 }
 std::string NomeDoCaso(const ::testing::TestParamInfo<CasoParada>& i) { return NomeDoCaso(i.param); }
 void PrintTo(const CasoParada& c, std::ostream* os) { *os << NomeDoCaso(c); }
@@ -271,8 +302,21 @@ TEST_P(GatherCopySignals, EndsItSayingHowManyWithEveryFileWholeInOnePlace) {
     }
     ASSERT_TRUE(programa.Espera(pasta.file(QStringLiteral("correndo")), {}))
         << porque << ":\n" << programa.Saida().toStdString();
+    Parado sincronia;
     if (c.momento == Momento::UmSegundo) {
         QThread::msleep(1000);
+    } else if (c.momento == Momento::SincroniaPresa) {
+        QElapsedTimer t;
+        t.start();
+        while (sincronia.pid == 0 && programa.p.state() != QProcess::NotRunning && t.elapsed() < kPrazoPassoMs) {
+            for (const qint64 f : Filhos(programa.p.processId()))
+                if (::kill(pid_t(f), SIGSTOP) == 0) {
+                    sincronia.pid = f;
+                    break;
+                }
+        }
+        ASSERT_GT(sincronia.pid, 0) << porque << ": no sync of a file system ran apart from the program:\n"
+                                    << programa.Saida().right(4000).toStdString();
     } else {
         // Counting a folder of this size costs: the wait between counts
         // follows the pace the run has shown, closer as the mark nears. A
@@ -371,7 +415,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoParada{false, Parada::Cancela, Momento::Metade},
                       CasoParada{true, Parada::Cancela, Momento::Metade},
                       CasoParada{false, Parada::Cancela, Momento::Ultimo},
-                      CasoParada{true, Parada::Cancela, Momento::Ultimo}),
+                      CasoParada{true, Parada::Cancela, Momento::Ultimo},
+                      CasoParada{true, Parada::Sigterm, Momento::SincroniaPresa},
+                      CasoParada{true, Parada::Cancela, Momento::SincroniaPresa}),
     [](const ::testing::TestParamInfo<CasoParada>& i) { return NomeDoCaso(i); });
 
 }  // namespace
