@@ -15,6 +15,15 @@
 // at four times the notes opens within 1.3 times its time at the default
 // (the floor, which sums every note before the day, grows with the year).
 //
+// Model 3 reads the same year through each note's payment, one of 10 a note
+// in a form for cash, dated by the note's confirmed entry: the rows of 15
+// March and of March with their balances. Its floor reads the payments of
+// the period joined to their notes and forms through the client API, and
+// for the balance the sum of the payments before it; goal: each level
+// within twice its floor. As for model 1, the day at four times the notes
+// opens within 1.3 times its time at the default (the floor grows with the
+// year).
+//
 // Last, the day once every note's amount was changed with no opening after
 // it, as a transfer changes them (a row a note added to the totals): first
 // as the change left the totals, then once the fold a transfer ends with
@@ -53,12 +62,17 @@ struct Base : BaseAuditoriaBench {
     Base() {
         MontaAudCaixaM1();
         db.ExecuteImmediate(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM3();
+        db.ExecuteImmediate(CmdSqlAudCaixaM3.TextoComando());
         db.DefaultTransaction().CommitRetaining();
         // The indexes over the notes' dates a prepared audit database has.
         db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT000_NOTAS_DATAENT ON AUD_ENT000_NOTAS (DATAENT_CONFIRM)");
         db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT000_NOTAS_EMISSAO ON AUD_ENT000_NOTAS (DATAEMISSAO)");
         db.ExecuteImmediate("CREATE INDEX IX_AUD_SAI000_NOTAS_EMISSAO ON AUD_SAI000_NOTAS (DATAEMISSAO)");
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_ENT003_PGTOS_NOTA ON AUD_ENT003_PGTOS (CODIGONOTA)");
         db.DefaultTransaction().CommitRetaining();
+        db.ExecuteImmediate("UPDATE OR INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('1', 'DINHEIRO', 'S') "
+                            "MATCHING (CODIGO)");
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
                             "VALUES (1, 1, 'FORNECEDOR', 1, 'SP', 'SAO PAULO')");
         db.ExecuteImmediate(QStringLiteral(
@@ -66,7 +80,9 @@ struct Base : BaseAuditoriaBench {
             "D = IIF(I <= %2, MOD(I, 365), MOD(I, 364)); IF (I > %2 AND D >= %3) THEN D = D + 1; "
             "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, "
             "VLRTOTNOTA) VALUES (:I, 1, 1, :I, DATEADD(:D DAY TO DATE '2023-01-01'), "
-            "DATEADD(:D DAY TO DATE '2023-01-01'), 10); I = I + 1; END END")
+            "DATEADD(:D DAY TO DATE '2023-01-01'), 10); "
+            "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (:I, :I, 1, 10); "
+            "I = I + 1; END END")
                                  .arg(kNotas)
                                  .arg(kNotasDoDia)
                                  .arg(kDiaLido));
@@ -75,7 +91,7 @@ struct Base : BaseAuditoriaBench {
                             "DATEADD(:I DAY TO DATE '2023-01-01'), 'VENDAS', 6000); I = I + 1; END END");
         if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
         PreparaTotaisCaixa(db);
-        if (!TotaisCaixaEmUso(db)) throw std::runtime_error("cash totals not built");
+        if (!TotaisCaixaEmUso(db) || !TotaisCaixaEmUso(db, 3)) throw std::runtime_error("cash totals not built");
         db.DefaultTransaction().EnsureStarted();
         LigaModulo();
     }
@@ -142,6 +158,46 @@ void PisoLinhasDoDia(benchmark::State& state) {
     }
 }
 
+// The payments and receipts as model 3 reads them, each row its date, key
+// and amount, within the condition on the notes' confirmed entry and the
+// receipts' date.
+QString Movimento3(const QString& condicaoNotas, const QString& condicaoRecibos) {
+    return QStringLiteral("SELECT N.DATAENT_CONFIRM DATA, 2 ORIGEM, P.CODIGO, -P.VALOR VALOR FROM AUD_ENT003_PGTOS P "
+                          "JOIN AUD_ENT000_NOTAS N ON N.CODIGO = P.CODIGONOTA "
+                          "JOIN AUD040_FORMASPGTOS F ON F.CODIGO = CAST(P.CODIGOFORMA AS VARCHAR(10)) "
+                          "WHERE UPPER(F.CAIXA) = 'S' AND N.") +
+           condicaoNotas + QStringLiteral(" UNION ALL SELECT DATA, 4, CODIGO, VALOR FROM AUD011_CXRECTO WHERE ") +
+           condicaoRecibos;
+}
+
+void Piso3(benchmark::State& state, const QString& de, const QString& ate, int minimo) {
+    Base& b = base();
+    const QString periodo = QStringLiteral(" BETWEEN '%1' AND '%2'").arg(de, ate);
+    for (auto _ : state) {
+        LeSql(b, QStringLiteral("SELECT SUM(VALOR) FROM (") +
+                     Movimento3(QStringLiteral("DATAENT_CONFIRM < '") + de + QLatin1Char('\''),
+                                QStringLiteral("DATA < '") + de + QLatin1Char('\'')) +
+                     QStringLiteral(")"));
+        if (LeSql(b, Movimento3(QStringLiteral("DATAENT_CONFIRM") + periodo, QStringLiteral("DATA") + periodo) +
+                         QStringLiteral(" ORDER BY 1, 2, 3")) < minimo)
+            state.SkipWithError("wrong rows");
+    }
+}
+
+void NivelLinhasDoDiaM3(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state)
+        if (LeEDevolve(b, b.dm.AudCsCaixaProcDetDiaM3("15/03/2023")) < 500) state.SkipWithError("wrong rows");
+}
+void PisoLinhasDoDiaM3(benchmark::State& state) { Piso3(state, QStringLiteral("2023-03-15"), QStringLiteral("2023-03-15"), 500); }
+
+void NivelLinhasDoMesM3(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state)
+        if (LeEDevolve(b, b.dm.AudCsCaixaProcDetMesM3("2023", "3")) < 31 * 500) state.SkipWithError("wrong rows");
+}
+void PisoLinhasDoMesM3(benchmark::State& state) { Piso3(state, QStringLiteral("2023-03-01"), QStringLiteral("2023-03-31"), 31 * 500); }
+
 // Every note changed, once, before the first iteration of the unfolded
 // day; then the totals folded, once, before the first of the folded day
 // (the seconds the fold took, NaN when it was refused).
@@ -176,7 +232,7 @@ void NivelLinhasDoDiaAposLote(benchmark::State& state) { LinhasDoDiaApos(state, 
 void NivelLinhasDoDiaCompactado(benchmark::State& state) { LinhasDoDiaApos(state, true); }
 
 const bool metas = bench::MetaAoFim([] {
-    for (const char* c : {"DiasDoMes", "LinhasDoDia"}) {
+    for (const char* c : {"DiasDoMes", "LinhasDoDia", "LinhasDoDiaM3", "LinhasDoMesM3"}) {
         const std::string nivel = std::string("Nivel") + c, piso = std::string("Piso") + c;
         bench::Meta("CaixaNivel/" + std::string(c), "time x", bench::Segundos(nivel) / bench::Segundos(piso),
                     bench::Sentido::NoMaximo, 2.0, piso, "");
@@ -194,5 +250,9 @@ BENCHMARK(PisoDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelDiasDoMes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PisoLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelLinhasDoDia)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLinhasDoDiaM3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelLinhasDoDiaM3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLinhasDoMesM3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NivelLinhasDoMesM3)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelLinhasDoDiaAposLote)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NivelLinhasDoDiaCompactado)->Iterations(3)->Unit(benchmark::kMillisecond);

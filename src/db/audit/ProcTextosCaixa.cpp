@@ -76,10 +76,21 @@ QStringList TextoRamo(const Ramo& r) {
 Ramo NosDias(Ramo r) {
     QString dias;
     if (!r.coluna.isEmpty()) {
+        // The joined table the date is read from leads: its key in the
+        // join's condition is read as an expression, so that no index over
+        // it is looked up from every row of the source (the engine's
+        // figures for a table filled after its indexes were made would
+        // otherwise have it read the source whole), and the source's rows
+        // of each joined row are found through the source's own index.
         const QString apelido = r.coluna.section(QLatin1Char('.'), 0, 0);
-        for (QString& x : r.resto)
-            if (x.startsWith(S("LEFT OUTER JOIN ")) && x.section(QLatin1Char(' '), 4, 4) == apelido)
-                x = S("JOIN ") + x.mid(16);
+        static const QRegularExpression juncao(S("^LEFT OUTER JOIN (\\w+) (\\w+) ON (.*)$"));
+        for (QString& x : r.resto) {
+            const QRegularExpressionMatch m = juncao.match(x);
+            if (!m.hasMatch() || m.captured(2) != apelido) continue;
+            QString condicao = m.captured(3);
+            condicao.replace(QRegularExpression(S("\\b") + apelido + S("\\.(\\w+)")), apelido + S(".\\1 + 0"));
+            x = S("JOIN ") + m.captured(1) + S(" ") + apelido + S(" ON ") + condicao;
+        }
         dias = r.coluna + S(" >= :DE AND ") + r.coluna + S(" <= :ATE");
     } else {
         const QString data = S("CAST( ") + r.data + S(" AS DATE )");
