@@ -44,12 +44,11 @@ struct Ramo {
     QString data, hist, recebimento, pagamento, origLanc, origReg;
     QStringList resto;  // FROM, joins, WHERE
     // The DATE column the date is, when it is one: a period then bounds the
-    // column itself, so that an index over it finds the period's rows.
+    // column itself, so that an index over it finds the period's rows. When
+    // it is a joined table's (model 3's payments dated by their notes), a
+    // period joins that table as an inner join: a row without it has no
+    // date, and the period's rows are found from the joined table's index.
     QString coluna = {};
-    // When the date's column is a joined table's (model 3's payments dated
-    // by their notes), a period joins that table as an inner join: a row
-    // without it has no date, and the period's rows are then found from the
-    // joined table's index over its date.
     // A DATE column the date is at most some days after or before (model 2's
     // estimated arrival, the emission plus the route's hours): a period
     // also bounds it, widened by the longest and the shortest route.
