@@ -696,6 +696,39 @@ TEST_F(CaixaTotaisModelo3, EveryLevelShowsTheMovementsBalancesThroughTheTotalsAf
     EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
 }
 
+// A payment form made one for cash in one transaction while another adds a
+// payment in that form, each blind to the other's change until both
+// commit: the payment counts, in the figures as in the movement.
+TEST_F(CaixaTotaisModelo3, AFormChangedBesideAPaymentGivenItInAnotherTransactionGivesTheMovementsFigures) {
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    fb::Transaction forma(aud);
+    forma.StartTransaction();
+    {
+        fb::Query q(aud, &forma);
+        q.setSql(QStringLiteral("UPDATE AUD040_FORMASPGTOS SET CAIXA = 'S' WHERE CODIGO = '2'"));
+        q.ExecSQL();
+    }
+    fb::Transaction pagamento(aud);
+    pagamento.StartTransaction();
+    {
+        fb::Query q(aud, &pagamento);
+        q.setSql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (7, 1, 2, 5)"));
+        q.ExecSQL();
+    }
+    pagamento.Commit();
+    forma.Commit();
+    // 01/01: 135 brought in, -100 and now -5 paid, +1.000 received; 05/01
+    // pays the 999 of note 2 as well.
+    EXPECT_EQ(Dia3("01/01/2023"), (QStringList{"2|1|135", "2|7|130", "4|2|1130"}));
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"2|2|1100", "2|4|101", "3|1|301"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"2|2|1100", "2|4|101", "3|1|301"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+}
+
 // The ECF coupons count in model 3's balance before a day beside the
 // totals, once their import added their table; a cancelled one does not.
 TEST_F(CaixaTotaisModelo3, TheEcfCouponsCountInTheBalanceBeforeADayBesideTheTotals) {
