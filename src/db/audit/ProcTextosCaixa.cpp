@@ -7,14 +7,16 @@
 // part joins the statement only when the table exists, and the procedures
 // install on every audit database.
 //
-// Models 1 and 2 also keep their movement summed by day in AUD_CAIXA_TOTDIA:
-// a trigger on each of their sources (and on the routes model 2's arrivals
-// are reckoned from) adds, in the transaction of the change, what the changed
-// rows took from their days and give to their new ones, so that the balance
-// before a period is a sum over days, not over every earlier row. The ECF
-// daily totals, a row a day in a table the ECF import adds, are summed as
-// they stand. Model 3, whose payments are dated and counted through their
-// notes, forms and installments, sums the rows before a period as they stand.
+// Every model also keeps its movement summed by day in AUD_CAIXA_TOTDIA: a
+// trigger on each of its sources (and on each table a source's date or
+// condition is read from: model 2's routes, model 3's notes, payment forms
+// and installment payments) adds, in the transaction of the change, what the
+// changed rows took from their days and give to their new ones, so that the
+// balance before a period is a sum over days, not over every earlier row.
+// The ECF tables, which only the ECF import adds, are summed as they stand,
+// each through the index over its date: the daily totals hold a row a day,
+// and the coupons, written by the thousand at a time by their import, are
+// kept free of a trigger per row.
 #include "db/audit/ProcTextosCaixa.h"
 
 #include "records/Geralbrevanton.h"
@@ -23,6 +25,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 using proctextos::Coluna;
@@ -41,7 +44,10 @@ struct Ramo {
     QString data, hist, recebimento, pagamento, origLanc, origReg;
     QStringList resto;  // FROM, joins, WHERE
     // The DATE column the date is, when it is one: a period then bounds the
-    // column itself, so that an index over it finds the period's rows.
+    // column itself, so that an index over it finds the period's rows. When
+    // it is a joined table's (model 3's payments dated by their notes), a
+    // period joins that table as an inner join: a row without it has no
+    // date, and the period's rows are found from the joined table's index.
     QString coluna = {};
     // A DATE column the date is at most some days after or before (model 2's
     // estimated arrival, the emission plus the route's hours): a period
@@ -69,6 +75,21 @@ QStringList TextoRamo(const Ramo& r) {
 Ramo NosDias(Ramo r) {
     QString dias;
     if (!r.coluna.isEmpty()) {
+        // The joined table the date is read from leads: its key in the
+        // join's condition is read as an expression, so that no index over
+        // it is looked up from every row of the source (the engine's
+        // figures for a table filled after its indexes were made would
+        // otherwise have it read the source whole), and the source's rows
+        // of each joined row are found through the source's own index.
+        const QString apelido = r.coluna.section(QLatin1Char('.'), 0, 0);
+        static const QRegularExpression juncao(S("^LEFT OUTER JOIN (\\w+) (\\w+) ON (.*)$"));
+        for (QString& x : r.resto) {
+            const QRegularExpressionMatch m = juncao.match(x);
+            if (!m.hasMatch() || m.captured(2) != apelido) continue;
+            QString condicao = m.captured(3);
+            condicao.replace(QRegularExpression(S("\\b") + apelido + S("\\.(\\w+)")), apelido + S(".\\1 + 0"));
+            x = S("JOIN ") + m.captured(1) + S(" ") + apelido + S(" ON ") + condicao;
+        }
         dias = r.coluna + S(" >= :DE AND ") + r.coluna + S(" <= :ATE");
     } else {
         const QString data = S("CAST( ") + r.data + S(" AS DATE )");
@@ -142,6 +163,7 @@ Ramo RamoPagamentosEntrada() {
            S("P.CODIGO"),
            proctextos::caixa::FontePagamentosEntrada()};
     r.resto << S("WHERE ") + proctextos::caixa::PagamentoEntradaNoCaixa();
+    r.coluna = r.data;
     return r;
 }
 
@@ -157,7 +179,8 @@ Ramo RamoRecebimentosSaida() {
              S("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + S(" N ON N.CODIGO = P.CODIGONOTA"),
              S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.DESTINATARIO"),
              S("LEFT OUTER JOIN ") + AUD041_FORMASRCTOS + S(" F ON F.CODIGO = CAST( P.CODIGOFORMA AS VARCHAR(10) )"),
-             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+             S("WHERE UPPER( F.CAIXA ) = 'S'")},
+            S("N.DATAEMISSAO")};
 }
 
 Ramo RamoRecebimentosCaixa() {
@@ -189,40 +212,48 @@ Ramo RamoParcelasPagas() {
            S("X.CODIGO"),
            proctextos::caixa::FonteParcelasPagas()};
     r.resto << S("WHERE ") + proctextos::caixa::PagamentoEntradaNoCaixa();
+    r.coluna = r.data;
     return r;
 }
 
-// ---- models 1 and 2 summed by day
+// ---- every model summed by day
 
 const QString TabTotaisDia = QStringLiteral("AUD_CAIXA_TOTDIA");
 // Raised with every change of what the totals hold or of their triggers: a
 // table built by another version is built again, and read by no procedure
 // meanwhile.
-constexpr int VersaoTotais = 2;
+constexpr int VersaoTotais = 3;
 // The MODELO of the marks of a joined row changed: while one is there the
-// totals are read by no procedure; the next build takes them away.
-constexpr int kMarcaRefazer = -1;
+// totals of its models are read by no procedure; the next build takes them
+// away. Model 3's joined rows (notes, forms, installment payments) change
+// far more often than model 2's routes: their mark is its own, so that they
+// leave models 1 and 2 read from their totals.
+int MarcaRefazer(int modelo) { return modelo == 3 ? -3 : -1; }
 
 // The sources of a model the totals hold: every one but the ECF's.
 std::vector<Ramo> RamosTotais(int modelo) {
+    if (modelo == 3)
+        return {RamoPagamentosEntrada(), RamoRecebimentosSaida(), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
+                RamoVendasMensais(),     RamoParcelasPagas()};
     const bool m1 = modelo == 1;
     return {RamoNotasEntrada(m1), RamoNotasSaida(m1), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
             RamoVendasMensais()};
 }
 
-// A table a source joins for its date (model 2's route, alias C): its name,
-// alias and the join's condition.
+// A table a source joins for its date or its condition (model 2's route;
+// model 3's note, form or installment payment): its name, alias and the
+// join's condition.
 struct Juncao {
     QString tabela, apelido, condicao;
 };
 
 // What a row of one source gives its day, read from the source's own texts
-// with its row named `linha` (A, NEW or OLD): its table, its date, its amount
-// (the receipt less the payment, each as the movement casts it), the
-// condition it counts under (empty when it always counts) and the joined
-// tables its date reads.
+// with its row named `linha` (its own alias, NEW or OLD): its table and
+// alias, its date, its amount (the receipt less the payment, each as the
+// movement casts it), the condition it counts under (empty when it always
+// counts) and the joined tables its date and condition read.
 struct Parcela {
-    QString tabela, data, valor, condicao;
+    QString tabela, apelido, data, valor, condicao;
     std::vector<Juncao> juncoes;
 };
 
@@ -230,40 +261,61 @@ QString Troca(QString t, const QString& apelido, const QString& por) {
     return t.replace(QRegularExpression(S("\\b") + apelido + S("\\.")), por + QLatin1Char('.'));
 }
 
-// `juntadas` names the joined rows: each joined alias read as a row of its
-// own (the joined table's OLD or NEW), or, when empty, through a select of
-// the joined row of `linha`.
-Parcela ParcelaDe(const Ramo& r, const QString& linha, const QString& juntadas = {}) {
+// The source's WHERE, as written.
+QString CondicaoDe(const Ramo& r) {
+    for (const QString& x : r.resto)
+        if (x.startsWith(S("WHERE "))) return x.mid(6);
+    return {};
+}
+
+// Each column of the joined table j read in `texto`, read through a select
+// of the row j joins to the source's row named `linha`.
+QString LidoDaJuncao(const QString& texto, const Juncao& j, const QString& apelido, const QString& linha) {
+    static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
+    QString r;
+    qsizetype desde = 0;
+    for (const QRegularExpressionMatch& c : coluna.globalMatch(texto)) {
+        if (c.captured(1) != j.apelido) continue;
+        r += texto.mid(desde, c.capturedStart() - desde) + S("( SELECT ") + c.captured(0) + S(" FROM ") + j.tabela + S(" ") +
+             j.apelido + S(" WHERE ") + Troca(j.condicao, apelido, linha) + S(" )");
+        desde = c.capturedEnd();
+    }
+    return r + texto.mid(desde);
+}
+
+// `juntada` names one joined alias read as a row of its own (the joined
+// table's OLD or NEW, as `linhaJuntada`); every other joined alias is read
+// through a select of the joined row of `linha` when `linha` is OLD or NEW,
+// and joined when it is the source's own alias.
+Parcela ParcelaDe(const Ramo& r, const QString& linha, const QString& juntada = {}, const QString& linhaJuntada = {}) {
     Parcela p;
-    const QString de = r.resto.value(0);
-    if (!de.startsWith(S("FROM ")) || !de.endsWith(S(" A")))
-        throw std::logic_error("fonte do caixa sem tabela própria");
-    p.tabela = de.mid(5, de.size() - 7);
-    QString data = r.data;
+    static const QRegularExpression propria(S("^FROM (\\w+) (\\w+)$"));
+    const QRegularExpressionMatch de = propria.match(r.resto.value(0));
+    if (!de.hasMatch()) throw std::logic_error("fonte do caixa sem tabela própria");
+    p.tabela = de.captured(1);
+    p.apelido = de.captured(2);
+    const QString nome = linha.isEmpty() ? p.apelido : linha;
+    QString data = r.data, condicao = CondicaoDe(r);
     static const QRegularExpression juncao(S("^LEFT OUTER JOIN (\\w+) (\\w+) ON (.*)$"));
     for (const QString& x : r.resto) {
         const QRegularExpressionMatch m = juncao.match(x);
-        if (!m.hasMatch() || !data.contains(m.captured(2) + QLatin1Char('.'))) continue;
+        if (!m.hasMatch()) continue;
         const Juncao j{m.captured(1), m.captured(2), m.captured(3)};
+        const QRegularExpression lido(S("\\b") + j.apelido + S("\\."));
+        if (!data.contains(lido) && !condicao.contains(lido)) continue;
         p.juncoes.push_back(j);
-        if (!juntadas.isEmpty()) {
-            data = Troca(data, j.apelido, juntadas);
-        } else if (linha != S("A")) {
-            static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
-            QString lida = data;
-            for (const QRegularExpressionMatch& c : coluna.globalMatch(data)) {
-                if (c.captured(1) != j.apelido) continue;
-                lida.replace(c.captured(0), S("( SELECT ") + c.captured(0) + S(" FROM ") + j.tabela + S(" ") + j.apelido +
-                                                S(" WHERE ") + Troca(j.condicao, S("A"), linha) + S(" )"));
-            }
-            data = lida;
+        if (j.apelido == juntada) {
+            data = Troca(data, j.apelido, linhaJuntada);
+            condicao = Troca(condicao, j.apelido, linhaJuntada);
+        } else if (nome != p.apelido) {
+            data = LidoDaJuncao(data, j, p.apelido, nome);
+            condicao = LidoDaJuncao(condicao, j, p.apelido, nome);
         }
     }
-    p.data = S("CAST( ") + Troca(data, S("A"), linha) + S(" AS DATE )");
-    p.valor = S("COALESCE( CAST( ") + Troca(r.recebimento, S("A"), linha) + S(" AS DECIMAL(16,2) ), 0 ) - COALESCE( CAST( ") +
-              Troca(r.pagamento, S("A"), linha) + S(" AS DECIMAL(16,2) ), 0 )");
-    for (const QString& x : r.resto)
-        if (x.startsWith(S("WHERE "))) p.condicao = Troca(x.mid(6), S("A"), linha);
+    p.data = S("CAST( ") + Troca(data, p.apelido, nome) + S(" AS DATE )");
+    p.valor = S("COALESCE( CAST( ") + Troca(r.recebimento, p.apelido, nome) + S(" AS DECIMAL(16,2) ), 0 ) - COALESCE( CAST( ") +
+              Troca(r.pagamento, p.apelido, nome) + S(" AS DECIMAL(16,2) ), 0 )");
+    if (!condicao.isEmpty()) p.condicao = Troca(condicao, p.apelido, nome);
     return p;
 }
 
@@ -281,21 +333,27 @@ QString Insere(int modelo, const QString& data, const QString& valor) {
            data + S(", ") + valor + S(" );");
 }
 
-// The trigger on a source's own table.
-QStringList TextoGatilho(int modelo, const Ramo& r) {
+// The columns of `apelido` the texts read.
+QStringList ColunasLidas(const QStringList& textos, const QString& apelido) {
+    QStringList colunas;
+    static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
+    for (const QString& texto : textos)
+        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
+            if (c.captured(1) == apelido && !colunas.contains(c.captured(2))) colunas << c.captured(2);
+    return colunas;
+}
+
+// The trigger on a source's own table, named `nome`.
+QStringList TextoGatilho(int modelo, const Ramo& r, const QString& nome) {
     const Parcela velha = ParcelaDe(r, S("OLD")), nova = ParcelaDe(r, S("NEW"));
-    QStringList t = CabecalhoGatilho(NomeGatilho(modelo, nova.tabela), nova.tabela);
+    QStringList t = CabecalhoGatilho(nome, nova.tabela);
     t << S("DECLARE VARIABLE VDATAVELHA DATE;") << S("DECLARE VARIABLE VVALORVELHO DECIMAL(18,2);")
       << S("DECLARE VARIABLE VDATANOVA DATE;") << S("DECLARE VARIABLE VVALORNOVO DECIMAL(18,2);") << S("BEGIN");
-    // A change of none of the columns the row's day, amount and condition
-    // read writes nothing, before any of them is worked out.
-    QStringList colunas;
-    static const QRegularExpression coluna(S("\\bA\\.(\\w+)"));
-    for (const QString& texto : QStringList{r.data, r.recebimento, r.pagamento} + r.resto.mid(1))
-        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
-            if (!colunas.contains(c.captured(1))) colunas << c.captured(1);
+    // A change of none of the columns the row's day, amount, condition and
+    // joins read writes nothing, before any of them is worked out.
     QStringList iguais;
-    for (const QString& c : colunas) iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
+    for (const QString& c : ColunasLidas(QStringList{r.data, r.recebimento, r.pagamento} + r.resto.mid(1), nova.apelido))
+        iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
     t << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;");
     const auto parte = [&t](const char* quando, const Parcela& p, const char* data, const char* valor) {
         t << S("    IF ( ") + S(quando) + S(" ) THEN");
@@ -315,14 +373,14 @@ QStringList TextoGatilho(int modelo, const Ramo& r) {
     return t;
 }
 
-// The select of what the rows of a source give each day, with its row named
-// A and its joined rows as `juntadas` names them (empty: joined).
-QString SomaPorDia(const Ramo& r, const QString& juntadas, const QString& onde) {
-    const Parcela p = ParcelaDe(r, S("A"), juntadas);
-    QString de = S(" FROM ") + p.tabela + S(" A");
-    if (juntadas.isEmpty())
-        for (const Juncao& j : p.juncoes)
-            de += S(" LEFT OUTER JOIN ") + j.tabela + S(" ") + j.apelido + S(" ON ") + j.condicao;
+// The select of what the rows of a source give each day, with its row under
+// its own alias and the joined alias `juntada`, when there is one, read as
+// the row `linhaJuntada` (every other joined table joined).
+QString SomaPorDia(const Ramo& r, const QString& juntada, const QString& linhaJuntada, const QString& onde) {
+    const Parcela p = ParcelaDe(r, QString(), juntada, linhaJuntada);
+    QString de = S(" FROM ") + p.tabela + S(" ") + p.apelido;
+    for (const Juncao& j : p.juncoes)
+        if (j.apelido != juntada) de += S(" LEFT OUTER JOIN ") + j.tabela + S(" ") + j.apelido + S(" ON ") + j.condicao;
     QStringList condicoes;
     if (!onde.isEmpty()) condicoes << onde;
     if (!p.condicao.isEmpty()) condicoes << p.condicao;
@@ -330,33 +388,29 @@ QString SomaPorDia(const Ramo& r, const QString& juntadas, const QString& onde) 
            (condicoes.isEmpty() ? QString() : S(" WHERE ") + condicoes.join(S(" AND ")));
 }
 
-// The trigger on a table a source joins for its date: a change of a joined
-// row moves every source row that joins it from the day the old row gave it
-// to the day the new one gives.
-QStringList TextoGatilhoJuncao(int modelo, const Ramo& r, const Juncao& j) {
-    QStringList t = CabecalhoGatilho(NomeGatilho(modelo, j.tabela), j.tabela);
-    QStringList colunas;
-    static const QRegularExpression coluna(S("\\b(\\w+)\\.(\\w+)"));
-    const Parcela p = ParcelaDe(r, S("A"));
-    for (const QString& texto : {r.data, j.condicao})
-        for (const QRegularExpressionMatch& c : coluna.globalMatch(texto))
-            if (c.captured(1) == j.apelido && !colunas.contains(c.captured(2))) colunas << c.captured(2);
+// The trigger, named `nome`, on a table a source joins for its date or its
+// condition: a change of a joined row moves every source row that joins it
+// from the day the old row gave it to the day the new one gives.
+QStringList TextoGatilhoJuncao(int modelo, const Ramo& r, const Juncao& j, const QString& nome) {
+    QStringList t = CabecalhoGatilho(nome, j.tabela);
     QStringList iguais;
-    for (const QString& c : colunas) iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
+    for (const QString& c : ColunasLidas({r.data, CondicaoDe(r), j.condicao}, j.apelido))
+        iguais << S("OLD.") + c + S(" IS NOT DISTINCT FROM NEW.") + c;
     const auto move = [&](const QString& linha, const char* sinal) {
         t << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) SELECT ") + QString::number(modelo) +
                  S(", DATA, ") + S(sinal) + S("SUM( VALOR ) FROM ( ") +
-                 SomaPorDia(r, linha, Troca(j.condicao, j.apelido, linha)) +
+                 SomaPorDia(r, j.apelido, linha, Troca(j.condicao, j.apelido, linha)) +
                  S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0;");
     };
-    // A joined row changed or gone marks the totals unread until they are
-    // built again: a source row another transaction changed meanwhile, not
-    // seen here, keeps the day the old joined row gave it. A mark is a row
-    // of its own, so that two such changes never wait on each other.
+    // A joined row changed or gone marks the totals of its model unread
+    // until they are built again: a source row another transaction changed
+    // meanwhile, not seen here, keeps the day the old joined row gave it. A
+    // mark is a row of its own, so that two such changes never wait on each
+    // other.
     t << S("BEGIN") << S("    IF ( UPDATING AND ") + iguais.join(S(" AND ")) + S(" ) THEN EXIT;")
       << S("    IF ( NOT INSERTING ) THEN")
-      << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( ") + QString::number(kMarcaRefazer) +
-             S(", CURRENT_DATE, 0 );")
+      << S("        INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) VALUES ( ") +
+             QString::number(MarcaRefazer(modelo)) + S(", CURRENT_DATE, 0 );")
       << S("    IF ( NOT INSERTING ) THEN");
     move(S("OLD"), "-");
     t << S("    IF ( NOT DELETING ) THEN");
@@ -373,10 +427,23 @@ struct Gatilho {
 
 std::vector<Gatilho> Gatilhos(int modelo) {
     std::vector<Gatilho> g;
+    // Two sources of a model joining one table (model 3's payments and paid
+    // installments, each with its form) have a trigger each there.
+    const auto nome = [&g, modelo](const QString& tabela) {
+        const QString base = NomeGatilho(modelo, tabela);
+        QString n = base;
+        for (int i = 2; std::any_of(g.begin(), g.end(), [&n](const Gatilho& x) { return x.nome == n; }); ++i)
+            n = base + S("_") + QString::number(i);
+        return n;
+    };
     for (const Ramo& r : RamosTotais(modelo)) {
-        const Parcela p = ParcelaDe(r, S("A"));
-        g.push_back({NomeGatilho(modelo, p.tabela), p.tabela, TextoGatilho(modelo, r)});
-        for (const Juncao& j : p.juncoes) g.push_back({NomeGatilho(modelo, j.tabela), j.tabela, TextoGatilhoJuncao(modelo, r, j)});
+        const Parcela p = ParcelaDe(r, QString());
+        const QString n = nome(p.tabela);
+        g.push_back({n, p.tabela, TextoGatilho(modelo, r, n)});
+        for (const Juncao& j : p.juncoes) {
+            const QString nj = nome(j.tabela);
+            g.push_back({nj, j.tabela, TextoGatilhoJuncao(modelo, r, j, nj)});
+        }
     }
     return g;
 }
@@ -431,7 +498,7 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     const bool m2 = modelo == 2;
     t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);")
       << S("DECLARE VARIABLE VANTES DECIMAL(18,2);") << S("DECLARE VARIABLE VDE DATE;") << S("DECLARE VARIABLE VATE DATE;");
-    if (modelo != 3) t << S("DECLARE VARIABLE VPRONTOS INTEGER;");
+    t << S("DECLARE VARIABLE VPRONTOS INTEGER;");
     if (m2)
         t << S("DECLARE VARIABLE VDEE DATE;") << S("DECLARE VARIABLE VATEE DATE;")
           << S("DECLARE VARIABLE VLONGA INTEGER;") << S("DECLARE VARIABLE VCURTA INTEGER;");
@@ -451,20 +518,14 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
     }
 
     const QString tabEcf = modelo == 3 ? TabEcfCupons : TabEcfDiario;
-    std::vector<Ramo> ramos;
-    if (modelo == 3) {
-        ramos = {RamoPagamentosEntrada(), RamoRecebimentosSaida(), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
-                 RamoVendasMensais(), RamoParcelasPagas()};
-    } else {
-        ramos = {RamoNotasEntrada(modelo == 1), RamoNotasSaida(modelo == 1), RamoRecebimentosCaixa(),
-                 RamoPagamentosCaixa(), RamoVendasMensais()};
-    }
+    const std::vector<Ramo> ramos = RamosTotais(modelo);
+    const Ramo ramoEcf = modelo == 3 ? RamoEcfCupons() : RamoEcfDiario();
     // The whole movement, the undated rows too, or a period's dated rows.
     const auto movimento = [&](bool periodo, const QString& recuo) {
         const auto fonte = [periodo](const Ramo& r) { return TextoRamo(periodo ? NosDias(r) : r); };
         t << recuo + S("IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
           << recuo + S("BEGIN");
-        AcrescentaSql(t, fonte(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario()) << S("UNION ALL"), recuo + S("    "));
+        AcrescentaSql(t, fonte(ramoEcf) << S("UNION ALL"), recuo + S("    "));
         t << recuo + S("END");
         QStringList uniao;
         for (size_t i = 0; i < ramos.size(); ++i) {
@@ -486,18 +547,16 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
         S("EXECUTE STATEMENT ( 'SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ' || VSQL || "
           "' ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )' ) ") + antes + S(" INTO :VANTES;");
     t << S("    IF ( P_DATAINI IS NOT NULL AND COALESCE( P_COMSALDO, 1 ) <> 0 ) THEN");
-    if (modelo == 3) {
-        t << S("        ") + antesSql;
-    } else {
-        // Models 1 and 2 sum their days before the period from their totals
-        // when they were built whole by this version and every trigger that
-        // keeps them is active; the ECF daily totals are summed from their
-        // own table. Otherwise the rows before the period are summed as they
-        // stand.
+    {
+        // Each model sums its days before the period from its totals when
+        // they were built whole by this version, no joined row of its own
+        // changed since, and every trigger that keeps them is active; the
+        // ECF daily totals or coupons are summed from their own table.
+        // Otherwise the rows before the period are summed as they stand.
         QStringList gatilhos;
         for (const Gatilho& g : Gatilhos(modelo)) gatilhos << S("'") + g.nome + S("'");
         const QString ecf = S("SELECT SUM( COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 ) ) FROM ( ") +
-                            TextoRamo(NosDias(RamoEcfDiario())).join(QLatin1Char(' ')) +
+                            TextoRamo(NosDias(ramoEcf)).join(QLatin1Char(' ')) +
                             S(" ) U ( DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG )");
         t << S("    BEGIN")
           << S("        VPRONTOS = 0;")
@@ -506,14 +565,15 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
                  S(" ) AND COALESCE( RDB$TRIGGER_INACTIVE, 0 ) = 0 ) = ") + QString::number(gatilhos.size()) + S(" ) THEN")
           << S("            EXECUTE STATEMENT ( 'SELECT COUNT(*) FROM ") + TabTotaisDia +
                  S(" WHERE MODELO = 0 AND VALOR = ") + QString::number(VersaoTotais) + S(" AND NOT EXISTS ( SELECT 1 FROM ") +
-                 TabTotaisDia + S(" X WHERE X.MODELO = ") + QString::number(kMarcaRefazer) + S(" )' ) INTO :VPRONTOS;")
+                 TabTotaisDia + S(" X WHERE X.MODELO = ") + QString::number(MarcaRefazer(modelo)) +
+                 S(" )' ) INTO :VPRONTOS;")
           << S("        IF ( VPRONTOS > 0 ) THEN")
           << S("        BEGIN")
           << S("            EXECUTE STATEMENT ( 'SELECT SUM( VALOR ) FROM ") + TabTotaisDia +
                  S(" WHERE MODELO = ") + QString::number(modelo) + S(" AND DATA < :ATE' ) ( ATE := P_DATAINI ) INTO :VANTES;")
           << S("            SALDO = SALDO + COALESCE( VANTES, 0 );")
           << S("            VANTES = NULL;")
-          << S("            IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + TabEcfDiario + S("' ) ) THEN")
+          << S("            IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
           << S("                EXECUTE STATEMENT ( ") + proctextos::LiteralSql(ecf) +
                  S(" ) ( DE := DATE '0001-01-01', ATE := P_DATAINI - 1 ) INTO :VANTES;")
           << S("        END")
@@ -618,24 +678,26 @@ void MontaAudViewTotCaixaM3() {
     proctextos::SalvaTexto(t, QStringLiteral("AUD_VIEW_TOTCAIXA_M3.txt"));
 }
 
-// ---- models 1 and 2 summed by day
+// ---- every model summed by day
 
 QString proctextos::caixa::TabelaTotaisDia() { return TabTotaisDia; }
 
 int proctextos::caixa::VersaoTotaisDia() { return VersaoTotais; }
 
+int proctextos::caixa::MarcaRefazerTotaisDia(int modelo) { return MarcaRefazer(modelo); }
+
 std::vector<proctextos::caixa::GatilhoTotais> proctextos::caixa::GatilhosTotaisDia() {
     std::vector<GatilhoTotais> r;
-    for (int modelo : {1, 2})
+    for (int modelo : {1, 2, 3})
         for (const Gatilho& g : Gatilhos(modelo)) r.push_back({g.nome, g.tabela, g.texto});
     return r;
 }
 
 QStringList proctextos::caixa::TotaisDiaRefeitos() {
     QStringList r{S("DELETE FROM ") + TabTotaisDia};
-    for (int modelo : {1, 2}) {
+    for (int modelo : {1, 2, 3}) {
         QStringList fontes;
-        for (const Ramo& ramo : RamosTotais(modelo)) fontes << SomaPorDia(ramo, QString(), QString());
+        for (const Ramo& ramo : RamosTotais(modelo)) fontes << SomaPorDia(ramo, QString(), QString(), QString());
         r << S("INSERT INTO ") + TabTotaisDia + S(" ( MODELO, DATA, VALOR ) SELECT ") + QString::number(modelo) +
                  S(", DATA, SUM( VALOR ) FROM ( ") + fontes.join(S(" UNION ALL ")) +
                  S(" ) U WHERE DATA IS NOT NULL GROUP BY DATA HAVING SUM( VALOR ) <> 0");

@@ -34,20 +34,29 @@ QString DataPagamentoEntrada();
 QStringList FonteParcelasPagas();
 QString DataParcelaPaga();
 
-// Models 1 and 2 summed by day, in TabelaTotaisDia(): rows of MODELO 1 or 2,
+// Every model summed by day, in TabelaTotaisDia(): rows of MODELO 1, 2 or 3,
 // DATA and VALOR (what the day's rows add to the balance; a day may hold
 // several rows, their sum its total), and, once the table was built whole,
 // one row of MODELO 0 whose VALOR is VersaoTotaisDia(). Each model's
 // procedure reads the balance before a period from it while that row is
-// there and every trigger of its model is active. The ECF daily totals are
-// not held (their table is not always there).
+// there, no mark of a joined row of its model changed (a row of negative
+// MODELO) is, and every trigger of its model is active. The ECF daily totals
+// and coupons are not held (their tables are not always there): they are
+// summed as they stand, through the index over their date.
 QString TabelaTotaisDia();
 int VersaoTotaisDia();
+// The MODELO of the mark a model's trigger on a joined table leaves when a
+// joined row changes or goes: while one is there that model's procedure
+// does not read the totals, and the next preparation builds them again.
+// Models 1 and 2 share theirs.
+int MarcaRefazerTotaisDia(int modelo);
 
 // The triggers that keep the totals with the movement: one on each source
 // table of each model, adding in the transaction of every change what the
 // changed row took from its day and what it gives to its new day, and one on
-// the routes, moving model 2's arrivals of a route whose hours changed.
+// each table a source joins for its date or condition (model 2's routes,
+// model 3's notes, payment forms and installment payments), moving the
+// source rows of a joined row that changed.
 struct GatilhoTotais {
     QString nome, tabela;
     QStringList texto;

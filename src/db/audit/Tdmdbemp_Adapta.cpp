@@ -220,6 +220,13 @@ const std::vector<Indice>& Indices() {
         // The cash totals of model 2 move the arrivals of a route whose
         // hours or key change: the notes of that route, by its key.
         {"IX_AUD_ENT000_NOTAS_DISTA", "AUD_ENT000_NOTAS", "CODDISTA"},
+        // Model 3 dates its installment payments by their payment; its
+        // totals move the payments, receipts and installment forms of a note
+        // or payment whose date changes, by that row's key.
+        {"IX_AUD_ENT005_PARCEL_PG_DATA", "AUD_ENT005_PARCEL_PG", "DATAPAGTO"},
+        {"IX_AUD_ENT003_PGTOS_NOTA", "AUD_ENT003_PGTOS", "CODIGONOTA"},
+        {"IX_AUD_SAI003_RCTOS_NOTA", "AUD_SAI003_RCTOS", "CODIGONOTA"},
+        {"IX_AUD_ENT008_PARCEL_FP_PGTO", "AUD_ENT008_PARCEL_FP", "CODIGOPGTO"},
     };
     return indices;
 }

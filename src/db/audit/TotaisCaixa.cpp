@@ -1,4 +1,4 @@
-// The cash movement of models 1 and 2 summed by day, made ready on an audit database.
+// The cash movement of every model summed by day, made ready on an audit database.
 // The rule every step keeps: one transaction each, checked by what the
 // database holds, so a step cut short is taken up at the next preparation.
 #include "db/audit/TotaisCaixa.h"
@@ -55,12 +55,26 @@ bool GatilhosAtivos(fb::Database& db, fb::Transaction& tr) {
                             .arg(nomes.join(QStringLiteral(", ")))) == nomes.size();
 }
 
-bool Construidos(fb::Database& db, fb::Transaction& tr) {
+// Built whole by this version, with no mark of a joined row changed: of
+// the model's, or of any model's when `modelo` is 0.
+bool Construidos(fb::Database& db, fb::Transaction& tr, int modelo) {
+    const QString marca = modelo == 0 ? QStringLiteral("X.MODELO < 0")
+                                      : QStringLiteral("X.MODELO = %1").arg(caixa::MarcaRefazerTotaisDia(modelo));
     return ValorInteiro(db, tr,
                         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MODELO = 0 AND VALOR = %2 "
-                                       "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.MODELO < 0)")
+                                       "AND NOT EXISTS (SELECT 1 FROM %1 X WHERE %3)")
                             .arg(caixa::TabelaTotaisDia())
-                            .arg(caixa::VersaoTotaisDia())) > 0;
+                            .arg(caixa::VersaoTotaisDia())
+                            .arg(marca)) > 0;
+}
+
+bool Prontos(fb::Database& db, int modelo) {
+    if (!fb::catalog::TableExists(db, caixa::TabelaTotaisDia())) return false;
+    bool prontos = false;
+    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
+        prontos = GatilhosAtivos(db, tr) && Construidos(db, tr, modelo);
+    });
+    return prontos;
 }
 
 // A row a day, the table reserved so that no trigger adds to a day while
@@ -73,14 +87,7 @@ bool Compacta(fb::Database& db) {
 
 }  // namespace
 
-bool TotaisCaixaEmUso(fb::Database& db) {
-    if (!fb::catalog::TableExists(db, caixa::TabelaTotaisDia())) return false;
-    bool emUso = false;
-    Rotinasfirebird::EmTransacaoPropria(db, [&](fb::Transaction& tr) {
-        emUso = GatilhosAtivos(db, tr) && Construidos(db, tr);
-    });
-    return emUso;
-}
+bool TotaisCaixaEmUso(fb::Database& db, int modelo) { return Prontos(db, modelo); }
 
 void PreparaTotaisCaixa(fb::Database& db) {
     const QString tabela = caixa::TabelaTotaisDia();
@@ -102,7 +109,7 @@ void PreparaTotaisCaixa(fb::Database& db) {
             Executa(db, tr, QStringLiteral("CREATE INDEX %1 ON %2 (MODELO, DATA)").arg(IndiceTotais, tabela));
         });
 
-    if (!TotaisCaixaEmUso(db)) {
+    if (!Prontos(db, 0)) {
         // The triggers first, so that no change made after the build's rows
         // were read is missed; then the rows, with every source reserved so
         // that none changes while they are read.

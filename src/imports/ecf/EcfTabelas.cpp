@@ -163,6 +163,9 @@ const std::vector<IndiceDef>& Indices() {
         {"IX_A114_REGE14_CODIGOIMP", "A114_REGE14", {"CODIGOIMP"}},
         {"IX_A114_REGE14_NUMFAB_NUMDOCTO", "A114_REGE14", {"NUMFAB", "NUMDOCTO"}},
         {"IX_A114_REGE14_NUMFAB_COO", "A114_REGE14", {"NUMFAB", "COO"}},
+        // The cash book of model 3 sums the coupons before the period it
+        // shows by their date.
+        {"IX_A114_REGE14_DATAEMISSAO", "A114_REGE14", {"DATAINIEMISSAO"}},
         {"IX_A115_REGE15_CODIGOIMP", "A115_REGE15", {"CODIGOIMP"}},
         {"IX_A115_REGE15_CODCUPOM", "A115_REGE15", {"CODCUPOM"}},
         {"IX_A115_REGE15_NUMFAB_COO", "A115_REGE15", {"NUMFAB", "COO"}},

@@ -388,18 +388,26 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
     for (const QString& t : tabelas) EXPECT_FALSE(t.startsWith(QStringLiteral("RDB$"))) << t;
 }
 
-// Every opening leaves model 1's cash day totals built and in use, a row a
-// day: two receipts typed on one day since the last opening made one.
+// Every opening leaves the cash day totals of models 1 and 3 built and in
+// use, a row a day: two receipts typed on one day since the last opening
+// made one for each model.
 TEST_F(AuditDatabaseModule, EachOpeningLeavesTheCashDayTotalsInUseWithARowADay) {
     EXPECT_TRUE(TotaisCaixaEmUso(M().db));
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db, 3));
     M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (901, '2020-03-02', 'A', 10)"));
     M().EnviaComandoDb(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (902, '2020-03-02', 'B', 5)"));
-    const QString doDia = QStringLiteral(" FROM AUD_CAIXA_TOTDIA WHERE MODELO = 1 AND DATA = '2020-03-02'");
-    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("2"));
+    const auto doDia = [](const char* modelo) {
+        return QStringLiteral(" FROM AUD_CAIXA_TOTDIA WHERE MODELO = %1 AND DATA = '2020-03-02'").arg(QLatin1String(modelo));
+    };
+    for (const char* modelo : {"1", "3"})
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia(modelo)), QStringLiteral("2")) << modelo;
     ASSERT_TRUE(M().ReabreBancoDeDados());
     EXPECT_TRUE(TotaisCaixaEmUso(M().db));
-    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia), QStringLiteral("1"));
-    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT SUM(VALOR)") + doDia), QStringLiteral("15"));
+    EXPECT_TRUE(TotaisCaixaEmUso(M().db, 3));
+    for (const char* modelo : {"1", "3"}) {
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*)") + doDia(modelo)), QStringLiteral("1")) << modelo;
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT SUM(VALOR)") + doDia(modelo)), QStringLiteral("15")) << modelo;
+    }
     M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD011_CXRECTO WHERE CODIGO IN (901, 902)"));
 }
 

@@ -546,3 +546,245 @@ TEST_F(CaixaTotais, AnIndexLeftBesideAnUnfinishedWriteIsMadeByTheNextPreparation
 }
 
 }  // namespace
+
+namespace {
+
+// Model 3 dates and counts its payments through their notes, forms and
+// installments. Beside the movement of the fixture above (receipts of 250 on
+// 15/12/2022, 1.000 on 01/01 and 10 on 01/02, a payment of 100 on 10/01, a
+// monthly sale of 40 on 31/01):
+//   entry payments: 100 of note 1 (01/01), 30 and 999 (a form not for cash)
+//     of note 2 (05/01), 20 of note 3 (no confirmed entry: undated);
+//   sale receipts: 200 of output note 1 (05/01), 60 and 77 (not for cash)
+//     of output note 2 (10/01);
+//   paid installments of note 1: 50 paid on 20/01/2023, 15 on 20/12/2022,
+//     and 5 of a form not for cash.
+class CaixaTotaisModelo3 : public CaixaTotais {
+protected:
+    void SetUp() override {
+        CaixaTotais::SetUp();
+        MontaAudCaixaM3();
+        Sql(CmdSqlAudCaixaM3.TextoComando());
+        for (const char* f : {"AUD040_FORMASPGTOS", "AUD041_FORMASRCTOS"}) {
+            Sql(QStringLiteral("UPDATE OR INSERT INTO %1 (CODIGO, DESCRICAO, CAIXA) VALUES ('1', 'DINHEIRO', 'S') "
+                               "MATCHING (CODIGO)").arg(QLatin1String(f)));
+            Sql(QStringLiteral("UPDATE OR INSERT INTO %1 (CODIGO, DESCRICAO, CAIXA) VALUES ('2', 'BANCO', 'N') "
+                               "MATCHING (CODIGO)").arg(QLatin1String(f)));
+        }
+        Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 1, 1, 100)");
+        Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 2, 1, 30)");
+        Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (3, 3, 1, 20)");
+        Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (4, 2, 2, 999)");
+        Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (2, '2023-01-10', 41, 137)");
+        Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 1, 1, 200)");
+        Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 2, 2, 77)");
+        Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (3, 2, 1, 60)");
+        Sql("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) "
+            "VALUES (1, 1, 1, 70, '2023-01-20')");
+        Sql("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) "
+            "VALUES (1, 1, 1, 55, '2023-01-20')");
+        Sql("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) "
+            "VALUES (2, 1, 1, 15, '2022-12-20')");
+        Sql("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (1, 1, 1, 50)");
+        Sql("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (2, 2, 1, 15)");
+        Sql("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (3, 1, 2, 5)");
+    }
+    QStringList Dia3(const QString& dia) { return Le(dm.AudCsCaixaProcDetDiaM3(dia), {"ORIG_LANC", "ORIG_REG", "SALDO"}); }
+    // Every level of model 3: the rows of each year, of each month and of
+    // each day with their balances, and the totals of each month's days.
+    QStringList Niveis3(const QStringList& dias) {
+        const QStringList campos = {"DATA", "ORIG_LANC", "ORIG_REG", "RECEBIMENTO", "PAGAMENTO", "SALDO"};
+        QStringList r;
+        for (const QString& ano : {QStringLiteral("2022"), QStringLiteral("2023")})
+            for (const QString& l : Le(dm.AudCsCaixaProcM3("10", ano, ""), campos)) r << "ano " + ano + ": " + l;
+        for (const char* mes : {"1", "2"}) {
+            for (const QString& l : Le(dm.AudCsCaixaProcDetMesM3("2023", QLatin1String(mes)), campos))
+                r << QStringLiteral("mes %1: ").arg(QLatin1String(mes)) + l;
+            for (const QString& l :
+                 Le(dm.AudCsCaixaProcTotDiaM3("2023", QLatin1String(mes)), {"DATA", "TOT_RECEB", "TOT_PAGAM"}))
+                r << QStringLiteral("dias %1: ").arg(QLatin1String(mes)) + l;
+        }
+        for (const QString& d : dias)
+            for (const QString& l : Le(dm.AudCsCaixaProcDetDiaM3(d), campos)) r << "dia " + d + ": " + l;
+        return r;
+    }
+    // The same levels read from the movement as it stands.
+    QStringList Niveis3SemTotais(const QStringList& dias) {
+        const bool emUso = EmUso3();
+        Sql("DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0");
+        EXPECT_FALSE(EmUso3());
+        const QStringList r = Niveis3(dias);
+        Sql(QStringLiteral("INSERT INTO AUD_CAIXA_TOTDIA (MODELO, DATA, VALOR) VALUES (0, DATE '0001-01-01', %1)")
+                .arg(proctextos::caixa::VersaoTotaisDia()));
+        EXPECT_EQ(EmUso3(), emUso);
+        return r;
+    }
+    bool EmUso3() { return TotaisCaixaEmUso(aud, 3); }
+    const QStringList dias3 = kDias + QStringList{"20/12/2022", "02/01/2023", "06/01/2023", "20/01/2023", "21/01/2023"};
+};
+
+TEST_F(CaixaTotaisModelo3, EveryLevelShowsTheMovementsBalancesThroughTheTotalsAfterEachKindOfChangeOfEachSource) {
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    // 250 of December less the installment of 15; 01/01: -100 paid, +1.000.
+    EXPECT_EQ(Dia3("01/01/2023"), (QStringList{"2|1|135", "4|2|1135"}));
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"2|2|1105", "3|1|1305"}));
+    // 10/01: +60 received, -100 paid; 20/01: the installment of 50.
+    EXPECT_EQ(Dia3("20/01/2023"), (QStringList{"7|1|1215"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+
+    const struct {
+        const char* caso;
+        const char* sql;
+        bool marca;  // a joined row changed: the totals unread until the next preparation
+        bool muda = true;  // the figures move
+    } casos[] = {
+        {"a payment added", "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (5, 1, 1, 7)", false},
+        {"a payment's amount", "UPDATE AUD_ENT003_PGTOS SET VALOR = 110 WHERE CODIGO = 1", false},
+        {"a payment moved to another note", "UPDATE AUD_ENT003_PGTOS SET CODIGONOTA = 2 WHERE CODIGO = 5", false},
+        {"a payment given a form not for cash", "UPDATE AUD_ENT003_PGTOS SET CODIGOFORMA = 2 WHERE CODIGO = 2", false},
+        {"a payment removed", "DELETE FROM AUD_ENT003_PGTOS WHERE CODIGO = 1", false},
+        {"a receipt added", "INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (4, 2, 1, 8)",
+         false},
+        {"a receipt given a form for cash", "UPDATE AUD_SAI003_RCTOS SET CODIGOFORMA = 1 WHERE CODIGO = 2", false},
+        {"a receipt removed", "DELETE FROM AUD_SAI003_RCTOS WHERE CODIGO = 1", false},
+        {"an installment's form added",
+         "INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (4, 2, 1, 9)", false},
+        {"an installment's form moved to another payment", "UPDATE AUD_ENT008_PARCEL_FP SET CODIGOPGTO = 2 WHERE CODIGO = 1",
+         false},
+        {"an installment's form removed", "DELETE FROM AUD_ENT008_PARCEL_FP WHERE CODIGO = 2", false},
+        {"a cash receipt's day", "UPDATE AUD011_CXRECTO SET DATA = '2023-01-06' WHERE CODIGO = 2", false},
+        {"a monthly sale marked", "UPDATE AUD015_VENDASMENSAIS SET CAIXA = 'S' WHERE CODIGO = 2", false},
+        {"a cash payment removed", "DELETE FROM AUD010_CXPAGTO WHERE CODIGO = 1", false},
+        {"a payment of a note not there", "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) "
+                                          "VALUES (6, 50, 1, 3)", false, false},
+        {"the note it pays added", "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENT_CONFIRM, "
+                                   "NUMERO, VLRTOTNOTA) VALUES (50, 10, '2023-01-02', '2023-01-02', 50, 3)", false},
+        {"a note's entry day", "UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2023-01-02' WHERE CODIGO = 2", true},
+        {"a note given an entry day", "UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2023-01-06' WHERE CODIGO = 3", true},
+        {"a payment form now for cash", "UPDATE AUD040_FORMASPGTOS SET CAIXA = 'S' WHERE CODIGO = '2'", true},
+        {"an output note's emission", "UPDATE AUD_SAI000_NOTAS SET DATAEMISSAO = '2023-01-03' WHERE CODIGO = 2", true},
+        {"a receipt form no longer for cash", "UPDATE AUD041_FORMASRCTOS SET CAIXA = 'N' WHERE CODIGO = '1'", true},
+        {"an installment's payment day", "UPDATE AUD_ENT005_PARCEL_PG SET DATAPAGTO = '2023-01-21' WHERE CODIGO = 2", true},
+        {"a note removed", "DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 2", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QStringList antes = Niveis3(dias3);
+        Sql(QLatin1String(c.sql));
+        EXPECT_EQ(EmUso3(), !c.marca);
+        EXPECT_TRUE(EmUso()) << "models 1 and 2 keep reading their totals";
+        const QStringList depois = Niveis3(dias3);
+        EXPECT_EQ(depois != antes, c.muda) << "the figures moved";
+        EXPECT_EQ(depois, Niveis3SemTotais(dias3));
+        if (c.marca) {
+            Prepara();
+            ASSERT_TRUE(EmUso3());
+            EXPECT_EQ(Niveis3(dias3), depois);
+        }
+    }
+
+    // The rows each change added, folded into a row a day by the next
+    // preparation, with the same figures.
+    const QStringList mudados = Niveis3(dias3);
+    ASSERT_TRUE(CompactaTotaisCaixa(aud));
+    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM (SELECT DATA FROM AUD_CAIXA_TOTDIA WHERE MODELO = 3 "
+                    "GROUP BY DATA HAVING COUNT(*) > 1)"),
+              0);
+    EXPECT_TRUE(EmUso3());
+    EXPECT_EQ(Niveis3(dias3), mudados);
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+}
+
+// A payment form made one for cash in one transaction while another adds a
+// payment in that form, each blind to the other's change until both
+// commit: the payment counts, in the figures as in the movement.
+TEST_F(CaixaTotaisModelo3, AFormChangedBesideAPaymentGivenItInAnotherTransactionGivesTheMovementsFigures) {
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    fb::Transaction forma(aud);
+    forma.StartTransaction();
+    {
+        fb::Query q(aud, &forma);
+        q.setSql(QStringLiteral("UPDATE AUD040_FORMASPGTOS SET CAIXA = 'S' WHERE CODIGO = '2'"));
+        q.ExecSQL();
+    }
+    fb::Transaction pagamento(aud);
+    pagamento.StartTransaction();
+    {
+        fb::Query q(aud, &pagamento);
+        q.setSql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (7, 1, 2, 5)"));
+        q.ExecSQL();
+    }
+    pagamento.Commit();
+    forma.Commit();
+    // 01/01: 135 brought in, -100 and now -5 paid, +1.000 received; 05/01
+    // pays the 999 of note 2 as well.
+    EXPECT_EQ(Dia3("01/01/2023"), (QStringList{"2|1|135", "2|7|130", "4|2|1130"}));
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"2|2|1100", "2|4|101", "3|1|301"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"2|2|1100", "2|4|101", "3|1|301"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+}
+
+// The ECF coupons count in model 3's balance before a day beside the
+// totals, once their import added their table; a cancelled one does not.
+TEST_F(CaixaTotaisModelo3, TheEcfCouponsCountInTheBalanceBeforeADayBesideTheTotals) {
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    Sql("CREATE TABLE A114_REGE14 (CODIGO INTEGER NOT NULL, DATAINIEMISSAO DATE, TOTLIQUIDO DECIMAL(15,2), "
+        "INDICACANCELA CHAR(1))");
+    Sql("INSERT INTO A114_REGE14 VALUES (1, '2023-01-02', 12345, 'N')");
+    Sql("INSERT INTO A114_REGE14 VALUES (2, '2023-01-03', 50000, 'S')");
+    Sql("INSERT INTO A114_REGE14 VALUES (3, '2023-01-05', 100, NULL)");
+    ASSERT_TRUE(EmUso3());
+    EXPECT_EQ(Dia3("05/01/2023"), (QStringList{"1|3|1259,45", "2|2|1229,45", "3|1|1429,45"}));
+    EXPECT_EQ(Niveis3(dias3), Niveis3SemTotais(dias3));
+}
+
+// A build killed before its rows, a trigger of model 3 gone or inactive, a
+// fold cut short: the levels show the movement as it stands, and the next
+// preparation builds the totals whole with the same figures.
+TEST_F(CaixaTotaisModelo3, TotalsLeftShortOrUnkeptGiveTheMovementsFiguresAndTheNextPreparationBuildsThemWhole) {
+    Prepara();
+    ASSERT_TRUE(EmUso3());
+    const QStringList certos = Niveis3(dias3);
+    const struct {
+        const char *caso, *sql, *depois;
+        bool emUso;  // the totals still read
+    } casos[] = {
+        {"the build killed before its rows", "DELETE FROM AUD_CAIXA_TOTDIA WHERE MODELO = 0", nullptr, false},
+        {"a trigger on a source dropped", "DROP TRIGGER TRCX3_AUD_ENT003_PGTOS", nullptr, false},
+        {"a trigger on a joined table inactive", "ALTER TRIGGER TRCX3_AUD040_FORMASPGTOS_2 INACTIVE", nullptr, false},
+        // The fold refused the day whose rows the changes below add to.
+        {"a fold cut short",
+         "CREATE TRIGGER TX_FALHA FOR AUD_CAIXA_TOTDIA BEFORE INSERT AS BEGIN "
+         "IF (NEW.DATA = DATE '2023-01-05' AND NEW.MODELO = 3 AND NEW.VALOR = 169) THEN NEW.VALOR = NULL; END",
+         "DROP TRIGGER TX_FALHA", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Sql(QLatin1String(c.sql));
+        // Changes while the totals are or are not kept, to be folded.
+        Sql("UPDATE AUD_ENT003_PGTOS SET VALOR = VALOR + 1 WHERE CODIGO = 2");
+        Sql("UPDATE AUD_ENT008_PARCEL_FP SET VALOR = VALOR + 1 WHERE CODIGO = 1");
+        if (c.depois) {
+            EXPECT_FALSE(CompactaTotaisCaixa(aud));
+            Sql(QLatin1String(c.depois));
+        }
+        EXPECT_EQ(EmUso3(), c.emUso);
+        const QStringList esperados = Niveis3(dias3);
+        EXPECT_NE(esperados, certos);
+        if (c.emUso) EXPECT_EQ(esperados, Niveis3SemTotais(dias3));
+        Prepara();
+        ASSERT_TRUE(EmUso3());
+        EXPECT_EQ(Niveis3(dias3), esperados);
+        Sql("UPDATE AUD_ENT003_PGTOS SET VALOR = VALOR - 1 WHERE CODIGO = 2");
+        Sql("UPDATE AUD_ENT008_PARCEL_FP SET VALOR = VALOR - 1 WHERE CODIGO = 1");
+        EXPECT_EQ(Niveis3(dias3), certos);
+    }
+}
+
+}  // namespace
