@@ -12,6 +12,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -40,9 +41,11 @@ QString UsuarioAtual(fb::Transaction& t) {
 
 // Who else may run a look-up on the database, asked without waiting; the
 // others by name, process and machine (for a server's).
-// SemMonitoramento: the engine shows no connection on this database (its
-// file's path is too long for the monitoring tables); others are not ruled
-// out, so it counts as others there.
+// The engine shows no connection on a database whose file's path is too
+// long for the monitoring tables: there the other programs are those the
+// system sees attached to the file, each attached one counting whatever it
+// keeps; SemMonitoramento when the system cannot tell either (a server's
+// file), others not ruled out, so it counts as others there.
 enum class Quem { Nenhum, Conectados, NaoVistos, SemMonitoramento };
 struct Outros {
     Quem quem = Quem::Nenhum;
@@ -113,7 +116,10 @@ Outros OutrasConexoes(fb::Database& db, const QString& variavel, const QStringLi
         });
     } catch (const fb::Error& e) {
         if (!Rotinasfirebird::MonitoramentoRecusado(e)) throw;
-        r = {Quem::SemMonitoramento, {}};
+        if (const std::optional<QStringList> outros = Rotinasfirebird::OutrosProgramasNoArquivo(db))
+            r = {outros->isEmpty() ? Quem::Nenhum : Quem::Conectados, *outros};
+        else
+            r = {Quem::SemMonitoramento, {}};
     }
     return r;
 }

@@ -1,11 +1,17 @@
 #include "common/Rotinasfirebird.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "common/RotinasInterno.h"
 #include "common/Rotinasgerais.h"
@@ -199,6 +205,49 @@ void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas,
 bool MonitoramentoRecusado(const std::exception& e) {
     const auto* f = dynamic_cast<const fb::Error*>(&e);
     return f && f->sqlState() == QLatin1String("22001") && f->message().contains(QLatin1String("expected length 255"));
+}
+
+std::optional<QStringList> OutrosProgramasNoArquivo(fb::Database& db) {
+    const QString nome = db.params().databaseName;
+    if (nome.trimmed().isEmpty() || fb::Database::IsRemoteName(nome)) return std::nullopt;
+    struct stat s {};
+    if (::stat(QFile::encodeName(QFileInfo(nome).absoluteFilePath()).constData(), &s) != 0) return std::nullopt;
+    // "1: FLOCK  ADVISORY  READ 4321 fe:00:5742792 0 EOF": the lock's number,
+    // its kind, its process, the file's device (major and minor, in hex) and
+    // inode; "1: -> FLOCK ..." a process waiting for it.
+    text::TextoLido lido;
+    if (!text::LeArquivoTexto(QStringLiteral("/proc/locks"), lido) || !lido.Relatorio.LinhasComNul().isEmpty())
+        return std::nullopt;
+    const QString arquivo = QStringLiteral("%1:%2:%3")
+                                .arg(major(s.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(minor(s.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(quint64(s.st_ino));
+    QList<qint64> processos;
+    for (const QByteArray& linha : std::as_const(lido.Linhas)) {
+        const QStringList campos = QString::fromLatin1(linha).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (campos.size() < 6 || campos.contains(QStringLiteral("->")) || campos[5].compare(arquivo, Qt::CaseInsensitive) != 0)
+            continue;
+        bool numero = false;
+        const qint64 pid = campos[4].toLongLong(&numero);
+        if (numero && pid > 0 && !processos.contains(pid)) processos << pid;
+    }
+    if (!processos.removeOne(qint64(::getpid()))) return std::nullopt;
+    QStringList r;
+    for (const qint64 pid : std::as_const(processos)) {
+        const QString raiz = QStringLiteral("/proc/%1/").arg(pid);
+        QString programa = QFileInfo(QFile::symLinkTarget(raiz + QStringLiteral("exe"))).fileName();
+        if (programa.isEmpty()) {
+            // Another user's program: the short name the system keeps of it.
+            text::TextoLido comm;
+            if (text::LeArquivoTexto(raiz + QStringLiteral("comm"), comm) && comm.Relatorio.LinhasComNul().isEmpty() &&
+                !comm.Linhas.isEmpty())
+                programa = QString::fromLocal8Bit(comm.Linhas.first()).trimmed();
+        }
+        const QString dito = (programa.isEmpty() ? QStringLiteral("programa sem nome") : programa) +
+                             QStringLiteral(", processo ") + QString::number(pid);
+        if (!r.contains(dito)) r << dito;
+    }
+    return r;
 }
 
 QString TextoSemMonitoramento() {

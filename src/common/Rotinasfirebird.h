@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -69,6 +70,15 @@ void ElevaGeneratorsAoMaxCodigo(fb::Transaction& tr, const QStringList& tabelas,
 // longer. True for that refusal; TextoSemMonitoramento says it to a user.
 bool MonitoramentoRecusado(const std::exception& e);
 QString TextoSemMonitoramento();
+// The other programs of this machine attached to the database's local file,
+// told without the monitoring tables: the engine locks the file of a
+// database for each program attached to it, and the system lists every
+// lock with the process holding it. Each by its program's name and its
+// process ("Zelmonte, processo 4321"), this program left out. None (an
+// empty optional) when it cannot be told: a database on a server, the file
+// or the system's list unread, or this program's own lock on the file not
+// in that list.
+std::optional<QStringList> OutrosProgramasNoArquivo(fb::Database& db);
 // Runs corpo in a transaction of its own on db and commits it; a failure
 // rolls back everything corpo did and passes on.
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);

@@ -7,6 +7,7 @@
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/ReservaImportacao.h"
+#include "common/Rotinasfirebird.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 
@@ -558,42 +559,68 @@ void SeguinteSozinhaLimpa(const fb::ConnectParams& p, int linhasA, int linhasB) 
 }  // namespace
 
 // On a store whose file's path passes 300 characters the engine shows no
-// connection: a run killed holding it is met and named by the next, whose
-// cleanup leaves the tables unread and owed, saying why, and whose import
-// writes passing the dead rows over; a third run is refused naming the
-// live holder, never the dead one; and nothing of the runs stays behind.
+// connection: the programs attached are those the system sees holding the
+// file. A run killed holding the store is met and named by the next; with
+// no other program there its cleanup rebuilds the indexes and leaves
+// nothing owed; with another program attached, whatever it keeps, the
+// tables are left unread and owed, naming it, and the import writes passing
+// the dead rows over. A third run is refused naming the live holder, never
+// the dead one; and nothing of the runs stays behind.
 TEST_F(Reserva, OnAStoreInADeepFolderAKilledRunIsMetAndTheLiveHolderNamed) {
-    fb::ConnectParams p = params;
-    p.databaseName = ArquivoFundo(pasta, "FUNDO.FDB");
-    ASSERT_GT(p.databaseName.size(), 300);
-    ImportacaoMorta(p);
-    {
-        ReservaImportacao r(p, S("OS"));
-        r.SegundosEspera = 1;
-        ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
-        EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
-        QStringList avisos;
-        EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
-        const QString porque = S(": o caminho do arquivo deste banco de dados passa de 255 caracteres, e o Firebird "
-                                 "não mostra as conexões a um banco assim (pode haver outro programa conectado); ") +
-                               kNaoLida;
-        EXPECT_EQ(r.Avisos, (QStringList{S("SOBRA_A") + porque, S("SOBRA_B") + porque}));
-        EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + r.Avisos + QStringList{QString()}));
-        EXPECT_EQ(r.Devidas(), (QStringList{S("SOBRA_A"), S("SOBRA_B")}));
-        EXPECT_TRUE(r.ParaGravar(p).noGarbageCollect);
-        EXPECT_EQ(Inativos(p), QString());
-        Executa(r.ParaGravar(p), {S("INSERT INTO SOBRA_A VALUES (900001, 900001, 3)")});
+    for (const bool outroPrograma : {false, true}) {
+        SCOPED_TRACE(outroPrograma ? "another program attached" : "no other program");
+        testsupport::TempFolder local;
+        fb::ConnectParams p = params;
+        p.databaseName = ArquivoFundo(local, "FUNDO.FDB");
+        ASSERT_GT(p.databaseName.size(), 300);
+        ImportacaoMorta(p);
+        if (HasFatalFailure()) return;
+        testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+        QProcess* conectado = nullptr;
+        if (outroPrograma) {
+            conectado = &outros.Inicia(S("conectado"), p.databaseName, S("-"));
+            ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado->readAll().toStdString();
+        }
+        {
+            ReservaImportacao r(p, S("OS"));
+            r.SegundosEspera = 1;
+            ASSERT_TRUE(r.Reserva(S("arquivo ORDENS.OS"))) << r.Motivo.toStdString();
+            EXPECT_TRUE(r.Interrompida.startsWith(S("arquivo MORTO.OS, iniciada em "))) << r.Interrompida.toStdString();
+            QStringList avisos;
+            EXPECT_TRUE(r.LimpaInterrompida({S("SOBRA_A"), S("SOBRA_B")}, [&](const QString& t) { avisos << t; }));
+            const QString porque = outroPrograma ? S(": ") + OutroConectado(*conectado) + S("; ") + kNaoLida : QString();
+            const QStringList lidas =
+                outroPrograma ? QStringList{S("SOBRA_A") + porque, S("SOBRA_B") + porque} : QStringList{};
+            EXPECT_EQ(r.Avisos, lidas) << r.Avisos.join(S(" / ")).toStdString();
+            EXPECT_EQ(avisos, (QStringList{r.TextoLimpeza()} + lidas + QStringList{QString()}));
+            EXPECT_EQ(r.Devidas(), (outroPrograma ? QStringList{S("SOBRA_A"), S("SOBRA_B")} : QStringList{}));
+            EXPECT_EQ(r.ParaGravar(p).noGarbageCollect, outroPrograma);
+            EXPECT_EQ(Inativos(p), QString());
+            Executa(r.ParaGravar(p), {S("INSERT INTO SOBRA_A VALUES (900001, 900001, 3)")});
 
-        ReservaImportacao outra(p, S("OS"));
-        outra.SegundosEspera = 1;
-        EXPECT_FALSE(outra.Reserva(S("arquivo OUTRO.OS")));
-        EXPECT_TRUE(outra.Motivo.startsWith(
-            S("outra importação está em andamento neste banco de dados (arquivo ORDENS.OS, iniciada em ")))
-            << outra.Motivo.toStdString();
+            ReservaImportacao outra(p, S("OS"));
+            outra.SegundosEspera = 1;
+            EXPECT_FALSE(outra.Reserva(S("arquivo OUTRO.OS")));
+            EXPECT_TRUE(outra.Motivo.startsWith(
+                S("outra importação está em andamento neste banco de dados (arquivo ORDENS.OS, iniciada em ")))
+                << outra.Motivo.toStdString();
+        }
+        if (outroPrograma) {
+            outros.Continua(S("conectado"));
+            EXPECT_TRUE(conectado->waitForFinished(30000));
+        }
+        // A rebuilt index holds the table's rows alone; one left as it was
+        // holds the dead run's nodes too.
+        for (const char* t : {"SOBRA_A", "SOBRA_B"}) {
+            const int linhas = testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM ") + S(t)).toInt();
+            const int nos = testsupport::NosDoIndice(p, S("IX_") + S(t) + S("_NUMERO"));
+            if (outroPrograma) EXPECT_GT(nos, linhas) << t << " was rebuilt";
+            else EXPECT_EQ(nos, linhas) << t << " was not rebuilt";
+        }
+        EXPECT_EQ(LinhasDaTabela(p, "LOTES_ATIVOS"), S("0"));
+        EXPECT_EQ(LinhasDaTabela(p, "LOTES_DETENTORES"), S("0"));
+        EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE CODIGOIMP = 3")), S("1"));
     }
-    EXPECT_EQ(LinhasDaTabela(p, "LOTES_ATIVOS"), S("0"));
-    EXPECT_EQ(LinhasDaTabela(p, "LOTES_DETENTORES"), S("0"));
-    EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM SOBRA_A WHERE CODIGOIMP = 3")), S("1"));
 }
 
 // Not a test of its own: another program that wrote a row and keeps its
@@ -760,6 +787,40 @@ TEST(ReservaOutroPrograma, DISABLED_FicaConectado) {
         testsupport::OutroPara();
     }
     db.Close();
+}
+
+// The programs attached to a file, told by the system's locks where the
+// engine shows none: this program's own connections are left out, another
+// program is named by its name and process, and nothing is told of a file
+// on a server or of one this program holds no lock of.
+TEST_F(Reserva, TheProgramsAttachedToAFileAreToldByTheLocksTheSystemLists) {
+    fb::ConnectParams p = params;
+    p.databaseName = ArquivoFundo(pasta, "LOCKS.FDB");
+    {
+        fb::Database db(p);
+        db.Create();
+        db.Close();
+    }
+    fb::ConnectParams remoto = p;
+    remoto.databaseName = S("localhost:") + p.databaseName;
+    fb::Database noServidor(remoto);
+    EXPECT_FALSE(Rotinasfirebird::OutrosProgramasNoArquivo(noServidor).has_value());
+    fb::Database fechado(p);
+    EXPECT_FALSE(Rotinasfirebird::OutrosProgramasNoArquivo(fechado).has_value()) << "no lock of this program";
+
+    fb::Database db(p), outra(p);
+    db.Open();
+    outra.Open();
+    EXPECT_EQ(Rotinasfirebird::OutrosProgramasNoArquivo(db), std::optional<QStringList>(QStringList{}));
+    testsupport::OutrosProgramas outros{S("ReservaOutroPrograma.DISABLED_FicaConectado")};
+    QProcess& conectado = outros.Inicia(S("conectado"), p.databaseName, S("-"));
+    ASSERT_TRUE(outros.Parado(S("conectado"))) << conectado.readAll().toStdString();
+    EXPECT_EQ(Rotinasfirebird::OutrosProgramasNoArquivo(db),
+              std::optional<QStringList>(QStringList{QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                                     S(", processo ") + QString::number(conectado.processId())}));
+    outros.Continua(S("conectado"));
+    EXPECT_TRUE(conectado.waitForFinished(30000));
+    EXPECT_EQ(Rotinasfirebird::OutrosProgramasNoArquivo(db), std::optional<QStringList>(QStringList{}));
 }
 
 // What holds a cleanup back is a statement another program keeps that may
