@@ -254,7 +254,9 @@ bool TerminaNestaLinhaSemEsperarAGravacao(F importa, GravacaoAberta& gravacao) {
 // them over (0: made with fb::ConnectParams::noGarbageCollect). A trigger
 // made on the table writes the flag down on the first row each attachment
 // inserts there, in a transaction of its own, so that a run undone keeps
-// it too. Made once a database, on one table.
+// it too; -1 where the engine shows no attachment (a database whose file's
+// path passes the 255 bytes of its monitoring tables). Made once a
+// database, on one table.
 class ColetaDaGravacao {
 public:
     ColetaDaGravacao(const fb::ConnectParams& p, const QString& tabela) : params_(p) {
@@ -267,11 +269,19 @@ public:
             QStringLiteral(" AFTER INSERT POSITION 32000 AS DECLARE VARIABLE MARCA INTEGER; BEGIN "
                            "IF (RDB$GET_CONTEXT('USER_SESSION', 'COLETA_DA_GRAVACAO') IS NULL) THEN BEGIN "
                            "MARCA = RDB$SET_CONTEXT('USER_SESSION', 'COLETA_DA_GRAVACAO', '1'); "
-                           "IN AUTONOMOUS TRANSACTION DO INSERT INTO COLETA_DA_GRAVACAO (CONEXAO, COLETA) "
+                           "BEGIN IN AUTONOMOUS TRANSACTION DO INSERT INTO COLETA_DA_GRAVACAO (CONEXAO, COLETA) "
                            "SELECT MON$ATTACHMENT_ID, MON$GARBAGE_COLLECTION FROM MON$ATTACHMENTS "
-                           "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION; END END"));
+                           "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION; "
+                           "WHEN ANY DO IN AUTONOMOUS TRANSACTION DO INSERT INTO COLETA_DA_GRAVACAO "
+                           "(CONEXAO, COLETA) VALUES (CURRENT_CONNECTION, -1); END END END"));
         db.DefaultTransaction().Commit();
         db.Close();
+    }
+    // What Vistas holds for an attachment whose flag is visto: visto, or -1
+    // on a database whose file's path passes 255 bytes.
+    QString Vista(const QString& visto) const {
+        const QString real = QFileInfo(params_.databaseName).canonicalFilePath();
+        return (real.isEmpty() ? params_.databaseName : real).toUtf8().size() > 255 ? QStringLiteral("-1") : visto;
     }
     // The flags written down so far, one an attachment, in the order the
     // attachments were made.

@@ -650,7 +650,7 @@ TEST_F(NcmArquivosTest, TheCleanupOfAKilledImportIsCancelledFromTheWaitingWindow
         EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains("\nAA0120NCM_SECOES: outra gravação aberta nesta tabela"))
             << w->MemoLogNcm->toPlainText().toStdString();
         // The file went in on one attachment, one that passes dead rows over.
-        EXPECT_EQ(coleta.Vistas(), QStringList{"0"}) << coleta.Vistas().join(u' ').toStdString();
+        EXPECT_EQ(coleta.Vistas(), QStringList{coleta.Vista("0")}) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_FALSE(aguarde.janela.isVisible());
         EXPECT_EQ(testsupport::MarcasEmCurso(db.params()).toStdString(), "");
     }

@@ -951,7 +951,7 @@ TEST_F(ImportacaoEcfTest, ARunAfterAKilledOneEndsWhileAWriteIsKeptOpen) {
         EXPECT_EQ(Linhas(d, QStringLiteral("LOTES_EM_CURSO")), 0);
         d.Close();
         // Each run wrote its reductions on one attachment, one that passes dead rows over.
-        EXPECT_EQ(coleta.Vistas(), QStringList(importadas, QStringLiteral("0")))
+        EXPECT_EQ(coleta.Vistas(), QStringList(importadas, coleta.Vista(QStringLiteral("0"))))
             << coleta.Vistas().join(u' ').toStdString();
     }
 }

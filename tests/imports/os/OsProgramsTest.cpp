@@ -68,7 +68,7 @@ TEST(OsPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
             gravacao))
             << "the import waits on the open write";
         // The orders went in on one attachment, one that passes dead rows over.
-        EXPECT_EQ(coleta.Vistas(), QStringList{S("0")}) << coleta.Vistas().join(u' ').toStdString();
+        EXPECT_EQ(coleta.Vistas(), QStringList{coleta.Vista(S("0"))}) << coleta.Vistas().join(u' ').toStdString();
         gravacao.Termina();
         EXPECT_TRUE(r.Gravada()) << r.falha.toStdString();
         EXPECT_TRUE(r.interrompidaAntes.startsWith(S("arquivo MORTO.TXT"))) << r.interrompidaAntes.toStdString();

@@ -175,7 +175,7 @@ TEST(SintegraPrograms, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         EXPECT_TRUE(avisos.contains(S("TIPO10: outra gravação aberta nesta tabela"))) << avisos;
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM TIPO50")), S("40"));
         // The notes went in on one attachment, one that passes dead rows over.
-        EXPECT_EQ(coleta.Vistas(), QStringList{S("0")}) << coleta.Vistas().join(u' ').toStdString();
+        EXPECT_EQ(coleta.Vistas(), QStringList{coleta.Vista(S("0"))}) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), S("0"));
         EXPECT_EQ(testsupport::ValorDoArquivo(p, S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
                   S("0"));

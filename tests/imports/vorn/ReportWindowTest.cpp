@@ -437,7 +437,7 @@ TEST_F(JanelaVorn, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         << r.limpeza.join(u'\n').toStdString();
     EXPECT_EQ(Conta(), 2);
     // The open write's attachment cleans dead rows; the import's, made after it, passes them over.
-    EXPECT_EQ(coleta.Vistas(), (QStringList{QStringLiteral("1"), QStringLiteral("0")}))
+    EXPECT_EQ(coleta.Vistas(), (QStringList{coleta.Vista(QStringLiteral("1")), coleta.Vista(QStringLiteral("0"))}))
         << coleta.Vistas().join(u' ').toStdString();
 }
 

@@ -672,7 +672,7 @@ TEST_F(ImportaZuf, TheImportEndsAfterAKilledRunWhileAWriteIsKeptOpen) {
         resumo.contains(QStringLiteral("\nantes da importação: ZUF01_ID_ARQ_ZUF: outra gravação aberta nesta tabela")))
         << resumo.toStdString();
     // The accountants went in on one attachment, one that passes dead rows over.
-    EXPECT_EQ(coleta.Vistas(), QStringList{QStringLiteral("0")}) << coleta.Vistas().join(u' ').toStdString();
+    EXPECT_EQ(coleta.Vistas(), QStringList{coleta.Vista(QStringLiteral("0"))}) << coleta.Vistas().join(u' ').toStdString();
 }
 
 // While another connection keeps the extract's identification stored and

@@ -519,7 +519,8 @@ TEST_F(NcmAntecipacao, TheFillAndTheCreditsBesideAnOpenWriteStopAtTheCancelNamin
         });
         EXPECT_TRUE(testsupport::CanceladaAoFimDaTentativa(visto));
         const QString espera = QStringLiteral("outro programa gravou ") + QString::fromUtf8(c.onde) +
-                               QStringLiteral(" e ainda não terminou: ") + testsupport::DetentorDestePrograma();
+                               QStringLiteral(" e ainda não terminou: ") +
+                               testsupport::DetentorDestePrograma(m->db.params().databaseName);
         EXPECT_TRUE(visto.dito.startsWith(QStringLiteral("aguardando: ") + espera)) << visto.dito.toStdString();
         EXPECT_EQ(erro, QString::fromUtf8(c.recusa) +
                             QStringLiteral(", nada foi gravado: gravação cancelada enquanto esperava: ") + espera);

@@ -557,9 +557,7 @@ TEST_F(NcmEditorArquivos, AnImportWaitingForAnotherProgramsOpenWriteNamesTheHold
     }
     const QString secoes = Arquivo("secoes.txt", {"*5;V;GORDURAS"});
     const QString unificado = Arquivo("unificado.txt", {"CODIGO|DESCRICAO", "01012100|Cavalos"});
-    const QString holder = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(", processo ") +
-                           QString::number(QCoreApplication::applicationPid()) +
-                           QStringLiteral(", usuário SYSDBA, nesta máquina");
+    const QString holder = testsupport::DetentorDestePrograma(m->db.params().databaseName);
     const auto porBotao = [](QPushButton* b) { return [b] { b->click(); }; };
     const struct {
         const char* nome;

@@ -290,7 +290,7 @@ TEST(MiradutoImportHold, TheFolderImportEndsAfterAKilledRunWhileAWriteIsKeptOpen
         EXPECT_TRUE(texto.contains(S("\na importação anterior (arquivo MORTO.TXT, iniciada em "))) << texto;
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM A3_TEXTOXML")), QStringList{QString::number(notas)});
         // Each import wrote its notes on one attachment, one that passes dead rows over.
-        EXPECT_EQ(coleta.Vistas(), QStringList(importacoes, S("0"))) << coleta.Vistas().join(u' ').toStdString();
+        EXPECT_EQ(coleta.Vistas(), QStringList(importacoes, coleta.Vista(S("0")))) << coleta.Vistas().join(u' ').toStdString();
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM LOTES_EM_CURSO")), QStringList{S("0")});
         EXPECT_EQ(Linhas(p.Banco(), S("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")),
                   QStringList{S("0")});
