@@ -227,6 +227,17 @@ TEST(GatherFileLayer, AFoldersFileSystemIsSyncedWholeOnlyThroughAWatchOfIt) {
     EXPECT_FALSE(movida.valida());
     EXPECT_EQ(atribuida.descritor(), descritor);
     EXPECT_EQ(atribuida.pasta(), t.file("d"));
+    // A watch given another lets its own descriptor go.
+    {
+        sorvanela::VigiaSistema substituida(::open(QFile::encodeName(t.file("d")).constData(), O_RDONLY | O_DIRECTORY),
+                                            t.file("d"));
+        const int velho = substituida.descritor();
+        ASSERT_GE(velho, 0);
+        substituida = std::move(atribuida);
+        EXPECT_EQ(::fcntl(velho, F_GETFD), -1) << "the descriptor replaced is still open";
+        EXPECT_EQ(substituida.descritor(), descritor);
+        atribuida = std::move(substituida);
+    }
     f = FalhaArquivo();
     EXPECT_TRUE(c.SincronizaSistema(atribuida, f)) << f.Descricao().toStdString();
     EXPECT_EQ(f.numero, 0);
