@@ -5,6 +5,7 @@
 // the waiting statement on the spot; a key already stored is refused after
 // one more try, never waited for.
 
+#include "GravacaoAberta.h"
 #include "OutrosProgramas.h"
 #include "TestSupport.h"
 #include "common/EsperaGravacao.h"
@@ -29,10 +30,17 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The holder as the wait names this test program's other connection.
-QString EsteDetentor() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + S(", processo ") +
-           QString::number(QCoreApplication::applicationPid()) + S(", usuário SYSDBA, nesta máquina");
+// The import's write of the row the holder keeps, in tr (started here),
+// until the wait is called off: the message it was called off with.
+QString GravaAteSerInterrompida(fb::Database& db, fb::Transaction& tr) {
+    tr.StartTransaction();
+    try {
+        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
+        ADD_FAILURE() << "ran beside the holder";
+    } catch (const EsperaInterrompida& e) {
+        return e.message();
+    }
+    return {};
 }
 
 class Espera : public ::testing::Test {
@@ -108,7 +116,7 @@ TEST_F(Espera, ARowAnotherConnectionChangedIsWaitedForNamingItsHolderUntilTheCan
     EXPECT_TRUE(espera.Cancelada());
     ASSERT_GE(cancelada.load(), 0);
     EXPECT_LT(fim - cancelada.load(), 2000);
-    const QString holder = EsteDetentor();
+    const QString holder = testsupport::DetentorDestePrograma();
     // The wait is said at each try until the cancel is heard (under load
     // the cancel may come after the first try), then taken back.
     ASSERT_GE(avisos.size(), 2) << avisos.join('\n').toStdString();
@@ -141,7 +149,7 @@ TEST_F(Espera, TheHoldersAreNamedOrWhyNotSaidOnADatabaseInAFolderOfAnyDepth) {
         QStringList nomes;
         QString texto;
     };
-    for (const Caso& c : {Caso{params, {EsteDetentor()}, EsteDetentor()},
+    for (const Caso& c : {Caso{params, {testsupport::DetentorDestePrograma()}, testsupport::DetentorDestePrograma()},
                           Caso{longe, {},
                                S("não identificado: o caminho do arquivo deste banco de dados passa de 255 caracteres, "
                                  "e o Firebird não mostra as conexões a um banco assim")}}) {
@@ -308,16 +316,10 @@ TEST_F(Espera, TheQuestionNamesTheSecondsWaitedAndWaitingMoreCountsThemAnew) {
         return perguntas.size() < 2;
     };
     espera.Aplica(tr);
-    tr.StartTransaction();
-    QString mensagem;
-    try {
-        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
-        ADD_FAILURE() << "ran beside the holder";
-    } catch (const EsperaInterrompida& e) {
-        mensagem = e.message();
-    }
+    const QString mensagem = GravaAteSerInterrompida(db, tr);
     EXPECT_FALSE(espera.Cancelada());
-    const QString texto = S("outro programa gravou no banco de dados e ainda não terminou: ") + EsteDetentor();
+    const QString texto =
+        S("outro programa gravou no banco de dados e ainda não terminou: ") + testsupport::DetentorDestePrograma();
     // A try ends on the engine's own second: the question comes at the
     // first try ending 2 s or more after the wait began, so 2 or 3 s; counted
     // anew from "espera mais", the second one too (4 s or more otherwise).
@@ -397,14 +399,7 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
         tentativas.append({w.tries, w.cancelled});
         return esperaDaTransacao(w);
     };
-    tr.StartTransaction();
-    QString mensagem;
-    try {
-        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
-        ADD_FAILURE() << "ran beside the holder";
-    } catch (const EsperaInterrompida& e) {
-        mensagem = e.message();
-    }
+    const QString mensagem = GravaAteSerInterrompida(db, tr);
     fim = true;
     para.get();
     // The first try ended by its time-out, which told the wait; the one
@@ -414,7 +409,7 @@ TEST_F(Espera, TheRunsStopFlagStopsTheWaitingStatementOnTheSpot) {
     EXPECT_EQ(tentativas.last().tries, 2);
     EXPECT_TRUE(tentativas.last().cancelled);
     EXPECT_TRUE(espera.Cancelada());
-    const QString holder = EsteDetentor();
+    const QString holder = testsupport::DetentorDestePrograma();
     EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "
                           "não terminou: ") + holder);
     EXPECT_EQ(avisos, QStringList({S("aguardando: outro programa gravou no banco de dados e ainda não terminou: ") + holder,
@@ -474,17 +469,11 @@ TEST_F(Espera, TheRunsStopFlagSetBetweenTwoTriesIsHeardBeforeTheNextOne) {
             if (c.momento == Momento::FimDaTentativa) parada = true;
             return esperaDaTransacao(w);
         };
-        tr.StartTransaction();
-        QString mensagem;
-        try {
-            db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
-            ADD_FAILURE() << "ran beside the holder";
-        } catch (const EsperaInterrompida& e) {
-            mensagem = e.message();
-        }
+        const QString mensagem = GravaAteSerInterrompida(db, tr);
         EXPECT_EQ(tentativas, 1);
         EXPECT_TRUE(espera.Cancelada());
-        const QString texto = S("outro programa gravou no banco de dados e ainda não terminou: ") + EsteDetentor();
+        const QString texto =
+            S("outro programa gravou no banco de dados e ainda não terminou: ") + testsupport::DetentorDestePrograma();
         EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: ") + texto);
         EXPECT_EQ(avisos, c.avisada ? QStringList({S("aguardando: ") + texto, QString()}) : QStringList());
         tr.Rollback();
@@ -561,19 +550,12 @@ TEST_F(Espera, TheEnginesCancelOfAWaitingStatementCallsTheWaitOff) {
     espera.SegundosAtePergunta = 3;
     espera.Pergunta = [](const QString&) { return false; };
     espera.Aplica(tr);
-    tr.StartTransaction();
-    QString mensagem;
-    try {
-        db.ExecuteImmediate(S("UPDATE LINHAS SET T = 'import' WHERE N = 1"), &tr);
-        ADD_FAILURE() << "ran beside the holder";
-    } catch (const EsperaInterrompida& e) {
-        mensagem = e.message();
-    }
+    const QString mensagem = GravaAteSerInterrompida(db, tr);
     fim = true;
     if (cancela.valid()) cancela.get();
     EXPECT_TRUE(espera.Cancelada());
     EXPECT_EQ(mensagem, S("gravação cancelada enquanto esperava: outro programa gravou no banco de dados e ainda "
-                          "não terminou: ") + EsteDetentor());
+                          "não terminou: ") + testsupport::DetentorDestePrograma());
     tr.Rollback();
     outro.DefaultTransaction().Rollback();
     outro.Close();
